@@ -40,6 +40,7 @@
 #include "voucher/form/servicios/ServiciosLlamador.h"
 #include "voucher/form/servicios/ServiciosMostrador.h"
 #include "voucher/form/VentanaDemo.h"
+#include "voucher/form/widgets/lineas/ControlesLaterales.h"
 
 namespace {
 
@@ -344,7 +345,7 @@ TEST_P(BalanzaTalles, PesarAddsTheWeighedArticleAsALineOfTheVoucherWithItsWeight
     PulsaEn(Qt::Key_Escape);
     return 1;
   });
-  w->CmdPesar_Click();
+  w->Laterales().CmdPesar_Click();
   EXPECT_TRUE(lista.contains(QStringLiteral("3610")));
   EXPECT_TRUE(lista.contains(QStringLiteral("3611")));
   EXPECT_EQ(parcial, (QStringList{QStringLiteral("1"), QStringLiteral("PAN DE CAMPO"), QStringLiteral("0,25")}));
@@ -468,7 +469,7 @@ TEST_P(BalanzaTalles, F2AddsAWeightWithEitherSeparatorAndClosesWithoutOne) {
       }
       return 1;
     });
-    w->CmdPesar_Click();
+    w->Laterales().CmdPesar_Click();
     EXPECT_EQ(abierta, c.linea != nullptr);
     if (c.linea) EXPECT_EQ(Lineas(), QStringList{QString::fromLatin1(c.linea)}) << Mensajes();
     else EXPECT_TRUE(Lineas().isEmpty()) << Mensajes();

@@ -33,8 +33,11 @@
 #include "session/ModGlobal.h"
 #include "support/ServiciosMostradorFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/AnchosColumnas.h"
+#include "voucher/form/ChequeosFamiliaStock.h"
 #include "voucher/form/servicios/ServiciosLlamador.h"
 #include "voucher/form/VentanaDemo.h"
+#include "voucher/form/widgets/lineas/ControlesLaterales.h"
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmResultadoConsulta.h"
 
@@ -147,10 +150,10 @@ TEST_P(Mostrador, WithoutSavedRowsTheOtherConceptsOpenAtTheirCapsAndResizeCutsTh
   EXPECT_EQ(G1().ColWidth(1), 4500) << "under its cap of 5000";
 
   G1().SetWidth(6400);
-  w->ReaplicaAnchoColumnas();
+  voucher::AnchosColumnas::ReaplicaAnchoColumnas(w->Cpte());
   EXPECT_EQ(G1().ColWidth(1), 3000) << "cut to 50 % of the narrower grid";
   G1().SetWidth(20400);
-  w->ReaplicaAnchoColumnas();
+  voucher::AnchosColumnas::ReaplicaAnchoColumnas(w->Cpte());
   EXPECT_EQ(G1().ColWidth(1), 3000) << "widening does not widen it back";
 }
 
@@ -161,14 +164,14 @@ TEST_P(Mostrador, WidthListsAndTheirItems) {
   g.SetColWidth(1, 3000);
   g.SetColWidth(2, 0);
   g.SetColWidth(3, 960);
-  EXPECT_EQ(voucher::FrmMvVentas::ListaAnchos(g), QStringLiteral("1200|3000|0|960|"));
+  EXPECT_EQ(voucher::AnchosColumnas::ListaAnchos(g), QStringLiteral("1200|3000|0|960|"));
   const struct {
     const char* lista;
     int n;
     int esperado;
   } casos[] = {{"1200|3000|", 1, 3000}, {"1200|3000|", 5, 0}, {"1200|abc|", 1, 0}, {"", 0, 0}};
   for (const auto& c : casos) {
-    EXPECT_EQ(voucher::FrmMvVentas::AnchoDeLista(QString::fromLatin1(c.lista), c.n), vb::Currency(c.esperado)) << c.lista;
+    EXPECT_EQ(voucher::AnchosColumnas::AnchoDeLista(QString::fromLatin1(c.lista), c.n), vb::Currency(c.esperado)) << c.lista;
   }
 }
 
@@ -273,6 +276,11 @@ class Familias : public Mostrador {
                          .arg(mk));
     }
   }
+  // The family check of the current article row, as an article line runs it.
+  void ValidaFamilia() {
+    const QString base = w->FNTC();
+    voucher::ChequeosFamiliaStock(w->Cpte()).ValidaFamilia(base, w->TextoCampo(QStringLiteral("CUENTA")));
+  }
   // An order to the distribution centre whose rows carry these families; the last one current.
   void Pedido(const QStringList& familias, bool centro = true) {
     w->CmbTC->clear();
@@ -304,7 +312,7 @@ TEST_P(Familias, AnOrderToTheDistributionCentreKeepsToOneFamily) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.familias.join(QLatin1Char(',')).toStdString() + (c.centro ? " centre" : " other account"));
     Pedido(c.familias, c.centro);
-    w->ValidaFamilia();
+    ValidaFamilia();
     EXPECT_EQ(w->Comprobante.ErrorValidacion, c.rechaza);
     EXPECT_EQ(w->Comprobante.CancelarCarga, c.rechaza);
     EXPECT_EQ(puesto.operador.Mensajes().size(), c.rechaza ? 1 : 0) << Mensajes();
@@ -331,7 +339,7 @@ TEST_P(Familias, TheBaseMarkupComesFromTheFamilyOrItsFirstParentWithOne) {
     G2().SetRow(1);
     G2().SetTextMatrix(1, Col::AuxIdFamilia, QString::fromLatin1(c.familia));
     G2().SetTextMatrix(1, Col::MKBaseFamilia, QStringLiteral("untouched"));
-    w->ValidaFamilia();
+    ValidaFamilia();
     EXPECT_EQ(G2().TextMatrix(1, Col::MKBaseFamilia), QString::fromLatin1(c.esperado));
   }
 }
@@ -342,17 +350,17 @@ TEST_P(Mostrador, TheStockCardNeedsAnArticleAndRefusesCodesThatWouldAddParameter
   auto lanzador = std::make_shared<shell::RecordingLauncher>();
   shell::Services::Actual().SetLauncher(lanzador);
   G2().SetRow(1);
-  w->CmdFicha_Click();
+  w->Laterales().CmdFicha_Click();
   EXPECT_EQ(puesto.operador.Mensajes(), QStringList{QStringLiteral("Debe seleccionar un articulo")});
   G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("1;@Password=x"));
-  w->CmdFicha_Click();
+  w->Laterales().CmdFicha_Click();
   EXPECT_TRUE(lanzador->requests.empty());
   EXPECT_EQ(puesto.operador.Mensajes().size(), 2);
 
   puesto.operador.Limpiar();
   G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("1"));
   w->PoneCampo(QStringLiteral("IDDEPOSITO"), QStringLiteral("1"));
-  w->CmdFicha_Click();
+  w->Laterales().CmdFicha_Click();
   ASSERT_EQ(lanzador->requests.size(), 1u) << Mensajes();
   EXPECT_THAT(lanzador->requests[0].program.toStdString(), testing::HasSubstr("QX_FICHASTOCK"));
   EXPECT_THAT(QString::fromUtf8(lanzador->requests[0].standardInput).toStdString(),
@@ -360,7 +368,7 @@ TEST_P(Mostrador, TheStockCardNeedsAnArticleAndRefusesCodesThatWouldAddParameter
 }
 
 TEST_P(Mostrador, WeighingNeedsTheScaleSetUpAndLeavesANewCurrentRow) {
-  w->CmdPesar_Click();
+  w->Laterales().CmdPesar_Click();
   EXPECT_EQ(puesto.operador.Mensajes(), QStringList{QStringLiteral("Debe configurar la balanza")});
   EXPECT_EQ(mostrador.llamadas, QStringList{QStringLiteral("frmProps")});
 
@@ -370,7 +378,7 @@ TEST_P(Mostrador, WeighingNeedsTheScaleSetUpAndLeavesANewCurrentRow) {
   w->ChkCodigoBarra->setChecked(false);
   const int filas = G2().Rows();
   w->TxtAux2->setText(QStringLiteral("3"));
-  w->Mnu_LeerBalanza_Click();
+  w->Laterales().Mnu_LeerBalanza_Click();
   EXPECT_EQ(mostrador.llamadas, QStringList{QStringLiteral("FrmPesaje")});
   EXPECT_TRUE(w->TxtAux2->text().isEmpty());
   EXPECT_EQ(G2().Rows(), filas + 1);
@@ -401,7 +409,7 @@ TEST_P(Mostrador, TheRegisteredScaleWindowsOpenFromTheSideBar) {
     Tecla(p->focusWidget() ? p->focusWidget() : p, Qt::Key_Escape, QString());
     return p->result();
   });
-  w->CmdPesar_Click();
+  w->Laterales().CmdPesar_Click();
   EXPECT_EQ(abiertas, QStringList{QStringLiteral("frmProps")});
   EXPECT_TRUE(puesto.operador.Mensajes().contains(QStringLiteral("Debe configurar la balanza")));
   util::GrabaIni(QStringLiteral("V_MV_PESAJE_VENTAS"), QStringLiteral("PROPIEDADES"), QStringLiteral("USABALANZA"),
@@ -411,13 +419,13 @@ TEST_P(Mostrador, TheRegisteredScaleWindowsOpenFromTheSideBar) {
   qputenv("QX_COM9", "/nonexistent/tty-balanza");
   abiertas.clear();
   const int filas = G2().Rows();
-  w->Mnu_LeerBalanza_Click();
+  w->Laterales().Mnu_LeerBalanza_Click();
   EXPECT_EQ(abiertas, (QStringList{QStringLiteral("frmProps"), QStringLiteral("FrmPesaje")}))
       << "the port that cannot open takes the settings window first";
   EXPECT_GE(G2().Rows(), filas + 1);
   EXPECT_EQ(G2().Row(), G2().Rows() - 1);
   abiertas.clear();
-  w->Mnu_ConfigBalanza_Click();
+  w->Laterales().Mnu_ConfigBalanza_Click();
   EXPECT_EQ(abiertas, QStringList{QStringLiteral("frmProps")});
 }
 
@@ -433,20 +441,20 @@ TEST_P(Mostrador, TheLookupModeIsKeptInTheIniFile) {
 TEST_P(Mostrador, PanelsShowAndHideWithTheirControls) {
   w->ChkCodigoBarra->setChecked(true);
   EXPECT_FALSE(w->FrmCB->isHidden());
-  w->CmdCerrarAux_Click();
+  w->Laterales().CmdCerrarAux_Click();
   EXPECT_TRUE(w->FrmCB->isHidden());
   w->ChkMarca->setChecked(true);
   EXPECT_FALSE(w->FrmMarca->isHidden());
   w->ChkMarca->setChecked(false);
   EXPECT_TRUE(w->FrmMarca->isHidden());
-  w->cmdAbrirInfoRep_Click();
+  w->Laterales().cmdAbrirInfoRep_Click();
   EXPECT_FALSE(w->frmInfoRep->isHidden());
   EXPECT_TRUE(w->cmdAbrirInfoRep->isHidden());
-  w->cmdCerrarInfo_Click();
+  w->Laterales().cmdCerrarInfo_Click();
   EXPECT_TRUE(w->frmInfoRep->isHidden());
   // "Recalcular" computes the commission itself: on a voucher without a customer it lays out the
   // commission row at no percentage and stays shown.
-  w->cmdRecalComision_Click();
+  w->Laterales().cmdRecalComision_Click();
   EXPECT_FALSE(w->cmdRecalComision->isHidden());
   ASSERT_GE(w->MSFlexGrid3->Rows(), 5);
   EXPECT_EQ(w->MSFlexGrid3->TextMatrix(4, 0), QStringLiteral("Comision"));
@@ -469,10 +477,10 @@ TEST_P(Mostrador, ThePriceListButtonShowsTheListsArticlesUnderItsName) {
     return 1;
   });
   w->PoneCampo(QStringLiteral("IdLista"), QString());
-  w->CmdLista_Click();
+  w->Laterales().CmdLista_Click();
   EXPECT_EQ(mostradas, 0) << "no list, nothing shown";
   w->PoneCampo(QStringLiteral("IdLista"), QStringLiteral("1"));
-  w->CmdLista_Click();
+  w->Laterales().CmdLista_Click();
   ASSERT_EQ(mostradas, 1) << Mensajes();
   EXPECT_EQ(titulo, QStringLiteral("Lista de Precios MINORISTA"));
   EXPECT_GE(filas, 10) << "the demo prices every article in list 1";
@@ -480,11 +488,11 @@ TEST_P(Mostrador, ThePriceListButtonShowsTheListsArticlesUnderItsName) {
 }
 
 TEST_P(Mostrador, TheScaleSettingsEnableWeighingByTheConfigurationAndTheDeliveredColumnFollowsItsBox) {
-  w->Mnu_ConfigBalanza_Click();
+  w->Laterales().Mnu_ConfigBalanza_Click();
   EXPECT_EQ(mostrador.llamadas, QStringList{QStringLiteral("frmProps")});
   EXPECT_FALSE(w->CmdPesar->isEnabled());
   ModGlobal::GrabaCfg(QStringLiteral("UsaBalanzaVentas"), vb::Variant(QStringLiteral("SI")));
-  w->Mnu_ConfigBalanza_Click();
+  w->Laterales().Mnu_ConfigBalanza_Click();
   EXPECT_TRUE(w->CmdPesar->isEnabled());
 
   w->Inicio.EntregadoMostrador = true;

@@ -33,6 +33,7 @@
 #include "support/TrazaSentencias.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaDemo.h"
+#include "voucher/form/widgets/lineas/PanelInfoArticulo.h"
 
 namespace Col = ::ColArticulos;
 
@@ -182,7 +183,7 @@ TEST_P(PanelesDemo, TheInformationStripFollowsTheRowAndItsUnit) {
     g.SetTextMatrix(1, Col::AuxCoeficiente, QString::fromLatin1(c.coef));
     g.SetTextMatrix(1, Col::AuxTipoCoeficiente, QString::fromLatin1(c.tipo));
     w->lblStockInfo[4]->clear();
-    w->MuestraMarca();
+    w->InfoArticulo().MuestraMarca();
     EXPECT_NEAR(util::TextoANumero(g.TextMatrix(1, Col::AuxCantidadUD)), util::TextoANumero(QString::fromLatin1(c.cantidadUD)),
                 0.0001);
     if (c.equiv) {
@@ -198,7 +199,7 @@ TEST_P(PanelesDemo, TheInformationStripFollowsTheRowAndItsUnit) {
   g.SetTextMatrix(1, Col::Importe, QStringLiteral("abc"));
   g.SetTextMatrix(1, Col::AuxNroLote, QStringLiteral("L1") + QChar(0xFF) + QStringLiteral("5"));
   w->lblStockInfo[4]->setText(QStringLiteral("antes"));
-  w->MuestraMarca();
+  w->InfoArticulo().MuestraMarca();
   EXPECT_EQ(w->lblStockInfo[4]->text(), QStringLiteral("abc")) << "step 6 shows the text, step 7 cannot convert it";
   EXPECT_EQ(w->lblStockInfo[2]->text(), QStringLiteral("L1|5"));
   EXPECT_THAT(w->lblStockInfo[2]->styleSheet().toStdString(), ::testing::HasSubstr("255, 0, 0"));
@@ -212,18 +213,18 @@ TEST_P(PanelesDemo, TheInformationStripFollowsTheRowAndItsUnit) {
   g.SetTextMatrix(1, Col::AuxCoeficiente, QStringLiteral("3"));
   g.SetTextMatrix(1, Col::Cantidad, QStringLiteral("4"));
   g.SetTextMatrix(1, Col::Ancho, QStringLiteral("0,3"));
-  w->MuestraMarca();
+  w->InfoArticulo().MuestraMarca();
   EXPECT_EQ(w->lblStockInfo[3]->text(), QStringLiteral("ML= 12 M2=3,6"));
   EXPECT_EQ(g.TextMatrix(1, Col::ControladoPor), QStringLiteral("ML= 12 M2=3,6"));
   // The base unit's own line never writes the metres.
   g.SetTextMatrix(1, Col::ControladoPor, QString());
   g.SetTextMatrix(1, Col::UD, QStringLiteral("1"));
-  w->MuestraMarca();
+  w->InfoArticulo().MuestraMarca();
   EXPECT_TRUE(g.TextMatrix(1, Col::ControladoPor).isEmpty());
   // While the program walks the grid nothing changes.
   w->Comprobante.RecorriendoGrilla = true;
   g.SetTextMatrix(1, Col::AuxCantidadUD, QStringLiteral("x"));
-  w->MuestraMarca();
+  w->InfoArticulo().MuestraMarca();
   EXPECT_EQ(g.TextMatrix(1, Col::AuxCantidadUD), QStringLiteral("x"));
   w->Comprobante.RecorriendoGrilla = false;
 }
@@ -348,7 +349,7 @@ TEST_P(PanelesDemo, TheDemoThumbnailIsDrawnAndMoreInfoLeavesTheCompanyLogo) {
   Escribe(QStringLiteral("60"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_FALSE(w->PicLogo->isHidden());
-  EXPECT_FALSE(w->ImagenArticulo.isNull());
+  EXPECT_FALSE(w->InfoArticulo().ImagenArticulo.isNull());
   ASSERT_FALSE(w->PicLogo->pixmap().isNull());
   EXPECT_EQ(w->PicLogo->pixmap().size(), w->PicLogo->size());
   const QImage dibujada = w->PicLogo->pixmap().toImage();

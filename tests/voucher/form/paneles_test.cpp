@@ -17,6 +17,7 @@
 #include <QLineEdit>
 
 #include "data/DB_Dll.h"
+#include "platform/ui/widgets/AjusteImagen.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
@@ -24,7 +25,9 @@
 #include "support/Puesto.h"
 #include "support/VentanaVentas.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/ChequeosFamiliaStock.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/PanelInfoArticulo.h"
 
 using voucher::FrmMvVentas;
 namespace A = ::ColArticulos;
@@ -73,8 +76,7 @@ class StockDeposito : public ::testing::TestWithParam<qxtest::Motor> {
     g->SetRow(1);
     g->SetCol(A::Codigo);
     g->SetCellBackColor(7);
-    bool flag = false;
-    w->ValidaStockMinMaxDeposito(*g, flag);
+    voucher::ChequeosFamiliaStock(w->Cpte()).ValidaStockMinMaxDeposito(*g, [&](const QString& c) { return w->TextoCampo(c); });
     EXPECT_EQ(g->Col(), A::Codigo) << "the current column is restored";
     return g->CellBackColor();
   }
@@ -217,14 +219,14 @@ TEST(ImagenArticulo, APictureShrinksToFitItsBoxKeepingItsProportions) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     float w = c.w, h = c.h, bw = 3015, bh = 3495, fw = 0, fh = 0;
-    FrmMvVentas::AjustaImagenProporcional(w, h, bw, bh, fw, fh);
+    ui::AjustaImagenProporcional(w, h, bw, bh, fw, fh);
     EXPECT_NEAR(fw, c.fw, 0.2);
     EXPECT_NEAR(fh, c.fh, 0.2);
     EXPECT_NEAR((bw - fw) / 2, c.x, 0.2);
     EXPECT_NEAR((bh - fh) / 2, c.y, 0.2);
   }
   float lado = 0, otro = 50, reduccion = 10;
-  FrmMvVentas::ReduceProporcional(lado, otro, reduccion);
+  ui::ReduceProporcional(lado, otro, reduccion);
   EXPECT_FLOAT_EQ(otro, 0) << "a side of 0 gives no proportion";
 }
 
@@ -238,12 +240,12 @@ TEST_P(StockDeposito, TheArticlesThumbnailIsShownAndNothingOutsideTheFolderIsRea
   // A picture one level above the thumbnails: a code with "../" must not reach it.
   ASSERT_TRUE(rojo.save(dir.path() + QStringLiteral("/img/fuera.bmp")));
   w->Inicio.RutaImagenes = dir.path() + QStringLiteral("/img/");
-  w->ImagenEmpresa = QImage(10, 10, QImage::Format_RGB32);
-  w->ImagenEmpresa.fill(Qt::blue);
+  w->InfoArticulo().ImagenEmpresa = QImage(10, 10, QImage::Format_RGB32);
+  w->InfoArticulo().ImagenEmpresa.fill(Qt::blue);
   w->PicLogo->resize(200, 100);
   w->PicEmpre->resize(200, 100);
 
-  w->MostrarImagen(QStringLiteral("1"));
+  w->InfoArticulo().MostrarImagen(QStringLiteral("1"));
   EXPECT_FALSE(w->PicLogo->isHidden());
   ASSERT_FALSE(w->PicLogo->pixmap().isNull());
   const QImage dibujada = w->PicLogo->pixmap().toImage();
@@ -253,20 +255,20 @@ TEST_P(StockDeposito, TheArticlesThumbnailIsShownAndNothingOutsideTheFolderIsRea
 
   for (const char* codigo : {"../fuera", "..\\fuera", "a/../../fuera", "/etc/passwd"}) {
     SCOPED_TRACE(codigo);
-    EXPECT_TRUE(w->RutaThumbnail(QString::fromLatin1(codigo)).isEmpty());
+    EXPECT_TRUE(w->InfoArticulo().RutaThumbnail(QString::fromLatin1(codigo)).isEmpty());
     w->Inicio.UltimoArticuloImagen.clear();
     w->PicLogo->setVisible(true);
-    w->MostrarImagen(QString::fromLatin1(codigo));
+    w->InfoArticulo().MostrarImagen(QString::fromLatin1(codigo));
     EXPECT_TRUE(w->PicLogo->isHidden()) << "the company logo shows";
-    EXPECT_TRUE(w->ImagenArticulo.isNull());
+    EXPECT_TRUE(w->InfoArticulo().ImagenArticulo.isNull());
     ASSERT_FALSE(w->PicEmpre->pixmap().isNull());
   }
   // The same article again reads nothing; with "Ver Mas Info" ticked the logo stays in view.
-  w->MostrarImagen(QStringLiteral("1"));
+  w->InfoArticulo().MostrarImagen(QStringLiteral("1"));
   w->chkDatosImg->setChecked(true);
-  w->MostrarImagen(QStringLiteral("1"));
+  w->InfoArticulo().MostrarImagen(QStringLiteral("1"));
   EXPECT_FALSE(w->PicLogo->isHidden()) << "the same article: nothing changes";
-  w->MostrarImagen(QStringLiteral("2"));
+  w->InfoArticulo().MostrarImagen(QStringLiteral("2"));
   EXPECT_TRUE(w->PicLogo->isHidden());
 }
 
@@ -297,7 +299,7 @@ TEST_P(StockDeposito, TheCompanyLogoCoversTheCompanyLabelsAtTheSizeOfItsBox) {
   QFile::remove(dir.path() + QStringLiteral("/logo.jpg"));
   w->Form_Activate();
   EXPECT_TRUE(w->PicEmpre->isHidden()) << "without the file the company labels show";
-  EXPECT_TRUE(w->ImagenEmpresa.isNull());
+  EXPECT_TRUE(w->InfoArticulo().ImagenEmpresa.isNull());
 }
 
 }  // namespace

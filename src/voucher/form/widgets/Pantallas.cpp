@@ -25,6 +25,9 @@
 #include "voucher/form/widgets/FrmImportar.h"
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/PanelInfoArticulo.h"
+#include "voucher/form/widgets/lineas/ControlesLaterales.h"
+#include "voucher/form/widgets/lineas/PanelMarca.h"
 #include "voucher/form/widgets/FrmRenumera.h"
 #include "voucher/form/widgets/FrmResultadoConsulta.h"
 #include "voucher/form/widgets/FrmSistemaDeTransmisionFacturaDeCredito.h"
@@ -32,6 +35,7 @@
 #include "voucher/form/widgets/frmStatusPeticionRentas.h"
 #include "voucher/form/widgets/frmConsultaBONOS.h"
 #include "voucher/form/widgets/frmToolTip.h"
+#include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
 
 namespace voucher {
 
@@ -146,8 +150,8 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          corrida.conMinimos = true;
                          w->ArmaGrillaReposicion();
                          for (const char* a : {"4", "21", "23"})
-                           w->CantidadAReponer(corrida, QString::fromLatin1(a).rightJustified(25, QLatin1Char(' ')));
-                         w->cmdAbrirInfoRep_Click();
+                           PreguntasCargaVentana(*w).CantidadAReponer(corrida, QString::fromLatin1(a).rightJustified(25, QLatin1Char(' ')));
+                         w->Laterales().cmdAbrirInfoRep_Click();
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   // The filters of an invoice on a supplier's behalf: the first half of June of the demo's
@@ -212,15 +216,15 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->TxtMarca_Nombre->setText(QStringLiteral("MOLINOS DEL SUR"));
                          w->TxtMarca_CodArtProv->setText(QStringLiteral("MS-01"));
                          w->TxtMarca_Cantidad->setText(QStringLiteral("3"));
-                         w->AccionMarca();
+                         w->Marca().AccionMarca();
                          w->MSFlexGrid2->SetRow(1);
-                         w->MuestraMarca();
-                         w->MostrarMarcaCodArtProv(w->MSFlexGrid2->TextMatrix(1, 0));
+                         w->InfoArticulo().MuestraMarca();
+                         w->Marca().MostrarMarcaCodArtProv(w->MSFlexGrid2->TextMatrix(1, 0));
                          // The picture is fitted once the window has its size.
                          FrmMvVentas* v = w.get();
                          QTimer::singleShot(0, v, [v] {
                            v->Inicio.UltimoArticuloImagen.clear();
-                           v->MostrarImagen(v->MSFlexGrid2->TextMatrix(1, 0));
+                           v->InfoArticulo().MostrarImagen(v->MSFlexGrid2->TextMatrix(1, 0));
                          });
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});

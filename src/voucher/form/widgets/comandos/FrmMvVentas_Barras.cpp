@@ -17,6 +17,7 @@
 #include "session/widgets/BarraEstado.h"
 #include "controls/widgets/EventosControl.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/ControlesLaterales.h"
 
 namespace voucher {
 
@@ -152,7 +153,7 @@ void FrmMvVentas::ConectaBarras() {
   connect(TbrCargaCpte, &ui::Toolbar::ButtonClick, this, [this](ui::Button& b) { TbrCargaCpte_ButtonClick(b); });
   connect(TBPedidos, &ui::Toolbar::ButtonClick, this, [this](ui::Button& b) { TBPedidos_ButtonClick(b); });
   connect(TBarTipoConsulta, &ui::Toolbar::ButtonMenuClick, this,
-          [this](ui::ButtonMenu& m) { TBarTipoConsulta_ButtonMenuClick(m); });
+          [this](ui::ButtonMenu& m) { Laterales().TBarTipoConsulta_ButtonMenuClick(m); });
   connect(UtilTql1, &controls::UtilTql::click, this, [this](const QString& tag) {
     QString t = tag;
     UtilTql1_click(t);

@@ -25,6 +25,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/PanelMarca.h"
 
 namespace voucher {
 
@@ -57,7 +58,7 @@ bool FrmMvVentas::ConsultarLineas(QLineEdit* Control) {
                 : QString();
       TxtMarca_Nombre->setText(elegido);
       int enter = kEnter;
-      TxtMarca_Nombre_KeyDown(enter, 0);
+      Marca().TxtMarca_Nombre_KeyDown(enter, 0);
       return;
     }
     if (IgualSinBlancos(clave, "ArticuloMarca")) {
@@ -77,7 +78,7 @@ bool FrmMvVentas::ConsultarLineas(QLineEdit* Control) {
         if (LblDescArticulo) LblDescArticulo->setText(util::TextoCampo(RsBusqueda.Fields(QStringLiteral("Descripcion")).Value()));
       }
       int enter = kEnter;
-      TxtMarca_CodArtProv_KeyDown(enter, 0);
+      Marca().TxtMarca_CodArtProv_KeyDown(enter, 0);
       return;
     }
     if (clave.isEmpty()) return;

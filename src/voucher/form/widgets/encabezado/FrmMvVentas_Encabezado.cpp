@@ -16,6 +16,7 @@
 #include "controls/widgets/EventosControl.h"
 #include "platform/ui/widgets/EtiquetaRecortada.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/ControlesLaterales.h"
 #include "voucher/form/widgets/encabezado/ComboTipos.h"
 
 namespace voucher {
@@ -305,9 +306,9 @@ void FrmMvVentas::ConectaEncabezado() {
   controls::EventosControl::Conecta(txtReparto, {.KeyDown = [this](int& k, int s) { txtReparto_KeyDown(k, s); },
                                        .GotFocus = [this] { txtReparto_GotFocus(); },
                                        .LostFocus = [this] { txtReparto_LostFocus(); }});
-  connect(CmdLista, &QPushButton::clicked, this, [this] { CmdLista_Click(); });
-  connect(CmdSaldo, &QPushButton::clicked, this, [this] { CmdSaldo_Click(); });
-  connect(ChkReparto, &QCheckBox::toggled, this, [this] { ChkReparto_Click(); });
+  connect(CmdLista, &QPushButton::clicked, this, [this] { Laterales().CmdLista_Click(); });
+  connect(CmdSaldo, &QPushButton::clicked, this, [this] { Laterales().CmdSaldo_Click(); });
+  connect(ChkReparto, &QCheckBox::toggled, this, [this] { Laterales().ChkReparto_Click(); });
 }
 
 // ---- header events: the voucher header's subsystem fills them.

@@ -25,7 +25,9 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/TipoComprobante.h"
+#include "voucher/form/LecturaInicio.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/ControlesLaterales.h"
 
 namespace voucher {
 
@@ -40,16 +42,6 @@ QString Importe(const QString& texto) {
 }
 
 }  // namespace
-
-QString FrmMvVentas::ColocaPeriodo(const QString& Texto, const QString& Fecha) {
-  if (!Texto.contains(QLatin1StringView("<PERIODO>"), Qt::CaseInsensitive)) return Texto;
-  const vb::Variant fecha(Fecha);
-  const QString periodo =
-      QString::number(vb::Month(fecha)) + QLatin1Char('/') + QString::number(vb::Year(fecha)).rightJustified(4, QLatin1Char('0'));
-  QString resultado = Texto;
-  resultado.replace(QStringLiteral("<PERIODO>"), periodo, Qt::CaseInsensitive);
-  return resultado;
-}
 
 void FrmMvVentas::LineaAutoCpte(ado::Recordset& Rs, const QString& Fecha) {
   ui::FlexGrid& g = *MSFlexGrid3;
@@ -126,7 +118,7 @@ void FrmMvVentas::AutoCptesInicio() {
   if (CmbTC->currentIndex() != indice) CmbTC->setCurrentIndex(indice);
 
   chkDatosImg->setChecked(false);
-  chkDatosImg_Click();
+  Laterales().chkDatosImg_Click();
 
   // The voucher's date is in the header before the account is validated: the due date the
   // account's sale condition proposes is counted from it, not from the date the window had.

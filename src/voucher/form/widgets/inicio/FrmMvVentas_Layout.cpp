@@ -16,11 +16,14 @@
 #include "platform/util/Sistema.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Strings.h"
+#include "platform/ui/widgets/AjusteImagen.h"
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
 #include "session/Usuarios.h"
+#include "voucher/form/AnchosColumnas.h"
 #include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/PanelInfoArticulo.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_EntradaLineas.h"
 
 namespace voucher {
@@ -38,7 +41,7 @@ void FrmMvVentas::Form_Resize() {
       resize(std::max(width(), kAnchoMinimo), std::max(height(), kAltoMinimo));
     }
   });
-  ReaplicaAnchoColumnas();
+  AnchosColumnas::ReaplicaAnchoColumnas(Cpte());
 }
 
 void FrmMvVentas::Normalizacolorskin() {
@@ -68,15 +71,15 @@ void FrmMvVentas::DatosEmpresaPantalla() {
       const int ancho = std::max(1, LblEmpresa[0]->width() - 200 / 15);
       const QPixmap logo = QPixmap::fromImage(imagen).scaled(ancho, std::max(1, LblEmpresa[0]->height() * 3),
                                                              Qt::KeepAspectRatio, Qt::SmoothTransformation);
-      ImagenEmpresa = imagen;
+      InfoArticulo().ImagenEmpresa = imagen;
       ImgEmpre->setPixmap(logo);
       PicEmpre->setVisible(true);
       ImgEmpre->setVisible(false);
       // Fitted into its box over its own ground, which covers the company labels (drawn again
       // when the box gets another size: see eventFilter).
-      Escalar_Imagen(ImagenEmpresa, PicEmpre);
+      ui::Escalar_Imagen(InfoArticulo().ImagenEmpresa, PicEmpre);
     } else {
-      ImagenEmpresa = QImage();
+      InfoArticulo().ImagenEmpresa = QImage();
       ImgEmpre->clear();
       ImgEmpre->setVisible(false);
       PicEmpre->setVisible(false);
@@ -127,7 +130,7 @@ void FrmMvVentas::Form_Unload(bool& Cancel) {
       [&] {
         if (Inicio.DescargaHecha) return true;
         if (!automatico) ModGlobal::GuardaUltimosValoresDB(this);
-        if (!automatico) GrabaAnchoColumnas();
+        if (!automatico) AnchosColumnas::GrabaAnchoColumnas(Cpte());
         Inicio.DescargaHecha = true;
         return true;
       },

@@ -16,8 +16,19 @@
 #include "platform/ui/widgets/FlexGridView.h"
 #include "controls/widgets/UtilTql.h"
 #include "platform/ui/widgets/ToolbarView.h"
+#include "platform/ui/widgets/AjusteImagen.h"
 #include "session/widgets/BarraEstado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/grabacion/FasesGrabar.h"
+#include "voucher/form/widgets/grabacion/PosteriorGrabacion.h"
+#include "voucher/form/widgets/grabacion/RespuestasGrabacion.h"
+#include "voucher/form/widgets/lineas/FrmMvVentas_CalculoVentana.h"
+#include "voucher/form/widgets/comandos/MenusVentana.h"
+#include "voucher/form/widgets/lineas/PanelMarca.h"
+#include "voucher/form/widgets/lineas/ControlesLaterales.h"
+#include "voucher/form/widgets/lineas/PanelInfoArticulo.h"
+#include "voucher/form/widgets/lineas/EditorLineas.h"
+#include "voucher/form/widgets/lineas/EntradaRapidaVentana.h"
 
 namespace voucher {
 
@@ -37,13 +48,13 @@ constexpr int kCierreOperador = 0;
 FrmMvVentas::FrmMvVentas(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("FrmMvVentas"));
   setWindowTitle(QString::fromUtf8(kCaption));
-  CreaMenus();
+  menus_ = std::make_unique<MenusVentana>(*this);
   CreaBarras();
   CreaEncabezado();
   CreaEmpresa();
   CreaDetalle();
   Disposicion();
-  ConectaMenus();
+  menus_->Conecta();
   ConectaEncabezado();
   ConectaLineas();
   ConectaBarras();
@@ -72,7 +83,7 @@ void FrmMvVentas::Disposicion() {
   auto* principal = new QVBoxLayout(this);
   principal->setContentsMargins(4, 0, 4, 0);
   principal->setSpacing(3);
-  principal->setMenuBar(BarraMenu);
+  principal->setMenuBar(menus_->Barra());
 
   // The header with the company panel at its right; the toolbars; the detail and the
   // observations with the side button bar at their right.
@@ -124,10 +135,10 @@ bool FrmMvVentas::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::Resize) {
     // A picture drawn before its box had its size (the logo, at the window's start) is drawn
     // again at the box's size.
-    if (objeto == PicEmpre && !ImagenEmpresa.isNull() && !PicEmpre->isHidden()) {
-      Escalar_Imagen(ImagenEmpresa, PicEmpre);
-    } else if (objeto == PicLogo && !ImagenArticulo.isNull() && !PicLogo->isHidden()) {
-      Escalar_Imagen(ImagenArticulo, PicLogo);
+    if (objeto == PicEmpre && !InfoArticulo().ImagenEmpresa.isNull() && !PicEmpre->isHidden()) {
+      ui::Escalar_Imagen(InfoArticulo().ImagenEmpresa, PicEmpre);
+    } else if (objeto == PicLogo && !InfoArticulo().ImagenArticulo.isNull() && !PicLogo->isHidden()) {
+      ui::Escalar_Imagen(InfoArticulo().ImagenArticulo, PicLogo);
     }
   }
   if (!KeyPreview && TeclaDeComandoBloqueada(objeto, evento)) return true;

@@ -10,8 +10,10 @@
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/servicios/ServiciosLineas.h"
+#include "voucher/form/ChequeosFamiliaStock.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
+#include "voucher/load/ChequeosArticulo.h"
 
 namespace voucher {
 
@@ -71,8 +73,8 @@ void FrmMvVentas::AsignaRSArtic(ado::Recordset& Rs, const QString& CondIvaEmpres
         return true;
       },
       [&] {
-        AsignaIvaProformaEspecial(g.Row(), TextoDe(Rs, "Descripabrev"));
-        ExentoPorLey(g.Row(), TextoDe(Rs, "procedencia"), vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))));
+        ChequeosDeArticulo().AsignaIvaProformaEspecial(g.Row(), TextoDe(Rs, "Descripabrev"));
+        ChequeosDeArticulo().ExentoPorLey(g.Row(), TextoDe(Rs, "procedencia"), vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))));
         return true;
       },
       [&] {
@@ -156,7 +158,8 @@ void FrmMvVentas::AsignaRSArtic(ado::Recordset& Rs, const QString& CondIvaEmpres
         return true;
       },
       [&] {
-        ValidaFamilia();
+        const QString base = FNTC();
+        ChequeosFamiliaStock(Cpte()).ValidaFamilia(base, TextoCampo(QStringLiteral("CUENTA")));
         return true;
       },
       [&] {

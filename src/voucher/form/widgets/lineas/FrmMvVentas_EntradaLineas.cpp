@@ -1,8 +1,8 @@
-// The line grids' cell editing in FrmMvVentas: the key dispatcher of the grids (Delete, Insert,
-// End), the cell editors TxtEdit, txtEdit2 and txtEdit3 laid over the current cell when the cell
-// may be edited, the write back of the editor into the cell, the grids' click, enter-cell,
-// leave-cell and focus events with the status bar's counters, the editors' focus, change and
-// key-up events, and the running total under the grids.
+// The line grids' cell editing in FrmMvVentas and its line entry part (EditorLineas.h): the key
+// dispatcher of the grids (Delete, Insert, End), the cell editors TxtEdit, txtEdit2 and txtEdit3
+// laid over the current cell when the cell may be edited, the write back of the editor into the
+// cell, the grids' click, enter-cell, leave-cell and focus events with the status bar's counters,
+// the editors' focus, change and key-up events, and the running total under the grids.
 //
 // The busy guard: a confirmed cell or header field sets ValidandoCampo while its validation runs
 // (message boxes and lookups let the event loop run meanwhile); until it ends, keys that would
@@ -40,6 +40,9 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/PanelInfoArticulo.h"
+#include "voucher/form/widgets/lineas/PanelMarca.h"
+#include "voucher/form/widgets/lineas/EditorLineas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_EntradaLineas.h"
 
 namespace voucher {
@@ -70,23 +73,11 @@ ui::FlexGridView* FrmMvVentas::VistaDe(const ui::FlexGrid* grilla) const {
   return nullptr;
 }
 
-QLineEdit* FrmMvVentas::EditorDeGrilla(const ui::FlexGrid* grilla) const {
-  if (grilla == MSFlexGrid1) return TxtEdit;
-  if (grilla == MSFlexGrid2) return txtEdit2;
-  if (grilla == MSFlexGrid3) return txtEdit3;
-  return nullptr;
-}
-
 ui::FlexGrid* FrmMvVentas::GrillaDeEditor(const QLineEdit* editor) const {
   if (editor == TxtEdit) return MSFlexGrid1;
   if (editor == txtEdit2) return MSFlexGrid2;
   if (editor == txtEdit3) return MSFlexGrid3;
   return nullptr;
-}
-
-common::cFormulas& FrmMvVentas::Formulas() {
-  if (!formulas_) formulas_ = std::make_unique<common::cFormulas>();
-  return *formulas_;
 }
 
 // ---------------------------------------------------------------- busy guard
@@ -122,13 +113,13 @@ void FrmMvVentas::DetalleCelda(ui::FlexGrid* grilla) {
 
 // ---------------------------------------------------------------- grid key dispatcher
 
-void FrmMvVentas::MsflexKey(ui::FlexGrid* Grilla, int& KeyCode) {
+void EditorLineas::MsflexKey(ui::FlexGrid* Grilla, int& KeyCode) {
   if (!Grilla) return;
-  if (ValidacionEnCurso()) return;
-  if (!Inicio.HabilitaGrillaTPV) return;
-  const QString tipo = CmbTC ? CmbTC->currentText() : QString();
+  if (w.ValidacionEnCurso()) return;
+  if (!w.Inicio.HabilitaGrillaTPV) return;
+  const QString tipo = w.CmbTC ? w.CmbTC->currentText() : QString();
   const bool cuentaYOrden = Contiene(tipo, "Factura por Cuenta y Orden");
-  if (cuentaYOrden && Grilla == MSFlexGrid3) return;
+  if (cuentaYOrden && Grilla == w.MSFlexGrid3) return;
   const int tecla = KeyCode;
   const auto borraFila = [&] {
     if (Grilla->Rows() > 2) {
@@ -142,34 +133,34 @@ void FrmMvVentas::MsflexKey(ui::FlexGrid* Grilla, int& KeyCode) {
   bool contar = true;
   data::CorrerPaso(
       [&] {
-        if (Entrega.RemitoEnReparto && Comprobante.CargadoDesdeOrigen && tecla == kTeclaSuprimir) {
-          if (!Inicio.EsDevolucionComodato) borraFila();
+        if (w.Entrega.RemitoEnReparto && w.Comprobante.CargadoDesdeOrigen && tecla == kTeclaSuprimir) {
+          if (!w.Inicio.EsDevolucionComodato) borraFila();
           contar = false;
           return false;
         }
-        if (Comprobante.CargadoDesdeOrigen) {
+        if (w.Comprobante.CargadoDesdeOrigen) {
           contar = false;
           return false;
         }
         if (tecla == kTeclaSuprimir) {
-          if (Inicio.EsDevolucionComodato) return true;
-          if (Comprobante.FacturandoNPPreparada && Grilla == MSFlexGrid2) {
+          if (w.Inicio.EsDevolucionComodato) return true;
+          if (w.Comprobante.FacturandoNPPreparada && Grilla == w.MSFlexGrid2) {
             contar = false;
             return false;
           }
           borraFila();
         } else if (tecla == kTeclaFin) {
           // End acts as Tab: the focus goes on to the next control of the tab order.
-          if (QWidget* siguiente = util::SiguienteEnTabulacion(VistaDe(Grilla))) siguiente->setFocus(Qt::TabFocusReason);
+          if (QWidget* siguiente = util::SiguienteEnTabulacion(w.VistaDe(Grilla))) siguiente->setFocus(Qt::TabFocusReason);
         } else if (tecla == kTeclaInsertar) {
-          if (Inicio.EsDevolucionComodato) return true;
+          if (w.Inicio.EsDevolucionComodato) return true;
           if (cuentaYOrden) {
             agregaFila();
             return true;
           }
           std::int16_t lineas = 0, usadas = 0;
-          if (gCmnCpte().ValidaCantidadLineasCpte(FNTC(), vb::Trim(TextoCampo(QStringLiteral("LETRA"))), MSFlexGrid1,
-                                                  MSFlexGrid2, MSFlexGrid3, lineas, usadas, 1, false)) {
+          if (w.gCmnCpte().ValidaCantidadLineasCpte(w.FNTC(), vb::Trim(w.TextoCampo(QStringLiteral("LETRA"))), w.MSFlexGrid1,
+                                                  w.MSFlexGrid2, w.MSFlexGrid3, lineas, usadas, 1, false)) {
             agregaFila();
           } else {
             ui::Operador::Actual().MsgBox(
@@ -188,10 +179,10 @@ void FrmMvVentas::MsflexKey(ui::FlexGrid* Grilla, int& KeyCode) {
   data::CorrerPaso(
       [&] {
         std::int32_t t = 0, a = 0, o = 0;
-        const std::int32_t items = gCmnCpte().CuentaItems(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, t, a, o, Comprobante.TotalUnidades);
-        gCmnCpte().MuestraDetalle(QStringLiteral("Items: ") + QString::number(items), StatBPuerto(), 2);
-        gCmnCpte().MuestraDetalle(QStringLiteral("Uds: ") + vb::CStr(vb::Variant(Comprobante.TotalUnidades)), StatBPuerto(), 3);
-        if (tecla == kTeclaSuprimir) RefrescaTotalComprobante();
+        const std::int32_t items = w.gCmnCpte().CuentaItems(w.MSFlexGrid1, w.MSFlexGrid2, w.MSFlexGrid3, t, a, o, w.Comprobante.TotalUnidades);
+        w.gCmnCpte().MuestraDetalle(QStringLiteral("Items: ") + QString::number(items), w.StatBPuerto(), 2);
+        w.gCmnCpte().MuestraDetalle(QStringLiteral("Uds: ") + vb::CStr(vb::Variant(w.Comprobante.TotalUnidades)), w.StatBPuerto(), 3);
+        if (tecla == kTeclaSuprimir) w.Calculo().RefrescaTotalComprobante();
         return true;
       },
       ManejadorDb(QStringLiteral("MSFlexGrid1_KeyDown"), false));
@@ -199,12 +190,12 @@ void FrmMvVentas::MsflexKey(ui::FlexGrid* Grilla, int& KeyCode) {
 
 // ---------------------------------------------------------------- opening an editor
 
-bool FrmMvVentas::CeldaEditable(ui::FlexGrid* Grilla) {
+bool EditorLineas::CeldaEditable(ui::FlexGrid* Grilla) {
   const int col = Grilla->Col();
   const int fila = Grilla->Row();
   const bool conCodigo = !vb::Trim(Grilla->TextMatrix(fila, 0)).isEmpty();
-  const bool pendientes = Comprobante.CargadoDesdeOrigen;
-  if (Grilla == MSFlexGrid1) {
+  const bool pendientes = w.Comprobante.CargadoDesdeOrigen;
+  if (Grilla == w.MSFlexGrid1) {
     if (pendientes) return false;
     if (col == ColTareas::Descripcion || col == ColTareas::Total) return false;
     if (col >= 2) {
@@ -213,31 +204,31 @@ bool FrmMvVentas::CeldaEditable(ui::FlexGrid* Grilla) {
     }
     return true;
   }
-  if (Grilla == MSFlexGrid2) {
+  if (Grilla == w.MSFlexGrid2) {
     switch (col) {
       case ColArticulos::Codigo:
-        return !Comprobante.CodigosFijos && !pendientes && !Comprobante.FacturandoNPPreparada;
+        return !w.Comprobante.CodigosFijos && !pendientes && !w.Comprobante.FacturandoNPPreparada;
       case ColArticulos::Descripcion: {
         const QString codigo = vb::Trim(Grilla->TextMatrix(fila, 0));
         return codigo == QLatin1String("*") || codigo == QLatin1String("**") || codigo == QLatin1String("***") ||
-               Inicio.ModificaDescArt;
+               w.Inicio.ModificaDescArt;
       }
       case ColArticulos::UD: return !pendientes && conCodigo;
       case ColArticulos::Cantidad:
-        return conCodigo && (Inicio.EsDevolucionComodato ||
-                             (!Comprobante.FacturandoNPPreparada && !Entrega.RemitoEnReparto && !Comprobante.CantidadesFijas));
-      case ColArticulos::PorcDto: return Inicio.PuedeAplicarDescuentos;
-      case ColArticulos::Importe: return conCodigo && !pendientes && Inicio.PuedeModificarPrecio;
+        return conCodigo && (w.Inicio.EsDevolucionComodato ||
+                             (!w.Comprobante.FacturandoNPPreparada && !w.Entrega.RemitoEnReparto && !w.Comprobante.CantidadesFijas));
+      case ColArticulos::PorcDto: return w.Inicio.PuedeAplicarDescuentos;
+      case ColArticulos::Importe: return conCodigo && !pendientes && w.Inicio.PuedeModificarPrecio;
       case ColArticulos::Total:
       case ColArticulos::TotalFinal:
       case ColArticulos::IVA:
       case ColArticulos::CodProveedor: return false;
       case ColArticulos::Impuestos:
-      case ColArticulos::ITC: return Inicio.TransporteCombustibles;
+      case ColArticulos::ITC: return w.Inicio.TransporteCombustibles;
       default: return true;
     }
   }
-  if (Grilla == MSFlexGrid3) {
+  if (Grilla == w.MSFlexGrid3) {
     if (pendientes || !vb::Trim(Grilla->TextMatrix(fila, 5)).isEmpty()) return false;
     if (col == ColConceptos::Detalle) return vb::Trim(Grilla->TextMatrix(fila, 3)).isEmpty();
     if (col == 2) return false;
@@ -261,7 +252,7 @@ void FrmMvVentas::MsflexGridEdt(ui::FlexGrid* Grilla, QLineEdit* Editor, int& Ke
     }
   }
   if (Grilla->CellForeColor() == kBlanco) return;
-  if (!CeldaEditable(Grilla)) return;
+  if (!editorLineas_->CeldaEditable(Grilla)) return;
 
   ui::FlexGridView* vista = VistaDe(Grilla);
   const data::Manejador manejador = ManejadorDb(QString(), true);
@@ -313,7 +304,7 @@ void FrmMvVentas::MsflexGridEdt(ui::FlexGrid* Grilla, QLineEdit* Editor, int& Ke
          return true;
        },
        [&] {
-         if (KeyAscii == kTeclaEnter) RefrescaTotalComprobante();
+         if (KeyAscii == kTeclaEnter) Calculo().RefrescaTotalComprobante();
          return true;
        }},
       manejador);
@@ -328,18 +319,18 @@ void FrmMvVentas::CierraBusquedaCodigo() {
 
 // ---------------------------------------------------------------- write back
 
-void FrmMvVentas::DevuelveEditor(ui::FlexGrid* grilla, QLineEdit* editor) {
+void EditorLineas::DevuelveEditor(ui::FlexGrid* grilla, QLineEdit* editor) {
   if (!grilla || !editor || editor->isHidden()) return;
-  if (grilla != MSFlexGrid2 || grilla->ColWidth(grilla->Col()) > 0) grilla->SetText(editor->text());
+  if (grilla != w.MSFlexGrid2 || grilla->ColWidth(grilla->Col()) > 0) grilla->SetText(editor->text());
   // Hiding the editor must not validate it again: the grid takes the focus first.
   if (editor->hasFocus()) {
-    if (ui::FlexGridView* vista = VistaDe(grilla)) vista->setFocus(Qt::OtherFocusReason);
+    if (ui::FlexGridView* vista = w.VistaDe(grilla)) vista->setFocus(Qt::OtherFocusReason);
   }
   editor->setVisible(false);
 }
 
-void FrmMvVentas::SiguienteColumnaVisible() {
-  ui::FlexGrid* g = MSFlexGrid2;
+void EditorLineas::SiguienteColumnaVisible() {
+  ui::FlexGrid* g = w.MSFlexGrid2;
   for (int c = g->Col() + 1; c < g->Cols(); ++c) {
     if (g->ColWidth(c) > 0) {
       g->SetCol(c);
@@ -356,57 +347,57 @@ void FrmMvVentas::SiguienteColumnaVisible() {
 
 // ---------------------------------------------------------------- grid events
 
-void FrmMvVentas::MSFlexGrid1_Click() {
-  CampoActual = TxtEdit;
-  gCmnCpte().TextPropiedades(EditorDe(TxtEdit), MSFlexGrid1->Col());
+void EditorLineas::MSFlexGrid1_Click() {
+  w.CampoActual = w.TxtEdit;
+  w.gCmnCpte().TextPropiedades(w.EditorDe(w.TxtEdit), w.MSFlexGrid1->Col());
 }
 
-void FrmMvVentas::MSFlexGrid1_DblClick() {
+void EditorLineas::MSFlexGrid1_DblClick() {
   int tecla = 32;
-  MsflexGridEdt(MSFlexGrid1, TxtEdit, tecla);
+  w.MsflexGridEdt(w.MSFlexGrid1, w.TxtEdit, tecla);
 }
 
-void FrmMvVentas::MSFlexGrid1_EnterCell() {
-  CampoActual = TxtEdit;
-  gCmnCpte().TextPropiedades(EditorDe(TxtEdit), MSFlexGrid1->Col());
-  if (!Comprobante.RecalculandoLineas) DetalleCelda(MSFlexGrid1);
+void EditorLineas::MSFlexGrid1_EnterCell() {
+  w.CampoActual = w.TxtEdit;
+  w.gCmnCpte().TextPropiedades(w.EditorDe(w.TxtEdit), w.MSFlexGrid1->Col());
+  if (!w.Comprobante.RecalculandoLineas) w.DetalleCelda(w.MSFlexGrid1);
 }
 
-void FrmMvVentas::MSFlexGrid1_LeaveCell() {
-  if (!Comprobante.RecalculandoLineas) DetalleCelda(MSFlexGrid1);
-  DevuelveEditor(MSFlexGrid1, TxtEdit);
+void EditorLineas::MSFlexGrid1_LeaveCell() {
+  if (!w.Comprobante.RecalculandoLineas) w.DetalleCelda(w.MSFlexGrid1);
+  DevuelveEditor(w.MSFlexGrid1, w.TxtEdit);
 }
 
-void FrmMvVentas::MSFlexGrid1_GotFocus() {
-  CampoActual = TxtEdit;
-  gCmnCpte().TextPropiedades(EditorDe(TxtEdit), MSFlexGrid1->Col());
-  DevuelveEditor(MSFlexGrid1, TxtEdit);
+void EditorLineas::MSFlexGrid1_GotFocus() {
+  w.CampoActual = w.TxtEdit;
+  w.gCmnCpte().TextPropiedades(w.EditorDe(w.TxtEdit), w.MSFlexGrid1->Col());
+  DevuelveEditor(w.MSFlexGrid1, w.TxtEdit);
 }
 
-void FrmMvVentas::MSFlexGrid1_KeyDown(int& KeyCode, int Shift) {
+void EditorLineas::MSFlexGrid1_KeyDown(int& KeyCode, int Shift) {
   (void)Shift;
-  CampoActual = TxtEdit;
-  gCmnCpte().TextPropiedades(EditorDe(TxtEdit), MSFlexGrid1->Col());
-  MsflexKey(MSFlexGrid1, KeyCode);
+  w.CampoActual = w.TxtEdit;
+  w.gCmnCpte().TextPropiedades(w.EditorDe(w.TxtEdit), w.MSFlexGrid1->Col());
+  MsflexKey(w.MSFlexGrid1, KeyCode);
 }
 
-void FrmMvVentas::MSFlexGrid1_KeyPress(int& KeyAscii) { MsflexGridEdt(MSFlexGrid1, TxtEdit, KeyAscii); }
+void EditorLineas::MSFlexGrid1_KeyPress(int& KeyAscii) { w.MsflexGridEdt(w.MSFlexGrid1, w.TxtEdit, KeyAscii); }
 
-void FrmMvVentas::MSFlexGrid2_Click() {
-  CampoActual = txtEdit2;
-  gCmnCpte().TextPropiedades(EditorDe(txtEdit2), MSFlexGrid2->Col());
-  const QString codigo = vb::Trim(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), 0));
-  if (chkDatosImg && chkDatosImg->isChecked() && !codigo.isEmpty())
-    ServiciosArticulo::Actual().CargarArticuloPanel(*this, codigo, Comprobante.RecalculandoLineas);
-  if (ChkMarca && ChkMarca->isChecked()) MostrarMarcaCodArtProv(codigo);
-  if (MSFlexGrid2->Col() == ColArticulos::Cantidad) PideBLKG();
-  if (LblMsj) {
-    if (IgualSinBlancos(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), ColArticulos::ControladoPor), "Precio Oferta")) {
-      LblMsj->setText(QStringLiteral("AVISO: El precio informado es precio OFERTA"));
-      LblMsj->setStyleSheet(QStringLiteral("background-color: #00FF00;"));
+void EditorLineas::MSFlexGrid2_Click() {
+  w.CampoActual = w.txtEdit2;
+  w.gCmnCpte().TextPropiedades(w.EditorDe(w.txtEdit2), w.MSFlexGrid2->Col());
+  const QString codigo = vb::Trim(w.MSFlexGrid2->TextMatrix(w.MSFlexGrid2->Row(), 0));
+  if (w.chkDatosImg && w.chkDatosImg->isChecked() && !codigo.isEmpty())
+    ServiciosArticulo::Actual().CargarArticuloPanel(w, codigo, w.Comprobante.RecalculandoLineas);
+  if (w.ChkMarca && w.ChkMarca->isChecked()) w.Marca().MostrarMarcaCodArtProv(codigo);
+  if (w.MSFlexGrid2->Col() == ColArticulos::Cantidad) w.PideBLKG();
+  if (w.LblMsj) {
+    if (IgualSinBlancos(w.MSFlexGrid2->TextMatrix(w.MSFlexGrid2->Row(), ColArticulos::ControladoPor), "Precio Oferta")) {
+      w.LblMsj->setText(QStringLiteral("AVISO: El precio informado es precio OFERTA"));
+      w.LblMsj->setStyleSheet(QStringLiteral("background-color: #00FF00;"));
     } else {
-      LblMsj->setText(QString());
-      LblMsj->setStyleSheet(QStringLiteral("background-color: white;"));
+      w.LblMsj->setText(QString());
+      w.LblMsj->setStyleSheet(QStringLiteral("background-color: white;"));
     }
   }
 }
@@ -417,91 +408,91 @@ void FrmMvVentas::MSFlexGrid2_DblClick() {
   if (MSFlexGrid2->Col() == ColArticulos::Cantidad) PideBLKG();
 }
 
-void FrmMvVentas::MSFlexGrid2_EnterCell() {
-  CampoActual = txtEdit2;
+void EditorLineas::MSFlexGrid2_EnterCell() {
+  w.CampoActual = w.txtEdit2;
   // The save's line pass checks the cells without the editor, and leaves it as its last check
   // would have: the rows it walks through do not write it. A check that wrote the editor (kept
   // in the cell checked) enters the cell with the editor written.
-  if (Validacion.Celda && Validacion.Celda->Escrita) CeldaEscrita();
-  const bool editor = !Validacion.RecorridoSinEditor;
-  if (editor) txtEdit2->setText(MSFlexGrid2->Text());
-  if (MSFlexGrid2->ColWidth(MSFlexGrid2->Col()) == 0) {
+  if (w.Validacion.Celda && w.Validacion.Celda->Escrita) w.CeldaEscrita();
+  const bool editor = !w.Validacion.RecorridoSinEditor;
+  if (editor) w.txtEdit2->setText(w.MSFlexGrid2->Text());
+  if (w.MSFlexGrid2->ColWidth(w.MSFlexGrid2->Col()) == 0) {
     SiguienteColumnaVisible();
-    if (editor) txtEdit2->setText(MSFlexGrid2->Text());
+    if (editor) w.txtEdit2->setText(w.MSFlexGrid2->Text());
   }
   if (editor) {
-    gCmnCpte().TextPropiedades(EditorDe(txtEdit2), MSFlexGrid2->Col());
+    w.gCmnCpte().TextPropiedades(w.EditorDe(w.txtEdit2), w.MSFlexGrid2->Col());
   } else {
-    Validacion.EditorPendiente = {MSFlexGrid2->Col(), MSFlexGrid2->Text(), true};
+    w.Validacion.EditorPendiente = {w.MSFlexGrid2->Col(), w.MSFlexGrid2->Text(), true};
   }
-  if (!Comprobante.RecalculandoLineas && !Comprobante.CargandoLineas) {
+  if (!w.Comprobante.RecalculandoLineas && !w.Comprobante.CargandoLineas) {
     data::IgnoraErrores([&] {  // the status bar's texts never stop the editing
-      gCmnCpte().MuestraDetalleArticulos(*MSFlexGrid2, StatBPuerto(), 4);
+      w.gCmnCpte().MuestraDetalleArticulos(*w.MSFlexGrid2, w.StatBPuerto(), 4);
       std::int32_t t = 0, a = 0, o = 0;
-      const std::int32_t items = gCmnCpte().CuentaItems(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, t, a, o, Comprobante.TotalUnidades);
-      gCmnCpte().MuestraDetalle(QStringLiteral("Items: ") + QString::number(items), StatBPuerto(), 2);
-      gCmnCpte().MuestraDetalle(QStringLiteral("Cant: ") + vb::CStr(vb::Variant(Comprobante.TotalUnidades)), StatBPuerto(), 3);
+      const std::int32_t items = w.gCmnCpte().CuentaItems(w.MSFlexGrid1, w.MSFlexGrid2, w.MSFlexGrid3, t, a, o, w.Comprobante.TotalUnidades);
+      w.gCmnCpte().MuestraDetalle(QStringLiteral("Items: ") + QString::number(items), w.StatBPuerto(), 2);
+      w.gCmnCpte().MuestraDetalle(QStringLiteral("Cant: ") + vb::CStr(vb::Variant(w.Comprobante.TotalUnidades)), w.StatBPuerto(), 3);
     });
-    MuestraMarca();
-    const QString codigo = vb::Trim(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), 0));
-    if (chkDatosImg && chkDatosImg->isChecked() && !codigo.isEmpty() && !Comprobante.ActualizandoGrilla)
-      ServiciosArticulo::Actual().CargarArticuloPanel(*this, codigo, Comprobante.RecalculandoLineas);
-    if (ChkMarca && ChkMarca->isChecked() && !Comprobante.ActualizandoGrilla)
-      MostrarMarcaCodArtProv(vb::Trim(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), 0)));
+    w.InfoArticulo().MuestraMarca();
+    const QString codigo = vb::Trim(w.MSFlexGrid2->TextMatrix(w.MSFlexGrid2->Row(), 0));
+    if (w.chkDatosImg && w.chkDatosImg->isChecked() && !codigo.isEmpty() && !w.Comprobante.ActualizandoGrilla)
+      ServiciosArticulo::Actual().CargarArticuloPanel(w, codigo, w.Comprobante.RecalculandoLineas);
+    if (w.ChkMarca && w.ChkMarca->isChecked() && !w.Comprobante.ActualizandoGrilla)
+      w.Marca().MostrarMarcaCodArtProv(vb::Trim(w.MSFlexGrid2->TextMatrix(w.MSFlexGrid2->Row(), 0)));
   }
-  if (MSFlexGrid2->Col() == ColArticulos::Cantidad) PideBLKG();
+  if (w.MSFlexGrid2->Col() == ColArticulos::Cantidad) w.PideBLKG();
 }
 
-void FrmMvVentas::MSFlexGrid2_LeaveCell() {
-  if (Comprobante.RecorriendoGrilla) return;
-  if (!Comprobante.RecalculandoLineas && !Comprobante.CargandoLineas) {
-    DetalleCelda(MSFlexGrid2);
-    MuestraMarca();
-    if (ChkUltimosDiez && ChkUltimosDiez->isChecked()) {
+void EditorLineas::MSFlexGrid2_LeaveCell() {
+  if (w.Comprobante.RecorriendoGrilla) return;
+  if (!w.Comprobante.RecalculandoLineas && !w.Comprobante.CargandoLineas) {
+    w.DetalleCelda(w.MSFlexGrid2);
+    w.InfoArticulo().MuestraMarca();
+    if (w.ChkUltimosDiez && w.ChkUltimosDiez->isChecked()) {
       data::IgnoraErrores([&] {  // the last sales are a hint: without them the price is typed alike
         data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-        const QString tipo = CmbTC ? vb::Trim(vb::Right(CmbTC->currentText(), 5)) : QString();
+        const QString tipo = w.CmbTC ? vb::Trim(vb::Right(w.CmbTC->currentText(), 5)) : QString();
         QString sql =
             QStringLiteral(
                 "SELECT TOP 10 a.TC, a.IDCOMPROBANTE, a.FECHA, a.CUENTA, a.NOMBRE AS RAZON_SOCIAL, b.IDUNIDAD, b.CANTIDAD, "
                 "b.IMPORTE_S_IVA, b.AlicIVA FROM V_MV_Cpte a with(nolock) INNER JOIN V_MV_CpteInsumos b with(nolock) "
                 "ON a.TC = b.TC AND a.IDCOMPROBANTE = b.IDCOMPROBANTE WHERE a.TC = ") +
             db.SQLValue(tipo) + QStringLiteral(" AND b.IDARTICULO = ") +
-            db.SQLValue(util::CodigoSQL(vb::Trim(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), 0)), 25)) +
-            QStringLiteral(" AND a.CUENTA = ") + db.SQLValue(vb::Trim(TextoCampo(QStringLiteral("CUENTA")))) +
+            db.SQLValue(util::CodigoSQL(vb::Trim(w.MSFlexGrid2->TextMatrix(w.MSFlexGrid2->Row(), 0)), 25)) +
+            QStringLiteral(" AND a.CUENTA = ") + db.SQLValue(vb::Trim(w.TextoCampo(QStringLiteral("CUENTA")))) +
             QStringLiteral(" ORDER BY a.FECHA DESC");
-        db.AbrirRecordset(sql, RsUltimosPrecios);
+        db.AbrirRecordset(sql, w.RsUltimosPrecios);
       });
     }
   }
-  if (!txtEdit2->isHidden()) {
-    const int col = MSFlexGrid2->Col();
-    DevuelveEditor(MSFlexGrid2, txtEdit2);
-    if (col == ColArticulos::Cantidad) PideBLKG();
+  if (!w.txtEdit2->isHidden()) {
+    const int col = w.MSFlexGrid2->Col();
+    DevuelveEditor(w.MSFlexGrid2, w.txtEdit2);
+    if (col == ColArticulos::Cantidad) w.PideBLKG();
   }
 }
 
-void FrmMvVentas::MSFlexGrid2_GotFocus() {
-  CampoActual = txtEdit2;
-  if (UtilTql1) UtilTql1->SetConsultaEnabled(true);
-  gCmnCpte().TextPropiedades(EditorDe(txtEdit2), MSFlexGrid2->Col());
-  if (ChkCodigoBarra && ChkCodigoBarra->isChecked() && !Inicio.HabilitaGrillaTPV && TxtAux1 && TxtAux1->isVisible())
-    TxtAux1->setFocus(Qt::OtherFocusReason);
-  DevuelveEditor(MSFlexGrid2, txtEdit2);
+void EditorLineas::MSFlexGrid2_GotFocus() {
+  w.CampoActual = w.txtEdit2;
+  if (w.UtilTql1) w.UtilTql1->SetConsultaEnabled(true);
+  w.gCmnCpte().TextPropiedades(w.EditorDe(w.txtEdit2), w.MSFlexGrid2->Col());
+  if (w.ChkCodigoBarra && w.ChkCodigoBarra->isChecked() && !w.Inicio.HabilitaGrillaTPV && w.TxtAux1 && w.TxtAux1->isVisible())
+    w.TxtAux1->setFocus(Qt::OtherFocusReason);
+  DevuelveEditor(w.MSFlexGrid2, w.txtEdit2);
 }
 
-void FrmMvVentas::MSFlexGrid2_KeyDown(int& KeyCode, int Shift) {
+void EditorLineas::MSFlexGrid2_KeyDown(int& KeyCode, int Shift) {
   (void)Shift;
-  CampoActual = txtEdit2;
-  gCmnCpte().TextPropiedades(EditorDe(txtEdit2), MSFlexGrid2->Col());
-  MsflexKey(MSFlexGrid2, KeyCode);
+  w.CampoActual = w.txtEdit2;
+  w.gCmnCpte().TextPropiedades(w.EditorDe(w.txtEdit2), w.MSFlexGrid2->Col());
+  MsflexKey(w.MSFlexGrid2, KeyCode);
 }
 
-void FrmMvVentas::MSFlexGrid2_KeyPress(int& KeyAscii) { MsflexGridEdt(MSFlexGrid2, txtEdit2, KeyAscii); }
+void EditorLineas::MSFlexGrid2_KeyPress(int& KeyAscii) { w.MsflexGridEdt(w.MSFlexGrid2, w.txtEdit2, KeyAscii); }
 
-void FrmMvVentas::MSFlexGrid3_Click() {
-  CampoActual = txtEdit3;
-  gCmnCpte().TextPropiedades(EditorDe(txtEdit3), MSFlexGrid3->Col());
+void EditorLineas::MSFlexGrid3_Click() {
+  w.CampoActual = w.txtEdit3;
+  w.gCmnCpte().TextPropiedades(w.EditorDe(w.txtEdit3), w.MSFlexGrid3->Col());
 }
 
 void FrmMvVentas::MSFlexGrid3_DblClick() {
@@ -509,138 +500,138 @@ void FrmMvVentas::MSFlexGrid3_DblClick() {
   MsflexGridEdt(MSFlexGrid3, txtEdit3, tecla);
 }
 
-void FrmMvVentas::MSFlexGrid3_EnterCell() {
-  CampoActual = txtEdit3;
-  gCmnCpte().TextPropiedades(EditorDe(txtEdit3), MSFlexGrid3->Col());
-  if (!Comprobante.RecalculandoLineas) {
+void EditorLineas::MSFlexGrid3_EnterCell() {
+  w.CampoActual = w.txtEdit3;
+  w.gCmnCpte().TextPropiedades(w.EditorDe(w.txtEdit3), w.MSFlexGrid3->Col());
+  if (!w.Comprobante.RecalculandoLineas) {
     data::IgnoraErrores([&] {  // the status bar's texts never stop the editing
-      gCmnCpte().MuestraDetalleOtrosConceptos(*MSFlexGrid3, StatBPuerto());
+      w.gCmnCpte().MuestraDetalleOtrosConceptos(*w.MSFlexGrid3, w.StatBPuerto());
       std::int32_t t = 0, a = 0, o = 0;
-      const std::int32_t items = gCmnCpte().CuentaItems(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, t, a, o, Comprobante.TotalUnidades);
-      gCmnCpte().MuestraDetalle(QStringLiteral("Items: ") + QString::number(items), StatBPuerto(), 2);
+      const std::int32_t items = w.gCmnCpte().CuentaItems(w.MSFlexGrid1, w.MSFlexGrid2, w.MSFlexGrid3, t, a, o, w.Comprobante.TotalUnidades);
+      w.gCmnCpte().MuestraDetalle(QStringLiteral("Items: ") + QString::number(items), w.StatBPuerto(), 2);
     });
   }
 }
 
-void FrmMvVentas::MSFlexGrid3_LeaveCell() {
-  DetalleCelda(MSFlexGrid3);
-  DevuelveEditor(MSFlexGrid3, txtEdit3);
+void EditorLineas::MSFlexGrid3_LeaveCell() {
+  w.DetalleCelda(w.MSFlexGrid3);
+  DevuelveEditor(w.MSFlexGrid3, w.txtEdit3);
 }
 
-void FrmMvVentas::MSFlexGrid3_GotFocus() {
-  CampoActual = txtEdit3;
-  gCmnCpte().TextPropiedades(EditorDe(txtEdit3), MSFlexGrid3->Col());
-  DevuelveEditor(MSFlexGrid3, txtEdit3);
+void EditorLineas::MSFlexGrid3_GotFocus() {
+  w.CampoActual = w.txtEdit3;
+  w.gCmnCpte().TextPropiedades(w.EditorDe(w.txtEdit3), w.MSFlexGrid3->Col());
+  DevuelveEditor(w.MSFlexGrid3, w.txtEdit3);
 }
 
-void FrmMvVentas::MSFlexGrid3_KeyDown(int& KeyCode, int Shift) {
+void EditorLineas::MSFlexGrid3_KeyDown(int& KeyCode, int Shift) {
   (void)Shift;
-  MsflexKey(MSFlexGrid3, KeyCode);
-  CampoActual = txtEdit3;
-  gCmnCpte().TextPropiedades(EditorDe(txtEdit3), MSFlexGrid3->Col());
+  MsflexKey(w.MSFlexGrid3, KeyCode);
+  w.CampoActual = w.txtEdit3;
+  w.gCmnCpte().TextPropiedades(w.EditorDe(w.txtEdit3), w.MSFlexGrid3->Col());
 }
 
-void FrmMvVentas::MSFlexGrid3_KeyPress(int& KeyAscii) { MsflexGridEdt(MSFlexGrid3, txtEdit3, KeyAscii); }
+void EditorLineas::MSFlexGrid3_KeyPress(int& KeyAscii) { w.MsflexGridEdt(w.MSFlexGrid3, w.txtEdit3, KeyAscii); }
 
 // ---------------------------------------------------------------- editors' focus and change events
 
-void FrmMvVentas::TxtEdit_GotFocus() {
-  TxtEdit->setProperty("CausesValidation", true);
+void EditorLineas::TxtEdit_GotFocus() {
+  w.TxtEdit->setProperty("CausesValidation", true);
   const auto [fondo, letra] = ColoresFoco();
-  PintaEditor(TxtEdit, fondo, letra);
-  CampoActual = TxtEdit;
-  gCmnCpte().TextPropiedades(EditorDe(TxtEdit), MSFlexGrid1->Col());
+  PintaEditor(w.TxtEdit, fondo, letra);
+  w.CampoActual = w.TxtEdit;
+  w.gCmnCpte().TextPropiedades(w.EditorDe(w.TxtEdit), w.MSFlexGrid1->Col());
 }
 
-void FrmMvVentas::TxtEdit_LostFocus() { PintaEditor(TxtEdit, kBlanco, 0); }
+void EditorLineas::TxtEdit_LostFocus() { PintaEditor(w.TxtEdit, kBlanco, 0); }
 
-void FrmMvVentas::txtEdit2_GotFocus() {
-  txtEdit2->setProperty("CausesValidation", true);
+void EditorLineas::txtEdit2_GotFocus() {
+  w.txtEdit2->setProperty("CausesValidation", true);
   const auto [fondo, letra] = ColoresFoco();
-  PintaEditor(txtEdit2, fondo, letra);
-  CampoActual = txtEdit2;
-  gCmnCpte().TextPropiedades(EditorDe(txtEdit2), MSFlexGrid2->Col());
+  PintaEditor(w.txtEdit2, fondo, letra);
+  w.CampoActual = w.txtEdit2;
+  w.gCmnCpte().TextPropiedades(w.EditorDe(w.txtEdit2), w.MSFlexGrid2->Col());
 }
 
-void FrmMvVentas::txtEdit2_LostFocus() {
+void EditorLineas::txtEdit2_LostFocus() {
   data::IgnoraErrores([&] {  // the colours of an editor that goes away do not matter
-    PintaEditor(txtEdit2, kBlanco, 0);
-    PicCalc->setVisible(false);
-    txtEdit2->setProperty("CausesValidation", true);
+    PintaEditor(w.txtEdit2, kBlanco, 0);
+    w.PicCalc->setVisible(false);
+    w.txtEdit2->setProperty("CausesValidation", true);
   });
 }
 
-void FrmMvVentas::txtEdit2_Validate(bool& Cancel) {
+void EditorLineas::txtEdit2_Validate(bool& Cancel) {
   (void)Cancel;  // the focus always leaves
   // The confirm keys validate the editor themselves: leaving it while their validation runs, or
   // hidden, validates nothing a second time.
-  if (Comprobante.RecalculandoLineas || txtEdit2->isHidden() || ValidacionEnCurso()) return;
-  CampoValida(txtEdit2);
+  if (w.Comprobante.RecalculandoLineas || w.txtEdit2->isHidden() || w.ValidacionEnCurso()) return;
+  w.CampoValida(w.txtEdit2);
 }
 
-void FrmMvVentas::txtEdit3_GotFocus() {
-  txtEdit3->setProperty("CausesValidation", true);
+void EditorLineas::txtEdit3_GotFocus() {
+  w.txtEdit3->setProperty("CausesValidation", true);
   const auto [fondo, letra] = ColoresFoco();
-  PintaEditor(txtEdit3, fondo, letra);
-  CampoActual = txtEdit3;
-  gCmnCpte().TextPropiedades(EditorDe(txtEdit3), MSFlexGrid3->Col());
+  PintaEditor(w.txtEdit3, fondo, letra);
+  w.CampoActual = w.txtEdit3;
+  w.gCmnCpte().TextPropiedades(w.EditorDe(w.txtEdit3), w.MSFlexGrid3->Col());
 }
 
-void FrmMvVentas::txtEdit3_LostFocus() {
-  PintaEditor(txtEdit3, kBlanco, 0);
-  if (vb::Trim(MSFlexGrid3->TextMatrix(MSFlexGrid3->Row(), 5)).isEmpty() && !txtEdit3->isHidden())
-    MSFlexGrid3->SetText(txtEdit3->text());
+void EditorLineas::txtEdit3_LostFocus() {
+  PintaEditor(w.txtEdit3, kBlanco, 0);
+  if (vb::Trim(w.MSFlexGrid3->TextMatrix(w.MSFlexGrid3->Row(), 5)).isEmpty() && !w.txtEdit3->isHidden())
+    w.MSFlexGrid3->SetText(w.txtEdit3->text());
 }
 
-void FrmMvVentas::TxtEdit_KeyUp(int& KeyCode, int Shift) {
+void EditorLineas::TxtEdit_KeyUp(int& KeyCode, int Shift) {
   (void)Shift;
-  if (!BusquedaCodigo2) return;
-  BusquedaCodigo2->gConnString = ModGlobal::Estado().DbDllPrincipal().gConnString;
-  BusquedaCodigo2->Usuario = ModGlobal::Estado().UsuarioActual;
-  BusquedaCodigo2->Buscar = TxtEdit->text();
-  Rt_BusquedaCodigo::MuestraBusqueda(*BusquedaCodigo2, *TxtEdit, KeyCode, QStringLiteral("0"));
+  if (!w.BusquedaCodigo2) return;
+  w.BusquedaCodigo2->gConnString = ModGlobal::Estado().DbDllPrincipal().gConnString;
+  w.BusquedaCodigo2->Usuario = ModGlobal::Estado().UsuarioActual;
+  w.BusquedaCodigo2->Buscar = w.TxtEdit->text();
+  Rt_BusquedaCodigo::MuestraBusqueda(*w.BusquedaCodigo2, *w.TxtEdit, KeyCode, QStringLiteral("0"));
 }
 
-void FrmMvVentas::txtEdit2_KeyUp(int& KeyCode, int Shift) {
+void EditorLineas::txtEdit2_KeyUp(int& KeyCode, int Shift) {
   (void)Shift;
-  if (!BusquedaCodigo2 || (ChkCodigoBarra && ChkCodigoBarra->isChecked())) return;
-  BusquedaCodigo2->gConnString = ModGlobal::Estado().DbDllPrincipal().gConnString;
-  BusquedaCodigo2->Usuario = ModGlobal::Estado().UsuarioActual;
-  BusquedaCodigo2->idLista = TextoCampo(QStringLiteral("idlista"));
-  BusquedaCodigo2->Buscar = txtEdit2->text();
-  Rt_BusquedaCodigo::MuestraBusqueda(*BusquedaCodigo2, *txtEdit2, KeyCode, QStringLiteral("0"));
+  if (!w.BusquedaCodigo2 || (w.ChkCodigoBarra && w.ChkCodigoBarra->isChecked())) return;
+  w.BusquedaCodigo2->gConnString = ModGlobal::Estado().DbDllPrincipal().gConnString;
+  w.BusquedaCodigo2->Usuario = ModGlobal::Estado().UsuarioActual;
+  w.BusquedaCodigo2->idLista = w.TextoCampo(QStringLiteral("idlista"));
+  w.BusquedaCodigo2->Buscar = w.txtEdit2->text();
+  Rt_BusquedaCodigo::MuestraBusqueda(*w.BusquedaCodigo2, *w.txtEdit2, KeyCode, QStringLiteral("0"));
 }
 
-void FrmMvVentas::txtEdit3_KeyUp(int& KeyCode, int Shift) {
+void EditorLineas::txtEdit3_KeyUp(int& KeyCode, int Shift) {
   (void)KeyCode;
   (void)Shift;
 }
 
-void FrmMvVentas::txtEdit2_Change() {
-  if (!ChkUltimosDiez || !ChkUltimosDiez->isChecked() || !List3) return;
-  if (MSFlexGrid2->Col() != ColArticulos::Importe || txtEdit2->text().isEmpty()) {
-    List3->clear();
-    List3->setVisible(false);
+void EditorLineas::txtEdit2_Change() {
+  if (!w.ChkUltimosDiez || !w.ChkUltimosDiez->isChecked() || !w.List3) return;
+  if (w.MSFlexGrid2->Col() != ColArticulos::Importe || w.txtEdit2->text().isEmpty()) {
+    w.List3->clear();
+    w.List3->setVisible(false);
     return;
   }
-  List3->setVisible(false);
-  if (RsUltimosPrecios.State() == 0 || (RsUltimosPrecios.Bof() && RsUltimosPrecios.Eof())) {
-    List3->clear();
+  w.List3->setVisible(false);
+  if (w.RsUltimosPrecios.State() == 0 || (w.RsUltimosPrecios.Bof() && w.RsUltimosPrecios.Eof())) {
+    w.List3->clear();
     return;
   }
-  List3->clear();
-  List3->addItem(QStringLiteral("Fecha") + QString(15, QLatin1Char(' ')) + QStringLiteral("TC IdComprobante") +
+  w.List3->clear();
+  w.List3->addItem(QStringLiteral("Fecha") + QString(15, QLatin1Char(' ')) + QStringLiteral("TC IdComprobante") +
                  QString(15, QLatin1Char(' ')) + QStringLiteral("Cantidad\tImporte S/IVA"));
-  RsUltimosPrecios.MoveFirst();
-  const auto campo = [&](const char* n) { return util::TextoCampo(RsUltimosPrecios.Fields(QString::fromLatin1(n)).Value()); };
-  while (!RsUltimosPrecios.Eof()) {
-    List3->setVisible(true);
-    List3->move(txtEdit2->x(), txtEdit2->y() + txtEdit2->height());
-    List3->raise();
-    List3->addItem(campo("FECHA") + QString(6, QLatin1Char(' ')) + campo("TC") + QLatin1Char(' ') + campo("IDCOMPROBANTE") +
+  w.RsUltimosPrecios.MoveFirst();
+  const auto campo = [&](const char* n) { return util::TextoCampo(w.RsUltimosPrecios.Fields(QString::fromLatin1(n)).Value()); };
+  while (!w.RsUltimosPrecios.Eof()) {
+    w.List3->setVisible(true);
+    w.List3->move(w.txtEdit2->x(), w.txtEdit2->y() + w.txtEdit2->height());
+    w.List3->raise();
+    w.List3->addItem(campo("FECHA") + QString(6, QLatin1Char(' ')) + campo("TC") + QLatin1Char(' ') + campo("IDCOMPROBANTE") +
                    QString(18, QLatin1Char(' ')) + campo("CANTIDAD") + QString(19, QLatin1Char(' ')) +
                    campo("IMPORTE_S_IVA") + QString(500, QLatin1Char(' ')) + campo("IMPORTE_S_IVA"));
-    RsUltimosPrecios.MoveNext();
+    w.RsUltimosPrecios.MoveNext();
   }
 }
 

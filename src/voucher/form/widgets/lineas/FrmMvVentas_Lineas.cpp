@@ -18,6 +18,10 @@
 #include "controls/widgets/ControlesNombrados.h"
 #include "controls/widgets/EventosControl.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/ControlesLaterales.h"
+#include "voucher/form/widgets/lineas/PanelMarca.h"
+#include "voucher/form/widgets/lineas/EditorLineas.h"
+#include "voucher/form/widgets/lineas/EntradaRapidaVentana.h"
 
 namespace voucher {
 
@@ -293,92 +297,19 @@ void FrmMvVentas::CreaPaneles(QWidget* pagina) {
 }
 
 void FrmMvVentas::ConectaLineas() {
-  connect(SSTab1, &QTabWidget::currentChanged, this, [this](int actual) {
-    const int previo = tabPrevio_;
-    tabPrevio_ = actual;
-    SSTab1_Click(previo);
-  });
-  controls::EventosControl::Conecta(SSTab1->tabBar(), {.GotFocus = [this] { SSTab1_GotFocus(); }});
-
-  // The grids' events: the view's own, and the model's cell events.
-  struct Eventos {
-    ui::FlexGridView* vista;
-    void (FrmMvVentas::*click)();
-    void (FrmMvVentas::*dblClick)();
-    void (FrmMvVentas::*enterCell)();
-    void (FrmMvVentas::*leaveCell)();
-    void (FrmMvVentas::*gotFocus)();
-    void (FrmMvVentas::*keyDown)(int&, int);
-    void (FrmMvVentas::*keyPress)(int&);
-  };
-  const Eventos grillas[3] = {
-      {VistaMSFlexGrid1, &FrmMvVentas::MSFlexGrid1_Click, &FrmMvVentas::MSFlexGrid1_DblClick,
-       &FrmMvVentas::MSFlexGrid1_EnterCell, &FrmMvVentas::MSFlexGrid1_LeaveCell, &FrmMvVentas::MSFlexGrid1_GotFocus,
-       &FrmMvVentas::MSFlexGrid1_KeyDown, &FrmMvVentas::MSFlexGrid1_KeyPress},
-      {VistaMSFlexGrid2, &FrmMvVentas::MSFlexGrid2_Click, &FrmMvVentas::MSFlexGrid2_DblClick,
-       &FrmMvVentas::MSFlexGrid2_EnterCell, &FrmMvVentas::MSFlexGrid2_LeaveCell, &FrmMvVentas::MSFlexGrid2_GotFocus,
-       &FrmMvVentas::MSFlexGrid2_KeyDown, &FrmMvVentas::MSFlexGrid2_KeyPress},
-      {VistaMSFlexGrid3, &FrmMvVentas::MSFlexGrid3_Click, &FrmMvVentas::MSFlexGrid3_DblClick,
-       &FrmMvVentas::MSFlexGrid3_EnterCell, &FrmMvVentas::MSFlexGrid3_LeaveCell, &FrmMvVentas::MSFlexGrid3_GotFocus,
-       &FrmMvVentas::MSFlexGrid3_KeyDown, &FrmMvVentas::MSFlexGrid3_KeyPress},
-  };
-  for (const Eventos& e : grillas) {
-    connect(e.vista, &ui::FlexGridView::Click, this, [this, f = e.click] { (this->*f)(); });
-    connect(e.vista, &ui::FlexGridView::DblClick, this, [this, f = e.dblClick] { (this->*f)(); });
-    connect(e.vista, &ui::FlexGridView::GotFocus, this, [this, f = e.gotFocus] { (this->*f)(); });
-    connect(e.vista, &ui::FlexGridView::KeyDown, this, [this, f = e.keyDown](int& k, int s) { (this->*f)(k, s); });
-    connect(e.vista, &ui::FlexGridView::KeyPress, this, [this, f = e.keyPress](int& a) { (this->*f)(a); });
-    connect(&e.vista->Grid(), &ui::FlexGrid::EnterCell, this, [this, f = e.enterCell] { (this->*f)(); });
-    connect(&e.vista->Grid(), &ui::FlexGrid::LeaveCell, this, [this, f = e.leaveCell] { (this->*f)(); });
-  }
-
-  controls::EventosControl::Conecta(TxtEdit, {.KeyDown = [this](int& k, int s) { TxtEdit_KeyDown(k, s); },
-                                    .KeyPress = [this](int& a) { TxtEdit_KeyPress(a); },
-                                    .KeyUp = [this](int& k, int s) { TxtEdit_KeyUp(k, s); },
-                                    .GotFocus = [this] { TxtEdit_GotFocus(); },
-                                    .LostFocus = [this] { TxtEdit_LostFocus(); }});
-  controls::EventosControl::Conecta(txtEdit2, {.KeyDown = [this](int& k, int s) { TxtEdit2_KeyDown(k, s); },
-                                     .KeyPress = [this](int& a) { TxtEdit2_KeyPress(a); },
-                                     .KeyUp = [this](int& k, int s) { txtEdit2_KeyUp(k, s); },
-                                     .GotFocus = [this] { txtEdit2_GotFocus(); },
-                                     .LostFocus = [this] { txtEdit2_LostFocus(); },
-                                     .Validate = [this](bool& c) { txtEdit2_Validate(c); }});
-  connect(txtEdit2, &QLineEdit::textChanged, this, [this] { txtEdit2_Change(); });
-  controls::EventosControl::Conecta(txtEdit3, {.KeyDown = [this](int& k, int s) { txtEdit3_KeyDown(k, s); },
-                                     .KeyPress = [this](int& a) { txtEdit3_KeyPress(a); },
-                                     .KeyUp = [this](int& k, int s) { txtEdit3_KeyUp(k, s); },
-                                     .GotFocus = [this] { txtEdit3_GotFocus(); },
-                                     .LostFocus = [this] { txtEdit3_LostFocus(); }});
-  controls::EventosControl::Conecta(List3, {.KeyDown = [this](int& k, int s) { List3_KeyDown(k, s); }});
-  controls::EventosControl::Conecta(TxtAux1, {.KeyDown = [this](int& k, int s) { TxtAux1_KeyDown(k, s); },
-                                    .KeyPress = [this](int& a) { TxtAux1_KeyPress(a); },
-                                    .GotFocus = [this] { TxtAux1_GotFocus(); },
-                                    .LostFocus = [this] { TxtAux1_LostFocus(); }});
-  controls::EventosControl::Conecta(TxtAux2, {.KeyPress = [this](int& a) { TxtAux2_KeyPress(a); },
-                                    .GotFocus = [this] { TxtAux2_GotFocus(); },
-                                    .LostFocus = [this] { TxtAux2_LostFocus(); }});
-  controls::EventosControl::Conecta(TxtAux3, {.KeyPress = [this](int& a) { TxtAux3_KeyPress(a); },
-                                    .GotFocus = [this] { TxtAux3_GotFocus(); }});
-  ConectaMarca();
+  // The tabs, the grids and their cell editors (lineas/EditorLineas.h).
+  editorLineas_ = std::make_unique<EditorLineas>(*this);
+  editorLineas_->Conecta();
+  // The quick entry bar's boxes (lineas/EntradaRapidaVentana.h).
+  entradaRapida_ = std::make_unique<EntradaRapidaVentana>(*this);
+  entradaRapida_->Conecta();
+  Marca().Conecta();
   for (int i = 0; i < static_cast<int>(txtBlKG.size()); ++i) {
     controls::EventosControl::Conecta(txtBlKG[static_cast<size_t>(i)], {.KeyPress = [this, i](int& a) { txtBlKG_KeyPress(i, a); },
                                                              .GotFocus = [this, i] { txtBlKG_GotFocus(i); },
                                                              .LostFocus = [this, i] { txtBlKG_LostFocus(i); }});
   }
-  const std::pair<QPushButton*, void (FrmMvVentas::*)()> botones[] = {
-      {CmdCerrarAux, &FrmMvVentas::CmdCerrarAux_Click}, {CmdAceptarMarca, &FrmMvVentas::CmdAceptarMarca_Click},
-      {CMDOK, &FrmMvVentas::CMDOK_Click},               {CmdFicha, &FrmMvVentas::CmdFicha_Click},
-      {CmdPesar, &FrmMvVentas::CmdPesar_Click},         {cmdRecalComision, &FrmMvVentas::cmdRecalComision_Click},
-      {cmdAbrirInfoRep, &FrmMvVentas::cmdAbrirInfoRep_Click}, {cmdCerrarInfo, &FrmMvVentas::cmdCerrarInfo_Click},
-  };
-  for (const auto& [b, f] : botones) connect(b, &QPushButton::clicked, this, [this, f = f] { (this->*f)(); });
-  // A check box's Click runs whenever its value changes, also when code changes it.
-  const std::pair<QCheckBox*, void (FrmMvVentas::*)()> marcas[] = {
-      {chkDatosImg, &FrmMvVentas::chkDatosImg_Click},
-      {ChkMarca, &FrmMvVentas::ChkMarca_Click},
-      {ChkCodigoBarra, &FrmMvVentas::ChkCodigoBarra_Click},
-  };
-  for (const auto& [c, f] : marcas) connect(c, &QCheckBox::toggled, this, [this, f = f] { (this->*f)(); });
+  Laterales().Conecta();
 }
 
 }  // namespace voucher

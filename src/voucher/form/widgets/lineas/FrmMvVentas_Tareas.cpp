@@ -21,6 +21,7 @@
 #include "voucher/engine/TotalesComun.h"
 #include "voucher/form/servicios/ServiciosTareas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/CeldasTareas.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
 
 namespace voucher {
@@ -42,31 +43,15 @@ bool Verdadero(const QString& texto) {
   return util::TextoANumero(t) != 0;
 }
 
-}  // namespace
-
-bool FrmMvVentas::EsCampoTareaConcepto(const QString& c) {
-  return Igual(c, "IDTAREA") || Igual(c, "HORASESTIMADAS") || Igual(c, "VALORHORA") || Igual(c, "OCDESCRIPCION") ||
-         Igual(c, "OCIMPORTESINIVA") || Igual(c, "OCIMPORTE");
-}
-
-FrmMvVentas::FinRama FrmMvVentas::RamaCeldaTareaConcepto(LlamadaValidacion& v) {
-  const QString& c = v.CampoEvaluado;
-  if (Igual(c, "IDTAREA")) return RamaTarea(v);
-  if (Igual(c, "HORASESTIMADAS")) return RamaHoras(v);
-  if (Igual(c, "VALORHORA")) return RamaValorHora(v);
-  if (Igual(c, "OCDESCRIPCION")) return RamaConceptoDetalle(v);
-  if (Igual(c, "OCIMPORTESINIVA")) return RamaConceptoSinIva(v);
-  return RamaConceptoImporte(v);
-}
-
-int FrmMvVentas::MinutosDeHoras(const QString& texto) {
+int MinutosDeHoras(const QString& texto) {
   return static_cast<int>(vb::CDbl(ModGlobal::HorasAMinutos(texto, QStringLiteral("HHHH"), QStringLiteral("MM"), 1)));
 }
 
-vb::Currency FrmMvVentas::ValorHoraT(ado::Recordset& Tarea) {
+// The hourly value of the task for the header's price class (CLASEPR 0 to 8), else its ValorHora.
+vb::Currency ValorHoraT(const VentanaComprobante& v, ado::Recordset& Tarea) {
   vb::Currency V;
   data::IgnoraErrores([&] { V = util::TextoAImporte(CampoTarea(Tarea, "ValorHora")); });
-  const QString K = TextoCampo(QStringLiteral("CLASEPR"));
+  const QString K = v.TextoCampo(QStringLiteral("CLASEPR"));
   static const char* const campos[] = {"Costo",      "ValorHora",  "ValorHora2", "ValorHora3", "ValorHora4",
                                        "ValorHora5", "ValorHora6", "ValorHora7", "ValorHora8"};
   if (K.length() == 1 && K[0] >= QLatin1Char('0') && K[0] <= QLatin1Char('8')) {
@@ -76,14 +61,15 @@ vb::Currency FrmMvVentas::ValorHoraT(ado::Recordset& Tarea) {
   return V;
 }
 
-void FrmMvVentas::DatosTarea(ado::Recordset& Tarea) {
-  ui::FlexGrid& g = *MSFlexGrid1;
+// The task record into the current row of the tasks grid.
+void DatosTarea(VentanaComprobante& v, ado::Recordset& Tarea) {
+  ui::FlexGrid& g = *v.MSFlexGrid1;
   const int r = g.Row();
   g.SetTextMatrix(r, T::Descripcion, vb::Trim(CampoTarea(Tarea, "Descripcion")));
-  const QString valor = totales::TextoDinero(ValorHoraT(Tarea));
+  const QString valor = totales::TextoDinero(ValorHoraT(v, Tarea));
   g.SetTextMatrix(r, T::Importe, vb::CStr(ModGlobal::FmtMoneda(valor, ModGlobal::kDecimalesConfigurados)));
   g.SetTextMatrix(r, T::AuxCuentaContable, CampoTarea(Tarea, "CuentaContable"));
-  g.SetTextMatrix(r, T::ImporteSinIVA, totales::TextoDinero(ValorHoraT(Tarea)));
+  g.SetTextMatrix(r, T::ImporteSinIVA, totales::TextoDinero(ValorHoraT(v, Tarea)));
   g.SetTextMatrix(r, T::AuxEsExento, Verdadero(CampoTarea(Tarea, "Exento")) ? QStringLiteral("1") : QStringLiteral("0"));
   g.SetTextMatrix(r, T::AuxTasaIVA, totales::TextoDoble(util::TextoANumero(CampoTarea(Tarea, "TasaIVA"))));
   if (vb::Trim(g.TextMatrix(r, T::AuxObservAdic)).isEmpty()) {
@@ -91,8 +77,9 @@ void FrmMvVentas::DatosTarea(ado::Recordset& Tarea) {
   }
 }
 
-void FrmMvVentas::DatosAdic(const QString& CodigoTarea, ado::Recordset& Tarea) {
-  ui::FlexGrid& g = *MSFlexGrid1;
+// The additional-data dialog of the task on the current row, its answers into the row.
+void DatosAdic(VentanaComprobante& v, const QString& CodigoTarea, ado::Recordset& Tarea) {
+  ui::FlexGrid& g = *v.MSFlexGrid1;
   const int r = g.Row();
   DatosAdicTarea d;
   d.CodigoTarea = CodigoTarea;
@@ -101,7 +88,7 @@ void FrmMvVentas::DatosAdic(const QString& CodigoTarea, ado::Recordset& Tarea) {
   d.FechaEstInicio = g.TextMatrix(r, T::AuxFechaInicio);
   d.FechaEstFin = g.TextMatrix(r, T::AuxFechaFin);
   d.IdTecnico = g.TextMatrix(r, T::AuxIdTecnico);
-  d.FechaInicioComprobante = TextoCampo(QStringLiteral("fecha"));
+  d.FechaInicioComprobante = v.TextoCampo(QStringLiteral("fecha"));
   ServiciosTareas::Actual().FrmDatosAdicTareas(d);
   g.SetTextMatrix(r, T::AuxObservAdic, d.DatosAdicionales);
   g.SetTextMatrix(r, T::AuxFechaInicio, d.FechaEstInicio);
@@ -109,38 +96,56 @@ void FrmMvVentas::DatosAdic(const QString& CodigoTarea, ado::Recordset& Tarea) {
   g.SetTextMatrix(r, T::AuxIdTecnico, d.IdTecnico);
 }
 
-void FrmMvVentas::TotalizaFilaTarea(const QString& IdTarea) {
-  ui::FlexGrid& g = *MSFlexGrid1;
-  Totales().TotalizaLineaTareas(g, g.Row(), LetraLineas(vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA")))), IdTarea,
-                                false, ChkServiciosExentos && ChkServiciosExentos->checkState() == Qt::Checked);
+}  // namespace
+
+bool FrmMvVentas::EsCampoTareaConcepto(const QString& c) {
+  return Igual(c, "IDTAREA") || Igual(c, "HORASESTIMADAS") || Igual(c, "VALORHORA") || Igual(c, "OCDESCRIPCION") ||
+         Igual(c, "OCIMPORTESINIVA") || Igual(c, "OCIMPORTE");
 }
 
-FrmMvVentas::FinRama FrmMvVentas::RamaTarea(LlamadaValidacion& v) {
-  ui::FlexGrid& g = *MSFlexGrid1;
+FrmMvVentas::FinRama FrmMvVentas::RamaCeldaTareaConcepto(LlamadaValidacion& v) {
+  const QString& c = v.CampoEvaluado;
+  if (Igual(c, "IDTAREA")) return CeldasTareas(*this).RamaTarea(v);
+  if (Igual(c, "HORASESTIMADAS")) return CeldasTareas(*this).RamaHoras(v);
+  if (Igual(c, "VALORHORA")) return CeldasTareas(*this).RamaValorHora(v);
+  if (Igual(c, "OCDESCRIPCION")) return RamaConceptoDetalle(v);
+  if (Igual(c, "OCIMPORTESINIVA")) return RamaConceptoSinIva(v);
+  return RamaConceptoImporte(v);
+}
+
+void CeldasTareas::TotalizaFilaTarea(const QString& IdTarea) {
+  ui::FlexGrid& g = *w.MSFlexGrid1;
+  w.Totales().TotalizaLineaTareas(g, g.Row(), w.LetraLineas(vb::Trim(w.TextoCampo(QStringLiteral("CONDICIONIVA")))),
+                                  IdTarea, false,
+                                  w.ChkServiciosExentos && w.ChkServiciosExentos->checkState() == Qt::Checked);
+}
+
+FrmMvVentas::FinRama CeldasTareas::RamaTarea(FrmMvVentas::LlamadaValidacion& v) {
+  ui::FlexGrid& g = *w.MSFlexGrid1;
   const int r = g.Row();
   if (v.ValorCampo.isEmpty()) {
     ModGlobal::BlanqueaFilaGrid(g, r, T::Descripcion);
-    return FinRama::Normal;
+    return FrmMvVentas::FinRama::Normal;
   }
   ado::Recordset tarea;
   if (!ModGlobal::BuscaRegistro(QStringLiteral("V_TA_TAREAS"), vb::Trim(v.ValorCampo), QStringLiteral("IDTAREA"), &tarea) ||
       !maestros::HayFila(tarea)) {
-    Comprobante.ErrorValidacion = true;
+    w.Comprobante.ErrorValidacion = true;
     v.MensajeValidacion = QStringLiteral("El Codigo de tarea (") + v.ValorCampo +
                           QStringLiteral(") no es correcto o no esta habilitado para Ventas ");
-    return FinRama::Error;
+    return FrmMvVentas::FinRama::Error;
   }
-  const bool ordenTrabajo = lblTC && lblTC->text().startsWith(QLatin1String("OT"));
+  const bool ordenTrabajo = w.lblTC && w.lblTC->text().startsWith(QLatin1String("OT"));
   if (!ordenTrabajo) {
     std::int32_t fila = 0;
-    if (gCmnCpte().TareaRepetida(g, v.ValorCampo, r, fila)) {
+    if (w.gCmnCpte().TareaRepetida(g, v.ValorCampo, r, fila)) {
       ui::Operador::Actual().MsgBox(QStringLiteral("Tarea/Servicio ya informado en la Linea: ") + QStringLiteral(" ") +
                                         QString::number(fila),
                                     ui::vbQuestion | ui::vbOKOnly, QStringLiteral("Aviso al Operador"));
     }
   }
-  if (!Comprobante.RecalculandoLineas) {
-    DatosTarea(tarea);
+  if (!w.Comprobante.RecalculandoLineas) {
+    DatosTarea(w, tarea);
     if (vb::Trim(g.TextMatrix(r, T::Cantidad)).isEmpty()) {
       std::int32_t horas = 0, minutos = 0;
       const QString estimadas = CampoTarea(tarea, "HorasEstimadas");
@@ -153,42 +158,42 @@ FrmMvVentas::FinRama FrmMvVentas::RamaTarea(LlamadaValidacion& v) {
   }
   if (vb::Trim(ModGlobal::Cfg(QStringLiteral("DatosAdicionalesTareasVentas"))).compare(QLatin1String("SI"),
                                                                                       Qt::CaseInsensitive) == 0 &&
-      Verdadero(CampoTarea(tarea, "pidedatosadic")) && !Comprobante.RecalculandoLineas && !SonAdicionales) {
-    DatosAdic(v.ValorCampo, tarea);
+      Verdadero(CampoTarea(tarea, "pidedatosadic")) && !w.Comprobante.RecalculandoLineas && !w.SonAdicionales) {
+    DatosAdic(w, v.ValorCampo, tarea);
   }
   TotalizaFilaTarea(v.ValorCampo);
-  RefrescaTotalComprobante();
-  return FinRama::Normal;
+  w.Calculo().RefrescaTotalComprobante();
+  return FrmMvVentas::FinRama::Normal;
 }
 
-FrmMvVentas::FinRama FrmMvVentas::RamaHoras(LlamadaValidacion& v) {
-  ui::FlexGrid& g = *MSFlexGrid1;
+FrmMvVentas::FinRama CeldasTareas::RamaHoras(FrmMvVentas::LlamadaValidacion& v) {
+  ui::FlexGrid& g = *w.MSFlexGrid1;
   if (MinutosDeHoras(v.ValorCampo) <= 0) {
-    Comprobante.ErrorValidacion = true;
+    w.Comprobante.ErrorValidacion = true;
     v.MensajeValidacion = QStringLiteral("La cantidad de horas debe ser mayor a cero");
-    return FinRama::Error;
+    return FrmMvVentas::FinRama::Error;
   }
   g.SetTextMatrix(g.Row(), T::Cantidad, v.ValorCampo);
   TotalizaFilaTarea(g.TextMatrix(g.Row(), T::Codigo));
-  RefrescaTotalComprobante();
-  return FinRama::Normal;
+  w.Calculo().RefrescaTotalComprobante();
+  return FrmMvVentas::FinRama::Normal;
 }
 
-FrmMvVentas::FinRama FrmMvVentas::RamaValorHora(LlamadaValidacion& v) {
-  ui::FlexGrid& g = *MSFlexGrid1;
+FrmMvVentas::FinRama CeldasTareas::RamaValorHora(FrmMvVentas::LlamadaValidacion& v) {
+  ui::FlexGrid& g = *w.MSFlexGrid1;
   const int r = g.Row();
   // The exempt flag of the row is read as a whole number: a row without task has none (type mismatch).
   const QString marca = vb::Trim(g.TextMatrix(r, T::AuxEsExento));
   if (!util::EsNumero(marca)) throw vb::VbError(13, QStringLiteral("Type mismatch"));
   const bool exento = util::TextoAEntero(marca) != 0 ||
-                      (ChkServiciosExentos && ChkServiciosExentos->checkState() == Qt::Checked);
-  QString letra = LetraLineas(vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))));
-  const vb::Currency sinIva = Totales().ImporteSinIvaSegunLetra(util::TextoAImporte(v.ValorCampo), letra, exento, exento,
-                                                                util::TextoANumero(g.TextMatrix(r, T::AuxTasaIVA)));
+                      (w.ChkServiciosExentos && w.ChkServiciosExentos->checkState() == Qt::Checked);
+  QString letra = w.LetraLineas(vb::Trim(w.TextoCampo(QStringLiteral("CONDICIONIVA"))));
+  const vb::Currency sinIva = w.Totales().ImporteSinIvaSegunLetra(util::TextoAImporte(v.ValorCampo), letra, exento,
+                                                                  exento, util::TextoANumero(g.TextMatrix(r, T::AuxTasaIVA)));
   g.SetTextMatrix(r, T::ImporteSinIVA, totales::TextoDinero(sinIva));
   TotalizaFilaTarea(g.TextMatrix(r, T::Codigo));
-  RefrescaTotalComprobante();
-  return FinRama::Normal;
+  w.Calculo().RefrescaTotalComprobante();
+  return FrmMvVentas::FinRama::Normal;
 }
 
 void FrmMvVentas::TotalizarDetalleTareas() {
@@ -213,7 +218,7 @@ void FrmMvVentas::TotalizarDetalleTareas() {
   Comprobante.ErrorValidacion = rechazada;
   Comprobante.RecalculandoLineas = false;
   TxtEdit->setVisible(false);
-  RefrescaTotalComprobante();
+  Calculo().RefrescaTotalComprobante();
 }
 
 }  // namespace voucher

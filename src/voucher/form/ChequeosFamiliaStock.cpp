@@ -1,21 +1,27 @@
-// FrmMvVentas: the stock level of an accepted article against its minimum in the row's deposit
-// (V_TA_DEPOSITO_MM, with an optional seasonal pair of values), shown as the colour of the cell.
-#include <QDate>
-#include <QLineEdit>
+#include "voucher/form/ChequeosFamiliaStock.h"
 
+#include <QDate>
+
+#include "data/DB_Dll.h"
+#include "data/Pasos.h"
 #include "lookup/maestros/Lecturas.h"
+#include "platform/ado/Enums.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "session/Errores.h"
+#include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/TotalesComun.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/ComprobanteEnCurso.h"
 
 namespace voucher {
 
-namespace A = ColArticulos;
+namespace A = ::ColArticulos;
+namespace C = ::ColArticulos;
 
 namespace {
 
@@ -26,9 +32,8 @@ QDate FechaTemporada(const QString& ddmm, int anio) {
   return d;
 }
 
-}  // namespace
-
-ui::OleColor FrmMvVentas::ColorNivelStock(const vb::Variant& nivel) {
+// The colour of a stock level as configured; empty or 0: white.
+ui::OleColor ColorNivelStock(const vb::Variant& nivel) {
   const QString t = vb::Trim(vb::CStr(nivel));
   if (t.isEmpty()) return 0xFFFFFF;
   if (!util::EsNumero(t)) throw vb::VbError(13, QStringLiteral("Type mismatch"));
@@ -36,7 +41,69 @@ ui::OleColor FrmMvVentas::ColorNivelStock(const vb::Variant& nivel) {
   return color == 0 ? 0xFFFFFF : color;
 }
 
-void FrmMvVentas::ValidaStockMinMaxDeposito(ui::FlexGrid& g, bool&) {
+}  // namespace
+
+ChequeosFamiliaStock::ChequeosFamiliaStock(ComprobanteEnCurso& cpte) : cpte_(cpte) {}
+
+// ---------------------------------------------------------------- family
+
+void ChequeosFamiliaStock::ValidaFamilia(const QString& base, const QString& cuenta) {
+  ui::FlexGrid& g = cpte_.Articulos;
+  const int fila = g.Row();
+  // 1. Orders to the distribution centre keep to one family (its first six characters).
+  if (vb::Trim(cuenta).compare(vb::Trim(cpte_.Comprobante.CuentaCtroDist), Qt::CaseInsensitive) == 0 &&
+      base == QLatin1String("NP") && cpte_.Comprobante.NPReposicionFiltro) {
+    const QString f = vb::Trim(g.TextMatrix(fila, C::AuxIdFamilia));
+    for (int r = 1; r < g.Rows(); ++r) {
+      const QString otra = vb::Trim(g.TextMatrix(r, C::AuxIdFamilia));
+      if (otra.isEmpty() || otra.compare(f, Qt::CaseInsensitive) == 0) continue;
+      bool falla = f.length() < 6 || otra.length() < 6;
+      if (!falla && f.left(6).compare(otra.left(6), Qt::CaseInsensitive) != 0) {
+        falla = true;
+        if (cpte_.Comprobante.CargandoLineas) ModGlobal::Estado().CartelProceso().CartelCerrar();
+      }
+      if (!falla) continue;
+      cpte_.Comprobante.CancelarCarga = true;
+      ui::Operador::Actual().MsgBox(
+          QStringLiteral("La configuracion del sistema le impide mezclar Familias en la misma Nota de Pedido al Centro de "
+                         "Distribucion"));
+      cpte_.Comprobante.ErrorValidacion = true;
+      break;
+    }
+  }
+  // 2. The family's base markup, inherited from the first parent code with a positive one.
+  const EstadoInicio& inicio = cpte_.Inicio;
+  if (base == QLatin1String("NC") || !inicio.MarkUpBase || inicio.EsSoloNotasPedidoCD || inicio.EsDebitosProveedores) return;
+  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  QString familia = vb::Trim(g.TextMatrix(fila, C::AuxIdFamilia));
+  const auto markup = [&](const QString& codigo, bool& hallada) {
+    ado::Recordset rs;
+    db.AbrirRecordset(QStringLiteral("SELECT MkBase FROM v_ta_familias WHERE idfamilia = ") + db.SQLValue(vb::Variant(codigo)) +
+                          QStringLiteral(" ORDER BY idfamilia"),
+                      rs);
+    hallada = rs.State() == ado::adStateOpen && !rs.Eof();
+    const double valor = hallada ? util::TextoANumero(util::TextoCampo(rs.Fields(QStringLiteral("MkBase")).Value())) : 0;
+    db.CierraRecordset(rs);
+    return valor;
+  };
+  bool hallada = false;
+  double m = markup(familia, hallada);
+  if (hallada && m == 0) {
+    while (familia.length() > 1) {
+      familia.chop(1);
+      bool existe = false;
+      const double v = markup(familia, existe);
+      if (!existe) continue;
+      m = v;
+      if (m > 0) break;
+    }
+  }
+  g.SetTextMatrix(fila, C::MKBaseFamilia, vb::CStr(vb::Variant(vb::Currency::FromDouble(m))));
+}
+
+// ---------------------------------------------------------------- stock level in the deposit
+
+void ChequeosFamiliaStock::ValidaStockMinMaxDeposito(ui::FlexGrid& g, const TextoCabecera& TextoCampo) {
   const int columna = g.Col();
   const int r = g.Row();
   QString articulo, deposito;
@@ -46,7 +113,7 @@ void FrmMvVentas::ValidaStockMinMaxDeposito(ui::FlexGrid& g, bool&) {
   ado::Recordset rs;
   data::DB_Dll& db = maestros::Principal();
   const data::Manejador manejador = ModGlobal::ManejadorError(QString());
-  const auto nivel = [&](int i) { return Inicio.StkNivel[static_cast<size_t>(i)]; };
+  const auto nivel = [&](int i) { return cpte_.Inicio.StkNivel[static_cast<size_t>(i)]; };
   const std::vector<data::Paso> pasos = {
       [&] {
         articulo = util::CodigoSQL(g.TextMatrix(r, A::Codigo), 25);

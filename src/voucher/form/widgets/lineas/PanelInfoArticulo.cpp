@@ -1,7 +1,6 @@
-// FrmMvVentas: the article information under the article grid (bar code, brand, presentation or
-// batches, unit or its equivalence in the base unit, unit price), the quantity and description
-// of the line beside the voucher total, and the article picture; with them the quantity of the
-// row in the article's base unit and, in lumber-yard mode, the metres of a line sold in strips.
+// The article information of the article grid's current row (PanelInfoArticulo.h).
+#include "voucher/form/widgets/lineas/PanelInfoArticulo.h"
+
 #include <QLabel>
 
 #include "data/Pasos.h"
@@ -36,9 +35,16 @@ void Pinta(QLabel* l, const char* estilo) {
 
 }  // namespace
 
-void FrmMvVentas::MuestraMarca() {
-  if (Comprobante.RecorriendoGrilla || !MSFlexGrid2) return;
-  ui::FlexGrid& g = *MSFlexGrid2;
+PanelInfoArticulo::PanelInfoArticulo(FrmMvVentas& ventana) : w(ventana) {}
+
+PanelInfoArticulo& FrmMvVentas::InfoArticulo() {
+  if (!infoArticulo_) infoArticulo_ = std::make_unique<PanelInfoArticulo>(*this);
+  return *infoArticulo_;
+}
+
+void PanelInfoArticulo::MuestraMarca() {
+  if (w.Comprobante.RecorriendoGrilla || !w.MSFlexGrid2) return;
+  ui::FlexGrid& g = *w.MSFlexGrid2;
   const int r0 = g.Row();
   const auto c = [&](int col) { return g.TextMatrix(r0, col); };
   const auto t = [&](int col) { return vb::Trim(c(col)); };
@@ -51,24 +57,24 @@ void FrmMvVentas::MuestraMarca() {
   paso([&] { MostrarImagen(t(A::Codigo)); });
   paso([&] {
     const int r = (vb::Trim(g.TextMatrix(r0, A::Descripcion)).isEmpty() && r0 > 1) ? r0 - 1 : r0;
-    pon(lblDetalle, util::TextoAncho(g.TextMatrix(r, A::Cantidad), 8) + QLatin1Char(' ') +
+    pon(w.lblDetalle, util::TextoAncho(g.TextMatrix(r, A::Cantidad), 8) + QLatin1Char(' ') +
                         vb::Trim(g.TextMatrix(r, A::Descripcion)));
-    if (lblDetalle) lblDetalle->repaint();
+    if (w.lblDetalle) w.lblDetalle->repaint();
   });
-  paso([&] { pon(lblStockInfo[0], t(A::AuxCodigoBarra)); });
-  paso([&] { pon(lblStockInfo[1], t(A::AuxMarca)); });
+  paso([&] { pon(w.lblStockInfo[0], t(A::AuxCodigoBarra)); });
+  paso([&] { pon(w.lblStockInfo[1], t(A::AuxMarca)); });
   paso([&] {
     if (!t(A::AuxNroLote).isEmpty() && t(A::AuxNroSerie).isEmpty()) {
       QString lotes = t(A::AuxNroLote);
       lotes.replace(QChar(0xFF), QLatin1Char('|'));
-      pon(lblStockInfo[2], lotes);
-      Pinta(lblStockInfo[2], "color: white; background-color: rgb(255, 0, 0);");
+      pon(w.lblStockInfo[2], lotes);
+      Pinta(w.lblStockInfo[2], "color: white; background-color: rgb(255, 0, 0);");
     } else {
-      pon(lblStockInfo[2], t(A::AuxPresentacion));
-      Pinta(lblStockInfo[2], "");
+      pon(w.lblStockInfo[2], t(A::AuxPresentacion));
+      Pinta(w.lblStockInfo[2], "");
     }
   });
-  paso([&] { pon(lblStockInfo[4], t(A::Importe)); });
+  paso([&] { pon(w.lblStockInfo[4], t(A::Importe)); });
 
   const QString base = t(A::AuxIdUnidadBase);
   const QString unidad = t(A::UD);
@@ -88,14 +94,14 @@ void FrmMvVentas::MuestraMarca() {
         const QString unitario = c(A::AuxTipoCoeficiente) == QLatin1String("*")
                                      ? Texto(precio.ToDouble() / coef.ToDouble())
                                      : Texto(precio * coef);
-        pon(lblStockInfo[4], totales::Formatea(unitario, -1));
+        pon(w.lblStockInfo[4], totales::Formatea(unitario, -1));
       });
       paso([&] {
-        pon(lblStockInfo[3], QStringLiteral("Equiv. ") + Texto(Importe(c(A::AuxCantidadUD))) + QLatin1Char(' ') + base);
+        pon(w.lblStockInfo[3], QStringLiteral("Equiv. ") + Texto(Importe(c(A::AuxCantidadUD))) + QLatin1Char(' ') + base);
       });
     } else {
       paso([&] { g.SetTextMatrix(r0, A::AuxCantidadUD, c(A::Cantidad)); });
-      paso([&] { pon(lblStockInfo[3], unidad); });
+      paso([&] { pon(w.lblStockInfo[3], unidad); });
     }
     const auto& e = ModGlobal::Estado();
     if (e.Maderera && unidad.compare(vb::Trim(e.MadTiras), Qt::CaseInsensitive) == 0) {
@@ -103,14 +109,14 @@ void FrmMvVentas::MuestraMarca() {
         const double ml = (Importe(c(A::AuxCoeficiente)) * Importe(c(A::Cantidad))).ToDouble();
         const double m2 = (Importe(c(A::Ancho)) * Importe(vb::Trim(e.MadMLM2))).ToDouble() * ml;
         const QString metros = QStringLiteral("ML= ") + Texto(ml) + QStringLiteral(" M2=") + Texto(m2);
-        pon(lblStockInfo[3], metros);
+        pon(w.lblStockInfo[3], metros);
         g.SetTextMatrix(r0, A::ControladoPor, metros);
       });
     }
     return;
   }
   paso([&] { g.SetTextMatrix(r0, A::AuxCantidadUD, c(A::Cantidad)); });
-  paso([&] { pon(lblStockInfo[3], unidad); });
+  paso([&] { pon(w.lblStockInfo[3], unidad); });
 }
 
 }  // namespace voucher

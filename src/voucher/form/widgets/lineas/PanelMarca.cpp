@@ -1,8 +1,6 @@
-// FrmMvVentas: the brand and supplier-code panel (FrmMarca). The operator names the brand (the
-// article types of V_TA_TipoArticulo, offered as they are typed), types the supplier's code of the
-// article and a quantity; the article found goes into a new line of the article grid through the
-// same field validation as a typed code. While the panel is open it shows the brand, supplier
-// code and description of the article in the grid's current row.
+// The brand and supplier-code panel of the sales voucher window (PanelMarca.h).
+#include "voucher/form/widgets/lineas/PanelMarca.h"
+
 #include <QCheckBox>
 #include <QColor>
 #include <QFrame>
@@ -54,71 +52,79 @@ void Paso(const std::function<void()>& f) { data::IgnoraErrores(f); }
 
 }  // namespace
 
-void FrmMvVentas::ConectaMarca() {
-  EventosControl::Conecta(TxtMarca_Nombre, {.KeyDown = [this](int& k, int s) { TxtMarca_Nombre_KeyDown(k, s); },
-                                            .GotFocus = [this] { TxtMarca_GotFocus(TxtMarca_Nombre); },
-                                            .LostFocus = [this] { ColoresNormales(TxtMarca_Nombre); }});
-  EventosControl::Conecta(TxtMarca_CodArtProv,
-                          {.KeyDown = [this](int& k, int s) { TxtMarca_CodArtProv_KeyDown(k, s); },
-                           .GotFocus = [this] { TxtMarca_GotFocus(TxtMarca_CodArtProv); },
-                           .LostFocus = [this] { ColoresNormales(TxtMarca_CodArtProv); }});
-  EventosControl::Conecta(TxtMarca_Cantidad, {.KeyDown = [this](int& k, int s) { TxtMarca_Cantidad_KeyDown(k, s); },
-                                              .GotFocus = [this] { TxtMarca_GotFocus(TxtMarca_Cantidad); },
-                                              .LostFocus = [this] { ColoresNormales(TxtMarca_Cantidad); },
-                                              .Validate = [this](bool&) { AccionMarca(); }});
-  EventosControl::Conecta(ListBuscaTextual, {.KeyDown = [this](int& k, int s) { ListBuscaTextual_KeyDown(k, s); }});
+PanelMarca::PanelMarca(FrmMvVentas& ventana) : w(ventana) {}
+
+PanelMarca& FrmMvVentas::Marca() {
+  if (!marca_) marca_ = std::make_unique<PanelMarca>(*this);
+  return *marca_;
 }
 
-void FrmMvVentas::TxtMarca_GotFocus(QLineEdit* Caja) {
+void PanelMarca::Conecta() {
+  EventosControl::Conecta(w.TxtMarca_Nombre, {.KeyDown = [this](int& k, int s) { TxtMarca_Nombre_KeyDown(k, s); },
+                                            .GotFocus = [this] { TxtMarca_GotFocus(w.TxtMarca_Nombre); },
+                                            .LostFocus = [this] { ColoresNormales(w.TxtMarca_Nombre); }});
+  EventosControl::Conecta(w.TxtMarca_CodArtProv,
+                          {.KeyDown = [this](int& k, int s) { TxtMarca_CodArtProv_KeyDown(k, s); },
+                           .GotFocus = [this] { TxtMarca_GotFocus(w.TxtMarca_CodArtProv); },
+                           .LostFocus = [this] { ColoresNormales(w.TxtMarca_CodArtProv); }});
+  EventosControl::Conecta(w.TxtMarca_Cantidad, {.KeyDown = [this](int& k, int s) { TxtMarca_Cantidad_KeyDown(k, s); },
+                                              .GotFocus = [this] { TxtMarca_GotFocus(w.TxtMarca_Cantidad); },
+                                              .LostFocus = [this] { ColoresNormales(w.TxtMarca_Cantidad); },
+                                              .Validate = [this](bool&) { AccionMarca(); }});
+  EventosControl::Conecta(w.ListBuscaTextual, {.KeyDown = [this](int& k, int s) { ListBuscaTextual_KeyDown(k, s); }});
+  QObject::connect(w.CmdAceptarMarca, &QPushButton::clicked, &w, [this] { AccionMarca(); });
+}
+
+void PanelMarca::TxtMarca_GotFocus(QLineEdit* Caja) {
   ColoresFoco(Caja);
-  if (Caja == TxtMarca_Cantidad) {
-    if (UtilTql1) UtilTql1->SetConsultaEnabled(false);
+  if (Caja == w.TxtMarca_Cantidad) {
+    if (w.UtilTql1) w.UtilTql1->SetConsultaEnabled(false);
     return;
   }
-  CampoActual = Caja;
-  if (UtilTql1) UtilTql1->SetConsultaEnabled(true);
-  if (Caja == TxtMarca_CodArtProv) {
-    ListBuscaTextual->clear();
-    ListBuscaTextual->setVisible(false);
-    TxtMarca_CodArtProv->setProperty("CausesValidation", true);
+  w.CampoActual = Caja;
+  if (w.UtilTql1) w.UtilTql1->SetConsultaEnabled(true);
+  if (Caja == w.TxtMarca_CodArtProv) {
+    w.ListBuscaTextual->clear();
+    w.ListBuscaTextual->setVisible(false);
+    w.TxtMarca_CodArtProv->setProperty("CausesValidation", true);
   }
 }
 
 // Down with the brand list shown: its first line selected and the focus in it.
-bool FrmMvVentas::BajaALaLista(int KeyCode) {
-  if (!ListBuscaTextual->isVisible() || KeyCode != kAbajo) return false;
+bool PanelMarca::BajaALaLista(int KeyCode) {
+  if (!w.ListBuscaTextual->isVisible() || KeyCode != kAbajo) return false;
   Paso([&] {
-    ListBuscaTextual->setCurrentRow(0);
-    ListBuscaTextual->setFocus(Qt::OtherFocusReason);
+    w.ListBuscaTextual->setCurrentRow(0);
+    w.ListBuscaTextual->setFocus(Qt::OtherFocusReason);
   });
   return true;
 }
 
-void FrmMvVentas::TxtMarca_Nombre_KeyDown(int& KeyCode, int) {
+void PanelMarca::TxtMarca_Nombre_KeyDown(int& KeyCode, int) {
   if (BajaALaLista(KeyCode)) return;
   if (KeyCode == kEnter) {
-    Paso([&] { ListBuscaTextual->clear(); });
-    Paso([&] { ListBuscaTextual->setVisible(false); });
-    Paso([&] { TxtMarca_CodArtProv->setFocus(Qt::OtherFocusReason); });
+    Paso([&] { w.ListBuscaTextual->clear(); });
+    Paso([&] { w.ListBuscaTextual->setVisible(false); });
+    Paso([&] { w.TxtMarca_CodArtProv->setFocus(Qt::OtherFocusReason); });
     return;
   }
   // The text as it stands when the key goes down, without that key's character.
-  const QString texto = vb::Trim(TxtMarca_Nombre->text());
-  if (TxtMarca_Nombre->text().size() < 2) {
+  const QString texto = vb::Trim(w.TxtMarca_Nombre->text());
+  if (w.TxtMarca_Nombre->text().size() < 2) {
     Paso([&] {
-      ListBuscaTextual->clear();
-      ListBuscaTextual->setVisible(false);
+      w.ListBuscaTextual->clear();
+      w.ListBuscaTextual->setVisible(false);
     });
     return;
   }
   Paso([&] {
-    ListBuscaTextual->setToolTip(QString::fromLatin1(kMarca));
-    if (QWidget* padre = ListBuscaTextual->parentWidget()) {
-      const QPoint p = TxtMarca_Nombre->mapTo(padre, QPoint(0, TxtMarca_Nombre->height()));
-      ListBuscaTextual->move(p);
+    w.ListBuscaTextual->setToolTip(QString::fromLatin1(kMarca));
+    if (QWidget* padre = w.ListBuscaTextual->parentWidget()) {
+      const QPoint p = w.TxtMarca_Nombre->mapTo(padre, QPoint(0, w.TxtMarca_Nombre->height()));
+      w.ListBuscaTextual->move(p);
     }
-    ListBuscaTextual->setVisible(true);
-    ListBuscaTextual->raise();
+    w.ListBuscaTextual->setVisible(true);
+    w.ListBuscaTextual->raise();
   });
   Paso([&] {
     data::DB_Dll& db = maestros::Principal();
@@ -134,35 +140,33 @@ void FrmMvVentas::TxtMarca_Nombre_KeyDown(int& KeyCode, int) {
       rs.MoveNext();
     }
     db.CierraRecordset(rs);
-    ListBuscaTextual->clear();
-    Rt_BusquedaTextual::BuscaEnLista(ListBuscaTextual, filas);
+    w.ListBuscaTextual->clear();
+    Rt_BusquedaTextual::BuscaEnLista(w.ListBuscaTextual, filas);
   });
 }
 
-void FrmMvVentas::ListBuscaTextual_KeyDown(int& KeyCode, int) {
+void PanelMarca::ListBuscaTextual_KeyDown(int& KeyCode, int) {
   if (KeyCode != kEnter) return;
-  if (ListBuscaTextual->toolTip() == QLatin1String(kMarca)) {
-    if (QListWidgetItem* item = ListBuscaTextual->currentItem()) {
-      TxtMarca_Nombre->setText(vb::Trim(item->text().left(200)));
+  if (w.ListBuscaTextual->toolTip() == QLatin1String(kMarca)) {
+    if (QListWidgetItem* item = w.ListBuscaTextual->currentItem()) {
+      w.TxtMarca_Nombre->setText(vb::Trim(item->text().left(200)));
     }
-    TxtMarca_Nombre->setStyleSheet(QStringLiteral("background-color: white;"));
-    TxtMarca_CodArtProv->setFocus(Qt::OtherFocusReason);
+    w.TxtMarca_Nombre->setStyleSheet(QStringLiteral("background-color: white;"));
+    w.TxtMarca_CodArtProv->setFocus(Qt::OtherFocusReason);
   }
-  ListBuscaTextual->setVisible(false);
+  w.ListBuscaTextual->setVisible(false);
 }
 
-void FrmMvVentas::TxtMarca_CodArtProv_KeyDown(int& KeyCode, int) {
+void PanelMarca::TxtMarca_CodArtProv_KeyDown(int& KeyCode, int) {
   if (BajaALaLista(KeyCode)) return;
-  if (KeyCode == kEnter) Paso([&] { TxtMarca_Cantidad->setFocus(Qt::OtherFocusReason); });
+  if (KeyCode == kEnter) Paso([&] { w.TxtMarca_Cantidad->setFocus(Qt::OtherFocusReason); });
 }
 
-void FrmMvVentas::TxtMarca_Cantidad_KeyDown(int& KeyCode, int) {
+void PanelMarca::TxtMarca_Cantidad_KeyDown(int& KeyCode, int) {
   if (KeyCode == kEnter) AccionMarca();
 }
 
-void FrmMvVentas::CmdAceptarMarca_Click() { AccionMarca(); }
-
-void FrmMvVentas::AccionMarca() {
+void PanelMarca::AccionMarca() {
   // The focus moving while the line is added validates the quantity box again: that call waits.
   if (AgregandoMarca) return;
   AgregandoMarca = true;
@@ -172,15 +176,15 @@ void FrmMvVentas::AccionMarca() {
                       return true;
                     }},
                     ModGlobal::ManejadorError(QStringLiteral("AgregaCodigoMarca")));
-  Comprobante.RecorriendoGrilla = false;
+  w.Comprobante.RecorriendoGrilla = false;
   AgregandoMarca = false;
 }
 
-void FrmMvVentas::AgregaMarca() {
-  ListBuscaTextual->clear();
-  ListBuscaTextual->setVisible(false);
-  const QString marca = vb::Trim(TxtMarca_Nombre->text());
-  const QString codigo = vb::Trim(TxtMarca_CodArtProv->text());
+void PanelMarca::AgregaMarca() {
+  w.ListBuscaTextual->clear();
+  w.ListBuscaTextual->setVisible(false);
+  const QString marca = vb::Trim(w.TxtMarca_Nombre->text());
+  const QString codigo = vb::Trim(w.TxtMarca_CodArtProv->text());
   if (marca.isEmpty() && codigo.isEmpty()) return;
   if (codigo.isEmpty()) {
     ui::Operador::Actual().MsgBox(QStringLiteral("No existe el articulo, verifique los datos ingresados"),
@@ -189,35 +193,35 @@ void FrmMvVentas::AgregaMarca() {
   }
   ValidaMarca_CodArtProv();
   // No article found for the brand and code: nothing is added and no row's quantity is touched.
-  if (vb::Trim(TxtAux1->text()).isEmpty()) {
+  if (vb::Trim(w.TxtAux1->text()).isEmpty()) {
     ui::Operador::Actual().MsgBox(QStringLiteral("No existe el articulo, verifique los datos ingresados"),
                                   ui::vbInformation, QStringLiteral("Atencion"));
     return;
   }
   // An article code refused by the validation leaves its message; its row takes no quantity.
-  if (Comprobante.ErrorValidacion) return;
-  ui::FlexGrid& g = *MSFlexGrid2;
+  if (w.Comprobante.ErrorValidacion) return;
+  ui::FlexGrid& g = *w.MSFlexGrid2;
   g.SetCol(ColArticulos::Cantidad);
-  CampoActual = TxtMarca_Cantidad;
-  TxtMarca_Cantidad->setProperty("DataField", QStringLiteral("Cantidad"));
-  CampoValida(TxtMarca_Cantidad);
-  if (Comprobante.ErrorValidacion) return;
+  w.CampoActual = w.TxtMarca_Cantidad;
+  w.TxtMarca_Cantidad->setProperty("DataField", QStringLiteral("Cantidad"));
+  w.CampoValida(w.TxtMarca_Cantidad);
+  if (w.Comprobante.ErrorValidacion) return;
   g.SetRows(g.Rows() + 1);
   g.SetRow(g.Rows() - 1);
   if (g.Height() < g.CellTop() + g.CellHeight()) g.SetTopRow(g.TopRow() + 1);
-  for (QLineEdit* c : {TxtMarca_Nombre, TxtMarca_CodArtProv, TxtMarca_Cantidad, TxtAux1, TxtAux2}) c->clear();
-  LblDescArticulo->clear();
-  TxtMarca_Nombre->setFocus(Qt::OtherFocusReason);
+  for (QLineEdit* c : {w.TxtMarca_Nombre, w.TxtMarca_CodArtProv, w.TxtMarca_Cantidad, w.TxtAux1, w.TxtAux2}) c->clear();
+  w.LblDescArticulo->clear();
+  w.TxtMarca_Nombre->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmMvVentas::ValidaMarca_CodArtProv() {
-  const QString codigo = vb::Trim(TxtMarca_CodArtProv->text());
+void PanelMarca::ValidaMarca_CodArtProv() {
+  const QString codigo = vb::Trim(w.TxtMarca_CodArtProv->text());
   const auto limpia = [&] {
-    LblDescArticulo->clear();
-    TxtAux1->clear();
-    CmdAceptarMarca->setToolTip(QString());
+    w.LblDescArticulo->clear();
+    w.TxtAux1->clear();
+    w.CmdAceptarMarca->setToolTip(QString());
   };
-  if (codigo.isEmpty() || vb::Trim(TxtMarca_Nombre->text()).isEmpty()) {
+  if (codigo.isEmpty() || vb::Trim(w.TxtMarca_Nombre->text()).isEmpty()) {
     limpia();
     return;
   }
@@ -227,7 +231,7 @@ void FrmMvVentas::ValidaMarca_CodArtProv() {
                   QStringLiteral("SELECT V_MA_ARTICULOS.Descripcion, V_MA_ARTICULOS.idarticulo FROM V_MA_ARTICULOS "
                                  "with(nolock) INNER JOIN V_TA_TipoArticulo with(nolock) ON V_MA_ARTICULOS.IDTIPO = "
                                  "V_TA_TipoArticulo.IdTipo WHERE V_TA_TipoArticulo.descripcion = ") +
-                      db.SQLValue(TxtMarca_Nombre->text()) + QStringLiteral(" AND V_MA_ARTICULOS.CodigoArtProveedor = ") +
+                      db.SQLValue(w.TxtMarca_Nombre->text()) + QStringLiteral(" AND V_MA_ARTICULOS.CodigoArtProveedor = ") +
                       db.SQLValue(util::CodigoSQL(codigo, 25)),
                   rs);
   if (!maestros::HayFila(rs)) {
@@ -235,31 +239,31 @@ void FrmMvVentas::ValidaMarca_CodArtProv() {
     limpia();
     return;
   }
-  LblDescArticulo->setText(maestros::Campo(rs, QStringLiteral("Descripcion")));
+  w.LblDescArticulo->setText(maestros::Campo(rs, QStringLiteral("Descripcion")));
   const QString articulo = maestros::Campo(rs, QStringLiteral("IdArticulo"));
   db.CierraRecordset(rs);
-  TxtAux1->setText(articulo);
-  CmdAceptarMarca->setToolTip(articulo);
+  w.TxtAux1->setText(articulo);
+  w.CmdAceptarMarca->setToolTip(articulo);
   AgregaCodigoMarca();
 }
 
-void FrmMvVentas::AgregaCodigoMarca() {
-  if (vb::Trim(TxtAux1->text()).isEmpty()) return;
-  ui::FlexGrid& g = *MSFlexGrid2;
-  Comprobante.RecorriendoGrilla = true;
+void PanelMarca::AgregaCodigoMarca() {
+  if (vb::Trim(w.TxtAux1->text()).isEmpty()) return;
+  ui::FlexGrid& g = *w.MSFlexGrid2;
+  w.Comprobante.RecorriendoGrilla = true;
   g.SetRow(g.Rows() - 1);
   g.SetCol(0);
   if (!vb::Trim(g.TextMatrix(g.Row(), 0)).isEmpty()) {
     g.SetRows(g.Rows() + 1);
     g.SetRow(g.Rows() - 1);
   }
-  gCmnCpte().TextPropiedades(EditorDe(TxtAux1), ColArticulos::Codigo);
-  CampoActual = TxtAux1;
-  CampoValida(TxtAux1);
-  Comprobante.RecorriendoGrilla = false;
+  w.gCmnCpte().TextPropiedades(w.EditorDe(w.TxtAux1), ColArticulos::Codigo);
+  w.CampoActual = w.TxtAux1;
+  w.CampoValida(w.TxtAux1);
+  w.Comprobante.RecorriendoGrilla = false;
 }
 
-void FrmMvVentas::MostrarMarcaCodArtProv(const QString& Codigo) {
+void PanelMarca::MostrarMarcaCodArtProv(const QString& Codigo) {
   data::CorrerPasos({[&] {
                       MuestraMarcaFila(Codigo);
                       return true;
@@ -267,7 +271,7 @@ void FrmMvVentas::MostrarMarcaCodArtProv(const QString& Codigo) {
                     ModGlobal::ManejadorError(QStringLiteral("MostrarMarcaCodArtProv")));
 }
 
-void FrmMvVentas::MuestraMarcaFila(const QString& Codigo) {
+void PanelMarca::MuestraMarcaFila(const QString& Codigo) {
   data::DB_Dll& db = maestros::Principal();
   ado::Recordset rs;
   maestros::Abrir(db,
@@ -279,14 +283,14 @@ void FrmMvVentas::MuestraMarcaFila(const QString& Codigo) {
                   rs);
   if (!maestros::HayFila(rs)) {
     db.CierraRecordset(rs);
-    TxtMarca_Nombre->clear();
-    TxtMarca_CodArtProv->clear();
-    LblDescArticulo->clear();
+    w.TxtMarca_Nombre->clear();
+    w.TxtMarca_CodArtProv->clear();
+    w.LblDescArticulo->clear();
     return;
   }
-  TxtMarca_Nombre->setText(maestros::Campo(rs, QStringLiteral("DescripcionMarca")));
-  TxtMarca_CodArtProv->setText(vb::Trim(maestros::Campo(rs, QStringLiteral("CodigoArtProveedor"))));
-  LblDescArticulo->setText(maestros::Campo(rs, QStringLiteral("Descripcion")));
+  w.TxtMarca_Nombre->setText(maestros::Campo(rs, QStringLiteral("DescripcionMarca")));
+  w.TxtMarca_CodArtProv->setText(vb::Trim(maestros::Campo(rs, QStringLiteral("CodigoArtProveedor"))));
+  w.LblDescArticulo->setText(maestros::Campo(rs, QStringLiteral("Descripcion")));
   db.CierraRecordset(rs);
 }
 
