@@ -107,7 +107,7 @@ void BM_CalculoLinea200(benchmark::State& state) {
     g.SetRow(kLineas);
     g.SetTextMatrix(kLineas, A::Cantidad, QString::number(1 + vuelta % 5));
     g.SetTextMatrix(kLineas, A::Importe, QString::number(300 + vuelta % 7));
-    p.w->CalculaLineaArticulo(false);
+    p.w->Calculo().CalculaLineaArticulo(false);
     ++vuelta;
   }
   state.counters["sentencias"] = benchmark::Counter(vuelta ? double(p.sentencias) / vuelta : 0);

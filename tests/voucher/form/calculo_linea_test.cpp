@@ -109,7 +109,7 @@ TEST_P(CalculoLinea, TheRowIsPricedByTheCustomersLetterAndTheTotalFollows) {
     Fila(1, QStringLiteral("1"), QStringLiteral("100"));
     g->SetTextMatrix(1, A::Cantidad, QStringLiteral("2"));
     g->SetRow(1);
-    w->CalculaLineaArticulo(false);
+    w->Calculo().CalculaLineaArticulo(false);
     EXPECT_NEAR(N(A::AuxPrecioSinIVA), c.sinIva, 0.0001);
     EXPECT_NEAR(N(A::AuxPrecioConIVA), c.conIva, 0.0001);
     EXPECT_EQ(C(A::AuxCoeficiente), QStringLiteral("1"));
@@ -122,17 +122,17 @@ TEST_P(CalculoLinea, ARowWithoutUnitIsLeftAsItIsAndABadPriceReachesTheCaller) {
   Fila(1, QStringLiteral("1"), QStringLiteral("100"));
   g->SetTextMatrix(1, A::UD, QString());
   w->LblTotal->setText(QStringLiteral("sin tocar"));
-  w->CalculaLineaArticulo(false);
+  w->Calculo().CalculaLineaArticulo(false);
   EXPECT_TRUE(C(A::AuxPrecioSinIVA).isEmpty());
   EXPECT_EQ(w->LblTotal->text(), QStringLiteral("sin tocar"));
 
   // A rate of 0 becomes the general rate; a price that is not a number raises.
   Fila(1, QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("0"));
-  w->CalculaLineaArticulo(false);
+  w->Calculo().CalculaLineaArticulo(false);
   EXPECT_EQ(N(A::IVA), 21);
   EXPECT_NEAR(N(A::AuxPrecioConIVA), 121, 0.0001);
   Fila(1, QStringLiteral("1"), QStringLiteral("abc"));
-  EXPECT_THROW(w->CalculaLineaArticulo(false), vb::VbError);
+  EXPECT_THROW(w->Calculo().CalculaLineaArticulo(false), vb::VbError);
 }
 
 TEST_P(CalculoLinea, ChangingTheHeaderListRepricesEveryRowThroughTheHeadersService) {
@@ -224,14 +224,14 @@ TEST_P(CalculoLinea, ThePriceColumnsFollowTheUnitPriceByLetter) {
     Fila(1, QStringLiteral("1"), QStringLiteral("100.004"), QStringLiteral("0"), QString::fromLatin1(c.exento));
     g->SetTextMatrix(1, A::AuxListaConIVA, QString::fromLatin1(c.listaConIva));
     g->SetTextMatrix(1, A::AuxPrecioConIVA, QString::fromLatin1(c.conIvaAntes));
-    w->AchicoCampoValida2(false, QStringLiteral("ArtImporte"), vb::Currency(), QString::fromLatin1(c.condicion));
+    w->Calculo().AchicoCampoValida2(false, QStringLiteral("ArtImporte"), vb::Currency(), QString::fromLatin1(c.condicion));
     EXPECT_EQ(N(A::IVA), c.iva);
     EXPECT_NEAR(N(A::Importe), 100, 0.0001) << "rounded to the configured decimals";
     EXPECT_NEAR(N(A::AuxPrecioConIVA), c.conIva, 0.0001);
   }
   // The tiered prices, rounded, into 20, 81, 30 and 29.
   vb::Currency sin = vb::Currency::FromDouble(82.64463), con = vb::Currency::FromDouble(100.0049);
-  w->AchicoCampoValida3(sin, con, true);
+  w->Calculo().AchicoCampoValida3(sin, con, true);
   EXPECT_EQ(C(A::AuxPrecioSinIVA), C(A::AuxPrecioOld));
   EXPECT_NEAR(sin.ToDouble(), 82.64, 1e-9);
   EXPECT_NEAR(N(A::AuxPrecioConIVA), 100, 1e-9);
@@ -248,7 +248,7 @@ TEST_P(CalculoLinea, AScaleLabelsAmountGivesTheQuantityAndTheUnitPrice) {
     Fila(1, QStringLiteral("1"), QString());
     vb::Currency precio = vb::Currency::FromDouble(c.importe), cal;
     double cantidad = 1;
-    w->ValidaPrecioEsp(precio, vb::Currency::FromDouble(c.precio), cantidad, QStringLiteral("4"), vb::Currency(), cal);
+    w->Calculo().ValidaPrecioEsp(precio, vb::Currency::FromDouble(c.precio), cantidad, QStringLiteral("4"), vb::Currency(), cal);
     EXPECT_DOUBLE_EQ(cantidad, c.cantidad);
     EXPECT_NEAR(precio.ToDouble(), c.unitario, 1e-9);
     EXPECT_NEAR(N(A::Cantidad), c.cantidad, 1e-9);
@@ -261,14 +261,14 @@ TEST_P(CalculoLinea, AScaleLabelsAmountGivesTheQuantityAndTheUnitPrice) {
   g->SetTextMatrix(1, A::Cantidad, QStringLiteral("7"));
   vb::Currency precio(500), cal;
   double cantidad = 1;
-  w->ValidaPrecioEsp(precio, vb::Currency(), cantidad, QStringLiteral("4"), vb::Currency(), cal);
+  w->Calculo().ValidaPrecioEsp(precio, vb::Currency(), cantidad, QStringLiteral("4"), vb::Currency(), cal);
   EXPECT_EQ(cantidad, 1);
   EXPECT_EQ(N(A::Importe), 500);
   EXPECT_EQ(C(A::Cantidad), QStringLiteral("7"));
   // A label's weight into the quantity; none leaves it.
-  w->EspecialPDV(0);
+  w->Calculo().EspecialPDV(0);
   EXPECT_EQ(C(A::Cantidad), QStringLiteral("7"));
-  w->EspecialPDV(1.25);
+  w->Calculo().EspecialPDV(1.25);
   EXPECT_NEAR(N(A::Cantidad), 1.25, 1e-9);
 }
 
@@ -285,8 +285,8 @@ TEST_P(CalculoLinea, AQuantityAboveTheBreakTakesTheTiersPriceClass) {
     vb::Currency especial, conIva, sinIva, cal;
     bool listaConIva = false;
     double cantidad = 0;
-    w->VerPrecioEsp(especial, QStringLiteral("   1"), QStringLiteral("1"), listaConIva, conIva, sinIva, cal, cantidad, 1,
-                    0, vb::Currency(), QStringLiteral("5"), QStringLiteral("2"), nullptr);
+    w->Calculo().VerPrecioEsp(especial, QStringLiteral("   1"), QStringLiteral("1"), listaConIva, conIva, sinIva, cal, cantidad, 1,
+                              0, vb::Currency(), QStringLiteral("5"), QStringLiteral("2"), nullptr);
     EXPECT_NEAR(sinIva.ToDouble(), c.precio, 1e-9);
   }
   // While every row is re-validated nothing changes.
@@ -294,8 +294,8 @@ TEST_P(CalculoLinea, AQuantityAboveTheBreakTakesTheTiersPriceClass) {
   vb::Currency especial, conIva, sinIva(7), cal;
   bool listaConIva = false;
   double cantidad = 3;
-  w->VerPrecioEsp(especial, QStringLiteral("   1"), QStringLiteral("1"), listaConIva, conIva, sinIva, cal, cantidad, 1, 0,
-                  vb::Currency(), QStringLiteral("5"), QStringLiteral("2"), nullptr);
+  w->Calculo().VerPrecioEsp(especial, QStringLiteral("   1"), QStringLiteral("1"), listaConIva, conIva, sinIva, cal, cantidad, 1, 0,
+                            vb::Currency(), QStringLiteral("5"), QStringLiteral("2"), nullptr);
   EXPECT_EQ(sinIva, vb::Currency(7));
   EXPECT_EQ(cantidad, 3);
 }
@@ -311,8 +311,8 @@ TEST_P(CalculoLinea, WithoutTiersTheListPriceOrElseTheLabelAmountPricesTheLine) 
     vb::Currency especial = vb::Currency::FromDouble(c.etiqueta), conIva, sinIva, cal;
     bool listaConIva = false;
     double cantidad = 1;
-    w->VerPrecioEsp(especial, QStringLiteral("   1"), QString::fromLatin1(c.articulo), listaConIva, conIva, sinIva, cal,
-                    cantidad, 1, 0, vb::Currency(), QString(), QString(), nullptr);
+    w->Calculo().VerPrecioEsp(especial, QStringLiteral("   1"), QString::fromLatin1(c.articulo), listaConIva, conIva, sinIva, cal,
+                              cantidad, 1, 0, vb::Currency(), QString(), QString(), nullptr);
     EXPECT_NEAR(sinIva.ToDouble(), c.precio, 1e-9);
     EXPECT_EQ(cantidad, 1) << "the label check derives the quantity";
   }
@@ -322,14 +322,14 @@ TEST_P(CalculoLinea, TheUnitStepsKeepTheRowsUnitsInStep) {
   Fila(1, QStringLiteral("1"), QStringLiteral("100"));
   g->SetTextMatrix(1, A::UD, QStringLiteral("CJ"));
   g->SetTextMatrix(1, A::AuxCoeficiente, QStringLiteral("3"));
-  w->AchicoCampoValida();
+  w->Calculo().AchicoCampoValida();
   EXPECT_EQ(C(A::AuxUnidadAnt), QStringLiteral("CJ"));
   EXPECT_EQ(C(A::LargoAnt), QStringLiteral("3"));
   EXPECT_EQ(C(A::UDP), QStringLiteral("CJ"));
   EXPECT_EQ(C(A::ImporteUD), QStringLiteral("100"));
   ModGlobal::Estado().Maderera = true;
   g->SetTextMatrix(1, A::UD, QStringLiteral("M2"));
-  w->AchicoCampoValida();
+  w->Calculo().AchicoCampoValida();
   EXPECT_EQ(C(A::UDP), QStringLiteral("CJ")) << "lumber-yard mode keeps the price unit";
   ModGlobal::Estado().Maderera = false;
 
@@ -340,12 +340,12 @@ TEST_P(CalculoLinea, TheUnitStepsKeepTheRowsUnitsInStep) {
       rs);
   ASSERT_FALSE(rs.Eof());
   g->SetTextMatrix(1, A::AuxUnidadAnt, QStringLiteral("XX"));
-  w->AchicoCampoValida1(rs, QString());
+  w->Calculo().AchicoCampoValida1(rs, QString());
   EXPECT_EQ(vb::Trim(C(A::UD)), QStringLiteral("1"));
   EXPECT_EQ(vb::Trim(C(A::AuxIdUnidadBase)), QStringLiteral("1"));
   EXPECT_EQ(C(A::AuxUnidadAnt), QStringLiteral("XX")) << "no base unit given: 70 stays";
   EXPECT_FALSE(C(A::AuxMarca).isEmpty()) << "the type's description";
-  w->AchicoCampoValida1(rs, QStringLiteral("KG"));
+  w->Calculo().AchicoCampoValida1(rs, QStringLiteral("KG"));
   EXPECT_EQ(C(A::AuxIdUnidadBase), QStringLiteral("KG"));
   EXPECT_EQ(C(A::AuxUnidadAnt), QStringLiteral("KG"));
 }
@@ -368,13 +368,13 @@ TEST_P(CalculoLinea, ADiscountAboveTheMaximumIsRefusedAndASupervisorCanApproveIt
     e.DtoMaximo = vb::Currency::FromDouble(c.limite);
     linea(c.precio);
     QString mensaje;
-    w->AnalizaPrecioForzado(mensaje);
+    w->Calculo().AnalizaPrecioForzado(mensaje);
     EXPECT_EQ(!mensaje.isEmpty(), c.refusa) << mensaje.toStdString();
   }
   e.DtoMaximo = vb::Currency(10);
   linea("89.90");
   QString mensaje;
-  w->AnalizaPrecioForzado(mensaje);
+  w->Calculo().AnalizaPrecioForzado(mensaje);
   EXPECT_EQ(mensaje, QStringLiteral("Articulo: 1 No se puede ingresar un descuento mayor al 10 %\r\n"
                                     "Precio de Lista: 100 precio ingresado: 89,9 dto calculado: 10,1%, El precio no puede "
                                     "ser menor a: 90"));
@@ -386,7 +386,7 @@ TEST_P(CalculoLinea, ADiscountAboveTheMaximumIsRefusedAndASupervisorCanApproveIt
   w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("4"));
   e.CondicionIvaEmpresaNum = 1;
   linea("94");
-  w->AnalizaPrecioForzado(mensaje);
+  w->Calculo().AnalizaPrecioForzado(mensaje);
   EXPECT_THAT(mensaje.toStdString(), ::testing::EndsWith(" mas iva"));
   EXPECT_EQ(e.DtoMaximo, vb::Currency(5));
 
@@ -397,17 +397,17 @@ TEST_P(CalculoLinea, ADiscountAboveTheMaximumIsRefusedAndASupervisorCanApproveIt
   voucher::ServiciosLineas::Actual().autorizacion = autorizacion;
   w->Comprobante.RecalculandoLineas = true;
   w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
-  w->AnalizaPrecioForzado(mensaje);
+  w->Calculo().AnalizaPrecioForzado(mensaje);
   EXPECT_THAT(mensaje.toStdString(), ::testing::HasSubstr("% El precio no puede ser menor a: "));
   EXPECT_TRUE(w->Comprobante.MotivosAutorizacion.isEmpty());
   ASSERT_EQ(autorizacion->pedidos.size(), 1);
   EXPECT_THAT(autorizacion->pedidos[0].toStdString(), ::testing::StartsWith("FC/"));
   autorizacion->concede = true;
-  w->AnalizaPrecioForzado(mensaje);
+  w->Calculo().AnalizaPrecioForzado(mensaje);
   EXPECT_TRUE(mensaje.isEmpty());
-  EXPECT_TRUE(w->DescuentoAutorizado);
+  EXPECT_TRUE(w->Calculo().DescuentoAutorizado);
   linea("1");
-  w->AnalizaPrecioForzado(mensaje);
+  w->Calculo().AnalizaPrecioForzado(mensaje);
   EXPECT_TRUE(mensaje.isEmpty()) << "approved for the rest of the command";
 }
 
@@ -418,7 +418,7 @@ TEST_P(CalculoLinea, TheRepricingStepRefusesTheCellOnAForcedPrice) {
   FrmMvVentas::PreciosLinea p;
   p.NombreCampo = QStringLiteral("ArtImporte");
   p.CondicionIvaCliente = QStringLiteral("1");
-  EXPECT_FALSE(w->RecalculaImportesLinea(p));
+  EXPECT_FALSE(w->Calculo().RecalculaImportesLinea(p));
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_THAT(p.MensajeValidacion.toStdString(), ::testing::StartsWith("Articulo: 1 "));
   EXPECT_NEAR(N(A::AuxPrecioSinIVA), 80, 1e-9) << "the prices written stay";
@@ -428,7 +428,7 @@ TEST_P(CalculoLinea, TheRepricingStepRefusesTheCellOnAForcedPrice) {
   Fila(1, QStringLiteral("1"), QStringLiteral("95"));
   FrmMvVentas::PreciosLinea q;
   q.CondicionIvaCliente = QStringLiteral("1");
-  EXPECT_TRUE(w->RecalculaImportesLinea(q));
+  EXPECT_TRUE(w->Calculo().RecalculaImportesLinea(q));
   EXPECT_FALSE(w->Comprobante.ErrorValidacion);
 }
 
@@ -468,9 +468,9 @@ TEST_P(CalculoLinea, TheArticleRecordFillsTheRowsHiddenColumns) {
 TEST_P(CalculoLinea, StockMarksSurchargeRemovalAndLumberYardMetres) {
   ModGlobal::Estado().PideClaveStockNeg = true;
   Fila(1, QStringLiteral("1"), QStringLiteral("1"));
-  w->MarcaAutorizacionStock(QStringLiteral("5"), 5);
+  w->Calculo().MarcaAutorizacionStock(QStringLiteral("5"), 5);
   EXPECT_TRUE(C(A::CodError).isEmpty()) << "equal to the stock";
-  w->MarcaAutorizacionStock(QStringLiteral("6"), 5);
+  w->Calculo().MarcaAutorizacionStock(QStringLiteral("6"), 5);
   EXPECT_EQ(C(A::CodError), QStringLiteral("00"));
 
   ui::FlexGrid& o = *w->MSFlexGrid3;
@@ -480,7 +480,7 @@ TEST_P(CalculoLinea, StockMarksSurchargeRemovalAndLumberYardMetres) {
   o.SetTextMatrix(2, ColConceptos::Detalle, QStringLiteral("RECARGO"));
   o.SetTextMatrix(2, ColConceptos::Importe, QStringLiteral("10"));
   o.SetTextMatrix(2, ColConceptos::Cuenta, QStringLiteral("4.1"));
-  w->EliminaRecargo();
+  w->Calculo().EliminaRecargo();
   EXPECT_EQ(o.TextMatrix(1, ColConceptos::Detalle), QStringLiteral("FLETE"));
   EXPECT_TRUE(o.TextMatrix(2, ColConceptos::Detalle).isEmpty());
   EXPECT_TRUE(o.TextMatrix(2, ColConceptos::Importe).isEmpty());

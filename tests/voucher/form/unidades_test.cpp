@@ -258,14 +258,14 @@ TEST_P(UnidadesLinea, TheEquivalentQuantityOfTheEditedCellFollowsTheBoxOf12) {
     SCOPED_TRACE(std::string(c.ud) + " -> " + c.equiv);
     Fila(kCaja, QString::fromLatin1(c.ud), QString::fromLatin1(c.cantidad));
     g->SetTextMatrix(1, A::UDEquiv, QString::fromLatin1(c.equiv));
-    w->EquivalenciaCelda();
+    w->Calculo().EquivalenciaCelda();
     EXPECT_NEAR(N(A::CantEquiv), c.esperado, 0.0001);
     EXPECT_DOUBLE_EQ(w->Comprobante.CoeficienteEquivalencia, c.coeficiente);
   }
   // Without the configuration nothing changes.
   w->Comprobante.ConfirmaUDEquiv = false;
   g->SetTextMatrix(1, A::CantEquiv, QStringLiteral("9"));
-  w->EquivalenciaCelda();
+  w->Calculo().EquivalenciaCelda();
   EXPECT_EQ(C(A::CantEquiv), QStringLiteral("9"));
 }
 
@@ -273,7 +273,7 @@ TEST_P(UnidadesLinea, AQuantityNeedingPartOfABoxProposesWholeBoxesAndAsks) {
   ModGlobal::Estado().UnidadMedidaBL = QStringLiteral("CJ");
   Fila(kCaja, QStringLiteral("1"), QStringLiteral("13"));
   g->SetTextMatrix(1, A::AuxPideEquivalencia, QStringLiteral("-1"));
-  w->EquivalenciaUnidadRedondeo();
+  w->Calculo().EquivalenciaUnidadRedondeo();
   ASSERT_EQ(prompt->pedidos.size(), 1);
   EXPECT_EQ(prompt->pedidos[0], kCaja + QStringLiteral(" - ARTICULO 50|CJ|2"));
   EXPECT_EQ(C(A::AuxCantBL), QStringLiteral("2"));
@@ -284,25 +284,25 @@ TEST_P(UnidadesLinea, AQuantityNeedingPartOfABoxProposesWholeBoxesAndAsks) {
   // Cancelled: no packages, the other columns still written.
   prompt->respuesta = QString(QLatin1String(""));
   g->SetTextMatrix(1, A::Cantidad, QStringLiteral("24"));
-  w->EquivalenciaUnidadRedondeo();
+  w->Calculo().EquivalenciaUnidadRedondeo();
   EXPECT_TRUE(prompt->pedidos.last().endsWith(QStringLiteral("|2")));
   EXPECT_TRUE(C(A::AuxCantBL).isEmpty());
   EXPECT_EQ(C(A::CantEquiv), QStringLiteral("24"));
 
   // A row already in boxes takes its quantity as the packages without asking.
   Fila(kCaja, QStringLiteral(" cj "), QStringLiteral("4"));
-  w->EquivalenciaUnidadRedondeo();
+  w->Calculo().EquivalenciaUnidadRedondeo();
   EXPECT_EQ(prompt->pedidos.size(), 2);
   EXPECT_EQ(C(A::AuxCantBL), QStringLiteral("4"));
 
   // No equivalence: the quantity as typed and a coefficient of 1; a bundle article is left alone.
   Fila(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("7"));
-  w->EquivalenciaUnidadRedondeo();
+  w->Calculo().EquivalenciaUnidadRedondeo();
   EXPECT_TRUE(prompt->pedidos.last().endsWith(QStringLiteral("|7")));
   EXPECT_DOUBLE_EQ(w->Comprobante.CoeficienteEquivalencia, 1);
   const auto antes = prompt->pedidos.size();
   g->SetTextMatrix(1, A::AuxUnidadBulto, QStringLiteral("BU"));
-  w->EquivalenciaUnidadRedondeo();
+  w->Calculo().EquivalenciaUnidadRedondeo();
   EXPECT_EQ(prompt->pedidos.size(), antes);
   g->SetTextMatrix(1, A::AuxUnidadBulto, QString());
 
@@ -310,7 +310,7 @@ TEST_P(UnidadesLinea, AQuantityNeedingPartOfABoxProposesWholeBoxesAndAsks) {
   Fila(kCaja, QStringLiteral("1"), QStringLiteral("400000"));
   g->SetTextMatrix(1, A::AuxCantBL, QStringLiteral("x"));
   try {
-    w->EquivalenciaUnidadRedondeo();
+    w->Calculo().EquivalenciaUnidadRedondeo();
     ADD_FAILURE() << "no overflow";
   } catch (const vb::VbError& e) {
     EXPECT_EQ(e.Number(), vb::ErrOverflow);
@@ -328,7 +328,7 @@ TEST_P(UnidadesLinea, ChangingTheUnitToTheBoxReexpressesQuantityPriceAndCost) {
   g->SetTextMatrix(1, A::AuxCosto, QStringLiteral("6"));
   g->SetTextMatrix(1, A::AuxPrecioLista, QStringLiteral("11"));
   QLineEdit editor;
-  w->CalculaLineaArticulo(false, &editor, QStringLiteral("CANTIDAD"));
+  w->Calculo().CalculaLineaArticulo(false, &editor, QStringLiteral("CANTIDAD"));
   EXPECT_EQ(N(A::AuxCoeficiente), 12);
   EXPECT_EQ(C(A::AuxTipoCoeficiente), QStringLiteral("*"));
   EXPECT_EQ(C(A::AuxCantidadUD), QStringLiteral("12"));
@@ -348,14 +348,14 @@ TEST_P(UnidadesLinea, ChangingTheUnitToTheBoxReexpressesQuantityPriceAndCost) {
   g->SetTextMatrix(1, A::Importe, QStringLiteral("500"));
   g->SetTextMatrix(1, A::AuxCosto, QStringLiteral("300"));
   g->SetTextMatrix(1, A::Impuestos, QStringLiteral("0"));
-  w->CalculaLineaArticulo(false);
+  w->Calculo().CalculaLineaArticulo(false);
   EXPECT_FALSE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(N(A::Importe), 6000);
   EXPECT_EQ(N(A::AuxCosto), 3600);
   EXPECT_EQ(C(A::AuxTipoCoeficiente), QStringLiteral("*"));
   g->SetTextMatrix(1, A::AuxUnidadAnt, QStringLiteral("CJ"));
   g->SetTextMatrix(1, A::UD, QStringLiteral("1"));
-  w->CalculaLineaArticulo(false);
+  w->Calculo().CalculaLineaArticulo(false);
   EXPECT_EQ(N(A::Importe), 500);
   EXPECT_EQ(N(A::AuxCosto), 300);
   EXPECT_EQ(C(A::AuxTipoCoeficiente), QStringLiteral("/"));
@@ -366,7 +366,7 @@ TEST_P(UnidadesLinea, ChangingTheUnitToTheBoxReexpressesQuantityPriceAndCost) {
   Fila(kCaja, QStringLiteral("2"), QStringLiteral("2"));
   g->SetTextMatrix(1, A::AuxUnidadAnt, QStringLiteral("1"));
   g->SetTextMatrix(1, A::Importe, QStringLiteral("500"));
-  w->CalculaLineaArticulo(false);
+  w->Calculo().CalculaLineaArticulo(false);
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(N(A::Importe), 500);
   EXPECT_EQ(C(A::AuxCoeficiente), QStringLiteral("1"));
@@ -389,10 +389,10 @@ TEST_P(UnidadesLinea, WithLumberYardModeAMeasuredLineIsPricedAndTotalledInItsPri
   g->SetTextMatrix(1, A::Espesor, QStringLiteral("2"));
   g->SetTextMatrix(1, A::Ancho, QStringLiteral("6"));
   g->SetTextMatrix(1, A::ImporteUD, QStringLiteral("100"));
-  w->CalculaLineaArticulo(false);
+  w->Calculo().CalculaLineaArticulo(false);
   // 100 per P2 x 2 x 6 x 0.2734 per linear metre.
   EXPECT_NEAR(N(A::Importe), 328.08, 0.0001);
-  w->CalculaUnidadesLinea(false);
+  w->Calculo().CalculaUnidadesLinea(false);
   EXPECT_NEAR(N(A::CantEquiv), 32.808, 0.0001);
 }
 

@@ -301,7 +301,7 @@ TEST_P(ValidacionComprobante, RowsFromTwoDepositsOrWithLotsStayApart) {
   G2().SetTextMatrix(2, Col::Deposito, QStringLiteral("   2"));
   G2().SetTextMatrix(3, Col::AuxNroLote, QStringLiteral("L-1"));
   G2().SetTextMatrix(3, Col::AuxNroSerie, QStringLiteral("3"));
-  w->ConsolidarArticulos_MSFG(G2());
+  w->Calculo().ConsolidarArticulos_MSFG(G2());
   ASSERT_EQ(G2().Rows(), 4);
   EXPECT_EQ(G2().TextMatrix(2, Col::Deposito), QStringLiteral("   2"));
   EXPECT_EQ(G2().TextMatrix(3, Col::AuxNroLote), QStringLiteral("L-1"));
@@ -312,14 +312,14 @@ TEST_P(ValidacionComprobante, WithoutTieredRowsOrWithAGeneralDiscountNothingIsMe
   Cliente("2101");
   Linea("2", "1", "200");
   Linea("2", "2", "200");
-  w->ConsolidarArticulos_MSFG(G2());
+  w->Calculo().ConsolidarArticulos_MSFG(G2());
   EXPECT_EQ(G2().Rows(), 4) << "two rows and the empty one, untouched";
   G2().SetTextMatrix(2, Col::Codigo, QStringLiteral("1"));
   G2().SetTextMatrix(2, Col::AuxCantidadOferta2, QStringLiteral("6"));
   G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("1"));
   G2().SetTextMatrix(1, Col::AuxCantidadOferta2, QStringLiteral("6"));
   w->LblDto->setText(QStringLiteral("5"));
-  w->ConsolidarArticulos_MSFG(G2());
+  w->Calculo().ConsolidarArticulos_MSFG(G2());
   EXPECT_EQ(G2().Rows(), 4);
 }
 
@@ -332,10 +332,10 @@ TEST_P(ValidacionComprobante, ALumberYardRowTakesTheUnitDataOfTheFirstOtherRow) 
   G2().SetTextMatrix(2, Col::Codigo, QStringLiteral("mad1"));
   G2().SetTextMatrix(2, Col::UD, QStringLiteral("P2"));
   G2().SetTextMatrix(3, Col::Codigo, QStringLiteral("MAD1"));
-  w->UnificaLineaRepetida(QStringLiteral("MAD1"), 3);
+  w->Calculo().UnificaLineaRepetida(QStringLiteral("MAD1"), 3);
   EXPECT_EQ(G2().TextMatrix(3, Col::UD), QStringLiteral("ML"));
   EXPECT_EQ(G2().TextMatrix(3, Col::AuxCoeficiente), QStringLiteral("3"));
-  w->UnificaLineaRepetida(QStringLiteral("OTRO"), 2);
+  w->Calculo().UnificaLineaRepetida(QStringLiteral("OTRO"), 2);
   EXPECT_EQ(G2().TextMatrix(2, Col::UD), QStringLiteral("P2"));
 }
 

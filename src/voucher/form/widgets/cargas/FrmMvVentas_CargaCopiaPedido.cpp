@@ -23,7 +23,7 @@ void FrmMvVentas::TotalizaFilaCargada(int fila) {
   QString letra = LetraLineas(vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))));
   Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, A::Codigo), false, false, ChkInsumosExentos->isChecked(),
                                    true, FNTC(), Comprobante.RobaIvaProforma);
-  CalculaUnidadesLinea(false);
+  Calculo().CalculaUnidadesLinea(false);
 }
 
 }  // namespace voucher

@@ -70,7 +70,7 @@ std::unique_ptr<PreguntasCarga> FrmMvVentas::PreguntasDeCarga() {
     void DescartaEditorArticulo() override { w_.txtEdit2->setVisible(false); }
     void MuestraSolapa(int solapa) override { w_.SSTab1->setCurrentIndex(solapa); }
     void IngresaImporteConcepto(const QString& importe) override { w_.ValidaImporteOtroConcepto(importe); }
-    void RefrescaTotal() override { w_.RefrescaTotalComprobante(); }
+    void RefrescaTotal() override { w_.Calculo().RefrescaTotalComprobante(); }
     void TotalizaLinea(int fila) override { w_.TotalizaFilaCargada(fila); }
     void IniciaGrillas() override {
       w_.gCmnCpte().InicializaGrids(w_.MSFlexGrid1, w_.MSFlexGrid2, w_.MSFlexGrid3, &w_.EditorDe(w_.TxtEdit),

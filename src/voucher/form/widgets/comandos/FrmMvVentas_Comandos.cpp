@@ -112,7 +112,7 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
   // Entry, for every tag.
   Comando.ProcesandoComando = true;
   Comando.PrecioForzadoAutorizado = false;
-  DescuentoAutorizado = false;
+  Calculo().DescuentoAutorizado = false;
   if (!PasoComando(corrida, [&] { CierraBusquedaCodigo(); })) return;
   if (grabar && !UtilTql1->GrabarEnabled() && !automatico && !Entrega.GrabacionPorPedido) {
     AvisoProcesando();

@@ -138,7 +138,7 @@ PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
     const auto rechazo = [&](bool quitaRecargo) {
       bool descarta = true;
       if (auto d = Totales().DialogoActual()) descarta = d->ConfirmaDescarteCobros();
-      if (quitaRecargo || !descarta) EliminaRecargo();
+      if (quitaRecargo || !descarta) Calculo().EliminaRecargo();
       return descarta;
     };
     // What the voucher bills in the currency of the payments: a voucher in another currency bills
@@ -283,7 +283,7 @@ void FrmMvVentas::DatosValidos2(bool& ok) {
     if (vb::IgualAAlgunoSinEspacios(g.TextMatrix(r, CA::AuxEsExento), {"1", "-1"})) g.SetTextMatrix(r, CA::IVA, QStringLiteral("0"));
     if (util::TextoAImporte(g.TextMatrix(r, CA::Cantidad)) == vb::Currency()) continue;
     QString mensaje;
-    AnalizaPrecioForzado(mensaje);
+    Calculo().AnalizaPrecioForzado(mensaje);
     if (mensaje.isEmpty()) {
       const double entregado = vb::Val(g.TextMatrix(r, CA::Entregado));
       const double pedido = vb::Val(g.TextMatrix(r, CA::Cantidad));

@@ -1,6 +1,6 @@
-// FrmMvVentas: the article line calculation (CalculaLineaArticulo and its row completion), the
-// voucher-total refresh, the walk that re-prices and re-validates every article row
-// (TotalizarDetalleArticulos) and the lumber-yard metre totals.
+// FrmMvVentas: the window's answers to the line calculation (voucher/form/CalculoLinea.h), the walk
+// that re-prices and re-validates every article row (TotalizarDetalleArticulos) and the
+// lumber-yard metre totals.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -27,6 +27,7 @@
 #include "voucher/form/servicios/ServiciosLineas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
+#include "voucher/form/widgets/lineas/FrmMvVentas_CalculoVentana.h"
 
 namespace voucher {
 
@@ -34,25 +35,11 @@ using vb::Igual;
 
 namespace calculo {
 
-Money ImporteEstricto(const QString& texto) {
-  if (!util::EsNumero(texto)) throw vb::VbError(13, QStringLiteral("Type mismatch"));
-  return util::TextoAImporte(texto);
-}
-
-int EnteroEstricto(const QString& texto) {
-  if (!util::EsNumero(texto)) throw vb::VbError(13, QStringLiteral("Type mismatch"));
-  return util::TextoAEntero(texto);
-}
-
 void PoneTextoEditor(QLineEdit& editor, const QString& texto) {
   const bool comoQuedaria = editor.text() == texto && editor.cursorPosition() == texto.size() &&
                             !editor.hasSelectedText() && !editor.isModified() && !editor.isUndoAvailable() &&
                             !editor.isRedoAvailable() && editor.inputMask().isEmpty() && !editor.validator();
   if (!comoQuedaria) editor.setText(texto);
-}
-
-QString LetraCliente(const QString& condicionEmpresa, const QString& condicionCliente) {
-  return ast::LetraComprobante(vb::Trim(condicionEmpresa), vb::Trim(condicionCliente));
 }
 
 int PanelesDeBarra::CantidadPaneles() const { return barra_ ? barra_->CantidadPaneles() : 0; }
@@ -67,134 +54,41 @@ using namespace calculo;
 
 namespace {
 
-bool EsUnidadMadera(const QString& u) {
-  const auto& e = ModGlobal::Estado();
-  for (const QString* m : {&e.MadTiras, &e.MadP2, &e.MadML, &e.MadM2, &e.MadHojas}) {
-    if (!vb::Trim(*m).isEmpty() && Igual(u, vb::Trim(*m).toLatin1().constData())) return true;
-  }
-  return false;
-}
-
-QString UnidadMadera(QString u) {
-  const auto& e = ModGlobal::Estado();
-  if (!vb::Trim(e.MadTiras).isEmpty() && u.compare(vb::Trim(e.MadTiras), Qt::CaseInsensitive) == 0) u = vb::Trim(e.MadML);
-  if (!vb::Trim(e.MadHojas).isEmpty() && u.compare(vb::Trim(e.MadHojas), Qt::CaseInsensitive) == 0) u = vb::Trim(e.MadML);
-  return u;
-}
-
 bool Tildado(const QCheckBox* c) { return c && c->checkState() == Qt::Checked; }
-bool NoCero(const QCheckBox* c) { return c && c->checkState() != Qt::Unchecked; }
 
 }  // namespace
 
-void FrmMvVentas::CalculaLineaArticulo(bool Flag, QLineEdit* Editor, const QString& DataField) {
-  ui::FlexGrid& g = *MSFlexGrid2;
-  const QString C = TextoCampo(QStringLiteral("CONDICIONIVA"));
-  // A quantity in an equivalent unit still to be turned into the base unit.
-  if ((vb::Trim(lblTC->text()) != QLatin1String("NP") || !Inicio.SoloPedidosPreparados) &&
-      Celda(g, A::AuxPideEquivalencia) == QLatin1String("-1") && ImporteCelda(g, A::CantEquiv) != Money() &&
-      ImporteCelda(g, A::Cantidad) != Money()) {
-    AplicaEquivalenciaPendiente(Editor, DataField);
-    return;
-  }
-  const QString U = vb::Trim(Celda(g, A::UD));
-  if (U.isEmpty()) return;
-  if (ModGlobal::Estado().Maderera && EsUnidadMadera(UnidadMadera(vb::Trim(Celda(g, A::UDP)))) &&
-      EsUnidadMadera(UnidadMadera(U))) {
-    PrecioPorMedidas(Flag);
-    CompletaLineaArticulo();
-    return;
-  }
-  const QString base = vb::Trim(Celda(g, A::AuxIdUnidadBase));
-  const QString anterior = vb::Trim(Celda(g, A::AuxUnidadAnt));
-  if (U.compare(base, Qt::CaseInsensitive) != 0) {
-    if (anterior.compare(U, Qt::CaseInsensitive) != 0) ExpresaEnOtraUnidad();
-    return;
-  }
-  if (!anterior.isEmpty() && anterior.compare(U, Qt::CaseInsensitive) != 0) {
-    VuelveAUnidadBase();
-    return;
-  }
+// ---- the window's answers to the line calculation
 
-  // Ordinary pricing: the row is in its base unit.
-  QString letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, C));
-  const bool exento = ModGlobal::ValorBooleano(Celda(g, A::AuxEsExento), true);
-  const bool articulosExentos = Tildado(ChkInsumosExentos);
-  Money P = ImporteEstricto(Celda(g, A::Importe));
-  const QString tipo = FNTC();
-  if (Inicio.PreciosFinales) {
-    const bool tal = vb::Trim(C) == QLatin1String("7") ||
-                     ((tipo == QLatin1String("FP") || tipo == QLatin1String("NCFP")) && !Comprobante.RobaIvaProforma);
-    if (!tal) {
-      P = P - (ImporteCelda(g, A::Impuestos) + ImporteCelda(g, A::AuxImporteITC));
-      P = Totales().ImporteSinIvaSegunLetra(P, letra, exento, articulosExentos, NumeroCelda(g, A::IVA));
-    }
-  } else {
-    P = Totales().ImporteSinIvaSegunLetra(ImporteCelda(g, A::Importe), letra, exento, articulosExentos,
-                                          NumeroCelda(g, A::IVA));
-  }
-  PoneCelda(g, A::Importe, Texto(ImporteCelda(g, A::Importe)));
-  PoneCelda(g, A::AuxPrecioOld, Texto(ImporteCelda(g, A::AuxPrecioOld)));
-  PoneCelda(g, A::AuxPrecioSinIVA, Texto(P));
-  PoneCelda(g, A::AuxCoeficiente, QStringLiteral("1"));
-  PoneCelda(g, A::AuxTipoCoeficiente, QStringLiteral("*"));
-  if (util::TextoANumero(vb::Trim(Celda(g, A::IVA))) == 0) PoneCelda(g, A::IVA, Texto(Inicio.AlicIvaGeneral));
-  PoneCelda(g, A::AuxPrecioConIVA, Texto(clsTotales::ImporteConIva(P, NumeroEstricto(Celda(g, A::IVA)))));
-  if (ServiciosCarga::Actual().stock) ServiciosCarga::Actual().stock->ValidaUnidadesFila(g);
-  Totales().TotalizaLineaArticulos(g, g.Row(), letra, Celda(g, A::Codigo), false, false, articulosExentos, true, tipo,
-                                   Comprobante.RobaIvaProforma);
-  RefrescaTotalComprobante();
+Qt::CheckState FrmMvVentas::CalculoVentana::EstadoExentos(Exentos casilla) const {
+  const QCheckBox* c = casilla == Exentos::Servicios   ? w.ChkServiciosExentos
+                       : casilla == Exentos::Articulos ? w.ChkInsumosExentos
+                                                       : w.ChkOtrosExentos;
+  return c ? c->checkState() : Qt::Unchecked;
 }
 
-void FrmMvVentas::CompletaLineaArticulo() {
-  ui::FlexGrid& g = *MSFlexGrid2;
-  const QString C = vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA")));
-  QString letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, C));
-  const bool exento = ModGlobal::ValorBooleano(Celda(g, A::AuxEsExento), true);
-  const bool articulosExentos = Tildado(ChkInsumosExentos);
-  if (util::TextoANumero(vb::Trim(Celda(g, A::IVA))) == 0) PoneCelda(g, A::IVA, Texto(Inicio.AlicIvaGeneral));
-  PoneCelda(g, A::Importe, Redondeado(Celda(g, A::Importe)));
-  const Money sinIva =
-      Totales().ImporteSinIvaSegunLetra(ImporteCelda(g, A::Importe), letra, exento, articulosExentos, NumeroCelda(g, A::IVA));
-  PoneCelda(g, A::AuxPrecioSinIVA, Texto(sinIva));
-  if (EnteroEstricto(Celda(g, A::AuxEsExento)) != -1) {
-    if (LetraCliente(Comprobante.CondIvaEmpresa, C) == QLatin1String("B")) {
-      PoneCelda(g, A::AuxPrecioConIVA, Celda(g, A::Importe));
-    } else if (Celda(g, A::AuxListaConIVA) != QLatin1String("-1")) {
-      PoneCelda(g, A::AuxPrecioConIVA,
-                Redondeado(Texto(clsTotales::ImporteConIva(ImporteCelda(g, A::AuxPrecioSinIVA), NumeroCelda(g, A::IVA)))));
-    } else {
-      PoneCelda(g, A::AuxPrecioConIVA, QStringLiteral("0"));
-    }
-  } else {
-    PoneCelda(g, A::AuxPrecioConIVA, Redondeado(Celda(g, A::AuxPrecioSinIVA)));
-  }
-  QString letraLinea = C;  // the row totaller gets the customer's condition text here
-  Totales().TotalizaLineaArticulos(g, g.Row(), letraLinea, Celda(g, A::Codigo), false, false, articulosExentos, true,
-                                   FNTC(), Comprobante.RobaIvaProforma);
-  RefrescaTotalComprobante();
+QString FrmMvVentas::CalculoVentana::TextoDescuentoGeneral() const { return w.LblDto ? w.LblDto->text() : QString(); }
+
+QString FrmMvVentas::CalculoVentana::TextoTipo() const { return w.lblTC->text(); }
+
+void FrmMvVentas::CalculoVentana::PoneCantidadEtiqueta(const QString& texto) { w.TxtAux2->setText(texto); }
+
+QString FrmMvVentas::CalculoVentana::LetraEfectiva(const QString& letra) { return w.LetraEfectiva(letra); }
+
+void FrmMvVentas::CalculoVentana::MuestraTotal(const QString& texto, bool enEtiqueta) {
+  PanelesDeBarra barra(w.StatB);
+  RotuloDeEtiqueta rotulo(w.LblTotal);
+  w.Totales().MuestraImporte(texto, &barra, enEtiqueta ? &rotulo : nullptr, QString());
 }
 
-void FrmMvVentas::RefrescaTotalComprobante(bool Reducida) {
-  if (Comprobante.TotalAlFinal) return;
-  // The total needs no totals window; the window is built here all the same (neither loaded nor
-  // filled) while the operator types, so that the save's totals do not wait for its building.
-  Totales().FrmMvVTotales();
-  PanelesDeBarra barra(StatB);
-  if (Reducida) {
-    const Money total = Totales().ObtieneImporte(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, QString(), QString(), QString(),
-                                                 QString(), false, false, false);
-    Totales().MuestraImporte(Texto(total), &barra, nullptr, QString());
-    return;
-  }
-  RotuloDeEtiqueta rotulo(LblTotal);
-  const Money total = Totales().ObtieneImporte(
-      MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, TextoCampo(QStringLiteral("CONDICIONIVA")), TextoCampo(QStringLiteral("LETRA")),
-      TextoCampo(QStringLiteral("RETIBR_IDRetencion")), TextoCampo(QStringLiteral("RETIVA_IDRetencion")),
-      NoCero(ChkServiciosExentos), NoCero(ChkInsumosExentos), NoCero(ChkOtrosExentos));
-  Totales().MuestraImporte(Texto(total), &barra, &rotulo, QString());
+void FrmMvVentas::CalculoVentana::PoneTextoEditor(QObject* editor, const QString& texto) {
+  static_cast<QLineEdit*>(editor)->setText(texto);
 }
 
+CalculoLinea& FrmMvVentas::Calculo() {
+  if (!calculo_) calculo_ = std::make_unique<CalculoVentana>(*this);
+  return calculo_->motor;
+}
 
 void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, const QString&) {
   ui::FlexGrid& g = *MSFlexGrid2;
@@ -394,8 +288,8 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
       QString letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, C));
       Totales().TotalizaLineaArticulos(g, R, letra, vb::Trim(txtEdit2->text()), false, false, articulosExentos, true,
                                        FNTC(), Comprobante.RobaIvaProforma);
-      CalculaLineaArticulo(false);
-      CalculaUnidadesLinea(false);
+      Calculo().CalculaLineaArticulo(false);
+      Calculo().CalculaUnidadesLinea(false);
       letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, C));
       Totales().TotalizaLineaArticulos(g, R, letra, vb::Trim(txtEdit2->text()), false, false, articulosExentos, true,
                                        FNTC(), Comprobante.RobaIvaProforma);
@@ -433,7 +327,7 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
     if (!Comprobante.ErrorValidacion) txtEdit2->clear();
   }
   txtEdit2->hide();
-  RefrescaTotalComprobante();
+  Calculo().RefrescaTotalComprobante();
 }
 
 void FrmMvVentas::MostrarTotalML() {
@@ -468,7 +362,7 @@ class FrmMvVentas::CabeceraVentana : public cabecera::ServiciosCabecera {
   cabecera::ServiciosCabecera& Base() { return previo ? *previo : neutros; }
   void TotalizarDetalleTareas() override { ventana->TotalizarDetalleTareas(); }
   void TotalizarDetalleOtrosConceptos(const QString& a, const QString& b) override {
-    ventana->TotalizarDetalleOtrosConceptos(a, b);
+    ventana->Calculo().TotalizarDetalleOtrosConceptos(a, b);
   }
   bool FiltroCptesVencidos(const QString&) override { return ventana->FiltroCptesVencidos(); }
   void TomaPedidos(const QString& c) override { ventana->TomaPedidos(c); }

@@ -1,7 +1,6 @@
 // FrmMvVentas: the other-concept lines (free lines booked to an account: a charge, a fee, a
 // withholding). The branches of CampoValida for the description, the amount without VAT and the
-// amount cells, and the walk that re-prices every concept row when the header's VAT condition
-// changes (TotalizarDetalleOtrosConceptos).
+// amount cells (the rows' totals are the line calculation's, voucher/form/CalculoLinea.h).
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -15,6 +14,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/TotalesComun.h"
 #include "voucher/engine/ast.h"
+#include "voucher/form/CalculoLinea.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
 
@@ -35,12 +35,6 @@ QString Formateado(const QString& texto) {
 }
 
 }  // namespace
-
-void FrmMvVentas::TotalizaFilaConcepto(const QString& CondicionIvaCliente) {
-  ui::FlexGrid& g = *MSFlexGrid3;
-  Totales().TotalizaLineaOtrosConceptos(g, g.Row(), LetraLineas(CondicionIvaCliente), false, false,
-                                        Tildado(ChkOtrosExentos));
-}
 
 FrmMvVentas::FinRama FrmMvVentas::RamaConceptoDetalle(LlamadaValidacion& v) {
   ui::FlexGrid& g = *MSFlexGrid3;
@@ -79,7 +73,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaConceptoSinIva(LlamadaValidacion& v) {
   ui::FlexGrid& g = *MSFlexGrid3;
   const int r = g.Row();
   g.SetTextMatrix(r, O::ImporteSinIVA, v.ValorCampo);
-  TotalizaFilaConcepto(v.CondicionIvaCliente);
+  Calculo().TotalizaFilaConcepto(v.CondicionIvaCliente);
   if (util::TextoANumero(v.ValorCampo) != 0 && vb::Trim(g.TextMatrix(r, O::Detalle)).isEmpty()) {
     g.SetTextMatrix(r, O::Detalle, QStringLiteral("..."));
   }
@@ -95,25 +89,11 @@ FrmMvVentas::FinRama FrmMvVentas::RamaConceptoImporte(LlamadaValidacion& v) {
   const vb::Currency sinIva =
       Totales().ImporteSinIvaSegunLetra(util::TextoAImporte(v.ValorCampo), letra, false, Tildado(ChkOtrosExentos), 0);
   g.SetTextMatrix(r, O::ImporteSinIVA, totales::TextoDinero(sinIva));
-  TotalizaFilaConcepto(v.CondicionIvaCliente);
+  Calculo().TotalizaFilaConcepto(v.CondicionIvaCliente);
   if (util::TextoANumero(v.ValorCampo) != 0 && vb::Trim(g.TextMatrix(r, O::Detalle)).isEmpty()) {
     g.SetTextMatrix(r, O::Detalle, QStringLiteral("..."));
   }
   return FinRama::Normal;
-}
-
-void FrmMvVentas::TotalizarDetalleOtrosConceptos(const QString& CondIvaEmpresa, const QString& CondIvaCliente) {
-  ui::FlexGrid& g = *MSFlexGrid3;
-  for (int r = 1; r < g.Rows() && !Tildado(ChkOtrosExentos); ++r) {
-    if (vb::Trim(g.TextMatrix(r, O::AuxEsExento)).compare(QLatin1String("-1"), Qt::CaseInsensitive) == 0) {
-      g.SetTextMatrix(r, O::Importe, g.TextMatrix(r, O::ImporteSinIVA));
-      continue;
-    }
-    const vb::Currency importe = util::TextoAImporte(g.TextMatrix(r, O::ImporteSinIVA));
-    const QString letra = LetraEfectiva(ast::LetraComprobante(vb::Trim(CondIvaEmpresa), vb::Trim(CondIvaCliente)));
-    g.SetTextMatrix(r, O::Importe, totales::TextoDinero(Totales().ImporteConIvaSegunLetra(importe, letra, false, false, 0)));
-  }
-  RefrescaTotalComprobante();
 }
 
 }  // namespace voucher

@@ -371,7 +371,7 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
         Grilla->SetCol(ColArticulos::UD);
         return true;
       case ColArticulos::UD:
-        EquivalenciaCelda();
+        Calculo().EquivalenciaCelda();
         if (maderera) {
           Grilla->SetCol(ColArticulos::AuxCoeficiente);
           Grilla->SetCellForeColor(medido && unidadMedida(fila) ? 0 : kBlanco);
@@ -403,7 +403,7 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
         if (Grilla->Row() == fila && Grilla->Col() != ColArticulos::AuxCoeficiente && !Inicio.PuedeModificarPrecio &&
             !SiguienteFila(Grilla, Editor, tecla))
           return false;
-        if (Grilla->Row() == fila) EquivalenciaCelda();
+        if (Grilla->Row() == fila) Calculo().EquivalenciaCelda();
         return true;
       }
       case ColArticulos::AuxCoeficiente:
@@ -411,7 +411,7 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
         Grilla->SetCol(maderera ? ColArticulos::UDP : ColArticulos::Importe);
         return true;
       case ColArticulos::UDEquiv:
-        EquivalenciaCelda();
+        Calculo().EquivalenciaCelda();
         Grilla->SetCol(ColArticulos::CantEquiv);
         return true;
       case ColArticulos::CantEquiv:
@@ -454,7 +454,7 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
          if (!seguir) return true;
          if (Grilla->Height() > 0 && Grilla->Height() < Grilla->CellTop() + Grilla->CellHeight())
            Grilla->SetTopRow(Grilla->TopRow() + 1);
-         RefrescaTotalComprobante();
+         Calculo().RefrescaTotalComprobante();
          return true;
        }},
       manejador);

@@ -187,7 +187,7 @@ void FrmMvVentas::TxtAux2_GotFocus() {
 void FrmMvVentas::TxtAux2_LostFocus() {
   Blanco(TxtAux2);
   PicCalc->setVisible(false);
-  RefrescaTotalComprobante();
+  Calculo().RefrescaTotalComprobante();
 }
 
 void FrmMvVentas::TxtAux2_KeyPress(int& KeyAscii) {

@@ -1,6 +1,6 @@
-// The units of an article line: the bundle and kilo box over the quantity cell, the equivalent
-// quantity of the edited cell and of an article counted in packages, and the re-expression of
-// the row's amounts when its unit changes.
+// The units of an article line: the bundle and kilo box over the quantity cell, and the checks of
+// the unit, price unit, deposit and price list cells (the equivalent quantities and the
+// re-expression of the row's amounts are the line calculation's, voucher/form/CalculoLinea.h).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -22,6 +22,7 @@
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/form/servicios/ServiciosLineas.h"
+#include "voucher/form/CalculoLinea.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_EntradaLineas.h"
@@ -35,13 +36,9 @@ using namespace calculo;
 namespace {
 
 constexpr int kEnter = 13;
-const char* const kSinEquivalencia = "La Unidad Informada no Tiene Equivalencias con la unidad Base";
 
 using vb::Igual;
 
-// A fixed-point product with four decimals, or a double quotient, written as the system writes
-// numbers (no trailing zeros).
-QString TextoCantidad(Money m) { return Texto(m); }
 
 }  // namespace
 
@@ -154,143 +151,6 @@ void FrmMvVentas::campovalida3(int& Index) {
   paso([&] { Comprobante.EnCargaBLKG = false; });
 }
 
-// ---------------------------------------------------------------- equivalent quantities
-
-void FrmMvVentas::EquivalenciaCelda() {
-  if (!Comprobante.ConfirmaUDEquiv) return;
-  ui::FlexGrid& g = *MSFlexGrid2;
-  bool inverso = false;
-  const QString coef = unidades::CoeficienteEquivalencia(ModGlobal::Estado().DbDllPrincipal(), Celda(g, A::Codigo),
-                                                         Celda(g, A::UD), Celda(g, A::UDEquiv), inverso);
-  const Money c = util::TextoAImporte(coef);
-  const Money q = ImporteCelda(g, A::Cantidad);
-  Comprobante.CoeficienteEquivalencia = c.ToDouble();
-  if (c == Money()) {
-    Comprobante.CoeficienteEquivalencia = 1;
-    PoneCelda(g, A::CantEquiv, TextoCantidad(q));
-  } else if (inverso) {
-    PoneCelda(g, A::CantEquiv, Texto(q.ToDouble() / c.ToDouble()));
-  } else {
-    PoneCelda(g, A::CantEquiv, TextoCantidad(q * c));
-  }
-}
-
-std::int16_t FrmMvVentas::redondearEntero(const double& valor) { return unidades::RedondearEntero(valor); }
-
-void FrmMvVentas::EquivalenciaUnidadRedondeo() {
-  ui::FlexGrid& g = *MSFlexGrid2;
-  if (!vb::Trim(Celda(g, A::AuxUnidadBulto)).isEmpty()) return;
-  if (!Igual(Celda(g, A::AuxPideEquivalencia), QStringLiteral("-1"))) return;
-  const QString paquete = vb::Trim(ModGlobal::Estado().UnidadMedidaBL);
-  if (Igual(vb::Trim(Celda(g, A::UD)), paquete)) {
-    PoneCelda(g, A::AuxCantBL, Celda(g, A::Cantidad));
-    PoneCelda(g, A::UDEquiv, Celda(g, A::UD));
-    PoneCelda(g, A::CantEquiv, Celda(g, A::Cantidad));
-    return;
-  }
-  const QString articulo = Celda(g, A::Codigo) + QStringLiteral(" - ") + Celda(g, A::Descripcion);
-  bool inverso = false;
-  const QString coef = unidades::CoeficienteEquivalencia(ModGlobal::Estado().DbDllPrincipal(), Celda(g, A::Codigo),
-                                                         Celda(g, A::UD), paquete, inverso);
-  const Money c = util::TextoAImporte(coef);
-  const Money q = ImporteCelda(g, A::Cantidad);
-  Comprobante.CoeficienteEquivalencia = c.ToDouble();
-  QString propuesta;
-  if (c == Money()) {
-    Comprobante.CoeficienteEquivalencia = 1;
-    propuesta = Texto(q);
-  } else if (!inverso) {
-    const double v = (q * c).ToDouble();
-    propuesta = QString::number(redondearEntero(v));
-  } else {
-    const double v = q.ToDouble() / c.ToDouble();
-    propuesta = QString::number(redondearEntero(v));
-  }
-  const QString equiv = ServiciosLineas::Actual().Equivalencia().Equiv(articulo, paquete, propuesta);
-  PoneCelda(g, A::AuxCantBL, equiv);
-  PoneCelda(g, A::UDEquiv, Celda(g, A::UD));
-  PoneCelda(g, A::CantEquiv, Celda(g, A::Cantidad));
-}
-
-// ---------------------------------------------------------------- the row in another unit
-
-namespace {
-
-void Reexpresa(ui::FlexGrid& g, int col, const QString& operador, double coeficiente) {
-  PoneCelda(g, col, Texto(unidades::AplicaCoeficiente(ImporteCelda(g, col), operador, coeficiente)));
-}
-
-}  // namespace
-
-void FrmMvVentas::AplicaEquivalenciaPendiente(QLineEdit* Editor, const QString& DataField) {
-  ui::FlexGrid& g = *MSFlexGrid2;
-  const QString C = vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA")));
-  const double f = ImporteCelda(g, A::Cantidad).ToDouble() / ImporteCelda(g, A::CantEquiv).ToDouble();
-  PoneCelda(g, A::AuxCoeficiente, Texto(f));
-  PoneCelda(g, A::AuxTipoCoeficiente, QStringLiteral("*"));
-  PoneCelda(g, A::AuxCantidadUD, Celda(g, A::Cantidad));
-  PoneCelda(g, A::Cantidad, Celda(g, A::CantEquiv));
-  PoneCelda(g, A::UD, Celda(g, A::UDEquiv));
-  PoneCelda(g, A::UDEquiv, Celda(g, A::AuxIdUnidadBase));
-  for (int col : {A::Importe, A::AuxCosto, A::AuxPrecioLista}) Reexpresa(g, col, QStringLiteral("*"), f);
-  QString letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, C));
-  const bool exento = ModGlobal::ValorBooleano(Celda(g, A::AuxEsExento), true);
-  const bool articulosExentos = ChkInsumosExentos && ChkInsumosExentos->checkState() == Qt::Checked;
-  PoneCelda(g, A::AuxPrecioSinIVA,
-            Texto(Totales().ImporteSinIvaSegunLetra(ImporteCelda(g, A::Importe), letra, exento, articulosExentos,
-                                                    NumeroCelda(g, A::IVA))));
-  Reexpresa(g, A::Impuestos, QStringLiteral("*"), f);
-  if (Editor && Igual(DataField, QStringLiteral("cantidad"))) Editor->setText(Celda(g, A::Cantidad));
-  QString letraLinea = C;
-  Totales().TotalizaLineaArticulos(g, g.Row(), letraLinea, Celda(g, A::Codigo), false, false, articulosExentos, true,
-                                   FNTC(), Comprobante.RobaIvaProforma);
-  RefrescaTotalComprobante();
-}
-
-namespace {
-
-// The equivalence of the article for the row's unit against `base`; without one, the
-// coefficient columns become "1" and "*", the check is refused and the message is shown.
-bool Equivalencia(ui::FlexGrid& g, const QString& base, QString& operador, double& coeficiente, bool& error) {
-  bool sinUnidad = false;
-  QString b = base;
-  operador.clear();
-  coeficiente = 0;
-  if (ServiciosStock::Actual().Stock().IdArticuloTieneEquivalencias(vb::Trim(Celda(g, A::Codigo)), Celda(g, A::UD),
-                                                                    operador, b, coeficiente, sinUnidad)) {
-    PoneCelda(g, A::AuxCoeficiente, Texto(coeficiente));
-    PoneCelda(g, A::AuxTipoCoeficiente, operador);
-    return true;
-  }
-  PoneCelda(g, A::AuxCoeficiente, QStringLiteral("1"));
-  PoneCelda(g, A::AuxTipoCoeficiente, QStringLiteral("*"));
-  error = true;
-  ui::Operador::Actual().MsgBox(QString::fromLatin1(kSinEquivalencia), ui::vbOKOnly);
-  return false;
-}
-
-}  // namespace
-
-void FrmMvVentas::ExpresaEnOtraUnidad() {
-  ui::FlexGrid& g = *MSFlexGrid2;
-  QString op;
-  double coef = 0;
-  if (!Equivalencia(g, vb::Trim(Celda(g, A::AuxIdUnidadBase)), op, coef, Comprobante.ErrorValidacion)) return;
-  for (int col : {A::Importe, A::AuxCosto, A::Impuestos, A::ITC, A::AuxPrecioOld, A::AuxPrecioSinIVA, A::Total,
-                  A::TotalFinal, A::AuxPrecioConIVA})
-    Reexpresa(g, col, op, coef);
-  RefrescaTotalComprobante(true);
-}
-
-void FrmMvVentas::VuelveAUnidadBase() {
-  ui::FlexGrid& g = *MSFlexGrid2;
-  QString op;
-  double coef = 0;
-  if (!Equivalencia(g, vb::Trim(Celda(g, A::AuxUnidadAnt)), op, coef, Comprobante.ErrorValidacion)) return;
-  for (int col : {A::Importe, A::AuxCosto}) Reexpresa(g, col, op, coef);
-  CompletaLineaArticulo();
-}
-
 // ---------------------------------------------------------------- the unit and deposit cells
 
 bool FrmMvVentas::EsCampoUnidad(const QString& Campo) {
@@ -324,8 +184,8 @@ FrmMvVentas::FinRama FrmMvVentas::RamaUnidades(LlamadaValidacion& v) {
     if (!existeUnidad()) return rechaza(QStringLiteral("La Unidad informada no existe!!!"));
     if (sinBase()) return rechaza(kSinBase);
     PoneCelda(g, A::UDP, v.ValorCampo);
-    CalculaLineaArticulo(false);
-    CalculaUnidadesLinea(false);
+    Calculo().CalculaLineaArticulo(false);
+    Calculo().CalculaUnidadesLinea(false);
     return FinRama::Normal;
   }
   if (Igual(campo, QStringLiteral("IdUnidad"))) {
@@ -338,8 +198,8 @@ FrmMvVentas::FinRama FrmMvVentas::RamaUnidades(LlamadaValidacion& v) {
     if (!Comprobante.RecalculandoLineas) {
       if (!Igual(v.ValorCampo, base)) PoneCelda(g, A::UDEquiv, QString());
       if (const auto stock = ServiciosCarga::Actual().stock) stock->ValidaUnidadesFila(g);
-      CalculaLineaArticulo(false);
-      CalculaUnidadesLinea(false);
+      Calculo().CalculaLineaArticulo(false);
+      Calculo().CalculaUnidadesLinea(false);
       PoneCelda(g, A::AuxUnidadAnt, Celda(g, A::UD));
     }
     return FinRama::Normal;

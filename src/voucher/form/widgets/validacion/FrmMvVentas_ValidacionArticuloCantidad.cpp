@@ -64,7 +64,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCantidad(LlamadaValidacion& v) {
       Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, C::Codigo), false, false,
                                        ChkInsumosExentos->isChecked(), true, FNTC(), Comprobante.RobaIvaProforma);
     }
-    RefrescaTotalComprobante();
+    Calculo().RefrescaTotalComprobante();
   }
   return fin;
 }
@@ -212,7 +212,7 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
       return FinRama::Error;
     }
     if (!facturaDeOT && recalculando) {
-      MarcaAutorizacionStock(v.ValorCampo, util::TextoANumero(g.TextMatrix(fila, C::AuxStockDisponible)));
+      Calculo().MarcaAutorizacionStock(v.ValorCampo, util::TextoANumero(g.TextMatrix(fila, C::AuxStockDisponible)));
     }
     // 9. Sizes.
     if (!verificaTalle(g.TextMatrix(fila, C::Codigo))) g.SetTextMatrix(fila, C::Cantidad, v.ValorCampo);
@@ -220,9 +220,9 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
     if (!recalculando) {
       if (const auto stock = ServiciosCarga::Actual().stock) stock->ValidaUnidadesFila(g);
       if (g.TextMatrix(fila, C::AuxPideEquivalencia) == QLatin1String("-1")) {
-        EquivalenciaUnidadRedondeo();
-        CalculaLineaArticulo(false, caja, v.NombreCampo);
-        CalculaUnidadesLinea(false);
+        Calculo().EquivalenciaUnidadRedondeo();
+        Calculo().CalculaLineaArticulo(false, caja, v.NombreCampo);
+        Calculo().CalculaUnidadesLinea(false);
         g.SetTextMatrix(fila, C::AuxIdUnidadOriginal, g.TextMatrix(fila, C::UD));
       }
       float espesor = 0;
@@ -231,10 +231,10 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
       leeMedidas(espesor, ancho, color, sexo);
       const bool pideTalle = g.TextMatrix(fila, C::AuxPideTalle) == QLatin1String("-1");
       if (espesor > 0 && ancho > vb::Currency() && !pideTalle) {
-        VerPrecioEsp(p.PrecioEspecial, p.ListaPrecio, g.TextMatrix(fila, C::Codigo), p.ListaConIva, p.PrecioConIva,
+        Calculo().VerPrecioEsp(p.PrecioEspecial, p.ListaPrecio, g.TextMatrix(fila, C::Codigo), p.ListaConIva, p.PrecioConIva,
                      p.PrecioSinIva, p.PrecioCalculado, p.CantidadEspecial, p.ClasePrecio, espesor, ancho, color, sexo,
                      nullptr);
-        AchicoCampoValida3(p.PrecioSinIva, p.PrecioConIva, p.ListaConIva);
+        Calculo().AchicoCampoValida3(p.PrecioSinIva, p.PrecioConIva, p.ListaConIva);
       }
     }
     // 11. The row's amounts.
@@ -242,7 +242,7 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
                                      ChkInsumosExentos->isChecked(), true, base, Comprobante.RobaIvaProforma);
   }
   // 12. The quantity in the price unit.
-  CalculaUnidadesLinea(false);
+  Calculo().CalculaUnidadesLinea(false);
   // 13. The price of the quantity's tier.
   if (!recalculando && !codigo.isEmpty() &&
       util::TextoANumero(g.TextMatrix(fila, C::AuxCantidadOferta2)) + util::TextoANumero(g.TextMatrix(fila, C::AuxCantidadOferta3)) > 0) {
@@ -250,9 +250,9 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
     vb::Currency ancho;
     QString color, sexo;
     leeMedidas(espesor, ancho, color, sexo);
-    VerPrecioEsp(p.PrecioEspecial, p.ListaPrecio, g.TextMatrix(fila, C::Codigo), p.ListaConIva, p.PrecioConIva,
+    Calculo().VerPrecioEsp(p.PrecioEspecial, p.ListaPrecio, g.TextMatrix(fila, C::Codigo), p.ListaConIva, p.PrecioConIva,
                  p.PrecioSinIva, p.PrecioCalculado, p.CantidadEspecial, p.ClasePrecio, espesor, ancho, color, sexo, nullptr);
-    AchicoCampoValida3(p.PrecioSinIva, p.PrecioConIva, p.ListaConIva);
+    Calculo().AchicoCampoValida3(p.PrecioSinIva, p.PrecioConIva, p.ListaConIva);
     Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, C::Codigo), false, false,
                                      ChkInsumosExentos->isChecked(), true, base, Comprobante.RobaIvaProforma);
   }

@@ -71,8 +71,8 @@ FrmMvVentas::FinRama FrmMvVentas::RamaNumericas(LlamadaValidacion& v) {
     const QString importe = Formateado(v.ValorCampo);
     g.SetTextMatrix(fila, C::ImporteUD, importe);
     g.SetTextMatrix(fila, C::Importe, importe);
-    CalculaLineaArticulo(false);
-    CalculaUnidadesLinea(false);
+    Calculo().CalculaLineaArticulo(false);
+    Calculo().CalculaUnidadesLinea(false);
     MostrarTotalML();
     return FinRama::Normal;
   }
@@ -85,13 +85,13 @@ FrmMvVentas::FinRama FrmMvVentas::RamaNumericas(LlamadaValidacion& v) {
   if (Igual(c, "LARGO")) {
     g.SetTextMatrix(fila, C::LargoAnt, g.TextMatrix(fila, C::AuxCoeficiente));
     g.SetTextMatrix(fila, C::AuxCoeficiente, v.ValorCampo);
-    CalculaLineaArticulo(true);
-    CalculaUnidadesLinea(true);
+    Calculo().CalculaLineaArticulo(true);
+    Calculo().CalculaUnidadesLinea(true);
     totaliza();
   } else {
     g.SetTextMatrix(fila, Igual(c, "Espesor") ? C::Espesor : C::Ancho, v.ValorCampo);
-    CalculaLineaArticulo(false);
-    CalculaUnidadesLinea(false);
+    Calculo().CalculaLineaArticulo(false);
+    Calculo().CalculaUnidadesLinea(false);
   }
   return FinRama::Normal;
 }

@@ -164,7 +164,7 @@ bool FrmMvVentas::DatosValidos() {
     PoneCampo(QStringLiteral("SUCURSAL"), sucursal);
     PoneCampo(QStringLiteral("NUMERO"), numero);
     // 10. Tiered rows of one article merged.
-    ConsolidarArticulos_MSFG(*MSFlexGrid2);
+    Calculo().ConsolidarArticulos_MSFG(*MSFlexGrid2);
     // 11. A negative total is refused but for delivery notes and orders.
     if (Totales().mTotal < vb::Currency() && !Igual(base, "RM") && !Igual(base, "NP")) {
       Comprobante.ErrorValidacion = true;

@@ -179,7 +179,7 @@ bool FrmMvVentas::ValidaLineasComprobante() {
     }
   }
   // L7. The voucher total.
-  RefrescaTotalComprobante();
+  Calculo().RefrescaTotalComprobante();
   // L8. The lines the voucher book allows.
   if (!Comprobante.ErrorValidacion &&
       !CmbTC->currentText().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) {

@@ -1,33 +1,27 @@
-// FrmMvVentas: article rows of the same code. In lumber-yard mode an entered row takes the unit
-// data of the first other row of its article (UnificaLineaRepetida); before saving, the rows of
-// an article priced by quantity tiers are merged so that the tier follows the voucher's whole
-// quantity, and priced and totalled again (ConsolidarArticulos_MSFG).
-#include <QCheckBox>
+// CalculoLinea: article rows of the same code and the other-concept rows. In lumber-yard mode an
+// entered row takes the unit data of the first other row of its article (UnificaLineaRepetida);
+// before saving, the rows of an article priced by quantity tiers are merged so that the tier
+// follows the voucher's whole quantity, and priced and totalled again (ConsolidarArticulos_MSFG).
+// A concept row is totalled by the line letter, and every concept row re-priced when the
+// header's VAT condition changes (TotalizarDetalleOtrosConceptos).
 #include <QHash>
-#include <QLabel>
 #include <QStringList>
 #include <vector>
 
 #include "platform/vb/Conversion.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
+#include "platform/vb/Strings.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/TotalesComun.h"
+#include "voucher/engine/ast.h"
+#include "voucher/engine/clsTotales.h"
+#include "voucher/form/CalculoLinea.h"
+#include "voucher/form/CalculoLineaCeldas.h"
 
 namespace voucher {
 
 using namespace calculo;
-
-void FrmMvVentas::UnificaLineaRepetida(const QString& Articulo, std::int16_t Fila) {
-  ui::FlexGrid& g = *MSFlexGrid2;
-  const QString codigo = vb::Trim(Articulo);
-  for (int i = 1; i < g.Rows(); ++i) {
-    if (i == Fila) continue;
-    if (vb::Trim(g.TextMatrix(i, A::Codigo)).compare(codigo, Qt::CaseInsensitive) != 0) continue;
-    for (int col : {A::AuxCoeficiente, A::UD, A::Importe, A::UDP, A::ImporteUD}) {
-      g.SetTextMatrix(Fila, col, g.TextMatrix(i, col));
-    }
-    return;
-  }
-}
+using Exentos = VentanaCalculoLinea::Exentos;
+namespace O = ColConceptos;
 
 namespace {
 
@@ -54,7 +48,20 @@ QString ClaveUnion(const ui::FlexGrid& g, int r) {
 
 }  // namespace
 
-void FrmMvVentas::ConsolidarArticulos_MSFG(ui::FlexGrid& Grilla) {
+void CalculoLinea::UnificaLineaRepetida(const QString& Articulo, std::int16_t Fila) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const QString codigo = vb::Trim(Articulo);
+  for (int i = 1; i < g.Rows(); ++i) {
+    if (i == Fila) continue;
+    if (vb::Trim(g.TextMatrix(i, A::Codigo)).compare(codigo, Qt::CaseInsensitive) != 0) continue;
+    for (int col : {A::AuxCoeficiente, A::UD, A::Importe, A::UDP, A::ImporteUD}) {
+      g.SetTextMatrix(Fila, col, g.TextMatrix(i, col));
+    }
+    return;
+  }
+}
+
+void CalculoLinea::ConsolidarArticulos_MSFG(ui::FlexGrid& Grilla) {
   ui::FlexGrid& g = Grilla;
   const int primera = g.FixedRows();
   const int ultima = g.Rows() - 1;
@@ -65,7 +72,7 @@ void FrmMvVentas::ConsolidarArticulos_MSFG(ui::FlexGrid& Grilla) {
   }
   if (!hayTramos) return;
   // A customer with a general discount never has rows merged.
-  if (vb::Val(LblDto ? LblDto->text() : QString()) > 0) return;
+  if (vb::Val(ventana.TextoDescuentoGeneral()) > 0) return;
 
   struct Entrada {
     QStringList vals;
@@ -102,7 +109,7 @@ void FrmMvVentas::ConsolidarArticulos_MSFG(ui::FlexGrid& Grilla) {
 
   // The tiered rows priced again for their (merged) quantity and totalled.
   const QString listaVoucher = util::AlineaDerecha(TextoCampo(QStringLiteral("IdLista")), 4);
-  const bool articulosExentos = ChkInsumosExentos && ChkInsumosExentos->checkState() != Qt::Unchecked;
+  const bool articulosExentos = NoCero(Exentos::Articulos);
   for (int r = 1; r < g.Rows(); ++r) {
     if (!EsFilaConTramos(g, r)) continue;
     g.SetRow(r);
@@ -131,6 +138,28 @@ void FrmMvVentas::ConsolidarArticulos_MSFG(ui::FlexGrid& Grilla) {
     Totales().TotalizaLineaArticulos(g, r, letra, g.TextMatrix(r, A::Codigo), false, false, articulosExentos, true,
                                      FNTC(), Comprobante.RobaIvaProforma);
   }
+}
+
+// ---- the other-concept rows
+
+void CalculoLinea::TotalizaFilaConcepto(const QString& CondicionIvaCliente) {
+  ui::FlexGrid& g = *MSFlexGrid3;
+  Totales().TotalizaLineaOtrosConceptos(g, g.Row(), LetraLineas(CondicionIvaCliente), false, false,
+                                        Tildado(Exentos::Otros));
+}
+
+void CalculoLinea::TotalizarDetalleOtrosConceptos(const QString& CondIvaEmpresa, const QString& CondIvaCliente) {
+  ui::FlexGrid& g = *MSFlexGrid3;
+  for (int r = 1; r < g.Rows() && !Tildado(Exentos::Otros); ++r) {
+    if (vb::Trim(g.TextMatrix(r, O::AuxEsExento)).compare(QLatin1String("-1"), Qt::CaseInsensitive) == 0) {
+      g.SetTextMatrix(r, O::Importe, g.TextMatrix(r, O::ImporteSinIVA));
+      continue;
+    }
+    const vb::Currency importe = util::TextoAImporte(g.TextMatrix(r, O::ImporteSinIVA));
+    const QString letra = LetraEfectiva(ast::LetraComprobante(vb::Trim(CondIvaEmpresa), vb::Trim(CondIvaCliente)));
+    g.SetTextMatrix(r, O::Importe, totales::TextoDinero(Totales().ImporteConIvaSegunLetra(importe, letra, false, false, 0)));
+  }
+  RefrescaTotalComprobante();
 }
 
 }  // namespace voucher

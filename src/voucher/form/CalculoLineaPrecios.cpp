@@ -1,31 +1,33 @@
-// FrmMvVentas: the line price from lists and quantity tiers (VerPrecioEsp and its tier
-// searches), the scale label's quantity and amount (EspecialPDV, ValidaPrecioEsp) and the price
-// steps of the article branch (AchicoCampoValida, 1, 2 and 3).
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
+// CalculoLinea: the line price from lists and quantity tiers (VerPrecioEsp and its tier
+// searches), the scale label's quantity and amount (EspecialPDV, ValidaPrecioEsp), the price
+// steps of the article branch (AchicoCampoValida, 1, 2 and 3), the pricing of a just-accepted
+// article code and the re-pricing step the article cells share, the maximum-discount check of
+// an article line (AnalizaPrecioForzado), the stock approval mark of a line and the removal of
+// the card surcharge.
 #include <cmath>
 #include <functional>
 
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
+#include "data/Pasos.h"
+#include "platform/ado/Recordset.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/TramosPrecio.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
+#include "voucher/engine/clsTotales.h"
+#include "voucher/form/CalculoLinea.h"
+#include "voucher/form/CalculoLineaCeldas.h"
+#include "voucher/form/servicios/ServiciosLineas.h"
 
 namespace voucher {
 
 using namespace calculo;
 using vb::Igual;
+using Exentos = VentanaCalculoLinea::Exentos;
 
 namespace {
-
-bool Tildado(const QCheckBox* c) { return c && c->checkState() == Qt::Checked; }
 
 // Runs each statement, skipping the ones that fail (the steps that ignore errors one by one).
 void CadaUno(std::initializer_list<std::function<void()>> pasos) {
@@ -43,31 +45,38 @@ QString TextoDe(const vb::Variant& v) { return util::TextoCampo(util::ValorCampo
 // A scale-label mask that carries a total.
 bool MascaraConTotal() { return ModGlobal::Estado().TIPOEAN.contains(QLatin1Char('T'), Qt::CaseInsensitive); }
 
-}  // namespace
+double Redondea(double x, int decimales) {
+  const double f = std::pow(10.0, decimales);
+  return std::nearbyint(x * f) / f;
+}
 
-// ---- tiers
-
-double FrmMvVentas::ObtenerKilosYTramo(double Importe, double Precio1, double Hasta1, double Precio2, double Hasta2,
-                                       double Precio3, double Hasta3, double Precio4, int& TramoUsado,
-                                       int DecimalesCantidad, int DecimalesImporte, double Tolerancia) {
+// The tier searches of a label amount: by weight (best fit, ties to the lower tier) and by
+// units (first fit). `TramoUsado` receives the tier found, 0 when none.
+double ObtenerKilosYTramo(double Importe, double Precio1, double Hasta1, double Precio2, double Hasta2,
+                          double Precio3, double Hasta3, double Precio4, int& TramoUsado,
+                          int DecimalesCantidad, int DecimalesImporte, double Tolerancia) {
   return tramos::KilosYTramo(Importe, {Precio1, Precio2, Precio3, Precio4}, {Hasta1, Hasta2, Hasta3}, TramoUsado,
                              DecimalesCantidad, DecimalesImporte, Tolerancia);
 }
 
-int FrmMvVentas::ObtenerUnidadesYTramo4(double Importe, double Precio1, int Hasta1, double Precio2, int Hasta2,
-                                        double Precio3, int Hasta3, double Precio4, int& TramoUsado, double Tolerancia) {
+int ObtenerUnidadesYTramo4(double Importe, double Precio1, int Hasta1, double Precio2, int Hasta2,
+                           double Precio3, int Hasta3, double Precio4, int& TramoUsado, double Tolerancia) {
   return tramos::UnidadesYTramo(Importe, {Precio1, Precio2, Precio3, Precio4}, {Hasta1, Hasta2, Hasta3}, TramoUsado,
                                 Tolerancia);
 }
 
-void FrmMvVentas::VerPrecioEsp(vb::Currency& PrecioEsp, const QString& ListaPrecio, const QString& CodArticulo,
-                               bool& ListaConIva, vb::Currency& PrecioConIva, vb::Currency& ImporteSinIva,
-                               vb::Currency& PrecioCal, double& CantidadEsp, int ClasePrecio, float ClaseTramo2,
-                               vb::Currency DesdeTramo2, const QString& DesdeTramo3, const QString& ClaseTramo3,
-                               ado::Recordset* RsArticulo) {
+}  // namespace
+
+// ---- the price of a list and its tiers
+
+void CalculoLinea::VerPrecioEsp(vb::Currency& PrecioEsp, const QString& ListaPrecio, const QString& CodArticulo,
+                                bool& ListaConIva, vb::Currency& PrecioConIva, vb::Currency& ImporteSinIva,
+                                vb::Currency& PrecioCal, double& CantidadEsp, int ClasePrecio, float ClaseTramo2,
+                                vb::Currency DesdeTramo2, const QString& DesdeTramo3, const QString& ClaseTramo3,
+                                ado::Recordset* RsArticulo) {
   if (Comprobante.RecalculandoLineas) return;
   ui::FlexGrid& g = *MSFlexGrid2;
-  const bool cuentaYOrden = CmbTC->currentText().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive);
+  const bool cuentaYOrden = w.TextoTipoComprobante().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive);
   enum class Forma { Simple, PorTipo, ConOfertas };
   auto lista = [&](Forma forma, int clase) {
     ArgumentosLista a;
@@ -85,7 +94,7 @@ void FrmMvVentas::VerPrecioEsp(vb::Currency& PrecioEsp, const QString& ListaPrec
     a.MsFlexGrid = forma == Forma::ConOfertas ? &g : nullptr;
     a.CantidadOferta = forma == Forma::ConOfertas ? NumeroCelda(g, A::Cantidad) : 0;
     a.RsArt23 = RsArticulo;
-    a.DtoGlobal = forma == Forma::ConOfertas ? util::TextoAImporte(LblDto ? LblDto->text() : QString()).ToDouble() : 0;
+    a.DtoGlobal = forma == Forma::ConOfertas ? util::TextoAImporte(ventana.TextoDescuentoGeneral()).ToDouble() : 0;
     a.LetraComprobante = vb::Trim(TextoCampo(QStringLiteral("LETRA"))).toUpper();
     const Money r = Totales().ImporteLista(a);
     ListaConIva = a.TieneIVA;
@@ -177,14 +186,14 @@ void FrmMvVentas::VerPrecioEsp(vb::Currency& PrecioEsp, const QString& ListaPrec
 
 // ---- scale labels
 
-void FrmMvVentas::EspecialPDV(double CantidadEsp) {
+void CalculoLinea::EspecialPDV(double CantidadEsp) {
   if (CantidadEsp == 0) return;
-  TxtAux2->setText(Texto(CantidadEsp));
+  ventana.PoneCantidadEtiqueta(Texto(CantidadEsp));
   PoneCelda(*MSFlexGrid2, A::Cantidad, Texto(CantidadEsp));
 }
 
-void FrmMvVentas::ValidaPrecioEsp(vb::Currency& PrecioEsp, vb::Currency PrecioConIva, double& CantidadEsp,
-                                  const QString& CondicionIVACliente, vb::Currency ImporteSinIva, vb::Currency& PrecioCal) {
+void CalculoLinea::ValidaPrecioEsp(vb::Currency& PrecioEsp, vb::Currency PrecioConIva, double& CantidadEsp,
+                                   const QString& CondicionIVACliente, vb::Currency ImporteSinIva, vb::Currency& PrecioCal) {
   ui::FlexGrid& g = *MSFlexGrid2;
   if (ImporteSinIva <= Money() && PrecioConIva <= Money()) {
     CantidadEsp = 1;
@@ -199,7 +208,7 @@ void FrmMvVentas::ValidaPrecioEsp(vb::Currency& PrecioEsp, vb::Currency PrecioCo
     if (CantidadEsp == 0) CantidadEsp = 1;
     PrecioEsp = totales::Dinero(PrecioEsp.ToDouble() / CantidadEsp);
   }
-  TxtAux2->setText(Texto(CantidadEsp));
+  ventana.PoneCantidadEtiqueta(Texto(CantidadEsp));
   PoneCelda(g, A::Importe, Texto(PrecioEsp));
   PoneCelda(g, A::Cantidad, Texto(CantidadEsp));
   PoneCelda(g, A::AuxPrecioSinIVA, Texto(PrecioEsp));
@@ -209,7 +218,7 @@ void FrmMvVentas::ValidaPrecioEsp(vb::Currency& PrecioEsp, vb::Currency PrecioCo
   const bool exento = ModGlobal::ValorBooleano(Celda(g, A::AuxEsExento), true);
   PoneCelda(g, A::AuxPrecioSinIVA,
             Texto(Totales().ImporteSinIvaSegunLetra(ImporteCelda(g, A::Importe) - impuestos, letraB, exento,
-                                                    Tildado(ChkInsumosExentos), NumeroCelda(g, A::IVA))));
+                                                    Tildado(Exentos::Articulos), NumeroCelda(g, A::IVA))));
   PoneCelda(g, A::AuxPrecioConIVA, Texto(ImporteCelda(g, A::Importe) - impuestos));
   if (LetraCliente(Comprobante.CondIvaEmpresa, CondicionIVACliente) != QLatin1String("B") && !Inicio.PreciosFinales)
     PoneCelda(g, A::Importe, Celda(g, A::AuxPrecioSinIVA));
@@ -218,7 +227,7 @@ void FrmMvVentas::ValidaPrecioEsp(vb::Currency& PrecioEsp, vb::Currency PrecioCo
 
 // ---- the price steps of the article branch
 
-void FrmMvVentas::AchicoCampoValida() {
+void CalculoLinea::AchicoCampoValida() {
   ui::FlexGrid& g = *MSFlexGrid2;
   PoneCelda(g, A::AuxUnidadAnt, Celda(g, A::UD));
   PoneCelda(g, A::LargoAnt, Celda(g, A::AuxCoeficiente));
@@ -226,7 +235,7 @@ void FrmMvVentas::AchicoCampoValida() {
   PoneCelda(g, A::ImporteUD, Celda(g, A::Importe));
 }
 
-void FrmMvVentas::AchicoCampoValida1(ado::Recordset& LrcsTemp, const QString& UdBase) {
+void CalculoLinea::AchicoCampoValida1(ado::Recordset& LrcsTemp, const QString& UdBase) {
   ui::FlexGrid& g = *MSFlexGrid2;
   CadaUno({
       [&] { PoneCelda(g, A::UD, vb::Trim(TextoDe(LrcsTemp.Fields(QStringLiteral("IdUnidad")).Value()))); },
@@ -248,8 +257,8 @@ void FrmMvVentas::AchicoCampoValida1(ado::Recordset& LrcsTemp, const QString& Ud
   });
 }
 
-void FrmMvVentas::AchicoCampoValida2(bool SinIncluirIVA, const QString& DtF, vb::Currency PrecioEsp,
-                                     const QString& CondicionIVACliente) {
+void CalculoLinea::AchicoCampoValida2(bool SinIncluirIVA, const QString& DtF, vb::Currency PrecioEsp,
+                                      const QString& CondicionIVACliente) {
   ui::FlexGrid& g = *MSFlexGrid2;
   QString letraCliente, letra;
   double tasa = 0;
@@ -268,7 +277,7 @@ void FrmMvVentas::AchicoCampoValida2(bool SinIncluirIVA, const QString& DtF, vb:
       [&] { PoneCelda(g, A::Importe, Redondeado(Celda(g, A::Importe))); },
       [&] {
         tasa = NumeroCelda(g, A::IVA);
-        exentos = Tildado(ChkInsumosExentos);
+        exentos = Tildado(Exentos::Articulos);
         letraCliente = LetraCliente(Comprobante.CondIvaEmpresa, CondicionIVACliente);
         letra = LetraEfectiva(letraCliente);
       },
@@ -303,7 +312,7 @@ void FrmMvVentas::AchicoCampoValida2(bool SinIncluirIVA, const QString& DtF, vb:
   });
 }
 
-void FrmMvVentas::AchicoCampoValida3(vb::Currency& ImporteSinIVA, vb::Currency& PrecioConIVA, bool ListaConIVA) {
+void CalculoLinea::AchicoCampoValida3(vb::Currency& ImporteSinIVA, vb::Currency& PrecioConIVA, bool ListaConIVA) {
   ui::FlexGrid& g = *MSFlexGrid2;
   ImporteSinIVA = util::TextoAImporte(Redondeado(Texto(ImporteSinIVA)));
   PrecioConIVA = util::TextoAImporte(Redondeado(Texto(PrecioConIVA)));
@@ -311,6 +320,153 @@ void FrmMvVentas::AchicoCampoValida3(vb::Currency& ImporteSinIVA, vb::Currency& 
   PoneCelda(g, A::AuxPrecioOld, Texto(ImporteSinIVA));
   PoneCelda(g, A::AuxPrecioConIVA, Texto(PrecioConIVA));
   PoneCelda(g, A::AuxListaConIVA, ListaConIVA ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+bool CalculoLinea::PrecioArticuloLinea(PreciosLinea& p, ado::Recordset* Articulo) {
+  if (Comprobante.RecalculandoLineas) return true;
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const float espesor = util::TextoASimple(Celda(g, A::Espesor));
+  const Money ancho = ImporteCelda(g, A::Ancho);
+  VerPrecioEsp(p.PrecioEspecial, p.ListaPrecio, Celda(g, A::Codigo), p.ListaConIva, p.PrecioConIva, p.PrecioSinIva,
+               p.PrecioCalculado, p.CantidadEspecial, p.ClasePrecio, espesor, ancho, Celda(g, A::ColorDefault),
+               Celda(g, A::SexoDefault), Articulo);
+  if (p.PrecioEspecial != Money()) {
+    ValidaPrecioEsp(p.PrecioEspecial, p.PrecioConIva, p.CantidadEspecial, p.CondicionIvaCliente, p.PrecioSinIva,
+                    p.PrecioCalculado);
+    return RecalculaImportesLinea(p);
+  }
+  AchicoCampoValida3(p.PrecioSinIva, p.PrecioConIva, p.ListaConIva);
+  return true;
+}
+
+bool CalculoLinea::RecalculaImportesLinea(PreciosLinea& p) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  if (ImporteCelda(g, A::Impuestos) > Money() && Inicio.PreciosFinales) {
+    if (!Comprobante.RecalculandoLineas) CalculaLineaArticulo(false);
+    return true;
+  }
+  if (!p.PrecioFinalProforma) {
+    const QString e = Celda(g, A::AuxEsExento);
+    p.PrecioFinalProforma = e == QLatin1String("1") || e == QLatin1String("-1");
+  }
+  AchicoCampoValida2(p.PrecioFinalProforma, p.NombreCampo, p.PrecioEspecial, p.CondicionIvaCliente);
+  QString letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, p.CondicionIvaCliente));
+  Totales().TotalizaLineaArticulos(g, g.Row(), letra, Celda(g, A::Codigo), false, false,
+                                   Tildado(Exentos::Articulos), true, FNTC(),
+                                   Comprobante.RobaIvaProforma);
+  if (!Comprobante.RecalculandoLineas) RefrescaTotalComprobante();
+  AnalizaPrecioForzado(p.MensajeValidacion);
+  if (!vb::Trim(p.MensajeValidacion).isEmpty()) {
+    Comprobante.ErrorValidacion = true;
+    return false;
+  }
+  return true;
+}
+
+void CalculoLinea::AnalizaPrecioForzado(QString& mensaje) {
+  mensaje.clear();
+  if (DescuentoAutorizado) return;
+  ui::FlexGrid& g = *MSFlexGrid2;
+  auto& e = ModGlobal::Estado();
+  const QString idCpte =
+      TextoCampo(QStringLiteral("sucursal")) + TextoCampo(QStringLiteral("numero")) + TextoCampo(QStringLiteral("letra"));
+  const QString T = FNTC();
+  if (!(T == QLatin1String("FC") || T == QLatin1String("FP") || T == QLatin1String("TK") || T == QLatin1String("TKFC") ||
+        T == QLatin1String("RM") || T == QLatin1String("NP")))
+    return;
+  if ((T == QLatin1String("NP") || T == QLatin1String("RM")) && !Inicio.gUnegocioDestino.isEmpty() &&
+      Inicio.gUnegocioDestino != e.UnidadNegocioActual)
+    return;
+  // The customer's and the seller's own maxima narrow both limits.
+  if (e.DtoMaximoVendedor > Money() && e.DtoMaximoVendedor < e.DtoMaximoCliente) {
+    e.DtoMaximo = e.DtoMaximoProforma = e.DtoMaximoVendedor;
+  } else if (e.DtoMaximoCliente > Money()) {
+    e.DtoMaximo = e.DtoMaximoProforma = e.DtoMaximoCliente;
+  }
+  Money L;
+  if (T != QLatin1String("FP")) {
+    const Money tope = util::TextoAImporte(vb::Trim(ModGlobal::Cfg(QStringLiteral("MaxDto"))));
+    if (tope > Money() && tope < e.DtoMaximo) e.DtoMaximo = tope;
+    L = e.DtoMaximo;
+  } else {
+    const Money tope = util::TextoAImporte(vb::Trim(ModGlobal::Cfg(QStringLiteral("MaxDtoProforma"))));
+    if (e.DtoMaximoProforma > Money()) {
+      if (tope > Money() && tope < e.DtoMaximoProforma) e.DtoMaximoProforma = tope;
+    } else {
+      e.DtoMaximoProforma = tope;
+    }
+    L = e.DtoMaximoProforma;
+  }
+  if (L == Money(100)) return;
+  const double Q = NumeroCelda(g, A::Cantidad);
+  Money W = ImporteCelda(g, A::AuxPrecioOld);
+  Money P = util::TextoAImporte(Redondeado(Celda(g, A::AuxPrecioSinIVA)));
+  const Money dto = ImporteCelda(g, A::PorcDto);
+  if (dto > Money()) P = P - totales::Dinero(P.ToDouble() * dto.ToDouble() / 100);
+  const Money coef = ImporteCelda(g, A::AuxCoeficiente);
+  if (vb::Trim(Celda(g, A::UD)).compare(Celda(g, A::AuxIdUnidadBase), Qt::CaseInsensitive) != 0 && coef > Money()) {
+    if (vb::Trim(Celda(g, A::AuxTipoCoeficiente)) == QLatin1String("*")) {
+      P = totales::Dinero(P.ToDouble() / coef.ToDouble());
+      W = totales::Dinero(W.ToDouble() / coef.ToDouble());
+    } else {
+      P = totales::Dinero(P.ToDouble() * coef.ToDouble());
+      W = totales::Dinero(W.ToDouble() * coef.ToDouble());
+    }
+  }
+  if (w.TextoTipoComprobante().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) return;
+  if (std::fabs(W.ToDouble() * Q - P.ToDouble() * Q) <= 0.1) return;
+  const clsTotales& t = Totales();
+  const double G = t.mDescuento + t.MPorcMDescuento1 + t.MPorcMDescuento2 + t.MPorcMDescuento3 + t.MPorcMDescuento4 +
+                   t.MPorcMDescuento5;
+  const Money minimo = W - totales::Dinero(W.ToDouble() * L.ToDouble() / 100);
+  if (G == 0 && Redondea(minimo.ToDouble(), 1) <= Redondea(P.ToDouble(), 1)) return;
+  if (W <= Money()) return;
+  Money D = totales::Dinero(100 * (W - P).ToDouble() / W.ToDouble());
+  const bool revalidacion = Comprobante.RecalculandoLineas;
+  if (revalidacion) D = D + totales::Dinero(G);
+  if (Redondea(D.ToDouble(), 2) <= Redondea(L.ToDouble(), 2)) return;
+  Comprobante.MotivosAutorizacion = QStringLiteral("03");
+  auto rechazo = [&](const char* separador) {
+    return QStringLiteral("Articulo: ") + vb::Trim(Celda(g, A::Codigo)) +
+           QStringLiteral(" No se puede ingresar un descuento mayor al ") + Texto(L) + QStringLiteral(" %") +
+           QStringLiteral("\r\n") + QStringLiteral("Precio de Lista: ") + Texto(W) + QStringLiteral(" precio ingresado: ") +
+           Texto(P) + QStringLiteral(" dto calculado: ") + Texto(D) + QString::fromLatin1(separador) + Texto(minimo);
+  };
+  if (revalidacion && Igual(vb::Trim(ModGlobal::Cfg(QStringLiteral("PideClave_Descuentos"))), "SI")) {
+    if (ServiciosLineas::Actual().Autorizacion().ClaveAutorizacion(w, T, idCpte)) {
+      Comprobante.MotivosAutorizacion.clear();
+      mensaje.clear();
+      DescuentoAutorizado = true;
+      return;
+    }
+    mensaje = rechazo("% El precio no puede ser menor a: ");
+    Comprobante.MotivosAutorizacion.clear();
+  } else if (revalidacion) {
+    mensaje = rechazo("% El precio no puede ser menor a: ");
+  } else {
+    mensaje = rechazo("%, El precio no puede ser menor a: ");
+  }
+  if (LetraCliente(QString::number(e.CondicionIvaEmpresaNum), TextoCampo(QStringLiteral("CONDICIONIVA"))) ==
+          QLatin1String("B") &&
+      !mensaje.isEmpty())
+    mensaje += QStringLiteral(" mas iva");
+}
+
+void CalculoLinea::MarcaAutorizacionStock(const QString& Cantidad, double Limite) {
+  const double q = util::TextoANumero(Cantidad);
+  if (q > 0 && ModGlobal::Estado().PideClaveStockNeg && q > Limite) PoneCelda(*MSFlexGrid2, A::CodError, QStringLiteral("00"));
+}
+
+void CalculoLinea::EliminaRecargo() {
+  ui::FlexGrid& g = *MSFlexGrid3;
+  for (int i = 0; i < g.Rows(); ++i) {
+    g.SetRow(i);
+    if (Igual(g.TextMatrix(i, ColConceptos::Detalle), "Recargo")) {
+      g.SetTextMatrix(i, ColConceptos::Detalle, QString());
+      g.SetTextMatrix(i, ColConceptos::Importe, QString());
+      g.SetTextMatrix(i, ColConceptos::ImporteSinIVA, QString());
+    }
+  }
 }
 
 }  // namespace voucher
