@@ -5,7 +5,7 @@
 // authorisation (the electronic voucher row, the CAE on the journal lines, the voucher header's
 // authorisation columns and, for export, the export row).
 //
-// The window (FrmMvVentas::PreparaFCElectronica) gathers `EntradaPasoFE`, asks for the
+// The window (RespuestasGrabacion::PreparaFCElectronica) gathers `EntradaPasoFE`, asks for the
 // authorisation and hands the result to `SentenciasAutorizacion`; the caller runs those
 // statements with the voucher, inside its transaction.
 #include <QString>

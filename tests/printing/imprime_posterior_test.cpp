@@ -11,6 +11,7 @@
 #include "app/lib/Servicios.h"
 #include "imprime_base.h"
 #include "voucher/form/VentanaPosterior.h"
+#include "voucher/form/widgets/grabacion/PosteriorGrabacion.h"
 
 using ::testing::HasSubstr;
 
@@ -63,7 +64,7 @@ TEST_P(PosteriorImpreso, TheCommittedVoucherAndItsReceiptPrintWithTheirSettings)
     w->LblDestinoDefault->setText(QString::fromLatin1(c.destino));
     w->Totales().mImprimirRecibo = c.recibo;
     w->Inicio.ModoFacturaElectronica = c.modoElectronico;
-    w->ImprimirCpte(kId, QStringLiteral("0001"), QStringLiteral("00000077"), QStringLiteral("X"));
+    w->Posterior().ImprimirCpte(kId, QStringLiteral("0001"), QStringLiteral("00000077"), QStringLiteral("X"));
     QStringList esperados;
     for (const QString& f : c.formularios) esperados << (f == QLatin1String("FC-A") ? QStringLiteral("FC") : f);
     EXPECT_EQ(Formularios(), esperados);
@@ -77,7 +78,7 @@ TEST_P(PosteriorImpreso, WhenTheTypePrintsNothingTheStatusBarSaysSo) {
   base->Ejecutar(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET DestinoDefault = 'Selectivo' WHERE TC = 'FC' AND LETRA = 'A'"));
   Boton(1, true);
   w->LblDestinoDefault->setText(QStringLiteral("Destino: Selectivo"));
-  w->ImprimirCpte(kId, QString(), QString(), QString());
+  w->Posterior().ImprimirCpte(kId, QString(), QString(), QString());
   EXPECT_TRUE(renderer->trabajos.isEmpty());
   EXPECT_THAT(MensajeBarra().toStdString(), HasSubstr("No se imprimio el comprobante FC 000100000123A"));
   EXPECT_TRUE(puesto.operador.Mostradas().empty()) << "no box: the voucher is saved";

@@ -31,6 +31,7 @@
 #include "support/ServiciosComprobanteFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaDemo.h"
+#include "voucher/form/widgets/grabacion/FasesGrabar.h"
 
 namespace Col = ::ColArticulos;
 namespace OC = ::ColConceptos;
@@ -469,7 +470,7 @@ TEST_P(ComandoGrabar, TheCollectedTotalAgainstTheBilledOne) {
     });
     voucher::CorridaGrabar corrida;
     corrida.PideMediosPago = true;
-    EXPECT_EQ(w->GrabarTotales(corrida), c.paso) << Mensajes();
+    EXPECT_EQ(w->Fases().GrabarTotales(corrida), c.paso) << Mensajes();
     if (*c.mensaje) {
       ASSERT_FALSE(puesto.operador.Mostradas().empty());
       EXPECT_EQ(puesto.operador.Mostradas().front().prompt.toStdString(), std::string(c.mensaje));
@@ -518,7 +519,7 @@ TEST_P(ComandoGrabar, TheAdvanceInvoiceAndTheSupplierDebitRateReachTheTotals) {
       x.aceptar = false;
     };
     voucher::CorridaGrabar corrida;
-    EXPECT_EQ(w->GrabarTotales(corrida), voucher::PasoGrabar::Cierre);
+    EXPECT_EQ(w->Fases().GrabarTotales(corrida), voucher::PasoGrabar::Cierre);
     EXPECT_DOUBLE_EQ(util::TextoAImporte(anticipo).ToDouble(), c.anticipoEnDialogo);
     EXPECT_DOUBLE_EQ(alicuota, c.alicuota);
     w->DescargarFormTotales();
@@ -538,7 +539,7 @@ TEST_P(ComandoGrabar, ARefusalAfterATerminalChargeWarnsBeforeDroppingIt) {
   confirmaDescarte = [&] { return ++avisos > 1; };
   voucher::CorridaGrabar corrida;
   corrida.PideMediosPago = true;
-  EXPECT_EQ(w->GrabarTotales(corrida), voucher::PasoGrabar::Cierre);
+  EXPECT_EQ(w->Fases().GrabarTotales(corrida), voucher::PasoGrabar::Cierre);
   EXPECT_EQ(avisos, 2);
   EXPECT_EQ(dialogos.Totalizados(), 2) << "shown again after the first warning was declined";
   EXPECT_FALSE(HayRecargo());
@@ -551,10 +552,10 @@ TEST_P(ComandoGrabar, TheSeventhAttemptStopsWithTheDuplicateNumberMessage) {
   Cliente("2101");
   voucher::CorridaGrabar corrida;
   corrida.Colisiones = 5;
-  EXPECT_NE(w->CabezaBucleGrabar(corrida), voucher::PasoGrabar::Cierre);
+  EXPECT_NE(w->Fases().CabezaBucleGrabar(corrida), voucher::PasoGrabar::Cierre);
   puesto.operador.Limpiar();
   corrida.Colisiones = 6;
-  EXPECT_EQ(w->CabezaBucleGrabar(corrida), voucher::PasoGrabar::Cierre);
+  EXPECT_EQ(w->Fases().CabezaBucleGrabar(corrida), voucher::PasoGrabar::Cierre);
   ASSERT_EQ(puesto.operador.Mensajes().size(), 1);
   EXPECT_EQ(puesto.operador.Ultima().prompt,
             QStringLiteral("Se ha detectado la numeracion duplicada!\r\nCambie la misma y vuelva a intentarlo!"));
@@ -612,9 +613,9 @@ TEST_P(ComandoGrabar, TheClosingPhaseLoadsTheNextBonusBooksAndEndsADoneDebitList
     // As after a save: the window holds a new voucher, which may be closed.
     w->UtilTql1->SetCerrarEnabled(true);
     if (c.cierra) {
-      EXPECT_THROW(w->CierreGrabar(), ui::FinDelPrograma);
+      EXPECT_THROW(w->Fases().CierreGrabar(), ui::FinDelPrograma);
     } else {
-      w->CierreGrabar();
+      w->Fases().CierreGrabar();
       EXPECT_FALSE(w->Comando.ProcesandoComando);
       EXPECT_TRUE(w->UtilTql1->GrabarEnabled());
     }
@@ -636,7 +637,7 @@ TEST_P(ComandoGrabar, TheFinalLineChecks) {
   g.SetTextMatrix(1, Col::AuxEsExento, QStringLiteral("-1"));
   g.SetTextMatrix(1, Col::Entregado, QStringLiteral("5"));
   bool ok = false;
-  w->DatosValidos2(ok);
+  w->Fases().DatosValidos2(ok);
   EXPECT_TRUE(ok) << Mensajes();
   EXPECT_EQ(g.TextMatrix(1, Col::IVA), QStringLiteral("0"));
   EXPECT_FALSE(w->Comprobante.RecalculandoLineas);
@@ -645,7 +646,7 @@ TEST_P(ComandoGrabar, TheFinalLineChecks) {
   g.SetTextMatrix(2, Col::Entregado, QStringLiteral("9"));
   g.SetTextMatrix(3, Col::Entregado, QStringLiteral("9"));
   puesto.operador.Limpiar();
-  w->DatosValidos2(ok);
+  w->Fases().DatosValidos2(ok);
   EXPECT_FALSE(ok);
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   ASSERT_EQ(puesto.operador.Mensajes().size(), 1) << Mensajes();
@@ -673,28 +674,28 @@ TEST_P(ComandoGrabar, FinalPricesAreTakenApartAroundTheSave) {
   };
   const auto importe = [&](int col) { return util::TextoAImporte(g.TextMatrix(1, col)); };
   fila("1210", "");
-  w->ConviertePreciosFinales(true);
+  w->Fases().ConviertePreciosFinales(true);
   EXPECT_EQ(importe(Col::Importe), vb::Currency::FromRaw(9758065));
   EXPECT_EQ(importe(Col::Total), vb::Currency::FromRaw(19516130));
-  w->ConviertePreciosFinales(false);
+  w->Fases().ConviertePreciosFinales(false);
   EXPECT_EQ(importe(Col::Importe), vb::Currency::FromRaw(12100001));
   EXPECT_FALSE(w->Comprobante.RecorriendoGrilla);
   // Internal taxes of 10: (1210 - 10.30) / 1.24 before, back to 1210 within the rounding after.
   fila("1210", "10");
-  w->ConviertePreciosFinales(true);
+  w->Fases().ConviertePreciosFinales(true);
   EXPECT_EQ(importe(Col::Importe), vb::Currency::FromRaw(9675000));
-  w->ConviertePreciosFinales(false);
+  w->Fases().ConviertePreciosFinales(false);
   EXPECT_NEAR(importe(Col::Importe).ToDouble(), 1210.0, 0.0002);
   EXPECT_EQ(importe(Col::Total), importe(Col::Importe) * vb::Currency(2) - vb::Currency(20));
   // A delivery note: the VAT alone.
   w->CmbTC->setItemText(0, voucher::FrmMvVentas::EntradaTC(QStringLiteral("Remito"), QStringLiteral("RM")));
   fila("1210", "10");
-  w->ConviertePreciosFinales(true);
+  w->Fases().ConviertePreciosFinales(true);
   EXPECT_EQ(importe(Col::Importe), vb::Currency(1000));
   // Without the setting the grid is not touched.
   w->Inicio.PreciosFinales = false;
   fila("1210", "10");
-  w->ConviertePreciosFinales(true);
+  w->Fases().ConviertePreciosFinales(true);
   EXPECT_EQ(g.TextMatrix(1, Col::Importe), QStringLiteral("1210"));
 }
 

@@ -26,6 +26,7 @@
 #include "voucher/engine/ast.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/VentanaDemo.h"
+#include "voucher/form/widgets/grabacion/FasesGrabar.h"
 
 // Texts print as texts in the failures of this file.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -102,7 +103,7 @@ TEST_P(TrasGrabar, ACollisionRenumbersCountsTheAttemptAndTheNumberIsShownOnceSav
                        .arg(Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA")));
     w->Grabacion.ColisionNumeracion = true;
     w->Comprobante.ErrorValidacion = true;
-    EXPECT_EQ(w->TrasGrabacion(corrida), PasoGrabar::Reintenta);
+    EXPECT_EQ(w->Fases().TrasGrabacion(corrida), PasoGrabar::Reintenta);
     EXPECT_EQ(corrida.Colisiones, intento);
     EXPECT_FALSE(w->Grabacion.ColisionNumeracion);
     EXPECT_FALSE(w->Comprobante.ErrorValidacion);
@@ -113,14 +114,14 @@ TEST_P(TrasGrabar, ACollisionRenumbersCountsTheAttemptAndTheNumberIsShownOnceSav
   // The last one went through: told once, with the information icon, until accepted.
   const QString asignado = ClaveHeader();
   EXPECT_EQ(asignado.left(5), QStringLiteral("0001 "));
-  EXPECT_EQ(w->TrasGrabacion(corrida), PasoGrabar::Posterior);
+  EXPECT_EQ(w->Fases().TrasGrabacion(corrida), PasoGrabar::Posterior);
   ASSERT_EQ(Temporales().size(), 1u) << Mensajes();
   EXPECT_EQ(Temporales()[0].prompt, QStringLiteral("El numero asignado es: ") + asignado);
   EXPECT_EQ(Temporales()[0].titulo, QStringLiteral("Aviso al Operador"));
   EXPECT_EQ(Temporales()[0].icono, ui::vbInformation);
   EXPECT_EQ(Temporales()[0].segundos, 0);
   EXPECT_TRUE(corrida.NumeroAsignado.isEmpty());
-  EXPECT_EQ(w->TrasGrabacion(corrida), PasoGrabar::Posterior);
+  EXPECT_EQ(w->Fases().TrasGrabacion(corrida), PasoGrabar::Posterior);
   EXPECT_EQ(Temporales().size(), 1u);  // nothing without a renumbering
 }
 
@@ -128,7 +129,7 @@ TEST_P(TrasGrabar, TheAutomaticRunIsNotToldButTheNumberIsForgotten) {
   ModGlobal::Estado().pAUTOCptes = true;
   CorridaGrabar corrida;
   corrida.NumeroAsignado = QStringLiteral("0001 00000009A");
-  EXPECT_EQ(w->TrasGrabacion(corrida), PasoGrabar::Posterior);
+  EXPECT_EQ(w->Fases().TrasGrabacion(corrida), PasoGrabar::Posterior);
   EXPECT_TRUE(Temporales().empty());
   EXPECT_TRUE(corrida.NumeroAsignado.isEmpty());
 }
@@ -137,7 +138,7 @@ TEST_P(TrasGrabar, AnElectronicCollisionChecksTheElectronicNumberingFirst) {
   Tipo("EFC");
   CorridaGrabar corrida;
   w->Grabacion.ColisionNumeracion = true;
-  EXPECT_EQ(w->TrasGrabacion(corrida), PasoGrabar::Reintenta);
+  EXPECT_EQ(w->Fases().TrasGrabacion(corrida), PasoGrabar::Reintenta);
   EXPECT_EQ(falsos.arca->numeraciones, QStringList{QString()});
 }
 
@@ -149,7 +150,7 @@ TEST_P(TrasGrabar, ARefusedSaveTakesTheCardSurchargeOutAndCloses) {
   w->Totales().mTotalCobrado = vb::Currency(500);
   w->Comprobante.ErrorValidacion = true;
   CorridaGrabar corrida;
-  EXPECT_EQ(w->TrasGrabacion(corrida), PasoGrabar::Cierre);
+  EXPECT_EQ(w->Fases().TrasGrabacion(corrida), PasoGrabar::Cierre);
   EXPECT_TRUE(w->MSFlexGrid3->TextMatrix(fila, 0).isEmpty());
   EXPECT_EQ(w->Totales().mTotalCobrado, vb::Currency());  // a new engine
   EXPECT_FALSE(w->Inicio.pAceptar);
@@ -159,7 +160,7 @@ TEST_P(TrasGrabar, AWindowOpenedForOneVoucherHandsItBackAndGoesOn) {
   w->Inicio.AbiertoConComprobante = true;
   w->Inicio.pCancelar = true;
   CorridaGrabar corrida;
-  EXPECT_EQ(w->TrasGrabacion(corrida), PasoGrabar::Posterior);
+  EXPECT_EQ(w->Fases().TrasGrabacion(corrida), PasoGrabar::Posterior);
   EXPECT_TRUE(w->Inicio.pAceptar);
   EXPECT_FALSE(w->Inicio.pCancelar);
   EXPECT_FALSE(w->isVisible());
@@ -173,7 +174,7 @@ TEST_P(TrasGrabar, OnlyTheCombinedTypesMakeACompanion) {
   for (const Caso& c : casos) {
     Tipo(c.tipo);
     CorridaGrabar corrida;
-    EXPECT_EQ(w->TrasGrabacion(corrida), PasoGrabar::Posterior);
+    EXPECT_EQ(w->Fases().TrasGrabacion(corrida), PasoGrabar::Posterior);
     EXPECT_EQ(w->Comando.GeneraComplementario, c.complementario) << c.tipo;
   }
 }
@@ -186,7 +187,7 @@ TEST_P(TrasGrabar, AnsweringNoMakesNoCompanionAndTheRenumberedIdentifierIsAsked)
   CorridaGrabar corrida;
   corrida.IdComprobante = QStringLiteral("000100000004A");  // before a renumbering
   puesto.operador.ResponderMsgBox(ui::vbNo);
-  EXPECT_EQ(w->Complementario(corrida), PasoGrabar::Posterior);
+  EXPECT_EQ(w->Fases().Complementario(corrida), PasoGrabar::Posterior);
   ASSERT_EQ(puesto.operador.Mostradas().size(), 1u);
   const auto& caja = puesto.operador.Mostradas()[0];
   EXPECT_EQ(caja.prompt, QStringLiteral("Se genera el Remito de la Factura 000100000077A\r\n-Confirma..."));
@@ -208,7 +209,7 @@ TEST_P(TrasGrabar, ADeliveryNoteOfTheInvoiceKeepsItsLinesAndTakesTheTransport) {
                                 "VALUES ('RM', '000100000077A', '1002', 'EXPRESO SUR', ' - RUTA 3 KM 40')"));
   w->Cabecera.LugarEntrega = QStringLiteral("ANTERIOR");
   puesto.operador.ResponderMsgBox(ui::vbYes);
-  ASSERT_TRUE(w->PreparaComplementario(QStringLiteral("000100000077A"))) << Mensajes();
+  ASSERT_TRUE(w->Fases().PreparaComplementario(QStringLiteral("000100000077A"))) << Mensajes();
   EXPECT_EQ(Codigo(), QStringLiteral("RM"));
   EXPECT_EQ(Campo("AP_SUCURSAL"), QStringLiteral("0001"));
   EXPECT_EQ(Campo("AP_NUMERO"), QStringLiteral("00000077"));
@@ -223,7 +224,7 @@ TEST_P(TrasGrabar, ADeliveryNoteOfTheInvoiceKeepsItsLinesAndTakesTheTransport) {
   EXPECT_TRUE(w->UtilTql1->ImpresoraChecked());
   // The companion's own type makes no third voucher.
   CorridaGrabar corrida;
-  EXPECT_EQ(w->TrasGrabacion(corrida), PasoGrabar::Posterior);
+  EXPECT_EQ(w->Fases().TrasGrabacion(corrida), PasoGrabar::Posterior);
   EXPECT_FALSE(w->Comando.GeneraComplementario);
 
   // A delivery note without transport keeps the delivery place of the customer's validation.
@@ -232,7 +233,7 @@ TEST_P(TrasGrabar, ADeliveryNoteOfTheInvoiceKeepsItsLinesAndTakesTheTransport) {
   const QString delCliente = w->Cabecera.LugarEntrega;
   w->Cabecera.LugarEntrega = QStringLiteral("ANTERIOR");
   puesto.operador.ResponderMsgBox(ui::vbYes);
-  ASSERT_TRUE(w->PreparaComplementario(QStringLiteral("000100000078A")));
+  ASSERT_TRUE(w->Fases().PreparaComplementario(QStringLiteral("000100000078A")));
   EXPECT_EQ(w->Cabecera.LugarEntrega, delCliente);
 }
 
@@ -241,7 +242,7 @@ TEST_P(TrasGrabar, WithTheLumberYardSwitchAnInvoiceIsMadeOfTheDeliveryNoteAndPri
   Tipo("RM-F");
   puesto.operador.ResponderMsgBox(ui::vbYes);
   // The demo's delivery note 0001-00000001 R: eight screws.
-  ASSERT_TRUE(w->PreparaComplementario(QStringLiteral("000100000001R"))) << Mensajes();
+  ASSERT_TRUE(w->Fases().PreparaComplementario(QStringLiteral("000100000001R"))) << Mensajes();
   EXPECT_EQ(puesto.operador.Mostradas()[0].prompt, QStringLiteral("Se genera la Factura del Remito 000100000001R\r\n-Confirma..."));
   EXPECT_EQ(Codigo(), QStringLiteral("FC"));
   EXPECT_EQ(w->lblTC->text(), QStringLiteral("RM"));
@@ -262,18 +263,18 @@ TEST_P(TrasGrabar, TheCompanionsSaveRenumbersAgainOrEndsOnScreenWhenRefused) {
   const QString antes = ClaveHeader();
   w->Grabacion.ColisionNumeracion = true;
   w->Comprobante.ErrorValidacion = true;
-  EXPECT_EQ(w->TrasComplementario(), PasoGrabar::Reintenta);
+  EXPECT_EQ(w->Fases().TrasComplementario(), PasoGrabar::Reintenta);
   EXPECT_NE(ClaveHeader(), antes);
   EXPECT_TRUE(w->Entrega.GrabandoComplementario);
   EXPECT_TRUE(w->Grabacion.ColisionNumeracion);
   // Refused without a collision: the companion stays on screen (the first voucher is saved).
   w->Grabacion.ColisionNumeracion = false;
-  EXPECT_EQ(w->TrasComplementario(), PasoGrabar::Cierre);
+  EXPECT_EQ(w->Fases().TrasComplementario(), PasoGrabar::Cierre);
   EXPECT_FALSE(w->Entrega.GrabandoComplementario);
   EXPECT_EQ(Codigo(), QStringLiteral("RM"));
   w->Comprobante.ErrorValidacion = false;
   w->Entrega.GrabandoComplementario = true;
-  EXPECT_EQ(w->TrasComplementario(), PasoGrabar::Posterior);
+  EXPECT_EQ(w->Fases().TrasComplementario(), PasoGrabar::Posterior);
   EXPECT_FALSE(w->Entrega.GrabandoComplementario);
 }
 

@@ -42,6 +42,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/ast.h"
+#include "voucher/form/DiagnosticoComprobante.h"
 #include "voucher/form/servicios/ServiciosLlamador.h"
 #include "voucher/form/VentanaDemo.h"
 
@@ -649,8 +650,8 @@ TEST_P(CptesLlamador, TheControlFileAndTheEventLogAppendOneLinePerCall) {
   w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0001"));
   w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("00000005"));
   w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
-  w->ControlCptes(QStringLiteral("Año fiscal"));
-  w->ControlCptes(QString());
+  voucher::ControlCptes(*w, QStringLiteral("Año fiscal"));
+  voucher::ControlCptes(*w, QString());
   QFile control(carpeta + QStringLiteral("CtCptes.xls"));
   ASSERT_TRUE(control.open(QIODevice::ReadOnly));
   const QByteArray bytes = control.readAll();
@@ -668,9 +669,9 @@ TEST_P(CptesLlamador, TheControlFileAndTheEventLogAppendOneLinePerCall) {
 
   w->Comprobante.TCActual = QStringLiteral("FC");
   w->Comprobante.IdComprobanteActual = QStringLiteral("000100000005A");
-  w->RegistraEventosVsC(QStringLiteral("grabado"));
+  voucher::RegistraEventosVsC(*w, QStringLiteral("grabado"));
   w->Comprobante.IdComprobanteActual = QStringLiteral("000100000005A-X");
-  w->RegistraEventosVsC(QString());
+  voucher::RegistraEventosVsC(*w, QString());
   QFile log(carpeta + QStringLiteral("EVENTVSC.LOG"));
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));
   const QStringList eventos = vb::FromWindows1252(log.readAll()).split(QStringLiteral("\r\n"));
@@ -684,7 +685,7 @@ TEST_P(CptesLlamador, TheControlFileAndTheEventLogAppendOneLinePerCall) {
   QFile::remove(carpeta + QStringLiteral("CtCptes.xls"));
   ASSERT_TRUE(QDir(carpeta).mkdir(QStringLiteral("CtCptes.xls")));
   puesto.operador.Limpiar();
-  w->ControlCptes(QStringLiteral("sin archivo"));
+  voucher::ControlCptes(*w, QStringLiteral("sin archivo"));
   EXPECT_TRUE(QFileInfo(carpeta + QStringLiteral("CtCptes.xls")).isDir());
   EXPECT_TRUE(puesto.operador.Mostradas().empty());
   QDir(carpeta).rmdir(QStringLiteral("CtCptes.xls"));

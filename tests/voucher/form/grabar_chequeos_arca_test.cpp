@@ -18,6 +18,8 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/TipoComprobante.h"
+#include "voucher/save/MotorGrabacion.h"
+#include "voucher/form/widgets/grabacion/FasesGrabar.h"
 
 namespace {
 
@@ -72,7 +74,7 @@ TEST_P(GrabarChequeosArca, DiferenciaDeHastaUnoNoPregunta) {
   for (const char* oficial : {"811", "809.00", "810", "811.004"}) {
     SCOPED_TRACE(oficial);
     arca.Cotizacion(kDol, QStringLiteral("20240115"), QString::fromLatin1(oficial));
-    EXPECT_TRUE(w->VerificaCotizacionARCA());
+    EXPECT_TRUE(w->Fases().VerificaCotizacionARCA());
     EXPECT_EQ(w->Comando.CotizacionARCA, vb::Currency());
     EXPECT_TRUE(w->Comando.FechaCotizacionARCA.isEmpty());
   }
@@ -84,7 +86,7 @@ TEST_P(GrabarChequeosArca, DiferenciaDeHastaUnoNoPregunta) {
 TEST_P(GrabarChequeosArca, DiferenciaMayorPreguntaYUsaLaOficial) {
   arca.Cotizacion(kDol, QStringLiteral("20240115"), QStringLiteral("811.01"));
   puesto.operador.ResponderMsgBox(ui::vbYes);
-  EXPECT_TRUE(w->VerificaCotizacionARCA());
+  EXPECT_TRUE(w->Fases().VerificaCotizacionARCA());
   const auto caja = puesto.operador.Ultima();
   EXPECT_EQ(caja.titulo, QStringLiteral("Cotizacion ARCA"));
   EXPECT_EQ(caja.botones, ui::vbYesNo);
@@ -97,12 +99,12 @@ TEST_P(GrabarChequeosArca, DiferenciaMayorPreguntaYUsaLaOficial) {
                            "Si responde No, el comprobante no se graba."));
   EXPECT_EQ(w->Comando.CotizacionARCA, vb::Currency::FromDouble(811.01));
   EXPECT_EQ(w->Comando.FechaCotizacionARCA, QStringLiteral("15/01/2024"));
-  EXPECT_EQ(w->CotizacionComprobante(QStringLiteral("2"), QStringLiteral("15/01/2024")), vb::Currency::FromDouble(811.01));
+  EXPECT_EQ(voucher::CotizacionComprobante(w->Comando, w->Comprobante, QStringLiteral("2"), QStringLiteral("15/01/2024")), vb::Currency::FromDouble(811.01));
   // The next press asks the service again; No stops the save and keeps the loaded rate.
   puesto.operador.ResponderMsgBox(ui::vbNo);
-  EXPECT_FALSE(w->VerificaCotizacionARCA());
+  EXPECT_FALSE(w->Fases().VerificaCotizacionARCA());
   EXPECT_EQ(w->Comando.CotizacionARCA, vb::Currency());
-  EXPECT_EQ(w->CotizacionComprobante(QStringLiteral("2"), QStringLiteral("15/01/2024")), vb::Currency(810));
+  EXPECT_EQ(voucher::CotizacionComprobante(w->Comando, w->Comprobante, QStringLiteral("2"), QStringLiteral("15/01/2024")), vb::Currency(810));
   EXPECT_EQ(arca.Pedidos(kOperacion), 2);
 }
 
@@ -112,7 +114,7 @@ TEST_P(GrabarChequeosArca, OficialRedondeadaADosDecimales) {
     SCOPED_TRACE(oficial);
     arca.Cotizacion(kDol, QStringLiteral("20240115"), QString::fromLatin1(oficial));
     puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("(812,35)"));
-    EXPECT_TRUE(w->VerificaCotizacionARCA());
+    EXPECT_TRUE(w->Fases().VerificaCotizacionARCA());
     EXPECT_EQ(w->Comando.CotizacionARCA, vb::Currency::FromDouble(812.35));
   }
 }
@@ -132,7 +134,7 @@ TEST_P(GrabarChequeosArca, SinCotizacionElOperadorDecide) {
     c.prepara(arca);
     for (int respuesta : {ui::vbYes, ui::vbNo}) {
       puesto.operador.ResponderMsgBox(respuesta);
-      EXPECT_EQ(w->VerificaCotizacionARCA(), respuesta == ui::vbYes);
+      EXPECT_EQ(w->Fases().VerificaCotizacionARCA(), respuesta == ui::vbYes);
       EXPECT_EQ(puesto.operador.Ultima().prompt,
                 QStringLiteral("No se pudo consultar la cotizacion oficial del dolar en ARCA.\r\n") + c.error +
                     QStringLiteral("\r\n\r\nSe grabara con la cotizacion cargada (810,00). Si ARCA no la acepta, el "
@@ -148,7 +150,7 @@ TEST_P(GrabarChequeosArca, FechaInvalidaConsultaSinFecha) {
   arca.Cotizacion(kDol, QStringLiteral("20240115"), QStringLiteral("811.01"));
   w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("32/01/2024"));
   puesto.operador.ResponderMsgBox(ui::vbNo);
-  EXPECT_FALSE(w->VerificaCotizacionARCA());
+  EXPECT_FALSE(w->Fases().VerificaCotizacionARCA());
   EXPECT_EQ(DiasPedidos(), QStringList{QString()});
 }
 
@@ -174,7 +176,7 @@ TEST_P(GrabarChequeosArca, NoAplicaNiPregunta) {
     prepara();
     w->Comando.CotizacionARCA = vb::Currency(900);
     w->Comando.FechaCotizacionARCA = QStringLiteral("15/01/2024");
-    EXPECT_TRUE(w->VerificaCotizacionARCA());
+    EXPECT_TRUE(w->Fases().VerificaCotizacionARCA());
     EXPECT_EQ(w->Comando.CotizacionARCA, vb::Currency());
     EXPECT_TRUE(w->Comando.FechaCotizacionARCA.isEmpty());
   }

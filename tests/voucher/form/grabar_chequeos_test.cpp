@@ -22,7 +22,9 @@
 #include "support/ServiciosCotizacionOficialFalso.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmSistemaDeTransmisionFacturaDeCredito.h"
+#include "voucher/save/MotorGrabacion.h"
 #include "voucher/form/VentanaDemo.h"
+#include "voucher/form/widgets/grabacion/FasesGrabar.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ TEST_P(GrabarChequeos, DiasDeLaCondicionSegunModo) {
     w->Entrega.GrabacionPorPedido = c.porPedido;
     CorridaGrabar corrida;
     corrida.CondicionVenta = QString::fromLatin1(c.condicion);
-    w->GrabarDiasCondicion(corrida);
+    w->Fases().GrabarDiasCondicion(corrida);
     EXPECT_EQ(corrida.DiasCondicionVenta, c.dias);
   }
   EXPECT_TRUE(Mensajes().isEmpty());
@@ -112,12 +114,12 @@ TEST_P(GrabarChequeos, IdentificadoresDelComprobanteYDelAplicado) {
   w->PoneCampo(QStringLiteral("AP_NUMERO"), QStringLiteral("00000077"));
   w->PoneCampo(QStringLiteral("AP_LETRA"), QStringLiteral("B"));
   CorridaGrabar corrida;
-  w->GrabarIdentificadores(corrida);
+  w->Fases().GrabarIdentificadores(corrida);
   EXPECT_EQ(corrida.IdComprobante, QStringLiteral("000100001234A"));
   EXPECT_EQ(corrida.IdAplicado, QStringLiteral("000200000077B"));
   // Nothing applied: an empty identifier.
   for (const char* campo : {"AP_SUCURSAL", "AP_NUMERO", "AP_LETRA"}) w->PoneCampo(QString::fromLatin1(campo), QString());
-  w->GrabarIdentificadores(corrida);
+  w->Fases().GrabarIdentificadores(corrida);
   EXPECT_TRUE(corrida.IdAplicado.isEmpty());
 }
 
@@ -149,7 +151,7 @@ TEST_P(GrabarChequeos, PideMediosPagoSegunTipoYCondicion) {
     w->Inicio.pLlamadaInterna = c.llamadaInterna;
     CorridaGrabar corrida;
     corrida.DiasCondicionVenta = c.dias;
-    w->GrabarIdentificadores(corrida);
+    w->Fases().GrabarIdentificadores(corrida);
     EXPECT_EQ(corrida.PideMediosPago, c.pide);
     EXPECT_EQ(corrida.DiasCondicionVenta, c.diasDespues);
   }
@@ -185,7 +187,7 @@ TEST_P(GrabarChequeos, PideMediosPagoSegunModoDeInicio) {
     w->PoneCampo(QStringLiteral("AP_SUCURSAL"), QString::fromLatin1(c.apSucursal));
     CorridaGrabar corrida;
     corrida.PideMediosPago = true;
-    w->GrabarMediosPagoModo(corrida);
+    w->Fases().GrabarMediosPagoModo(corrida);
     EXPECT_EQ(corrida.PideMediosPago, c.pide);
     EXPECT_EQ(w->Inicio.EsSoloRemitos, c.soloRemitosDespues);
   }
@@ -196,11 +198,11 @@ TEST_P(GrabarChequeos, PideMediosPagoSegunModoDeInicio) {
 TEST_P(GrabarChequeos, ReiniciosVacianMotivosYAjustanElLugarA200) {
   w->Comprobante.MotivosAutorizacion = QStringLiteral("0203");
   w->Cabecera.LugarEntrega = QStringLiteral("AV. COLON 1234 CORDOBA");
-  w->GrabarReinicios();
+  w->Fases().GrabarReinicios();
   EXPECT_TRUE(w->Comprobante.MotivosAutorizacion.isEmpty());
   EXPECT_EQ(w->Cabecera.LugarEntrega, QStringLiteral("AV. COLON 1234 CORDOBA").leftJustified(200, QLatin1Char(' ')));
   w->Cabecera.LugarEntrega = QString(150, QLatin1Char('A')) + QString(80, QLatin1Char('B'));
-  w->GrabarReinicios();
+  w->Fases().GrabarReinicios();
   EXPECT_EQ(w->Cabecera.LugarEntrega, QString(150, QLatin1Char('A')) + QString(50, QLatin1Char('B')));
 }
 
@@ -230,7 +232,7 @@ TEST_P(GrabarChequeos, SistemaMiPymeDelDialogoAceptadoOCancelado) {
       d->CmdAceptar->click();
       return 1;
     });
-    w->GrabarSistemaMiPyme();
+    w->Fases().GrabarSistemaMiPyme();
     EXPECT_EQ(filaPropuesta, 0);
     EXPECT_EQ(w->Comando.SistemaTransmisionMiPyme, QString::fromLatin1(c.sistema));
   }
@@ -241,7 +243,7 @@ TEST_P(GrabarChequeos, SistemaMiPymeSoloEnFacturaDeCreditoMiPyme) {
   for (const char* tipo : {"EFC", "FC", "ENC"}) {
     Tipo(QString::fromLatin1(tipo));
     w->Comando.SistemaTransmisionMiPyme = QStringLiteral(" SCA");
-    w->GrabarSistemaMiPyme();
+    w->Fases().GrabarSistemaMiPyme();
     EXPECT_EQ(w->Comando.SistemaTransmisionMiPyme, QStringLiteral(" SCA")) << tipo;
   }
   // The transmission dialog is not shown (the type change may speak of the books).
@@ -286,7 +288,7 @@ TEST_P(GrabarChequeos, RecomendadoPorPreguntaHastaQueSeInforma) {
       .ResponderInputBox(QStringLiteral("   "))
       .ResponderMsgBox(ui::vbYes)
       .ResponderInputBox(QStringLiteral("JUAN PEREZ"));
-  EXPECT_EQ(w->GrabarRecomendadoPor(), PasoGrabar::Sigue);
+  EXPECT_EQ(w->Fases().GrabarRecomendadoPor(), PasoGrabar::Sigue);
   EXPECT_EQ(w->TextoCampo(QStringLiteral("recomendado_por")), QStringLiteral("JUAN PEREZ"));
   EXPECT_EQ(puesto.operador.Pendientes(), 0);
   const auto entradas = puesto.operador.Mostradas(OperadorGuionado::Tipo::InputBox);
@@ -307,7 +309,7 @@ TEST_P(GrabarChequeos, RecomendadoPorNegadoDejaElComprobanteYDesbloquea) {
   Bloquea();
   puesto.operador.CancelarInputBox().ResponderMsgBox(ui::vbNo).ResponderMsgBox(
       ui::vbOK, QStringLiteral("No podra continuar con la Nota de Pedido hasta informar el campo"));
-  EXPECT_EQ(w->GrabarRecomendadoPor(), PasoGrabar::Sale);
+  EXPECT_EQ(w->Fases().GrabarRecomendadoPor(), PasoGrabar::Sale);
   EXPECT_TRUE(w->TextoCampo(QStringLiteral("recomendado_por")).isEmpty());
   EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("Aviso"));
   EXPECT_EQ(puesto.operador.Ultima().icono, ui::vbInformation);
@@ -326,7 +328,7 @@ TEST_P(GrabarChequeos, RecomendadoPorNoAplica) {
     Config("valida_recomendadopor_NP", c.valida);
     Tipo(QString::fromLatin1(c.tipo));
     w->PoneCampo(QStringLiteral("recomendado_por"), QString::fromLatin1(c.campo));
-    EXPECT_EQ(w->GrabarRecomendadoPor(), PasoGrabar::Sigue);
+    EXPECT_EQ(w->Fases().GrabarRecomendadoPor(), PasoGrabar::Sigue);
   }
   EXPECT_TRUE(puesto.operador.Mostradas().empty());
 }
@@ -365,7 +367,7 @@ TEST_P(GrabarChequeos, FinalizaPedidoSegunMarcaDeCerradoYConfiguracion) {
     if (c.respuesta != 0) puesto.operador.ResponderMsgBox(c.respuesta);
     CorridaGrabar corrida;
     corrida.IdAplicado = QString::fromLatin1(c.pedido);
-    w->GrabarFinalizaPedido(corrida);
+    w->Fases().GrabarFinalizaPedido(corrida);
     EXPECT_EQ(w->Entrega.FinalizaPedidoOrigen, c.finaliza);
     EXPECT_EQ(corrida.TipoOrigen, QStringLiteral("NP"));
     const auto cajas = puesto.operador.Mostradas(OperadorGuionado::Tipo::MsgBox);
@@ -393,7 +395,7 @@ TEST_P(GrabarChequeosTexto, FinalizaPedidoConMarcaIlegibleEsUnError) {
   CorridaGrabar corrida;
   corrida.IdAplicado = QStringLiteral("000100000013X");
   try {
-    w->GrabarFinalizaPedido(corrida);
+    w->Fases().GrabarFinalizaPedido(corrida);
     ADD_FAILURE() << "no error raised";
   } catch (const vb::VbError& e) {
     EXPECT_EQ(e.Number(), vb::ErrTypeMismatch);
@@ -417,7 +419,7 @@ TEST_P(GrabarChequeos, FinalizaPedidoNoAplicaYConservaElValor) {
       w->Entrega.FinalizaPedidoOrigen = antes;
       CorridaGrabar corrida;
       corrida.IdAplicado = QStringLiteral("000100000011X");
-      w->GrabarFinalizaPedido(corrida);
+      w->Fases().GrabarFinalizaPedido(corrida);
       EXPECT_EQ(w->Entrega.FinalizaPedidoOrigen, antes);
     }
   }
@@ -432,18 +434,18 @@ TEST_P(GrabarChequeos, CaptionDelComandoSegunModo) {
   w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("00001234"));
   w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
   const QString resto = QString(10, QLatin1Char(' ')) + QStringLiteral("FACTURA A ** 0001-00001234-A **");
-  w->CaptionComando();
+  w->Fases().CaptionComando();
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Carga de Comprobantes") + resto);
   w->Inicio.EsDevolucionProveedores = true;
-  w->CaptionComando();
+  w->Fases().CaptionComando();
   EXPECT_EQ(w->windowTitle(), QStringLiteral("DEVOLUCION A PROVEEDORES") + resto);
   w->Inicio.EsDebitosProveedores = true;
-  w->CaptionComando();
+  w->Fases().CaptionComando();
   EXPECT_EQ(w->windowTitle(), QStringLiteral("DEBITOS A PROVEEDORES") + resto);
   // The header texts as they stand.
   w->Inicio.EsDevolucionProveedores = w->Inicio.EsDebitosProveedores = false;
   w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral(" 12 "));
-  w->CaptionComando();
+  w->Fases().CaptionComando();
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Carga de Comprobantes") + QString(10, QLatin1Char(' ')) +
                                   QStringLiteral("FACTURA A ** 0001- 12 -A **"));
 }
@@ -463,7 +465,7 @@ TEST_P(GrabarChequeos, MonedaExtranjeraAvisaEnComprobantesDelLibroDeIVA) {
     Tipo(QString::fromLatin1(c.tipo));
     Monedas(c.moneda);
     w->CmbMoneda->setToolTip(QStringLiteral("Cotizacion: 810"));
-    w->GrabarMoneda();
+    w->Fases().GrabarMoneda();
     const auto cajas = puesto.operador.Mostradas(OperadorGuionado::Tipo::MsgBox);
     ASSERT_EQ(cajas.size(), c.aviso ? 1u : 0u);
     if (c.moneda > 0) {
@@ -483,7 +485,7 @@ TEST_P(GrabarChequeos, MonedaExtranjeraAvisaEnComprobantesDelLibroDeIVA) {
   Tipo(QStringLiteral("FC"));
   Monedas(1);
   w->CmbMoneda->setVisible(false);
-  w->GrabarMoneda();
+  w->Fases().GrabarMoneda();
   EXPECT_TRUE(puesto.operador.Mostradas().empty());
 }
 
@@ -508,7 +510,7 @@ TEST_P(CotizacionARCA, DiferenciaDeHastaUnoNoPregunta) {
   for (double oficial : {811.0, 809.0, 810.0, 811.004}) {
     SCOPED_TRACE(oficial);
     arca.cotizacion = oficial;
-    EXPECT_TRUE(w->VerificaCotizacionARCA());
+    EXPECT_TRUE(w->Fases().VerificaCotizacionARCA());
     EXPECT_EQ(w->Comando.CotizacionARCA, vb::Currency());
     EXPECT_TRUE(w->Comando.FechaCotizacionARCA.isEmpty());
   }
@@ -519,7 +521,7 @@ TEST_P(CotizacionARCA, DiferenciaDeHastaUnoNoPregunta) {
 TEST_P(CotizacionARCA, DiferenciaMayorPreguntaYUsaLaOficial) {
   arca.cotizacion = 811.01;
   puesto.operador.ResponderMsgBox(ui::vbYes);
-  EXPECT_TRUE(w->VerificaCotizacionARCA());
+  EXPECT_TRUE(w->Fases().VerificaCotizacionARCA());
   const auto caja = puesto.operador.Ultima();
   EXPECT_EQ(caja.titulo, QStringLiteral("Cotizacion ARCA"));
   EXPECT_EQ(caja.botones, ui::vbYesNo);
@@ -534,20 +536,20 @@ TEST_P(CotizacionARCA, DiferenciaMayorPreguntaYUsaLaOficial) {
   EXPECT_EQ(w->Comando.CotizacionARCA, vb::Currency::FromDouble(811.01));
   EXPECT_EQ(w->Comando.FechaCotizacionARCA, QStringLiteral("15/01/2024"));
   // A second attempt of the same command (a numbering collision) keeps it for the totals.
-  EXPECT_EQ(w->CotizacionComprobante(QStringLiteral("2"), QStringLiteral("15/01/2024")), vb::Currency::FromDouble(811.01));
+  EXPECT_EQ(voucher::CotizacionComprobante(w->Comando, w->Comprobante, QStringLiteral("2"), QStringLiteral("15/01/2024")), vb::Currency::FromDouble(811.01));
   // The next press asks again.
   puesto.operador.ResponderMsgBox(ui::vbNo);
-  EXPECT_FALSE(w->VerificaCotizacionARCA());
+  EXPECT_FALSE(w->Fases().VerificaCotizacionARCA());
   EXPECT_EQ(w->Comando.CotizacionARCA, vb::Currency());
   EXPECT_TRUE(w->Comando.FechaCotizacionARCA.isEmpty());
-  EXPECT_EQ(w->CotizacionComprobante(QStringLiteral("2"), QStringLiteral("15/01/2024")), vb::Currency(810));
+  EXPECT_EQ(voucher::CotizacionComprobante(w->Comando, w->Comprobante, QStringLiteral("2"), QStringLiteral("15/01/2024")), vb::Currency(810));
   EXPECT_EQ(arca.consultas.size(), 2);
 }
 
 TEST_P(CotizacionARCA, OficialRedondeadaADosDecimales) {
   arca.cotizacion = 812.346;
   puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("(812,35)"));
-  EXPECT_TRUE(w->VerificaCotizacionARCA());
+  EXPECT_TRUE(w->Fases().VerificaCotizacionARCA());
   EXPECT_EQ(w->Comando.CotizacionARCA, vb::Currency::FromDouble(812.35));
 }
 
@@ -556,7 +558,7 @@ TEST_P(CotizacionARCA, SinCotizacionElOperadorDecide) {
   arca.error = QStringLiteral("Error de conexion");
   for (int respuesta : {ui::vbYes, ui::vbNo}) {
     puesto.operador.ResponderMsgBox(respuesta);
-    EXPECT_EQ(w->VerificaCotizacionARCA(), respuesta == ui::vbYes);
+    EXPECT_EQ(w->Fases().VerificaCotizacionARCA(), respuesta == ui::vbYes);
     EXPECT_EQ(puesto.operador.Ultima().prompt,
               QStringLiteral("No se pudo consultar la cotizacion oficial del dolar en ARCA.\r\nError de conexion\r\n\r\n"
                              "Se grabara con la cotizacion cargada (810,00). Si ARCA no la acepta, el comprobante no se "
@@ -569,14 +571,14 @@ TEST_P(CotizacionARCA, SinCotizacionElOperadorDecide) {
 TEST_P(CotizacionARCA, SinServicioConfiguradoLoDiceElMensaje) {
   voucher::ServiciosCotizacionOficial::Instalar(nullptr);
   puesto.operador.ResponderMsgBox(ui::vbYes, voucher::kCotizacionOficialSinServicio);
-  EXPECT_TRUE(w->VerificaCotizacionARCA());
+  EXPECT_TRUE(w->Fases().VerificaCotizacionARCA());
 }
 
 TEST_P(CotizacionARCA, FechaInvalidaConsultaSinFecha) {
   w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("32/01/2024"));
   arca.cotizacion = 0;
   puesto.operador.ResponderMsgBox(ui::vbNo);
-  EXPECT_FALSE(w->VerificaCotizacionARCA());
+  EXPECT_FALSE(w->Fases().VerificaCotizacionARCA());
   EXPECT_EQ(arca.consultas, QStringList{QStringLiteral("DOL|   1|")});
 }
 
@@ -603,7 +605,7 @@ TEST_P(CotizacionARCA, NoAplicaNiPregunta) {
     w->Comando.CotizacionARCA = vb::Currency(900);
     w->Comando.FechaCotizacionARCA = QStringLiteral("15/01/2024");
     arca.cotizacion = 2000;
-    EXPECT_TRUE(w->VerificaCotizacionARCA());
+    EXPECT_TRUE(w->Fases().VerificaCotizacionARCA());
     EXPECT_EQ(w->Comando.CotizacionARCA, vb::Currency());
     EXPECT_TRUE(w->Comando.FechaCotizacionARCA.isEmpty());
   }
@@ -633,16 +635,16 @@ TEST_P(CotizacionARCA, CotizacionDelComprobante) {
     w->Comando.CotizacionARCA = vb::Currency(900);
     w->Comando.FechaCotizacionARCA = QStringLiteral("15/03/2025");
     const QString moneda = QString::fromLatin1(c.moneda), fecha = QString::fromLatin1(c.fecha);
-    EXPECT_EQ(w->CotizacionComprobante(moneda, fecha), vb::Currency::FromDouble(c.esperada));
+    EXPECT_EQ(voucher::CotizacionComprobante(w->Comando, w->Comprobante, moneda, fecha), vb::Currency::FromDouble(c.esperada));
     EXPECT_EQ(moneda, QString::fromLatin1(c.moneda));
   }
   // No rate accepted: the stored one, whatever the date.
   Tipo(QStringLiteral("EFC"));
   w->Comando.CotizacionARCA = vb::Currency();
-  EXPECT_EQ(w->CotizacionComprobante(QStringLiteral("2"), QStringLiteral("15/03/2025")), vb::Currency(1030));
+  EXPECT_EQ(voucher::CotizacionComprobante(w->Comando, w->Comprobante, QStringLiteral("2"), QStringLiteral("15/03/2025")), vb::Currency(1030));
   w->Comando.CotizacionARCA = vb::Currency(900);
   w->Comando.FechaCotizacionARCA.clear();
-  EXPECT_EQ(w->CotizacionComprobante(QStringLiteral("2"), QStringLiteral("15/03/2025")), vb::Currency(1030));
+  EXPECT_EQ(voucher::CotizacionComprobante(w->Comando, w->Comprobante, QStringLiteral("2"), QStringLiteral("15/03/2025")), vb::Currency(1030));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, GrabarChequeos, qxtest::kMotores, qxtest::NombreMotorParam);

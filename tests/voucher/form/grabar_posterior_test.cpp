@@ -47,6 +47,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/servicios/ServiciosEnvio.h"
 #include "voucher/form/VentanaPosterior.h"
+#include "voucher/form/widgets/grabacion/PosteriorGrabacion.h"
 
 namespace Col = ::ColArticulos;
 using ::testing::ElementsAre;
@@ -169,7 +170,7 @@ TEST_P(Posterior, TheCommittedVoucherAndItsReceiptPrintWithTheirSettings) {
     w->Totales().mImprimirRecibo = c.recibo;
     w->Inicio.ModoFacturaElectronica = c.modoElectronico;
     w->lblDetalle->setText(QStringLiteral("antes"));
-    w->ImprimirCpte(kId, QStringLiteral("0001"), QStringLiteral("00000077"), QStringLiteral("X"));
+    w->Posterior().ImprimirCpte(kId, QStringLiteral("0001"), QStringLiteral("00000077"), QStringLiteral("X"));
     QStringList esperadas;
     for (const char* l : c.llamadas) esperadas << QString::fromLatin1(l);
     EXPECT_EQ(impresion.llamadas, esperadas);
@@ -182,7 +183,7 @@ TEST_P(Posterior, WithoutPrintingTheStatusBarSaysNothingWasPrinted) {
   impresion.imprime = false;
   Boton(1, true);
   w->LblDestinoDefault->setText(QStringLiteral("Destino: Impresora"));
-  w->ImprimirCpte(kId, QString(), QString(), QString());
+  w->Posterior().ImprimirCpte(kId, QString(), QString(), QString());
   EXPECT_THAT(MensajeBarra().toStdString(), HasSubstr("No se imprimio el comprobante FC 000100000123A"));
   EXPECT_TRUE(puesto.operador.Mostradas().empty()) << "no box: the voucher is saved";
 }
@@ -193,7 +194,7 @@ TEST_P(Posterior, APrintingFailureIsIgnoredAndTheReceiptStillPrints) {
   impresion.alImprimir = [this] {
     if (impresion.llamadas.size() == 2) throw std::runtime_error("impresora apagada");
   };
-  w->ImprimirCpte(kId, QStringLiteral("0001"), QStringLiteral("00000077"), QStringLiteral("X"));
+  w->Posterior().ImprimirCpte(kId, QStringLiteral("0001"), QStringLiteral("00000077"), QStringLiteral("X"));
   EXPECT_THAT(impresion.llamadas.last().toStdString(), HasSubstr("IMPRIME CBCT"));
   EXPECT_TRUE(puesto.operador.Mostradas().empty());
 }
@@ -212,12 +213,12 @@ TEST_P(Posterior, TheStatusLineBlinksAndAnEmptyTextKeepsItsCaption) {
   QPalette p = w->lblDetalle->palette();
   p.setColor(QPalette::WindowText, blanco);
   w->lblDetalle->setPalette(p);
-  w->MuestraMensaje(QStringLiteral("Grabando"));
+  w->Posterior().MuestraMensaje(QStringLiteral("Grabando"));
   EXPECT_EQ(w->lblDetalle->text(), QStringLiteral("Grabando"));
   EXPECT_EQ(w->lblDetalle->palette().color(QPalette::WindowText), amarillo);
-  w->MuestraMensaje(QString());
+  w->Posterior().MuestraMensaje(QString());
   EXPECT_EQ(w->lblDetalle->palette().color(QPalette::WindowText), blanco);
-  w->MuestraMensaje(QString());
+  w->Posterior().MuestraMensaje(QString());
   EXPECT_EQ(w->lblDetalle->palette().color(QPalette::WindowText), amarillo);
   EXPECT_EQ(w->lblDetalle->text(), QStringLiteral("Grabando"));
 }
@@ -244,7 +245,7 @@ TEST_P(Posterior, AnOrderGoesToTheCentralServerOnlyInItsModeAndTheOutcomeIsTold)
     w->Inicio.EsSoloNotasPedidoCD = c.modo;
     nube.envia = c.envia;
     nube.errorBase = c.errorBase;
-    w->verificarEnvioRemoto(QString::fromLatin1(c.tc), kId);
+    w->Posterior().verificarEnvioRemoto(QString::fromLatin1(c.tc), kId);
     const bool envia = c.modo && QString::fromLatin1(c.tc) == QLatin1String("NP");
     EXPECT_EQ(nube.enviados.size(), envia ? 1 : 0);
     const auto cajas = puesto.operador.Mostradas();
@@ -274,7 +275,7 @@ TEST_P(Posterior, TheAutomaticMailFillsItsTemplatesFromTheSavedVoucher) {
   ModGlobal::Estado().pAUTOCptes = true;
   envio.FijaEstadoEnvioAutomatico(1);
   Boton(5, true);
-  w->VerificaMail();
+  w->Posterior().VerificaMail();
   ModGlobal::Estado().pAUTOCptes = false;
   // Sent at once, without review.
   EXPECT_TRUE(envio.vistas.empty());
@@ -310,7 +311,7 @@ TEST_P(Posterior, AMessageTemplateWithoutTheDetailDoesNotReadTheVoucher) {
     if (s.contains(QLatin1String("ta_usuarios"), Qt::CaseInsensitive)) enVentana = true;
     if (!enVentana) traza << s;
   });
-  w->VerificaMail();
+  w->Posterior().VerificaMail();
   ModGlobal::Estado().pAUTOCptes = false;
   Db().gCnn.SetStatementTrace(nullptr);
   for (const QString& s : traza) EXPECT_THAT(s.toLower().toStdString(), Not(HasSubstr("v_mv_cpte"))) << s.toStdString();
@@ -325,7 +326,7 @@ TEST_P(Posterior, TheDetailOfAVoucherNotStoredKeepsItsPlaceholder) {
   Encabezado(QStringLiteral("0001000009'9A"));
   ModGlobal::Estado().pAUTOCptes = true;
   Boton(5, true);
-  w->VerificaMail();
+  w->Posterior().VerificaMail();
   ModGlobal::Estado().pAUTOCptes = false;
   ASSERT_EQ(envio.vistas.size(), 1u) << Mensajes();
   EXPECT_EQ(envio.vistas[0].mensaje, QStringLiteral("Detalle: <DETALLEFACTURA>"));
@@ -374,7 +375,7 @@ TEST_P(Posterior, WhoGetsTheMailAndWhetherItIsForced) {
     w->PoneCampo(QStringLiteral("solicitante"), QString::fromLatin1(c.solicitante));
     ModGlobal::Estado().pAUTOCptes = c.automatico;
     Boton(5, c.toggle);
-    w->VerificaMail();
+    w->Posterior().VerificaMail();
     ModGlobal::Estado().pAUTOCptes = false;
     ASSERT_EQ(static_cast<int>(envio.vistas.size()), c.envios) << Mensajes();
     if (c.envios == 0) continue;

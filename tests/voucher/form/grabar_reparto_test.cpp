@@ -15,6 +15,7 @@
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/GrabaCabeceraBase.h"
 #include "voucher/form/VentanaDemo.h"
+#include "voucher/form/widgets/grabacion/FasesGrabar.h"
 
 namespace {
 
@@ -59,16 +60,16 @@ class GrabarReparto : public qxtest::VentanaDemo {
 };
 
 TEST_P(GrabarReparto, HayArticulosMiraLaColumnaDelCodigo) {
-  EXPECT_TRUE(w->HayArticulos());
+  EXPECT_TRUE(w->Fases().HayArticulos());
   Articulo(QStringLiteral("   "));
-  EXPECT_FALSE(w->HayArticulos());
+  EXPECT_FALSE(w->Fases().HayArticulos());
   w->MSFlexGrid2->SetRows(6);
   w->MSFlexGrid2->SetTextMatrix(5, 0, QStringLiteral(" 7 "));
-  EXPECT_TRUE(w->HayArticulos());
+  EXPECT_TRUE(w->Fases().HayArticulos());
   // The titles' row is no article.
   w->MSFlexGrid2->SetRows(2);
   w->MSFlexGrid2->SetTextMatrix(0, 0, QStringLiteral("Codigo"));
-  EXPECT_FALSE(w->HayArticulos());
+  EXPECT_FALSE(w->Fases().HayArticulos());
 }
 
 TEST_P(GrabarReparto, CuandoSePidenLosDatosDeEntrega) {
@@ -96,7 +97,7 @@ TEST_P(GrabarReparto, CuandoSePidenLosDatosDeEntrega) {
     w->Inicio.PideLugarEntrega = c.pideLugar;
     Articulo(c.articulos ? QStringLiteral("1") : QString());
     const int antes = dialogo.mostrado;
-    EXPECT_EQ(w->GrabarDatosReparto(), PasoGrabar::Sigue);
+    EXPECT_EQ(w->Fases().GrabarDatosReparto(), PasoGrabar::Sigue);
     EXPECT_EQ(dialogo.mostrado - antes, c.pide ? 1 : 0);
   }
 }
@@ -107,7 +108,7 @@ TEST_P(GrabarReparto, TransportistaProveedorPoneSuNombreYDomicilio) {
   w->Entrega.ChoferEntrega = QStringLiteral("   2");
   // A date typed earlier in the dialog stays; the place it held is replaced.
   dialogo.cajas = {QStringLiteral(" 20/01/2024 "), QStringLiteral("VIEJO"), QStringLiteral("VIEJA"), QString(), QStringLiteral("SUR")};
-  ASSERT_EQ(w->GrabarDatosReparto(), PasoGrabar::Sigue);
+  ASSERT_EQ(w->Fases().GrabarDatosReparto(), PasoGrabar::Sigue);
   const CajasReparto propuestas{QStringLiteral("20/01/2024"), QStringLiteral("TRANSPORTES EL RAPIDO SA"),
                                 QStringLiteral("RUTA 5 1200  LUJAN"), QString(), QStringLiteral("NORTE")};
   EXPECT_EQ(dialogo.propuestas, propuestas);
@@ -125,7 +126,7 @@ TEST_P(GrabarReparto, SinTransportistaCompletaSoloLasCajasVacias) {
     w->Cabecera.LugarEntrega = Cien(QStringLiteral("DEPOSITO CENTRAL")) + QStringLiteral("AB123CD");
     w->Entrega.ChoferEntrega = QStringLiteral("   1");
     dialogo.cajas = {QString(), QString(), QStringLiteral("PATENTE TIPEADA"), QString(), QString()};
-    ASSERT_EQ(w->GrabarDatosReparto(), PasoGrabar::Sigue);
+    ASSERT_EQ(w->Fases().GrabarDatosReparto(), PasoGrabar::Sigue);
     const CajasReparto propuestas{QStringLiteral("15/01/2024"), QStringLiteral("DEPOSITO CENTRAL"),
                                   QStringLiteral("PATENTE TIPEADA"), QStringLiteral("1"), QStringLiteral("NORTE")};
     EXPECT_EQ(dialogo.propuestas, propuestas);
@@ -136,7 +137,7 @@ TEST_P(GrabarReparto, SinTransportistaCompletaSoloLasCajasVacias) {
   // A customer without a zone of its own.
   w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
   w->Comprobante.ZonaCliente = vb::Variant(QStringLiteral("VIEJA"));
-  ASSERT_EQ(w->GrabarDatosReparto(), PasoGrabar::Sigue);
+  ASSERT_EQ(w->Fases().GrabarDatosReparto(), PasoGrabar::Sigue);
   EXPECT_TRUE(dialogo.propuestas[voucher::kRepartoZona].isEmpty());
   EXPECT_TRUE(w->Comprobante.ZonaCliente.AsString().isEmpty());
 }
@@ -151,7 +152,7 @@ TEST_P(GrabarReparto, LugarCortadoORellenadoACienPorLinea) {
   for (const Caso& c : casos) {
     w->Cabecera.LugarEntrega.clear();
     dialogo.tecleado = {QString(), c.linea1, c.linea2, QString(), QString()};
-    ASSERT_EQ(w->GrabarDatosReparto(), PasoGrabar::Sigue);
+    ASSERT_EQ(w->Fases().GrabarDatosReparto(), PasoGrabar::Sigue);
     ASSERT_EQ(w->Cabecera.LugarEntrega.size(), 200);
     EXPECT_EQ(w->Cabecera.LugarEntrega.left(100), Cien(c.linea1));
     EXPECT_EQ(w->Cabecera.LugarEntrega.mid(100), Cien(c.linea2));
@@ -167,7 +168,7 @@ TEST_P(GrabarReparto, DialogoCanceladoTerminaElComandoSinTocarNada) {
   w->Comprobante.ErrorValidacion = false;
   dialogo.acepta = false;
   dialogo.tecleado[voucher::kRepartoFechaEntrega] = QStringLiteral("30/01/2024");
-  EXPECT_EQ(w->GrabarDatosReparto(), PasoGrabar::Sale);
+  EXPECT_EQ(w->Fases().GrabarDatosReparto(), PasoGrabar::Sale);
   EXPECT_EQ(w->Entrega.FechaEntrega, QStringLiteral("10/01/2024"));
   EXPECT_EQ(w->Cabecera.LugarEntrega, QStringLiteral("DONDE ESTABA"));
   EXPECT_FALSE(w->Comprobante.ErrorValidacion);
@@ -183,7 +184,7 @@ TEST_P(GrabarReparto, SinPedirChoferSeTomanLosValoresPropuestos) {
   dialogo.acepta = false;  // never shown
   w->Cabecera.LugarEntrega = QStringLiteral("MOSTRADOR");
   w->Entrega.ChoferEntrega = QStringLiteral("2");
-  EXPECT_EQ(w->GrabarDatosReparto(), PasoGrabar::Sigue);
+  EXPECT_EQ(w->Fases().GrabarDatosReparto(), PasoGrabar::Sigue);
   EXPECT_EQ(dialogo.mostrado, 0);
   EXPECT_EQ(w->Entrega.FechaEntrega, QStringLiteral("15/01/2024"));
   EXPECT_EQ(w->Entrega.ChoferEntrega, QStringLiteral("2"));
@@ -196,7 +197,7 @@ TEST_P(GrabarReparto, SinDialogoInstaladoSeTomanLosValoresPropuestos) {
   voucher::ServiciosReparto::Instalar(nullptr);
   w->Cabecera.LugarEntrega = QStringLiteral("MOSTRADOR");
   w->Entrega.ChoferEntrega = QStringLiteral(" 2 ");
-  EXPECT_EQ(w->GrabarDatosReparto(), PasoGrabar::Sigue);
+  EXPECT_EQ(w->Fases().GrabarDatosReparto(), PasoGrabar::Sigue);
   EXPECT_EQ(w->Entrega.FechaEntrega, QStringLiteral("15/01/2024"));
   EXPECT_EQ(w->Entrega.ChoferEntrega, QStringLiteral("2"));
   EXPECT_EQ(w->Cabecera.LugarEntrega, Cien(QStringLiteral("MOSTRADOR")) + Cien(QString()));
@@ -213,7 +214,7 @@ TEST_P(GrabarReparto, RemitosRepartoPideChoferYLoRecuerda) {
     w->Comando.ProcesandoComando = true;
     w->SSTab1->setEnabled(false);
     puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("DEBE INFORMAR EL CODIGO DE CHOFER"));
-    EXPECT_EQ(w->GrabarDatosReparto(), PasoGrabar::Sale);
+    EXPECT_EQ(w->Fases().GrabarDatosReparto(), PasoGrabar::Sale);
     EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("Aviso al operador"));
     EXPECT_EQ(puesto.operador.Ultima().icono, ui::vbInformation);
     EXPECT_FALSE(w->Comando.ProcesandoComando);
@@ -224,7 +225,7 @@ TEST_P(GrabarReparto, RemitosRepartoPideChoferYLoRecuerda) {
   Config("ChoferRepartoDefault", "1");
   puesto.operador.Limpiar();
   dialogo.tecleado[voucher::kRepartoChofer] = QStringLiteral("2");
-  EXPECT_EQ(w->GrabarDatosReparto(), PasoGrabar::Sigue);
+  EXPECT_EQ(w->Fases().GrabarDatosReparto(), PasoGrabar::Sigue);
   EXPECT_EQ(dialogo.propuestas[voucher::kRepartoChofer], QStringLiteral("1"));
   EXPECT_EQ(w->Entrega.ChoferEntrega, QStringLiteral("2"));
   EXPECT_EQ(ModGlobal::Cfg(QStringLiteral("ChoferRepartoDefault")), QStringLiteral("2"));
@@ -236,7 +237,7 @@ TEST_P(GrabarReparto, LosDatosDeEntregaLleganALaFilaDeCabecera) {
   w->Cabecera.CuentaPrincipal.clear();
   dialogo.tecleado = {QStringLiteral("18/01/2024"), QStringLiteral("DEPOSITO D'ORO"), QStringLiteral("AB123CD"),
                       QStringLiteral("   2"), QStringLiteral("OESTE")};
-  ASSERT_EQ(w->GrabarDatosReparto(), PasoGrabar::Sigue);
+  ASSERT_EQ(w->Fases().GrabarDatosReparto(), PasoGrabar::Sigue);
   bool enlaza = false;
   const QString fila = GrabacionDeVentana(*w)->SentenciaCabecera(QStringLiteral("FC"), QStringLiteral("000100000045A"), QStringLiteral("1"),
                                             QStringLiteral("1"), QString(), QString(), vb::Currency(1), true, false, enlaza);

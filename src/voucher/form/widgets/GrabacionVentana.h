@@ -14,9 +14,10 @@
 namespace voucher {
 
 class FrmMvVentas;
+class RespuestasGrabacion;
 
 // Whether the window's save in course takes the book's numbering turn
-// (FrmMvVentas::TurnoDeNumeracion): once the window has met a number another workstation took,
+// (RespuestasGrabacion::TurnoDeNumeracion): once the window has met a number another workstation took,
 // for a new voucher numbered by its book.
 bool ConTurnoDeNumeracion(FrmMvVentas& ventana);
 
@@ -33,6 +34,7 @@ class GrabacionDeVentana {
 
  private:
   class Lado;
+  static RespuestasGrabacion& Respuestas(FrmMvVentas& ventana);
   FrmMvVentas& ventana_;
   DatosComprobante datos_;
   std::unique_ptr<Lado> lado_;

@@ -27,6 +27,7 @@
 #include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/servicios/ServiciosEnvio.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/grabacion/FasesGrabar.h"
 
 namespace voucher {
 
@@ -120,7 +121,7 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
     return;
   }
   Entrega.GrabandoComplementario = false;
-  if (!PasoComando(corrida, [&] { CaptionComando(); })) return;
+  if (!PasoComando(corrida, [&] { Fases().CaptionComando(); })) return;
   if (!PasoComando(corrida, [&] { corrida.CondicionVenta = TextoCampo(QStringLiteral("IDCOND_CPRA_VTA")); })) return;
 
   const QString tag = Tag.toUpper();
@@ -251,7 +252,7 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
   // 1. The start time, its first mark and the sale condition's days.
   if (!paso([&] { c.Inicio = static_cast<float>(vb::Timer()); })) return;
   if (!marca("inicio")) return;
-  if (!paso([&] { GrabarDiasCondicion(c); })) return;
+  if (!paso([&] { Fases().GrabarDiasCondicion(c); })) return;
   // 2. Busy guard: the bar itself is disabled.
   if (!ModGlobal::Estado().pAUTOCptes && (!UtilTql1->isEnabled() || !UtilTql1->BarEnabled())) {
     AvisoProcesando();
@@ -275,22 +276,22 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
     return o->isWidgetType() && static_cast<const QWidget*>(o)->window() == ventana;
   });
   // 4 to 11. The checks before the totals.
-  if (!paso([&] { GrabarReinicios(); })) return;
-  if (!paso([&] { GrabarSistemaMiPyme(); })) return;
+  if (!paso([&] { Fases().GrabarReinicios(); })) return;
+  if (!paso([&] { Fases().GrabarSistemaMiPyme(); })) return;
   PasoGrabar r = PasoGrabar::Sigue;
-  if (!paso([&] { r = GrabarRecomendadoPor(); })) return;
+  if (!paso([&] { r = Fases().GrabarRecomendadoPor(); })) return;
   if (r == PasoGrabar::Sale) return;
-  if (!paso([&] { r = GrabarDatosReparto(); })) return;
+  if (!paso([&] { r = Fases().GrabarDatosReparto(); })) return;
   if (r == PasoGrabar::Sale) return;
-  if (!paso([&] { GrabarIdentificadores(c); })) return;
+  if (!paso([&] { Fases().GrabarIdentificadores(c); })) return;
   bool cotizacionAceptada = true;
-  if (!paso([&] { cotizacionAceptada = VerificaCotizacionARCA(); })) return;
+  if (!paso([&] { cotizacionAceptada = Fases().VerificaCotizacionARCA(); })) return;
   if (!cotizacionAceptada) {
     SalidaAbortoGrabar();
     return;
   }
-  if (!paso([&] { GrabarMoneda(); })) return;
-  if (!paso([&] { GrabarMediosPagoModo(c); })) return;
+  if (!paso([&] { Fases().GrabarMoneda(); })) return;
+  if (!paso([&] { Fases().GrabarMediosPagoModo(c); })) return;
   // 12. The whole voucher.
   bool valido = false;
   if (!paso([&] {
@@ -301,41 +302,41 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
     return;
   }
   if (!valido) {
-    if (paso([&] { CierreGrabar(); })) paso([&] { EnfocaFilaRechazada(); });
+    if (paso([&] { Fases().CierreGrabar(); })) paso([&] { EnfocaFilaRechazada(); });
     return;
   }
   // 13, 14.
   if (!marca("despues DatosValidos")) return;
-  if (!paso([&] { GrabarFinalizaPedido(c); })) return;
-  if (!paso([&] { CaptionComando(); })) return;
+  if (!paso([&] { Fases().GrabarFinalizaPedido(c); })) return;
+  if (!paso([&] { Fases().CaptionComando(); })) return;
   // 15. Totals and payment checks; 16. the supplier return.
-  if (!paso([&] { r = GrabarTotales(c); })) return;
+  if (!paso([&] { r = Fases().GrabarTotales(c); })) return;
   if (r == PasoGrabar::Cierre) {
-    paso([&] { CierreGrabar(); });
+    paso([&] { Fases().CierreGrabar(); });
     return;
   }
-  if (!paso([&] { GrabarDevolucionProveedor(); })) return;
+  if (!paso([&] { Fases().GrabarDevolucionProveedor(); })) return;
   // 17 to 19. The save loop: repeated after a numbering collision.
   for (;;) {
-    if (!paso([&] { r = CabezaBucleGrabar(c); })) return;
+    if (!paso([&] { r = Fases().CabezaBucleGrabar(c); })) return;
     if (r == PasoGrabar::Cierre) {
-      paso([&] { CierreGrabar(); });
+      paso([&] { Fases().CierreGrabar(); });
       return;
     }
     if (r == PasoGrabar::Sale) return;
     if (!paso([&] { PasoGrabacion(c); })) return;
-    if (!paso([&] { r = TrasGrabacion(c); })) return;
+    if (!paso([&] { r = Fases().TrasGrabacion(c); })) return;
     if (r == PasoGrabar::Reintenta) continue;
     if (r == PasoGrabar::Cierre) {
-      paso([&] { CierreGrabar(); });
+      paso([&] { Fases().CierreGrabar(); });
       return;
     }
     if (r == PasoGrabar::Sale) return;
     if (Comando.GeneraComplementario) {
-      if (!paso([&] { r = Complementario(c); })) return;
+      if (!paso([&] { r = Fases().Complementario(c); })) return;
       if (r == PasoGrabar::Reintenta) continue;
       if (r == PasoGrabar::Cierre) {
-        paso([&] { CierreGrabar(); });
+        paso([&] { Fases().CierreGrabar(); });
         return;
       }
       if (r == PasoGrabar::Sale) return;
@@ -345,7 +346,7 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
   // 20. Printing, e-mail and the next voucher; 21. the closing phase.
   if (!paso([&] { r = PosteriorGrabar(c); })) return;
   if (r == PasoGrabar::Sale) return;
-  paso([&] { CierreGrabar(); });
+  paso([&] { Fases().CierreGrabar(); });
 }
 
 void FrmMvVentas::PasoGrabacion(CorridaGrabar& c) {
@@ -361,7 +362,7 @@ void FrmMvVentas::PasoGrabacion(CorridaGrabar& c) {
   if (!paso([&] { UtilTql1->SetCancelarEnabled(false); })) return;
   if (!paso([&] { CierraBusquedaCodigo(); })) return;
   if (!paso([&] { lblDetalle->setText(QStringLiteral("Actualizando base de datos... ")); })) return;
-  if (!paso([&] { ConviertePreciosFinales(true); })) return;
+  if (!paso([&] { Fases().ConviertePreciosFinales(true); })) return;
   if (!paso([&] {
         LblMsj->setStyleSheet(QStringLiteral("background-color: #FFFFFF;"));
         LblMsj->setText(QStringLiteral("Actualizando Servidor.."));
@@ -379,7 +380,7 @@ void FrmMvVentas::PasoGrabacion(CorridaGrabar& c) {
   }
   // The prices go back to final prices whatever the save's outcome: a failed save leaves them as
   // the operator typed them for the next attempt.
-  if (!paso([&] { ConviertePreciosFinales(false); })) return;
+  if (!paso([&] { Fases().ConviertePreciosFinales(false); })) return;
   if (!paso([&] {
         lblDetalle->clear();
         HabilitaGrabar(true);

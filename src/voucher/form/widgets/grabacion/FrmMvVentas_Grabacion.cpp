@@ -1,7 +1,8 @@
 // FrmMvVentas: the window's side of the save. The voucher's value is filled from the controls
 // once when a save starts; the engine (voucher/save) runs on it; the header fields it wrote come
-// back into their boxes after it. The save's routines that other parts of the window call keep
-// their names here and fill and call.
+// back into their boxes after it; the window's answers to the save are its part
+// RespuestasGrabacion and, for the print and the status line, PosteriorGrabacion. The save's
+// routines that other parts of the window call keep their names here and fill and call.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,14 +15,28 @@
 #include "voucher/form/widgets/AutorizacionVentana.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
+#include "voucher/form/widgets/grabacion/PosteriorGrabacion.h"
+#include "voucher/form/widgets/grabacion/RespuestasGrabacion.h"
+#include "voucher/load/ChequeosComprobante.h"
 
 namespace voucher {
+
+namespace {
+
+// What the save wrote into header fields (and the applied voucher's complement) back into the
+// window's boxes.
+void TomaResultadoGrabacion(FrmMvVentas& w, const DatosComprobante& datos) {
+  for (const QString& clave : datos.CamposEscritos) w.PoneCampo(clave, datos.Campos.value(clave));
+  w.AP_IdComplemento = datos.AP_IdComplemento;
+}
+
+}  // namespace
 
 // What the save asks of the window. The window's own routines read the boxes: the fields the
 // engine wrote go into them before such a call, and are read again after it.
 class GrabacionDeVentana::Lado : public VentanaGrabacion {
  public:
-  Lado(FrmMvVentas& w, DatosComprobante& d) : w_(w), d_(d) {}
+  Lado(FrmMvVentas& w, RespuestasGrabacion& r, DatosComprobante& d) : w_(w), r_(r), d_(d) {}
 
   void Mensaje(const QString& texto) override {
     if (!w_.LblMsj) return;
@@ -31,7 +46,7 @@ class GrabacionDeVentana::Lado : public VentanaGrabacion {
       w_.LblMsj->setText(texto);
     }
   }
-  void MuestraMensaje(const QString& cual) override { w_.MuestraMensaje(cual); }
+  void MuestraMensaje(const QString& cual) override { w_.Posterior().MuestraMensaje(cual); }
   void CursorEspera(bool espera) override {
     if (espera) {
       QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -43,7 +58,7 @@ class GrabacionDeVentana::Lado : public VentanaGrabacion {
     return Ventana([&] { return w_.CreditoExcedido(Cuenta); });
   }
   bool RepartoPorRemito() override {
-    return Ventana([&] { return w_.RepartoPorRemito(); });
+    return Ventana([&] { return w_.ChequeosDeComprobante().RepartoPorRemito(); });
   }
   // The window checks the invoice against the account of its header box.
   bool ValidacionesFactura(QString& mensaje, const QString& Sucursal, const QString& Numero, const QString& Letra,
@@ -57,74 +72,74 @@ class GrabacionDeVentana::Lado : public VentanaGrabacion {
   }
   void verificarEnvioRemoto(const QString& TC, const QString& IdComprobante) override {
     Ventana([&] {
-      w_.verificarEnvioRemoto(TC, IdComprobante);
+      w_.Posterior().verificarEnvioRemoto(TC, IdComprobante);
       return true;
     });
   }
   void ImpresionTrasGrabacion() override {
     Ventana([&] {
-      w_.ImpresionTrasGrabacion();
+      w_.Posterior().ImpresionTrasGrabacion();
       return true;
     });
   }
   bool PideDatosExportacion() override {
-    return Ventana([&] { return w_.PideDatosExportacion(); });
+    return Ventana([&] { return r_.PideDatosExportacion(); });
   }
   void PreparaFCElectronica(QString& SqleFC, QString& mensaje) override {
     Ventana([&] {
-      w_.PreparaFCElectronica(SqleFC, mensaje);
+      r_.PreparaFCElectronica(SqleFC, mensaje);
       return true;
     });
   }
   bool PedidoFEPendiente(const QString& SucNroLetra, QString& aviso) override {
-    return Ventana([&] { return w_.PedidoFEPendiente(SucNroLetra, aviso); });
+    return Ventana([&] { return r_.PedidoFEPendiente(SucNroLetra, aviso); });
   }
   void AutorizacionGrabada() override {
     Ventana([&] {
-      w_.AutorizacionGrabada();
+      r_.AutorizacionGrabada();
       return true;
     });
   }
   void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra) override {
     Ventana([&] {
-      w_.AplicaComprobantesOrigen(ListaDeSentencias, TC, SucNroLetra);
+      r_.AplicaComprobantesOrigen(ListaDeSentencias, TC, SucNroLetra);
       return true;
     });
   }
   QString ScriptMutualesFacturadas(const QString& SucNroLetra) override {
-    return Texto([&] { return w_.ScriptMutualesFacturadas(SucNroLetra); });
+    return Texto([&] { return r_.ScriptMutualesFacturadas(SucNroLetra); });
   }
   void GeneraAsientoMutuales(QStringList& ListaDeSentencias) override {
     Ventana([&] {
-      w_.GeneraAsientoMutuales(ListaDeSentencias);
+      r_.GeneraAsientoMutuales(ListaDeSentencias);
       return true;
     });
   }
   QString ScriptBonosNC(const QString& SucNroLetra) override {
-    return Texto([&] { return w_.ScriptBonosNC(SucNroLetra); });
+    return Texto([&] { return r_.ScriptBonosNC(SucNroLetra); });
   }
   QString ScriptTareasFacturadas(const QString& SucNroLetra) override {
-    return Texto([&] { return w_.ScriptTareasFacturadas(SucNroLetra); });
+    return Texto([&] { return r_.ScriptTareasFacturadas(SucNroLetra); });
   }
   QString ScriptAplicacionOT(const QString& SucNroLetra) override {
-    return Texto([&] { return w_.ScriptAplicacionOT(SucNroLetra); });
+    return Texto([&] { return r_.ScriptAplicacionOT(SucNroLetra); });
   }
   bool ConTurnoNumeracion() override { return ConTurnoDeNumeracion(w_); }
   std::unique_ptr<guardas::TurnoNumeracion> TomaTurnoNumeracion() override {
     // A new number goes into the header boxes, and from them into the save's fields.
     std::unique_ptr<guardas::TurnoNumeracion> turno;
     Ventana([&] {
-      turno = w_.TurnoDeNumeracion();
+      turno = r_.TurnoDeNumeracion();
       return true;
     });
     return turno;
   }
   bool ActualizaEntregaMostrador(QStringList& ListaDeSentencias) override {
-    return Ventana([&] { return w_.ActualizaEntregaMostrador(ListaDeSentencias); });
+    return Ventana([&] { return r_.ActualizaEntregaMostrador(ListaDeSentencias); });
   }
   void CorrigeDuplicado() override {
     Ventana([&] {
-      w_.CorrigeDuplicado();
+      r_.CorrigeDuplicado();
       return true;
     });
   }
@@ -141,7 +156,7 @@ class GrabacionDeVentana::Lado : public VentanaGrabacion {
   }
   template <class F>
   bool Ventana(F f) {
-    w_.TomaResultadoGrabacion(d_);
+    TomaResultadoGrabacion(w_, d_);
     struct Relee {
       FrmMvVentas& w;
       DatosComprobante& d;
@@ -156,16 +171,23 @@ class GrabacionDeVentana::Lado : public VentanaGrabacion {
   }
 
   FrmMvVentas& w_;
+  RespuestasGrabacion& r_;
   DatosComprobante& d_;
 };
+
+// The window's answers, made with its first save and kept for its lifetime.
+RespuestasGrabacion& GrabacionDeVentana::Respuestas(FrmMvVentas& ventana) {
+  if (!ventana.respuestasGrabacion_) ventana.respuestasGrabacion_ = std::make_unique<RespuestasGrabacion>(ventana);
+  return *ventana.respuestasGrabacion_;
+}
 
 GrabacionDeVentana::GrabacionDeVentana(FrmMvVentas& ventana)
     : ventana_(ventana),
       datos_(ventana.DatosParaGrabar()),
-      lado_(std::make_unique<Lado>(ventana, datos_)),
+      lado_(std::make_unique<Lado>(ventana, Respuestas(ventana), datos_)),
       motor_(datos_, ventana.Grabacion, *lado_) {}
 
-GrabacionDeVentana::~GrabacionDeVentana() { ventana_.TomaResultadoGrabacion(datos_); }
+GrabacionDeVentana::~GrabacionDeVentana() { TomaResultadoGrabacion(ventana_, datos_); }
 
 DatosComprobante FrmMvVentas::DatosParaGrabar() {
   DatosComprobante d;
@@ -200,11 +222,6 @@ DatosComprobante FrmMvVentas::DatosParaGrabar() {
   d.AutoFacturaAgregaOT = AutoFacturaAgregaOT;
   d.BonosCargados = BonosCargados;
   return d;
-}
-
-void FrmMvVentas::TomaResultadoGrabacion(const DatosComprobante& datos) {
-  for (const QString& clave : datos.CamposEscritos) PoneCampo(clave, datos.Campos.value(clave));
-  AP_IdComplemento = datos.AP_IdComplemento;
 }
 
 void FrmMvVentas::ActualizarDatos() { GrabacionDeVentana(*this)->ActualizarDatos(); }

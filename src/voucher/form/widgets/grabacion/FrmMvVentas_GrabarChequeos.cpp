@@ -1,7 +1,7 @@
-// FrmMvVentas: the save command's checks before the totals (sale-condition days, the SME credit
-// invoice's transmission system, the recommended-by field of orders, identifiers and the payment
-// flag, currency, finalisation of the applied order, the caption), the tax authority's dollar-rate
-// check and the exchange rate of the voucher.
+// FrmMvVentas's part FasesGrabar: the save command's checks before the totals (sale-condition days,
+// the SME credit invoice's transmission system, the recommended-by field of orders, identifiers and
+// the payment flag, currency, finalisation of the applied order, the caption), the tax authority's
+// dollar-rate check.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -20,6 +20,7 @@
 #include "voucher/form/servicios/ServiciosCotizacionOficial.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/grabacion/FasesGrabar.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
@@ -43,15 +44,22 @@ struct Reloj {
 
 }  // namespace
 
-PasoGrabar FrmMvVentas::SaleDesbloqueado() {
-  SSTab1->setEnabled(true);
-  FrmEnc->setEnabled(true);
-  HabilitaGrabar(true);
-  Comando.ProcesandoComando = false;
+FasesGrabar::FasesGrabar(FrmMvVentas& w) : w(w) {}
+
+FasesGrabar& FrmMvVentas::Fases() {
+  if (!fases_) fases_ = std::make_unique<FasesGrabar>(*this);
+  return *fases_;
+}
+
+PasoGrabar FasesGrabar::SaleDesbloqueado() {
+  w.SSTab1->setEnabled(true);
+  w.FrmEnc->setEnabled(true);
+  w.HabilitaGrabar(true);
+  w.Comando.ProcesandoComando = false;
   return PasoGrabar::Sale;
 }
 
-void FrmMvVentas::GrabarDiasCondicion(CorridaGrabar& corrida) {
+void FasesGrabar::GrabarDiasCondicion(CorridaGrabar& corrida) {
   // Without an open connection there is no sale condition to read: the voucher counts as cash.
   const QString dias = !Db().gOpenFlag ? QString() : util::TextoCampo(Db().DatosTabla(QStringLiteral("V_TA_Cpra_Vta"), vb::Trim(corrida.CondicionVenta),
                                                         QStringLiteral("CantidadDias"), QStringLiteral("IdCond_Cpra_Vta"),
@@ -59,35 +67,36 @@ void FrmMvVentas::GrabarDiasCondicion(CorridaGrabar& corrida) {
   const int leidos = vb::Trim(dias).isEmpty() ? 0 : util::TextoAEntero(dias);
   if (leidos < -32768 || leidos > 32767) vb::Raise(vb::ErrOverflow);
   corrida.DiasCondicionVenta = static_cast<short>(leidos);
-  RegistraPerf(QStringLiteral("FrmMvVentas.UtilTql1_click GRABAR despues CantDias"), corrida.Inicio);
-  if (Comprobante.EsModoTrabajoTPV) {
-    if (Comprobante.VentaContado) {
+  w.RegistraPerf(QStringLiteral("FrmMvVentas.UtilTql1_click GRABAR despues CantDias"), corrida.Inicio);
+  if (w.Comprobante.EsModoTrabajoTPV) {
+    if (w.Comprobante.VentaContado) {
       corrida.DiasCondicionVenta = 0;
     } else if (corrida.DiasCondicionVenta == 0) {
       corrida.DiasCondicionVenta = 2;
     }
   }
-  if (Entrega.GrabacionPorPedido && corrida.DiasCondicionVenta == 0) corrida.DiasCondicionVenta = 2;
+  if (w.Entrega.GrabacionPorPedido && corrida.DiasCondicionVenta == 0) corrida.DiasCondicionVenta = 2;
 }
 
-void FrmMvVentas::GrabarReinicios() {
-  Comprobante.MotivosAutorizacion.clear();
-  Cabecera.LugarEntrega = util::TextoAncho(Cabecera.LugarEntrega, 200);
+void FasesGrabar::GrabarReinicios() {
+  w.Comprobante.MotivosAutorizacion.clear();
+  w.Cabecera.LugarEntrega = util::TextoAncho(w.Cabecera.LugarEntrega, 200);
 }
 
-void FrmMvVentas::GrabarSistemaMiPyme() {
-  if (!Comprobante.EsFacturaCreditoMiPyme) return;
-  Comando.SistemaTransmisionMiPyme.clear();
+void FasesGrabar::GrabarSistemaMiPyme() {
+  if (!w.Comprobante.EsFacturaCreditoMiPyme) return;
+  w.Comando.SistemaTransmisionMiPyme.clear();
   // A fresh dialog on every save: what it holds on cancel is what a new one holds.
-  FrmSistemaDeTransmisionFacturaDeCredito dialogo(this);
+  FrmSistemaDeTransmisionFacturaDeCredito dialogo(&w);
   dialogo.Form_Load();
   ui::Operador::Actual().ShowModal(&dialogo, QStringLiteral("FrmSistemaDeTransmisionFacturaDeCredito"));
-  Comando.SistemaTransmisionMiPyme = dialogo.pSistemaDeTransmisionMiPymeFCE;
+  w.Comando.SistemaTransmisionMiPyme = dialogo.pSistemaDeTransmisionMiPymeFCE;
 }
 
-PasoGrabar FrmMvVentas::GrabarRecomendadoPor() {
-  if (!CfgSi(QStringLiteral("valida_recomendadopor_NP")) || !Igual(FNTC(), QStringLiteral("NP"))) return PasoGrabar::Sigue;
-  QLineEdit* campo = CampoEncabezado(QStringLiteral("recomendado_por"));
+PasoGrabar FasesGrabar::GrabarRecomendadoPor() {
+  if (!CfgSi(QStringLiteral("valida_recomendadopor_NP")) || !Igual(w.FNTC(), QStringLiteral("NP")))
+    return PasoGrabar::Sigue;
+  QLineEdit* campo = w.CampoEncabezado(QStringLiteral("recomendado_por"));
   if (campo == nullptr || !vb::Trim(campo->text()).isEmpty()) return PasoGrabar::Sigue;
   ui::Operador& op = ui::Operador::Actual();
   for (;;) {
@@ -109,38 +118,40 @@ PasoGrabar FrmMvVentas::GrabarRecomendadoPor() {
   return SaleDesbloqueado();
 }
 
-void FrmMvVentas::GrabarIdentificadores(CorridaGrabar& corrida) {
-  corrida.IdComprobante = ClaveDelEncabezado(*this).Texto();
-  corrida.IdAplicado = ClaveAplicadaDelEncabezado(*this).Texto();
+void FasesGrabar::GrabarIdentificadores(CorridaGrabar& corrida) {
+  corrida.IdComprobante = ClaveDelEncabezado(w).Texto();
+  corrida.IdAplicado = ClaveAplicadaDelEncabezado(w).Texto();
   corrida.PideMediosPago = corrida.DiasCondicionVenta < 1;
-  const QString tipo = FNTC();
+  const QString tipo = w.FNTC();
   if (vb::IgualAAlguno(tipo, {"NP", "PR", "REC"})) corrida.PideMediosPago = false;
-  if (Igual(tipo, QStringLiteral("FP")) && Comprobante.UsaFacturaProformaSinRegistracion) corrida.PideMediosPago = false;
-  if (Inicio.EsDebitosProveedores) corrida.PideMediosPago = false;
-  if (Inicio.pLlamadaInterna) {
+  if (Igual(tipo, QStringLiteral("FP")) && w.Comprobante.UsaFacturaProformaSinRegistracion)
+    corrida.PideMediosPago = false;
+  if (w.Inicio.EsDebitosProveedores) corrida.PideMediosPago = false;
+  if (w.Inicio.pLlamadaInterna) {
     corrida.PideMediosPago = false;
     if (corrida.DiasCondicionVenta == 0) corrida.DiasCondicionVenta = 2;
   }
-  if (Igual(vb::Trim(vb::Right(CmbTC->currentText(), 4)), QStringLiteral("RM")) && !CfgSi(QStringLiteral("UsaRemitoContado"))) {
+  if (Igual(vb::Trim(vb::Right(w.CmbTC->currentText(), 4)), QStringLiteral("RM")) &&
+      !CfgSi(QStringLiteral("UsaRemitoContado"))) {
     corrida.PideMediosPago = false;
   }
 }
 
-bool FrmMvVentas::VerificaCotizacionARCA() {
-  Comando.CotizacionARCA = vb::Currency();
-  Comando.FechaCotizacionARCA.clear();
+bool FasesGrabar::VerificaCotizacionARCA() {
+  w.Comando.CotizacionARCA = vb::Currency();
+  w.Comando.FechaCotizacionARCA.clear();
   if (!CfgSi(QStringLiteral("UsaMultilesMonedas"))) return true;
-  if (CmbMoneda->currentIndex() != 1) return true;
-  if (!vb::IgualAAlguno(FNTC(), {"FC", "NC", "ND"})) return true;
-  if (!Comprobante.EsComprobanteElectronico || Comprobante.EsExportacionElectronica) return true;
+  if (w.CmbMoneda->currentIndex() != 1) return true;
+  if (!vb::IgualAAlguno(w.FNTC(), {"FC", "NC", "ND"})) return true;
+  if (!w.Comprobante.EsComprobanteElectronico || w.Comprobante.EsExportacionElectronica) return true;
   if (ModGlobal::Estado().pAUTOCptes) return true;
 
-  const QString fecha = vb::Trim(TextoCampo(QStringLiteral("fecha")));
+  const QString fecha = vb::Trim(w.TextoCampo(QStringLiteral("fecha")));
   QString fechaAAAAMMDD;
   if (vb::IsDate(vb::Variant(fecha))) {
     fechaAAAAMMDD = vb::Format(vb::Variant(vb::CDate(vb::Variant(fecha))), QStringLiteral("yyyymmdd"));
   }
-  const vb::Currency cargada = CotizacionComprobante(QStringLiteral("2"), fecha);
+  const vb::Currency cargada = CotizacionComprobante(w.Comando, w.Comprobante, QStringLiteral("2"), fecha);
   const auto formato = [](const vb::Currency& importe) { return vb::Format(vb::Variant(importe), QStringLiteral("0.00")); };
 
   QString error;
@@ -172,40 +183,42 @@ bool FrmMvVentas::VerificaCotizacionARCA() {
       QStringLiteral("Se aplica a los importes en pesos, al asiento y al libro de IVA.") + kCrLf + kCrLf +
       QStringLiteral("Si responde No, el comprobante no se graba.");
   if (op.MsgBox(texto, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Cotizacion ARCA")) != ui::vbYes) return false;
-  Comando.CotizacionARCA = redondeada;
-  Comando.FechaCotizacionARCA = fecha;
+  w.Comando.CotizacionARCA = redondeada;
+  w.Comando.FechaCotizacionARCA = fecha;
   return true;
 }
 
-void FrmMvVentas::GrabarMoneda() {
-  if (!CmbMoneda->isVisibleTo(this) || CmbMoneda->currentIndex() <= 0) return;
-  CargaMonedaCotizacion();
-  if (vb::IgualAAlguno(FNTC(), {"FC", "NC", "NCFP", "ND"})) {
+void FasesGrabar::GrabarMoneda() {
+  if (!w.CmbMoneda->isVisibleTo(&w) || w.CmbMoneda->currentIndex() <= 0) return;
+  w.CargaMonedaCotizacion();
+  if (vb::IgualAAlguno(w.FNTC(), {"FC", "NC", "NCFP", "ND"})) {
     ui::Operador::Actual().MsgBox(
-        QStringLiteral("Los Totales estan expresados en la moneda ") + CmbMoneda->currentText() +
+        QStringLiteral("Los Totales estan expresados en la moneda ") + w.CmbMoneda->currentText() +
             QStringLiteral(", recuerde que para su registracion al Libro de IVA, y control en Cuenta Corriente, se "
                            "realizara la conversion a la moneda local, segun cotizacion actual: ") +
-            CmbMoneda->toolTip(),
+            w.CmbMoneda->toolTip(),
         ui::vbInformation, QStringLiteral("Aviso al operador"));
   }
 }
 
-void FrmMvVentas::GrabarMediosPagoModo(CorridaGrabar& corrida) {
-  if (Inicio.EsSoloRemitos && !Igual(FNTC(), QStringLiteral("RM"))) Inicio.EsSoloRemitos = false;
-  if (Inicio.EsSoloRemitos || Inicio.EsSoloNotasPedido || Inicio.EsModificacionPresupuestos) corrida.PideMediosPago = false;
-  if (Igual(vb::Trim(lblTC->text()), QStringLiteral("RM")) &&
-      vb::Trim(TextoCampo(QStringLiteral("AP_SUCURSAL"))) == QLatin1String("9999")) {
+void FasesGrabar::GrabarMediosPagoModo(CorridaGrabar& corrida) {
+  if (w.Inicio.EsSoloRemitos && !Igual(w.FNTC(), QStringLiteral("RM"))) w.Inicio.EsSoloRemitos = false;
+  if (w.Inicio.EsSoloRemitos || w.Inicio.EsSoloNotasPedido || w.Inicio.EsModificacionPresupuestos)
+    corrida.PideMediosPago = false;
+  if (Igual(vb::Trim(w.lblTC->text()), QStringLiteral("RM")) &&
+      vb::Trim(w.TextoCampo(QStringLiteral("AP_SUCURSAL"))) == QLatin1String("9999")) {
     corrida.PideMediosPago = false;
   }
 }
 
-void FrmMvVentas::GrabarFinalizaPedido(CorridaGrabar& corrida) {
-  corrida.TipoOrigen = vb::Trim(lblTC->text());
-  if (Inicio.EsModificacionPedidos || !Igual(corrida.TipoOrigen, QStringLiteral("NP")) || !Entrega.QuedanPendientesEnOrigen) {
+void FasesGrabar::GrabarFinalizaPedido(CorridaGrabar& corrida) {
+  corrida.TipoOrigen = vb::Trim(w.lblTC->text());
+  if (w.Inicio.EsModificacionPedidos || !Igual(corrida.TipoOrigen, QStringLiteral("NP")) ||
+      !w.Entrega.QuedanPendientesEnOrigen) {
     return;
   }
   if (CfgSi(QStringLiteral("FINALIZARSIEMPREPEDIDOS"))) {
-    Entrega.FinalizaPedidoOrigen = true;
+    w.Entrega.FinalizaPedidoOrigen = true;
     return;
   }
   data::DB_Dll& db = Db();
@@ -213,10 +226,10 @@ void FrmMvVentas::GrabarFinalizaPedido(CorridaGrabar& corrida) {
       db.DatosTabla(QStringLiteral("V_MV_CPTE"), corrida.IdAplicado, QStringLiteral("CERRADA"), QStringLiteral("IDCOMPROBANTE"),
                     vb::Variant(8), QStringLiteral("TC = ") + db.SQLValue(vb::Variant(corrida.TipoOrigen)), true)));
   if (cerrada.isEmpty() || Igual(cerrada, QStringLiteral("Falso")) || Igual(cerrada, QStringLiteral("False"))) {
-    if (Entrega.GrabacionPorPedido) {
-      Entrega.FinalizaPedidoOrigen = false;
+    if (w.Entrega.GrabacionPorPedido) {
+      w.Entrega.FinalizaPedidoOrigen = false;
     } else {
-      Entrega.FinalizaPedidoOrigen =
+      w.Entrega.FinalizaPedidoOrigen =
           ui::Operador::Actual().MsgBox(QStringLiteral("La nota de pedido ") + corrida.IdAplicado +
                                             QStringLiteral(" quedara con articulos pendientes.") + kCrLf +
                                             QStringLiteral("Desea Finalizar la Nota de Pedido?"),
@@ -226,24 +239,20 @@ void FrmMvVentas::GrabarFinalizaPedido(CorridaGrabar& corrida) {
   }
   // Any other text that is no yes/no value raises (type mismatch) for the command's handler.
   if (vb::CBool(vb::Variant(cerrada))) {
-    Entrega.FinalizaPedidoOrigen = !Inicio.FacturaNPPreparadas;
+    w.Entrega.FinalizaPedidoOrigen = !w.Inicio.FacturaNPPreparadas;
   } else {
-    Entrega.FinalizaPedidoOrigen = false;
+    w.Entrega.FinalizaPedidoOrigen = false;
   }
 }
 
-void FrmMvVentas::CaptionComando() {
+void FasesGrabar::CaptionComando() {
   QString titulo = QStringLiteral("Carga de Comprobantes");
-  if (Inicio.EsDevolucionProveedores) titulo = QStringLiteral("DEVOLUCION A PROVEEDORES");
-  if (Inicio.EsDebitosProveedores) titulo = QStringLiteral("DEBITOS A PROVEEDORES");
-  setWindowTitle(titulo + QString(10, QLatin1Char(' ')) + DescripcionDeEntrada(CmbTC->currentText()) +
-                 QStringLiteral(" ** ") + TextoCampo(QStringLiteral("SUCURSAL")) + QStringLiteral("-") +
-                 TextoCampo(QStringLiteral("NUMERO")) + QStringLiteral("-") + TextoCampo(QStringLiteral("LETRA")) +
-                 QStringLiteral(" **"));
-}
-
-vb::Currency FrmMvVentas::CotizacionComprobante(const QString& moneda, const QString& fecha) {
-  return voucher::CotizacionComprobante(Comando, Comprobante, moneda, fecha);
+  if (w.Inicio.EsDevolucionProveedores) titulo = QStringLiteral("DEVOLUCION A PROVEEDORES");
+  if (w.Inicio.EsDebitosProveedores) titulo = QStringLiteral("DEBITOS A PROVEEDORES");
+  w.setWindowTitle(titulo + QString(10, QLatin1Char(' ')) + DescripcionDeEntrada(w.CmbTC->currentText()) +
+                   QStringLiteral(" ** ") + w.TextoCampo(QStringLiteral("SUCURSAL")) + QStringLiteral("-") +
+                   w.TextoCampo(QStringLiteral("NUMERO")) + QStringLiteral("-") +
+                   w.TextoCampo(QStringLiteral("LETRA")) + QStringLiteral(" **"));
 }
 
 }  // namespace voucher

@@ -1,6 +1,7 @@
 // FrmMvVentas: what follows a saved voucher: order blocking, credit application, printing,
 // e-mail, sending to the central server, the automatic mode and the next voucher, and the
-// restart of the program after the configured number of saved vouchers.
+// restart of the program after the configured number of saved vouchers (the command's last
+// stretch, and the window's part PosteriorGrabacion it calls).
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -36,6 +37,7 @@
 #include "voucher/form/servicios/ServiciosSolicitudCredito.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
+#include "voucher/form/widgets/grabacion/PosteriorGrabacion.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 #include "voucher/save/GrabacionInterno.h"
 
@@ -79,17 +81,24 @@ QString Periodo(const QString& fecha) {
 
 }  // namespace
 
+PosteriorGrabacion::PosteriorGrabacion(FrmMvVentas& w) : w(w) {}
+
+PosteriorGrabacion& FrmMvVentas::Posterior() {
+  if (!posterior_) posterior_ = std::make_unique<PosteriorGrabacion>(*this);
+  return *posterior_;
+}
+
 // ---- the status line --------------------------------------------------------------------------
 
-void FrmMvVentas::MuestraMensaje(const QString& Cual) {
+void PosteriorGrabacion::MuestraMensaje(const QString& Cual) {
   // The status line never stops the save that calls it.
   data::IgnoraErrores([&] {
-    if (!lblDetalle) return;
-    QPalette p = lblDetalle->palette();
+    if (!w.lblDetalle) return;
+    QPalette p = w.lblDetalle->palette();
     const QColor blanco(255, 255, 255), amarillo(255, 255, 0);
     p.setColor(QPalette::WindowText, p.color(QPalette::WindowText) == blanco ? amarillo : blanco);
-    lblDetalle->setPalette(p);
-    if (!Cual.isEmpty()) lblDetalle->setText(Cual);
+    w.lblDetalle->setPalette(p);
+    if (!Cual.isEmpty()) w.lblDetalle->setText(Cual);
   });
 }
 
@@ -128,27 +137,27 @@ void ImprimeComprobanteGrabado(session::BarraEstado* barra, const QString& tipo,
 
 }  // namespace
 
-void FrmMvVentas::ImprimirCpte(const QString& SucNroLetra, const QString& AstSuc, const QString& AstNro,
-                               const QString& AstLetra) {
+void PosteriorGrabacion::ImprimirCpte(const QString& SucNroLetra, const QString& AstSuc, const QString& AstNro,
+                                      const QString& AstLetra) {
   ServiciosImpresion& imp = ServiciosImpresion::Actual();
   // Every step is best effort: a printing failure never undoes or reports against the save.
   const auto paso = [](const std::function<void()>& f) { data::IgnoraErrores(f); };
   const auto estado = [&](const QString& texto) {
-    if (lblDetalle) lblDetalle->setText(texto);
+    if (w.lblDetalle) w.lblDetalle->setText(texto);
   };
-  if (!Inicio.ModoFacturaElectronica) {
-    const QString destino = LblDestinoDefault ? LblDestinoDefault->text() : QString();
+  if (!w.Inicio.ModoFacturaElectronica) {
+    const QString destino = w.LblDestinoDefault ? w.LblDestinoDefault->text() : QString();
     const bool fiscal = destino.left(28).compare(kDestinoFiscal, Qt::CaseInsensitive) == 0;
-    if (!fiscal && Pulsado(TbarImp, kBotonImprimir)) {
-      const QString tipo = FNTC();
+    if (!fiscal && Pulsado(w.TbarImp, kBotonImprimir)) {
+      const QString tipo = w.FNTC();
       int lineas = 3;
       paso([&] { lineas = LineasCapitulos(); });
       paso([&] { estado(QStringLiteral("Impresion de Comprobante")); });
-      ImprimeComprobanteGrabado(sbStatusBar, tipo, SucNroLetra, lineas, FormulasImpresion);
+      ImprimeComprobanteGrabado(w.sbStatusBar, tipo, SucNroLetra, lineas, w.FormulasImpresion);
       paso([&] { estado(QStringLiteral("Finalizando Impresion de Comprobante")); });
     }
     // The receipt depends neither on the print toggle nor on the fiscal destination.
-    if (Totales().mImprimirRecibo) {
+    if (w.Totales().mImprimirRecibo) {
       int copias = 1, items = -1;
       paso([&] {
         copias = NumeroCfg(QStringLiteral("CobranzasCopiasPorPagina"));
@@ -172,26 +181,26 @@ void FrmMvVentas::ImprimirCpte(const QString& SucNroLetra, const QString& AstSuc
         impreso = imp.ImprimirComprobante(kTipoRecibo, AstSuc + AstNro + AstLetra, kReimpresion, QString(),
                                           QStringList{QString()}, formulas, seleccion, true);
       });
-      if (!impreso) AvisaSinImpresion(sbStatusBar, QStringLiteral("el recibo ") + AstSuc + AstNro + AstLetra);
+      if (!impreso) AvisaSinImpresion(w.sbStatusBar, QStringLiteral("el recibo ") + AstSuc + AstNro + AstLetra);
       paso([&] { estado(QStringLiteral("Finalizando Impresion de Recibo")); });
     }
   }
   paso([&] { estado(QString()); });
 }
 
-void FrmMvVentas::ImpresionTrasGrabacion() {
-  FNTC();  // the type's flags, read below
-  if (!Comprobante.ErrorValidacion && !Comprobante.EsComprobanteElectronico && !Inicio.ModoFacturaElectronica) {
-    const QString recibo = Grabacion.Asiento.IdComprobanteRecibo;
+void PosteriorGrabacion::ImpresionTrasGrabacion() {
+  w.FNTC();  // the type's flags, read below
+  if (!w.Comprobante.ErrorValidacion && !w.Comprobante.EsComprobanteElectronico && !w.Inicio.ModoFacturaElectronica) {
+    const QString recibo = w.Grabacion.Asiento.IdComprobanteRecibo;
     const ClaveComprobante claveRecibo = ClaveComprobante::DeTexto(recibo);
-    ImprimirCpte(Grabacion.IdComprobanteGrabado, claveRecibo.Sucursal(), claveRecibo.Numero(), claveRecibo.Letra());
+    ImprimirCpte(w.Grabacion.IdComprobanteGrabado, claveRecibo.Sucursal(), claveRecibo.Numero(), claveRecibo.Letra());
   }
 }
 
 // ---- sending ----------------------------------------------------------------------------------
 
-void FrmMvVentas::verificarEnvioRemoto(const QString& TC, const QString& IdComprobante) {
-  if (!Es(TC, "NP") || !Inicio.EsSoloNotasPedidoCD) return;
+void PosteriorGrabacion::verificarEnvioRemoto(const QString& TC, const QString& IdComprobante) {
+  if (!Es(TC, "NP") || !w.Inicio.EsSoloNotasPedidoCD) return;
   bool errorBase = false;
   const bool enviado = ServiciosNube::Actual().TransmiteComprobante(TC, IdComprobante, errorBase);
   QString mensaje;
@@ -204,21 +213,21 @@ void FrmMvVentas::verificarEnvioRemoto(const QString& TC, const QString& IdCompr
   if (!mensaje.isEmpty()) ui::Operador::Actual().MensajeTemporal(mensaje, QStringLiteral("Aviso"), kEstiloInformacion, 0);
 }
 
-void FrmMvVentas::VerificaMail() {
+void PosteriorGrabacion::VerificaMail() {
   ServiciosEnvio& envio = ServiciosEnvio::Actual();
   const bool automatico = ModGlobal::Estado().pAUTOCptes;
-  const QString tipo = FNTC();
-  QString clave = ClaveDelEncabezado(*this).Texto();
+  const QString tipo = w.FNTC();
+  QString clave = ClaveDelEncabezado(w).Texto();
   // A fixed address only when it looks like one.
-  QString fijo = TextoCampo(QStringLiteral("solicitante"));
+  QString fijo = w.TextoCampo(QStringLiteral("solicitante"));
   if (!vb::Trim(fijo).isEmpty() && !(fijo.contains(QLatin1Char('@')) && vb::Trim(fijo).length() >= 6)) fijo.clear();
   if (vb::Trim(fijo).isEmpty()) fijo.clear();
 
   bool forzar = false;
-  if (Pulsado(TbarImp, kBotonMail)) {
+  if (Pulsado(w.TbarImp, kBotonMail)) {
     if (automatico) {
-      const QString periodo = Periodo(TextoCampo(QStringLiteral("FECHA")));
-      const QString nombre = TextoCampo(QStringLiteral("NOMBRE"));
+      const QString periodo = Periodo(w.TextoCampo(QStringLiteral("FECHA")));
+      const QString nombre = w.TextoCampo(QStringLiteral("NOMBRE"));
       QString asunto = ModGlobal::Cfg(QStringLiteral("TP_V_factAutomatica_txtAsunto"));
       asunto.replace(QStringLiteral("<PERIODO>"), periodo, Qt::CaseInsensitive);
       asunto.replace(QStringLiteral("<NOMBRE>"), nombre, Qt::CaseInsensitive);
@@ -253,7 +262,7 @@ void FrmMvVentas::VerificaMail() {
     envio.FijaMostrarAntes(!enviaSolo);
     if (automatico) {
       if (Si(ModGlobal::Cfg(QStringLiteral("TP_V_factAutomatica_ExceMailProf"))) && Es(tipo, "FP")) return;
-      const QString vendedor = vb::Trim(TextoCampo(QStringLiteral("idvendedor")));
+      const QString vendedor = vb::Trim(w.TextoCampo(QStringLiteral("idvendedor")));
       const QString lista = vb::Trim(ModGlobal::CfgAux(QStringLiteral("TP_V_factAutomatica_ExceMailVdor")));
       for (const QString& codigo : lista.split(QLatin1Char(','))) {
         // An empty item (a blank list, two commas) names no seller.
@@ -264,7 +273,7 @@ void FrmMvVentas::VerificaMail() {
   } else if (automatico) {
     return;
   }
-  envio.VerificaeMail(TextoCampo(QStringLiteral("cuenta")), tipo, clave, false, forzar, fijo);
+  envio.VerificaeMail(w.TextoCampo(QStringLiteral("cuenta")), tipo, clave, false, forzar, fijo);
 }
 
 // ---- the last stretch of the save command -----------------------------------------------------
@@ -321,7 +330,7 @@ PasoGrabar FrmMvVentas::PosteriorGrabar(CorridaGrabar& corrida) {
       // 4. The automatic e-mail.
       [&] {
         RegistraPerf(kPerfAntesMail, corrida.Inicio);
-        VerificaMail();
+        Posterior().VerificaMail();
         return true;
       },
       [&] {
@@ -352,7 +361,7 @@ PasoGrabar FrmMvVentas::PosteriorGrabar(CorridaGrabar& corrida) {
       },
       // 7. The next voucher.
       [&] {
-        if (!Entrega.GrabacionPorPedido) PreparaProximoComprobante();
+        if (!Entrega.GrabacionPorPedido) Posterior().PreparaProximoComprobante();
         return true;
       },
       [&] {
@@ -368,7 +377,7 @@ PasoGrabar FrmMvVentas::PosteriorGrabar(CorridaGrabar& corrida) {
       },
       [&] {
         ++Comando.CantidadGrabados;
-        if (Comando.CantidadGrabados == Inicio.LimiteMemFac) ReiniciaPrograma();
+        if (Comando.CantidadGrabados == Inicio.LimiteMemFac) Posterior().ReiniciaPrograma();
         return true;
       },
       [&] {
@@ -381,7 +390,26 @@ PasoGrabar FrmMvVentas::PosteriorGrabar(CorridaGrabar& corrida) {
   return fin;
 }
 
-void FrmMvVentas::PreparaProximoComprobante() {
+namespace {
+
+// The reads the preparation of the next voucher makes whatever the voucher held, for it to read
+// them ahead.
+QStringList LecturasDelProximoComprobante() {
+  auto& sesion = ModGlobal::Estado();
+  data::DB_Dll& db = sesion.DbDllPrincipal();
+  QStringList l;
+  // The business unit's company data (Inicializa) and VAT rates (the totals engine), the user's
+  // row (the deposit, the user's own point of sale), and the books, which answer the type's
+  // system (the grids), letters and number switch.
+  l << db.ConsultaDatosTabla(QStringLiteral("v_ta_unidadNegocio"), util::CodigoSQL(sesion.UnidadNegocioActual, 4),
+                             QStringLiteral("codigo"))
+    << data::ConsultaFilaUsuario(db, sesion.UsuarioActual) << ast::ConsultaLibrosDeLaGrabacion();
+  return l;
+}
+
+}  // namespace
+
+void PosteriorGrabacion::PreparaProximoComprobante() {
   // The empty voucher reads the same reference rows from several of its steps (the business
   // unit, the user, the type's books): each text is read once. The memo lives for this
   // preparation only, after the save's commit, and ends by itself at any write. Where the engine
@@ -390,7 +418,7 @@ void FrmMvVentas::PreparaProximoComprobante() {
   // print settings...: mostly the same texts from one voucher to the next; their rows are read
   // afresh); where each read goes one by one that would only move them.
   // The window shows the new voucher in one paint, when it is ready.
-  const ui::RepintadoSuspendido sinRepintar(window());
+  const ui::RepintadoSuspendido sinRepintar(w.window());
   auto& sesion = ModGlobal::Estado();
   data::DB_Dll& db = sesion.DbDllPrincipal();
   std::optional<ado::ReadMemoScope> lecturas;
@@ -408,28 +436,15 @@ void FrmMvVentas::PreparaProximoComprobante() {
     data::SinMensajesDb silencio(db);
     data::IgnoraErrores([&] { data::LeeFilaUsuario(db, sesion.UsuarioActual); });
   }
-  Inicializa();
-  DetalleAplicacion();
+  w.Inicializa();
+  w.DetalleAplicacion();
 }
 
-QStringList FrmMvVentas::LecturasDelProximoComprobante() {
-  auto& sesion = ModGlobal::Estado();
-  data::DB_Dll& db = sesion.DbDllPrincipal();
-  QStringList l;
-  // The business unit's company data (Inicializa) and VAT rates (the totals engine), the user's
-  // row (the deposit, the user's own point of sale), and the books, which answer the type's
-  // system (the grids), letters and number switch.
-  l << db.ConsultaDatosTabla(QStringLiteral("v_ta_unidadNegocio"), util::CodigoSQL(sesion.UnidadNegocioActual, 4),
-                             QStringLiteral("codigo"))
-    << data::ConsultaFilaUsuario(db, sesion.UsuarioActual) << ast::ConsultaLibrosDeLaGrabacion();
-  return l;
-}
-
-void FrmMvVentas::ReiniciaPrograma() {
+void PosteriorGrabacion::ReiniciaPrograma() {
   // The new copy gets this one's parameter text on its standard input, never on its command
   // line: the text carries the user's password.
   const QString programa = ModGlobal::ProgramaEnCarpeta(ModGlobal::NombreEjecutable());
-  const QString parametros = Inicio.gLineaDeComando;
+  const QString parametros = w.Inicio.gLineaDeComando;
   std::int64_t pid = 0;
   if (vb::Trim(parametros).isEmpty()) {
     shell::LaunchRequest pedido;
@@ -447,13 +462,13 @@ void FrmMvVentas::ReiniciaPrograma() {
         vb::Clock::Actual().Now(), QStringLiteral("UtilTql1_click"),
         QStringLiteral("No se pudo reiniciar el programa: ") + programa, 0));
     data::IgnoraErrores([&] {
-      if (sbStatusBar && sbStatusBar->Indice(QStringLiteral("MENSAJE")) > 0)
-        sbStatusBar->SetTexto(QStringLiteral("MENSAJE"), QStringLiteral("No se pudo reiniciar el programa"));
+      if (w.sbStatusBar && w.sbStatusBar->Indice(QStringLiteral("MENSAJE")) > 0)
+        w.sbStatusBar->SetTexto(QStringLiteral("MENSAJE"), QStringLiteral("No se pudo reiniciar el programa"));
     });
     return;
   }
   bool cancelar = false;
-  Form_Unload(cancelar);
+  w.Form_Unload(cancelar);
 }
 
 }  // namespace voucher

@@ -1,5 +1,6 @@
-// FrmMvVentas: the save command's totals and payment checks, the supplier return, the head of the
-// save loop, the closing phase, the final line checks and the final-price conversion.
+// FrmMvVentas's part FasesGrabar: the save command's totals and payment checks, the supplier
+// return, the head of the save loop, the closing phase, the final line checks and the final-price
+// conversion.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -19,7 +20,9 @@
 #include "voucher/engine/ast.h"
 #include "data/Pasos.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/grabacion/FasesGrabar.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
+#include "voucher/save/MotorGrabacion.h"
 
 namespace voucher {
 
@@ -43,46 +46,48 @@ QString Texto(const vb::Currency& importe) { return vb::CStr(vb::Variant(importe
 
 // ------------------------------------------------------------------------------- totals
 
-PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
+PasoGrabar FasesGrabar::GrabarTotales(CorridaGrabar& c) {
   ui::Operador& op = ui::Operador::Actual();
-  const QString base = FNTC();
+  const QString base = w.FNTC();
   for (;;) {
-    clsTotales& t = Totales();
+    clsTotales& t = w.Totales();
     // A. The header data for the engine.
     t.mNoMostrarMediosDePago = !c.PideMediosPago;
-    t.mEsFacturaContado = Comprobante.EsFacturaContado;
+    t.mEsFacturaContado = w.Comprobante.EsFacturaContado;
     t.mTotalCobrarComanda = vb::Currency();
-    if (!Comprobante.EsFacturaContado && !t.mTienePagos && c.DiasCondicionVenta == 0 &&
+    if (!w.Comprobante.EsFacturaContado && !t.mTienePagos && c.DiasCondicionVenta == 0 &&
         vb::IgualAAlgunoSinEspacios(base, {"FC", "TK", "TKFC", "FP"})) {
       t.mEsFacturaContado = true;
-      Comprobante.EsFacturaContado = true;
+      w.Comprobante.EsFacturaContado = true;
     }
-    if (Inicio.FacturacionPedidosKelto || (Inicio.FacturacionPedidosMorvel && vb::IgualAAlgunoSinEspacios(base, {"FC", "FP", "NC"}))) {
+    if (w.Inicio.FacturacionPedidosKelto ||
+        (w.Inicio.FacturacionPedidosMorvel && vb::IgualAAlgunoSinEspacios(base, {"FC", "FP", "NC"}))) {
       t.mEsFacturaContado = false;
-      Comprobante.EsFacturaContado = false;
+      w.Comprobante.EsFacturaContado = false;
       if (c.DiasCondicionVenta == 0) c.DiasCondicionVenta = 2;
     }
-    t.mImporteFCAnticipo = util::TextoAImporte(Comprobante.ImporteFCAnticipo);
-    t.mDescuento = Comprobante.DescuentosCabecera[0];
-    t.mDescuento1 = Comprobante.DescuentosCabecera[1];
-    t.mDescuento2 = Comprobante.DescuentosCabecera[2];
-    t.mDescuento3 = Comprobante.DescuentosCabecera[3];
-    t.mFechaCpte = TextoCampo(QStringLiteral("Fecha"));
-    t.MPorcRecargo = util::TextoAImporte(TextoCampo(QStringLiteral("PorcRecargo"))).ToDouble();
-    if (Comprobante.AlicIvaOrigen > 0 && Inicio.EsDebitosProveedores) t.gAlicIVA = Comprobante.AlicIvaOrigen;
-    if (CmbTC->currentText().contains(QStringLiteral("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) {
-      CalculaComision();
+    t.mImporteFCAnticipo = util::TextoAImporte(w.Comprobante.ImporteFCAnticipo);
+    t.mDescuento = w.Comprobante.DescuentosCabecera[0];
+    t.mDescuento1 = w.Comprobante.DescuentosCabecera[1];
+    t.mDescuento2 = w.Comprobante.DescuentosCabecera[2];
+    t.mDescuento3 = w.Comprobante.DescuentosCabecera[3];
+    t.mFechaCpte = w.TextoCampo(QStringLiteral("Fecha"));
+    t.MPorcRecargo = util::TextoAImporte(w.TextoCampo(QStringLiteral("PorcRecargo"))).ToDouble();
+    if (w.Comprobante.AlicIvaOrigen > 0 && w.Inicio.EsDebitosProveedores) t.gAlicIVA = w.Comprobante.AlicIvaOrigen;
+    if (w.CmbTC->currentText().contains(QStringLiteral("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) {
+      w.CalculaComision();
     }
-    if (vb::Val(Comprobante.MonedaCpte) > 1) {
-      t.mCotizacion = CotizacionComprobante(QString::number(CmbMoneda->currentIndex() + 1), TextoCampo(QStringLiteral("fecha")));
+    if (vb::Val(w.Comprobante.MonedaCpte) > 1) {
+      t.mCotizacion = CotizacionComprobante(w.Comando, w.Comprobante, QString::number(w.CmbMoneda->currentIndex() + 1),
+                                            w.TextoCampo(QStringLiteral("fecha")));
     } else {
       t.mCotizacion = vb::Currency(1);
     }
 
     // Payments kept from a failed save are for the total the voucher had then: changed since, they
     // go (the operator asked first about a row already charged on the payment terminal).
-    if (Comando.PagosConservados && t.HayFrmMvVTotales() && TotalParaPagos() != Comando.TotalPagosConservados) {
-      Comando.PagosConservados = false;
+    if (w.Comando.PagosConservados && t.HayFrmMvVTotales() && TotalParaPagos() != w.Comando.TotalPagosConservados) {
+      w.Comando.PagosConservados = false;
       const std::shared_ptr<DialogoTotales> d = t.DialogoActual();
       if (!d || d->ConfirmaDescarteCobros()) {
         t.DescargaDialogo();
@@ -91,32 +96,32 @@ PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
     }
 
     // B. Totalling, with the dialog when it is shown.
-    const QString condicion = TextoCampo(QStringLiteral("CONDICIONIVA")).trimmed();
+    const QString condicion = w.TextoCampo(QStringLiteral("CONDICIONIVA")).trimmed();
     clsTotales::ArgumentosTotalizar a;
-    a.ExIvaServicios = ChkServiciosExentos->isChecked();
-    a.ExIvaArticulos = ChkInsumosExentos->isChecked();
-    a.ExIvaOtros = ChkOtrosExentos->isChecked();
-    a.MuestraFormTotales = Comando.MostrarTotales;
+    a.ExIvaServicios = w.ChkServiciosExentos->isChecked();
+    a.ExIvaArticulos = w.ChkInsumosExentos->isChecked();
+    a.ExIvaOtros = w.ChkOtrosExentos->isChecked();
+    a.MuestraFormTotales = w.Comando.MostrarTotales;
     a.Proveedor = QStringLiteral("NOENVIADO");
-    a.IDPercIB = TextoCampo(QStringLiteral("RETIBR_IDRetencion"));
-    a.IdPercIVA = TextoCampo(QStringLiteral("RETIVA_IDRetencion"));
-    t.Totalizar(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, condicion,
-                LetraEfectiva(ast::LetraComprobante(Comprobante.CondIvaEmpresa, condicion)), a);
-    RegistraPerf(QStringLiteral("FrmMvVentas.UtilTql1_click GRABAR despues Totalizar"), c.Inicio);
+    a.IDPercIB = w.TextoCampo(QStringLiteral("RETIBR_IDRetencion"));
+    a.IdPercIVA = w.TextoCampo(QStringLiteral("RETIVA_IDRetencion"));
+    t.Totalizar(w.MSFlexGrid1, w.MSFlexGrid2, w.MSFlexGrid3, condicion,
+                w.LetraEfectiva(ast::LetraComprobante(w.Comprobante.CondIvaEmpresa, condicion)), a);
+    w.RegistraPerf(QStringLiteral("FrmMvVentas.UtilTql1_click GRABAR despues Totalizar"), c.Inicio);
 
     // C. What the dialog gave.
-    clsTotales& tt = Totales();
+    clsTotales& tt = w.Totales();
     if (!c.PideMediosPago) {
       tt.mTotalCobrado = vb::Currency();
       tt.mTienePagos = false;
     }
-    Comando.TotalesAceptados = false;
+    w.Comando.TotalesAceptados = false;
     if (!tt.Aceptar) return PasoGrabar::Cierre;
-    Comando.TotalesAceptados = true;
+    w.Comando.TotalesAceptados = true;
 
     // D. Payment checks.
     if (!tt.mTienePagos && c.DiasCondicionVenta == 0 && vb::IgualAAlgunoSinEspacios(base, {"TK", "TKFC", "FC", "FP"})) {
-      Comprobante.ErrorValidacion = true;
+      w.Comprobante.ErrorValidacion = true;
       op.MsgBox(QStringLiteral("Debe ingresar los Medios de Pago por que el Cliente tiene indicada la Condicion de Venta "
                                "contado en el Maestro de Clientes."),
                 ui::vbCritical, kAvisoOperador);
@@ -137,16 +142,17 @@ PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
     // (without the card surcharge, which its acceptance adds anew).
     const auto rechazo = [&](bool quitaRecargo) {
       bool descarta = true;
-      if (auto d = Totales().DialogoActual()) descarta = d->ConfirmaDescarteCobros();
-      if (quitaRecargo || !descarta) Calculo().EliminaRecargo();
+      if (auto d = w.Totales().DialogoActual()) descarta = d->ConfirmaDescarteCobros();
+      if (quitaRecargo || !descarta) w.Calculo().EliminaRecargo();
       return descarta;
     };
     // What the voucher bills in the currency of the payments: a voucher in another currency bills
     // its debits at the voucher's rate.
-    const bool otraMoneda = vb::Val(Comprobante.MonedaCpte) > 1;
+    const bool otraMoneda = vb::Val(w.Comprobante.MonedaCpte) > 1;
     const vb::Currency facturado = otraMoneda ? PorTexto(debitos * tt.mCotizacion) : debitos;
     bool rechazado = false, descartado = true;
-    if (c.PideMediosPago && (vb::IgualAAlgunoSinEspacios(base, {"NC", "NCFP"}) || Comprobante.EsModoTrabajoTPV || Comprobante.EsFacturaContado)) {
+    if (c.PideMediosPago && (vb::IgualAAlgunoSinEspacios(base, {"NC", "NCFP"}) || w.Comprobante.EsModoTrabajoTPV ||
+                             w.Comprobante.EsFacturaContado)) {
       if (otraMoneda) {
         if (cobrado + creditos < facturado) {
           aviso("Total Cobrado incorrecto -Vuelva a intentarlo");
@@ -186,96 +192,96 @@ PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
   }
 }
 
-void FrmMvVentas::GrabarDevolucionProveedor() {
-  if (Inicio.EsDevolucionProveedores) DatosDevolucionProveedores();
+void FasesGrabar::GrabarDevolucionProveedor() {
+  if (w.Inicio.EsDevolucionProveedores) w.DatosDevolucionProveedores();
 }
 
 // ------------------------------------------------------------------------------- the save loop's head
 
-PasoGrabar FrmMvVentas::CabezaBucleGrabar(CorridaGrabar& c) {
+PasoGrabar FasesGrabar::CabezaBucleGrabar(CorridaGrabar& c) {
   if (c.Colisiones > 5) {
     ui::Operador::Actual().MsgBox(QStringLiteral("Se ha detectado la numeracion duplicada!") + QStringLiteral("\r\n") +
                                       QStringLiteral("Cambie la misma y vuelva a intentarlo!"),
                                   ui::vbInformation, QStringLiteral("Atencion"));
     return PasoGrabar::Cierre;
   }
-  if (vb::IgualAAlgunoSinEspacios(FNTC(), {"TK", "TKFC", "FC"}) && !MontoMaximoConsFinal()) {
+  if (vb::IgualAAlgunoSinEspacios(w.FNTC(), {"TK", "TKFC", "FC"}) && !w.MontoMaximoConsFinal()) {
     // Not saved: a new totals engine for the next attempt.
-    totales_.reset();
-    SalidaAbortoGrabar();
+    w.totales_.reset();
+    w.SalidaAbortoGrabar();
     return PasoGrabar::Sale;
   }
   bool ok = false;
   DatosValidos2(ok);
   if (!ok) {
-    FinComando();
+    w.FinComando();
     return PasoGrabar::Sale;
   }
-  if (!c.Concepto) c.Concepto = TextoCampo(QStringLiteral("CONCEPTO"));
+  if (!c.Concepto) c.Concepto = w.TextoCampo(QStringLiteral("CONCEPTO"));
   return PasoGrabar::Sigue;
 }
 
-vb::Currency FrmMvVentas::TotalParaPagos() {
-  const QString condicion = TextoCampo(QStringLiteral("CONDICIONIVA")).trimmed();
-  return Totales().ObtieneImporte(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, condicion,
-                                  LetraEfectiva(ast::LetraComprobante(Comprobante.CondIvaEmpresa, condicion)),
-                                  TextoCampo(QStringLiteral("RETIBR_IDRetencion")),
-                                  TextoCampo(QStringLiteral("RETIVA_IDRetencion")), ChkServiciosExentos->isChecked(),
-                                  ChkInsumosExentos->isChecked(), ChkOtrosExentos->isChecked());
+vb::Currency FasesGrabar::TotalParaPagos() {
+  const QString condicion = w.TextoCampo(QStringLiteral("CONDICIONIVA")).trimmed();
+  return w.Totales().ObtieneImporte(
+      w.MSFlexGrid1, w.MSFlexGrid2, w.MSFlexGrid3, condicion,
+      w.LetraEfectiva(ast::LetraComprobante(w.Comprobante.CondIvaEmpresa, condicion)),
+      w.TextoCampo(QStringLiteral("RETIBR_IDRetencion")), w.TextoCampo(QStringLiteral("RETIVA_IDRetencion")),
+      w.ChkServiciosExentos->isChecked(), w.ChkInsumosExentos->isChecked(), w.ChkOtrosExentos->isChecked());
 }
 
 // ------------------------------------------------------------------------------- the closing phase
 
-void FrmMvVentas::CierreGrabar() {
+void FasesGrabar::CierreGrabar() {
   // The dialog goes, unless a failed save keeps it with the payments typed (until the voucher is
   // saved or given up).
-  if (!Comando.PagosConservados || !Comprobante.ErrorValidacion) {
-    DescargarFormTotales();
-    Comando.PagosConservados = false;
+  if (!w.Comando.PagosConservados || !w.Comprobante.ErrorValidacion) {
+    w.DescargarFormTotales();
+    w.Comando.PagosConservados = false;
   }
-  Comando.GrabandoCpte = false;
-  Comprobante.RecalculandoLineas = false;
+  w.Comando.GrabandoCpte = false;
+  w.Comprobante.RecalculandoLineas = false;
   // Working through received bonus books: the next group is loaded.
-  if (Inicio.EsNCBonos && !Comprobante.ErrorValidacion) CargarBonosRecepcionados();
+  if (w.Inicio.EsNCBonos && !w.Comprobante.ErrorValidacion) w.CargarBonosRecepcionados();
   // Working through a list of supplier debit notes: the list is done, the window closes.
-  if (Inicio.ListaDebitosPendiente.isEmpty() && Inicio.ModoListaDebitos) {
+  if (w.Inicio.ListaDebitosPendiente.isEmpty() && w.Inicio.ModoListaDebitos) {
     bool cancelar = false;
-    Form_Unload(cancelar);
+    w.Form_Unload(cancelar);
   }
   // An invoice made from an order offers the customer's next pending order.
-  if (vb::IgualAAlgunoSinEspacios(FNTC(), {"FP", "FC"}) && vb::IgualAAlgunoSinEspacios(lblTC->text(), {"NP"}) && !gCmnCpte().NPP_Cliente.isEmpty() &&
-      !gCmnCpte().NPP_IDCpte.isEmpty()) {
-    PoneCampo(QStringLiteral("CUENTA"), gCmnCpte().NPP_Cliente);
-    CampoValida(Campo(QStringLiteral("CUENTA")));
-    TbrCargaCpte_ButtonClick(TbrCargaCpte->Buttons(4));
+  if (vb::IgualAAlgunoSinEspacios(w.FNTC(), {"FP", "FC"}) && vb::IgualAAlgunoSinEspacios(w.lblTC->text(), {"NP"}) &&
+      !w.gCmnCpte().NPP_Cliente.isEmpty() && !w.gCmnCpte().NPP_IDCpte.isEmpty()) {
+    w.PoneCampo(QStringLiteral("CUENTA"), w.gCmnCpte().NPP_Cliente);
+    w.CampoValida(w.Campo(QStringLiteral("CUENTA")));
+    w.TbrCargaCpte_ButtonClick(w.TbrCargaCpte->Buttons(4));
   }
-  if (Comprobante.ErrorValidacion && ModGlobal::Estado().pAUTOCptes) {
-    Inicio.pAceptar = true;
-    Inicio.pCancelar = false;
+  if (w.Comprobante.ErrorValidacion && ModGlobal::Estado().pAUTOCptes) {
+    w.Inicio.pAceptar = true;
+    w.Inicio.pCancelar = false;
     bool cancelar = false;
-    Form_Unload(cancelar);
-    hide();
+    w.Form_Unload(cancelar);
+    w.hide();
     // The hidden window does not keep the progress notice open nor stay locked for the next
     // voucher of the run.
-    FinComando();
+    w.FinComando();
     return;
   }
-  SSTab1->setEnabled(true);
-  FrmEnc->setEnabled(true);
-  HabilitaGrabar(true);
-  FinComando();
+  w.SSTab1->setEnabled(true);
+  w.FrmEnc->setEnabled(true);
+  w.HabilitaGrabar(true);
+  w.FinComando();
 }
 
 // ------------------------------------------------------------------------------- final line checks
 
-void FrmMvVentas::DatosValidos2(bool& ok) {
-  ui::FlexGrid& g = *MSFlexGrid2;
-  Comprobante.ErrorValidacion = false;
-  Comprobante.RecalculandoLineas = true;
+void FasesGrabar::DatosValidos2(bool& ok) {
+  ui::FlexGrid& g = *w.MSFlexGrid2;
+  w.Comprobante.ErrorValidacion = false;
+  w.Comprobante.RecalculandoLineas = true;
   struct Fin {
     bool& f;
     ~Fin() { f = false; }
-  } fin{Comprobante.RecalculandoLineas};
+  } fin{w.Comprobante.RecalculandoLineas};
   for (int r = 1; r < g.Rows(); ++r) {
     g.SetRow(r);
     if (g.TextMatrix(r, CA::Codigo).isEmpty()) continue;
@@ -283,38 +289,38 @@ void FrmMvVentas::DatosValidos2(bool& ok) {
     if (vb::IgualAAlgunoSinEspacios(g.TextMatrix(r, CA::AuxEsExento), {"1", "-1"})) g.SetTextMatrix(r, CA::IVA, QStringLiteral("0"));
     if (util::TextoAImporte(g.TextMatrix(r, CA::Cantidad)) == vb::Currency()) continue;
     QString mensaje;
-    Calculo().AnalizaPrecioForzado(mensaje);
+    w.Calculo().AnalizaPrecioForzado(mensaje);
     if (mensaje.isEmpty()) {
       const double entregado = vb::Val(g.TextMatrix(r, CA::Entregado));
       const double pedido = vb::Val(g.TextMatrix(r, CA::Cantidad));
       if (entregado > 0 && pedido < entregado) mensaje = QStringLiteral("La cantidad entregada no puede superar la cantidad pedida");
     }
     if (!mensaje.isEmpty()) {
-      Comprobante.ErrorValidacion = true;
+      w.Comprobante.ErrorValidacion = true;
       ui::Operador::Actual().MsgBox(QStringLiteral("Articulo: ") + g.TextMatrix(r, CA::Codigo).trimmed() + QStringLiteral(" ") +
                                         g.TextMatrix(r, CA::Descripcion).trimmed() + QStringLiteral("\r\n") + mensaje,
                                     ui::vbInformation, QStringLiteral("Aviso al Operador!"));
       break;
     }
   }
-  ok = !Comprobante.ErrorValidacion;
+  ok = !w.Comprobante.ErrorValidacion;
 }
 
 // ------------------------------------------------------------------------------- final prices
 
-void FrmMvVentas::ConviertePreciosFinales(bool antesDeGrabar) {
-  if (!Inicio.PreciosFinales) return;
-  ui::FlexGrid& g = *MSFlexGrid2;
-  clsTotales& t = Totales();
-  const QString base = FNTC();
+void FasesGrabar::ConviertePreciosFinales(bool antesDeGrabar) {
+  if (!w.Inicio.PreciosFinales) return;
+  ui::FlexGrid& g = *w.MSFlexGrid2;
+  clsTotales& t = w.Totales();
+  const QString base = w.FNTC();
   const bool soloIva = vb::IgualAAlgunoSinEspacios(base, {"RM", "NP"});
   struct Fin {
     bool& f;
     ~Fin() { f = false; }
-  } fin{Comprobante.RecorriendoGrilla};
+  } fin{w.Comprobante.RecorriendoGrilla};
   const auto importe = [&](int r, int col) { return util::TextoAImporte(g.TextMatrix(r, col)); };
   for (int r = 1; r < g.Rows(); ++r) {
-    Comprobante.RecorriendoGrilla = true;
+    w.Comprobante.RecorriendoGrilla = true;
     g.SetRow(r);
     vb::Currency precio = importe(r, CA::Importe);
     double p = 0;
@@ -323,7 +329,7 @@ void FrmMvVentas::ConviertePreciosFinales(bool antesDeGrabar) {
     } else if (t.mPorcentajeRetIVA > vb::Currency()) {
       p = t.mPorcentajeRetIVA.ToDouble();
     }
-    const double i = Inicio.AlicIvaGeneral;
+    const double i = w.Inicio.AlicIvaGeneral;
     const vb::Currency impuestos = importe(r, CA::Impuestos) + importe(r, CA::ITC);
     if (p > 0) {
       const double P = precio.ToDouble();

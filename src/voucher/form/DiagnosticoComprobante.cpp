@@ -1,4 +1,4 @@
-// FrmMvVentas: two diagnostic writers about the voucher on screen, each appending one line to
+// Two diagnostic writers about the voucher being entered in a window, each appending one line to
 // a Windows-1252 text file in the workstation's data folder: the control file "CtCptes.xls"
 // (tab-separated, for a spreadsheet) and the event log "EVENTVSC.LOG" (items in print zones of
 // 14 characters). Both are best effort: a file that cannot be written leaves no line and no
@@ -6,7 +6,6 @@
 #include <QFile>
 #include <algorithm>
 #include <functional>
-#include <QLineEdit>
 
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
@@ -19,7 +18,9 @@
 #include "platform/vb/Dates.h"
 #include "platform/vb/Format.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/engine/clsTotales.h"
+#include "voucher/form/DiagnosticoComprobante.h"
+#include "voucher/form/VentanaComprobante.h"
 
 namespace voucher {
 
@@ -36,7 +37,7 @@ void Anexa(const QString& archivo, const QString& linea) {
 
 }  // namespace
 
-void FrmMvVentas::ControlCptes(const QString& Mensaje) {
+void ControlCptes(VentanaComprobante& v, const QString& Mensaje) {
   // Each field on its own: one that cannot be read is left empty.
   QStringList campos;
   const auto agrega = [&](const std::function<QString()>& f) {
@@ -45,18 +46,18 @@ void FrmMvVentas::ControlCptes(const QString& Mensaje) {
     campos << valor;
   };
   agrega([] { return maestros::Principal().gUsuario; });
-  agrega([&] { return TextoCampo(QStringLiteral("FECHA")); });
-  agrega([&] { return FNTC(); });
-  agrega([&] { return TextoCampo(QStringLiteral("SUCURSAL")); });
-  agrega([&] { return TextoCampo(QStringLiteral("NUMERO")); });
-  agrega([&] { return TextoCampo(QStringLiteral("LETRA")); });
-  agrega([&] { return vb::CStr(vb::Variant(Totales().mTotal)); });
+  agrega([&] { return v.TextoCampo(QStringLiteral("FECHA")); });
+  agrega([&] { return v.FNTC(); });
+  agrega([&] { return v.TextoCampo(QStringLiteral("SUCURSAL")); });
+  agrega([&] { return v.TextoCampo(QStringLiteral("NUMERO")); });
+  agrega([&] { return v.TextoCampo(QStringLiteral("LETRA")); });
+  agrega([&] { return vb::CStr(vb::Variant(v.Totales().mTotal)); });
   agrega([] { return vb::CStr(vb::Variant(vb::Now())); });
   campos << Mensaje;
   data::IgnoraErrores([&] { Anexa(QStringLiteral("CtCptes.xls"), campos.join(QLatin1Char('\t'))); });
 }
 
-void FrmMvVentas::RegistraEventosVsC(const QString& Mensaje) {
+void RegistraEventosVsC(VentanaComprobante& v, const QString& Mensaje) {
   QString linea;
   // Each item starts at the next print zone; one that reaches into a zone pushes the next item
   // to the zone after it.
@@ -70,7 +71,7 @@ void FrmMvVentas::RegistraEventosVsC(const QString& Mensaje) {
   data::IgnoraErrores([&] {
     zona(vb::Format(vb::Variant(vb::Now()), ModGlobal::FmtFechaHora()));
     zona(ModGlobal::NombreEjecutable());
-    zona(Comprobante.TCActual + QLatin1Char(' ') + Comprobante.IdComprobanteActual);
+    zona(v.Comprobante.TCActual + QLatin1Char(' ') + v.Comprobante.IdComprobanteActual);
     linea += Mensaje;
     Anexa(QStringLiteral("EVENTVSC.LOG"), linea);
   });
