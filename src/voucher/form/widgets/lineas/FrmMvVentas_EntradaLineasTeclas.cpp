@@ -38,6 +38,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/EditorLineas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_EntradaLineas.h"
 
 namespace voucher {
@@ -161,7 +162,7 @@ void FrmMvVentas::TxtEdit2_KeyDown(int& KeyCode, int Shift) {
     return;
   } else if (KeyCode == kEnter || KeyCode == kArriba || KeyCode == kAbajo) {
     // A quantity the evaluator could not read is refused by the quantity's own validation.
-    LecturaCantidad = EvaluaAritmetica(Formulas(), txtEdit2);
+    LecturaCantidad = EvaluaAritmetica(editorLineas_->Formulas(), txtEdit2);
     IniciaValidacionCampo();
     CampoValida(txtEdit2);
     LecturaCantidad = common::cFormulas::Lectura::Valida;
@@ -171,7 +172,7 @@ void FrmMvVentas::TxtEdit2_KeyDown(int& KeyCode, int Shift) {
   if (!Comprobante.ErrorValidacion) {
     EditKeyCode(MSFlexGrid2, txtEdit2, KeyCode, 0);
   } else if (MSFlexGrid2->Col() == ColArticulos::Codigo) {
-    DescartaCodigoRechazado();
+    editorLineas_->DescartaCodigoRechazado();
   }
   Comprobante.ValidandoCampo = false;
 }
@@ -181,75 +182,84 @@ void FrmMvVentas::TxtEdit2_KeyDown(int& KeyCode, int Shift) {
 // on the grid at the code cell, so that the row stays as it was and neither the grid's write-back
 // of the editor nor a further Enter brings the refused code back. A load or a recalculation
 // reads the refusal itself and keeps the editor as it left it.
-void FrmMvVentas::DescartaCodigoRechazado() {
-  if (CargaPorPrograma(Comprobante) || txtEdit2->isHidden()) return;
-  txtEdit2->setText(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), ColArticulos::Codigo));
-  if (ui::FlexGridView* vista = VistaDe(MSFlexGrid2)) vista->setFocus(Qt::OtherFocusReason);
-  txtEdit2->setVisible(false);
+void EditorLineas::DescartaCodigoRechazado() {
+  if (CargaPorPrograma(w.Comprobante) || w.txtEdit2->isHidden()) return;
+  w.txtEdit2->setText(w.MSFlexGrid2->TextMatrix(w.MSFlexGrid2->Row(), ColArticulos::Codigo));
+  if (ui::FlexGridView* vista = w.VistaDe(w.MSFlexGrid2)) vista->setFocus(Qt::OtherFocusReason);
+  w.txtEdit2->setVisible(false);
 }
 
 // ---------------------------------------------------------------- typed characters
 
-void FrmMvVentas::TxtEdit_KeyPress(int& KeyAscii) {
-  if (ValidacionEnCurso()) {
+void EditorLineas::TxtEdit_KeyPress(int& KeyAscii) {
+  if (w.ValidacionEnCurso()) {
     KeyAscii = 0;
     return;
   }
-  if (IgualSinBlancos(TxtEdit->property("DataField").toString(), "HorasEstimadas")) {
-    ModGlobal::ValidaHoraTexto(TxtEdit, KeyAscii);
+  if (IgualSinBlancos(w.TxtEdit->property("DataField").toString(), "HorasEstimadas")) {
+    ModGlobal::ValidaHoraTexto(w.TxtEdit, KeyAscii);
   } else {
-    util::FiltraTecla(TxtEdit, KeyAscii);
+    util::FiltraTecla(w.TxtEdit, KeyAscii);
   }
   if (KeyAscii == kEnter) KeyAscii = 0;
 }
 
-void FrmMvVentas::TxtEdit2_KeyPress(int& KeyAscii) {
-  if (ValidacionEnCurso()) {
+void EditorLineas::TxtEdit2_KeyPress(int& KeyAscii) {
+  if (w.ValidacionEnCurso()) {
     KeyAscii = 0;
     return;
   }
-  if (EsAritmetica(txtEdit2)) {
+  if (EsAritmetica(w.txtEdit2)) {
     // The confirm key has already evaluated and validated a visible editor. An editor a refusal
     // emptied stays empty: the next digits typed are the whole new value, not digits after "0,00".
-    if (KeyAscii == kEnter && !txtEdit2->isHidden() && !vb::Trim(txtEdit2->text()).isEmpty())
-      EvaluaAritmetica(Formulas(), txtEdit2);
+    if (KeyAscii == kEnter && !w.txtEdit2->isHidden() && !vb::Trim(w.txtEdit2->text()).isEmpty())
+      EvaluaAritmetica(Formulas(), w.txtEdit2);
     return;
   }
-  util::FiltraTecla(txtEdit2, KeyAscii);
+  util::FiltraTecla(w.txtEdit2, KeyAscii);
   if (KeyAscii == kEnter) KeyAscii = 0;
 }
 
-void FrmMvVentas::txtEdit3_KeyPress(int& KeyAscii) {
-  if (ValidacionEnCurso()) {
+void EditorLineas::txtEdit3_KeyPress(int& KeyAscii) {
+  if (w.ValidacionEnCurso()) {
     KeyAscii = 0;
     return;
   }
-  if (Comprobante.AcotaLargoOCenFC && MSFlexGrid3->Col() == ColConceptos::Detalle) {
-    const int ancho = QFontMetrics(txtEdit3->font()).horizontalAdvance(txtEdit3->text()) * ui::kTwipsPorPixel;
-    if (ancho >= MSFlexGrid3->ColWidth(ColConceptos::Detalle) || KeyAscii == kRetroceso || KeyAscii == kEnter) {
+  if (w.Comprobante.AcotaLargoOCenFC && w.MSFlexGrid3->Col() == ColConceptos::Detalle) {
+    const int ancho = QFontMetrics(w.txtEdit3->font()).horizontalAdvance(w.txtEdit3->text()) * ui::kTwipsPorPixel;
+    if (ancho >= w.MSFlexGrid3->ColWidth(ColConceptos::Detalle) || KeyAscii == kRetroceso || KeyAscii == kEnter) {
       KeyAscii = 0;
       return;
     }
   }
-  util::FiltraTecla(txtEdit3, KeyAscii);
+  util::FiltraTecla(w.txtEdit3, KeyAscii);
   if (KeyAscii == kEnter) KeyAscii = 0;
 }
 
 // The last-prices list: Enter puts the chosen earlier price (without VAT) into the price editor
 // and validates it.
-void FrmMvVentas::List3_KeyDown(int& KeyCode, int Shift) {
+void EditorLineas::List3_KeyDown(int& KeyCode, int Shift) {
   (void)Shift;
-  if (KeyCode != kEnter || !List3->currentItem()) return;
-  const QString precio = List3->currentItem()->text().mid(400).trimmed();
-  List3->setVisible(false);
-  txtEdit2->setText(precio);
-  txtEdit2->setFocus(Qt::OtherFocusReason);
+  if (KeyCode != kEnter || !w.List3->currentItem()) return;
+  const QString precio = w.List3->currentItem()->text().mid(400).trimmed();
+  w.List3->setVisible(false);
+  w.txtEdit2->setText(precio);
+  w.txtEdit2->setFocus(Qt::OtherFocusReason);
   int enter = kEnter;
-  TxtEdit2_KeyDown(enter, 0);
+  w.TxtEdit2_KeyDown(enter, 0);
   KeyCode = 0;
 }
 
 // ---------------------------------------------------------------- navigation
+
+namespace {
+// The cursor one row up (never onto the fixed row), the editor with that cell's text.
+void FilaAnterior(ui::FlexGrid* Grilla, QLineEdit* Editor) {
+  if (Grilla->Row() <= 1) return;
+  Grilla->SetRow(Grilla->Row() - 1);
+  Editor->setText(Grilla->Text());
+}
+}  // namespace
 
 bool FrmMvVentas::SiguienteFila(ui::FlexGrid* Grilla, QLineEdit* Editor, int KeyCode) {
   if (Grilla->Row() < Grilla->Rows() - 1) {
@@ -274,14 +284,8 @@ bool FrmMvVentas::SiguienteFila(ui::FlexGrid* Grilla, QLineEdit* Editor, int Key
   return true;
 }
 
-void FrmMvVentas::FilaAnterior(ui::FlexGrid* Grilla, QLineEdit* Editor) {
-  if (Grilla->Row() <= 1) return;
-  Grilla->SetRow(Grilla->Row() - 1);
-  Editor->setText(Grilla->Text());
-}
-
-int FrmMvVentas::ColumnaTrasLista() {
-  const ui::FlexGrid* g = MSFlexGrid2;
+int EditorLineas::ColumnaTrasLista() {
+  const ui::FlexGrid* g = w.MSFlexGrid2;
   const int fila = g->Row();
   if (ModGlobal::Estado().Maderera) {
     if (vb::Trim(g->TextMatrix(fila, ColArticulos::PideMedidas)) == QLatin1String("1")) {
@@ -350,7 +354,7 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
         } else if (c.ListaPreciosPorItem) {
           Grilla->SetCol(ColArticulos::Lista);
         } else {
-          Grilla->SetCol(ColumnaTrasLista());
+          Grilla->SetCol(editorLineas_->ColumnaTrasLista());
         }
         if (ChkCodigoBarra && ChkCodigoBarra->isChecked() &&
             vb::Trim(Grilla->TextMatrix(fila, ColArticulos::AuxPideSerie)) != QLatin1String("-1"))
@@ -365,7 +369,7 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
         Grilla->SetCol(c.ListaPreciosPorItem ? ColArticulos::Lista : ColArticulos::Cantidad);
         return true;
       case ColArticulos::Lista:
-        if (c.ListaPreciosPorItem) Grilla->SetCol(ColumnaTrasLista());
+        if (c.ListaPreciosPorItem) Grilla->SetCol(editorLineas_->ColumnaTrasLista());
         return true;
       case ColArticulos::Ancho:
         Grilla->SetCol(ColArticulos::UD);
@@ -446,7 +450,7 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
          // The grid takes the focus and its GotFocus writes the editor back into the cell.
          if (vista) vista->setFocus(Qt::OtherFocusReason);
          ui::DoEvents();
-         DevuelveEditor(Grilla, Editor);  // when the focus could not move (window not active)
+         editorLineas_->DevuelveEditor(Grilla, Editor);  // when the focus could not move (window not active)
          seguir = regla();
          return true;
        },

@@ -27,6 +27,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/PreciosTicket.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/EntradaRapidaVentana.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_EntradaLineas.h"
 
 namespace voucher {
@@ -55,31 +56,31 @@ void Blanco(QLineEdit* caja) { lineas::PintaEditor(caja, kBlanco, 0); }
 
 // ---------------------------------------------------------------- shared steps
 
-void FrmMvVentas::FilaEntradaRapida(int Columna) {
-  MSFlexGrid2->SetRow(MSFlexGrid2->Rows() - 1);
-  MSFlexGrid2->SetCol(Columna);
+void EntradaRapidaVentana::FilaEntradaRapida(int Columna) {
+  w.MSFlexGrid2->SetRow(w.MSFlexGrid2->Rows() - 1);
+  w.MSFlexGrid2->SetCol(Columna);
 }
 
-void FrmMvVentas::PreparaCajaRapida(QLineEdit* Caja, int Columna) {
-  gCmnCpte().TextPropiedades(EditorDe(Caja), Columna);
-  CampoActual = Caja;
+void EntradaRapidaVentana::PreparaCajaRapida(QLineEdit* Caja, int Columna) {
+  w.gCmnCpte().TextPropiedades(w.EditorDe(Caja), Columna);
+  w.CampoActual = Caja;
 }
 
-void FrmMvVentas::ValidaCajaRapida(QLineEdit* Caja) {
+void EntradaRapidaVentana::ValidaCajaRapida(QLineEdit* Caja) {
   // The bar's validations run their interactive steps (boxes, lookups): no loader is writing.
-  Comprobante.CargandoLineas = false;
-  CampoValida(Caja);
-  Comprobante.CargandoLineas = false;
+  w.Comprobante.CargandoLineas = false;
+  w.CampoValida(Caja);
+  w.Comprobante.CargandoLineas = false;
 }
 
-void FrmMvVentas::TerminaLineaRapida() {
-  ui::FlexGrid& g = *MSFlexGrid2;
+void EntradaRapidaVentana::TerminaLineaRapida() {
+  ui::FlexGrid& g = *w.MSFlexGrid2;
   g.SetRows(g.Rows() + 1);
   g.SetRow(g.Rows() - 1);
   if (g.Height() > 0 && g.CellTop() + g.CellHeight() > g.Height()) g.SetTopRow(g.TopRow() + 1);
-  TxtAux1->setFocus(Qt::OtherFocusReason);
-  TxtAux1->clear();
-  TxtAux2->clear();
+  w.TxtAux1->setFocus(Qt::OtherFocusReason);
+  w.TxtAux1->clear();
+  w.TxtAux2->clear();
 }
 
 // ---------------------------------------------------------------- code box
@@ -95,17 +96,17 @@ void FrmMvVentas::TxtAux1_GotFocus() {
   TxtAux1->selectAll();
   Blanco(TxtAux2);
   Blanco(TxtAux3);
-  FilaEntradaRapida(C::Codigo);
-  PreparaCajaRapida(TxtAux1, C::Codigo);
+  entradaRapida_->FilaEntradaRapida(C::Codigo);
+  entradaRapida_->PreparaCajaRapida(TxtAux1, C::Codigo);
 }
 
-void FrmMvVentas::TxtAux1_KeyDown(int& KeyCode, int Shift) {
+void EntradaRapidaVentana::TxtAux1_KeyDown(int& KeyCode, int Shift) {
   (void)KeyCode;
   (void)Shift;
-  data::IgnoraErrores([&] { PreparaCajaRapida(TxtAux1, C::Codigo); });
+  data::IgnoraErrores([&] { PreparaCajaRapida(w.TxtAux1, C::Codigo); });
 }
 
-void FrmMvVentas::TxtAux1_LostFocus() { Blanco(TxtAux1); }
+void EntradaRapidaVentana::TxtAux1_LostFocus() { Blanco(w.TxtAux1); }
 
 void FrmMvVentas::TxtAux1_KeyPress(int& KeyAscii) {
   if (KeyAscii != kEnter) return;
@@ -118,15 +119,15 @@ void FrmMvVentas::TxtAux1_KeyPress(int& KeyAscii) {
     if (seguir) data::IgnoraErrores(f);
   };
   paso([&] {
-    FilaEntradaRapida(C::Codigo);
+    entradaRapida_->FilaEntradaRapida(C::Codigo);
     if (!vb::Trim(g.TextMatrix(g.Row(), C::Codigo)).isEmpty()) {
       g.SetRows(g.Rows() + 1);
-      FilaEntradaRapida(C::Codigo);
+      entradaRapida_->FilaEntradaRapida(C::Codigo);
     }
   });
-  paso([&] { PreparaCajaRapida(TxtAux1, C::Codigo); });
+  paso([&] { entradaRapida_->PreparaCajaRapida(TxtAux1, C::Codigo); });
   paso([&] { etiqueta = EsEtiquetaBalanza(TxtAux1->text()); });
-  paso([&] { ValidaCajaRapida(TxtAux1); });
+  paso([&] { entradaRapida_->ValidaCajaRapida(TxtAux1); });
   paso([&] {
     if (!Comprobante.ErrorValidacion) return;
     g.SetTextMatrix(g.Row(), C::Codigo, QString());
@@ -184,10 +185,10 @@ void FrmMvVentas::TxtAux2_GotFocus() {
   });
 }
 
-void FrmMvVentas::TxtAux2_LostFocus() {
-  Blanco(TxtAux2);
-  PicCalc->setVisible(false);
-  Calculo().RefrescaTotalComprobante();
+void EntradaRapidaVentana::TxtAux2_LostFocus() {
+  Blanco(w.TxtAux2);
+  w.PicCalc->setVisible(false);
+  w.Calculo().RefrescaTotalComprobante();
 }
 
 void FrmMvVentas::TxtAux2_KeyPress(int& KeyAscii) {
@@ -203,10 +204,10 @@ void FrmMvVentas::TxtAux2_KeyPress(int& KeyAscii) {
     seguir = false;
   });
   paso([&] {
-    FilaEntradaRapida(C::Cantidad);
-    PreparaCajaRapida(TxtAux2, C::Cantidad);
+    entradaRapida_->FilaEntradaRapida(C::Cantidad);
+    entradaRapida_->PreparaCajaRapida(TxtAux2, C::Cantidad);
   });
-  paso([&] { ValidaCajaRapida(TxtAux2); });
+  paso([&] { entradaRapida_->ValidaCajaRapida(TxtAux2); });
   paso([&] {
     if (!Comprobante.ErrorValidacion) return;
     if (!Inicio.HabilitaGrillaTPV) TxtAux1->setFocus(Qt::OtherFocusReason);
@@ -217,7 +218,7 @@ void FrmMvVentas::TxtAux2_KeyPress(int& KeyAscii) {
       if (Inicio.ConfirmaPrecio) {
         TxtAux3->setFocus(Qt::OtherFocusReason);
       } else {
-        TerminaLineaRapida();
+        entradaRapida_->TerminaLineaRapida();
       }
       return;
     }
@@ -245,10 +246,10 @@ void FrmMvVentas::TxtAux3_GotFocus() {
   if (vb::Trim(TxtAux1->text()).isEmpty()) TxtAux1->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmMvVentas::TxtAux3_KeyPress(int& KeyAscii) {
+void EntradaRapidaVentana::TxtAux3_KeyPress(int& KeyAscii) {
   if (KeyAscii != kEnter) return;
   KeyAscii = 0;
-  ui::FlexGrid& g = *MSFlexGrid2;
+  ui::FlexGrid& g = *w.MSFlexGrid2;
   bool listaTicket = false;
   vb::Currency precio;
   // The price box's failures go to the common error routine: the operator retries the step,
@@ -256,24 +257,24 @@ void FrmMvVentas::TxtAux3_KeyPress(int& KeyAscii) {
   data::CorrerPasos(
       {[&] {
          FilaEntradaRapida(C::Importe);
-         PreparaCajaRapida(TxtAux3, C::Importe);
+         PreparaCajaRapida(w.TxtAux3, C::Importe);
          return true;
        },
        [&] {
-         precio = util::TextoAImporte(TxtAux3->text());
-         if (precio > vb::Currency() && vb::Trim(TxtAux3->text()).length() < 13) {
-           g.SetTextMatrix(g.Row(), C::Importe, TxtAux3->text());
-           listaTicket = FNTC() == QLatin1String("TK") && Inicio.ConfirmaPrecio &&
+         precio = util::TextoAImporte(w.TxtAux3->text());
+         if (precio > vb::Currency() && vb::Trim(w.TxtAux3->text()).length() < 13) {
+           g.SetTextMatrix(g.Row(), C::Importe, w.TxtAux3->text());
+           listaTicket = w.FNTC() == QLatin1String("TK") && w.Inicio.ConfirmaPrecio &&
                          vb::Trim(g.TextMatrix(g.Row(), C::AuxPesable)) != QLatin1String("-1");
          }
          return true;
        },
        [&] {
-         ValidaCajaRapida(TxtAux3);
+         ValidaCajaRapida(w.TxtAux3);
          return true;
        },
        [&] {
-         if (Comprobante.ErrorValidacion) return false;
+         if (w.Comprobante.ErrorValidacion) return false;
          // The list takes only a price the line's validation accepted.
          if (listaTicket) ActualizaPrecioTicket(g.TextMatrix(g.Row(), C::Codigo), precio);
          return true;
@@ -285,8 +286,8 @@ void FrmMvVentas::TxtAux3_KeyPress(int& KeyAscii) {
       ManejadorDb(QStringLiteral("TxtAux3_KeyPress"), false));
 }
 
-void FrmMvVentas::ActualizaPrecioTicket(const QString& Codigo, const vb::Currency& Precio) {
-  precios::ActualizaPrecioTicket(ModGlobal::Estado().DbDllPrincipal(), Codigo, TextoCampo(QStringLiteral("IDLISTA")),
+void EntradaRapidaVentana::ActualizaPrecioTicket(const QString& Codigo, const vb::Currency& Precio) {
+  precios::ActualizaPrecioTicket(ModGlobal::Estado().DbDllPrincipal(), Codigo, w.TextoCampo(QStringLiteral("IDLISTA")),
                                  Precio);
 }
 

@@ -11,6 +11,7 @@
 #include "session/ModGlobal.h"
 #include "session/widgets/BarraEstado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/EditorLineas.h"
 
 namespace voucher {
 
@@ -18,57 +19,57 @@ namespace {
 const QString kArchivoIni = QStringLiteral("KV000pr.INI");
 }
 
-void FrmMvVentas::SSTab1_Click(int PreviousTab) {
+void EditorLineas::SSTab1_Click(int PreviousTab) {
   (void)PreviousTab;
   // Each step goes on when it fails.
-  const int tab = SSTab1->Tab();
-  ui::FlexGrid* grillas[3] = {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3};
-  ui::FlexGridView* vistas[3] = {VistaMSFlexGrid1, VistaMSFlexGrid2, VistaMSFlexGrid3};
+  const int tab = w.SSTab1->Tab();
+  ui::FlexGrid* grillas[3] = {w.MSFlexGrid1, w.MSFlexGrid2, w.MSFlexGrid3};
+  ui::FlexGridView* vistas[3] = {w.VistaMSFlexGrid1, w.VistaMSFlexGrid2, w.VistaMSFlexGrid3};
   if (tab >= 0 && tab <= 2) {
     data::IgnoraErrores([&] {  // a grid without a line row keeps its cell
       grillas[tab]->SetCol(0);
       if (grillas[tab]->Rows() > 1) grillas[tab]->SetRow(1);
     });
     data::IgnoraErrores([&] { vistas[tab]->setFocus(); });  // a hidden grid cannot take the focus
-    data::IgnoraErrores([&] { lblDetalle->clear(); });
-    if (!Comprobante.RecalculandoLineas) {
+    data::IgnoraErrores([&] { w.lblDetalle->clear(); });
+    if (!w.Comprobante.RecalculandoLineas) {
       data::IgnoraErrores([&] {  // the line's detail is a courtesy of the status bar
-        if (tab == 0) gCmnCpte().MuestraDetalleTareas(*MSFlexGrid1, StatBPuerto());
-        if (tab == 1) gCmnCpte().MuestraDetalleArticulos(*MSFlexGrid2, StatBPuerto(), MSFlexGrid2->Col());
-        if (tab == 2) gCmnCpte().MuestraDetalleOtrosConceptos(*MSFlexGrid3, StatBPuerto());
+        if (tab == 0) w.gCmnCpte().MuestraDetalleTareas(*w.MSFlexGrid1, w.StatBPuerto());
+        if (tab == 1) w.gCmnCpte().MuestraDetalleArticulos(*w.MSFlexGrid2, w.StatBPuerto(), w.MSFlexGrid2->Col());
+        if (tab == 2) w.gCmnCpte().MuestraDetalleOtrosConceptos(*w.MSFlexGrid3, w.StatBPuerto());
       });
     }
   } else if (tab == 3) {
     data::IgnoraErrores([&] {  // the control totals report their own failures
-      gCmnCpte().TotalizadorControl(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, *MSFlexGrid4, SSTab1Puerto(), true, false);
+      w.gCmnCpte().TotalizadorControl(w.MSFlexGrid1, w.MSFlexGrid2, w.MSFlexGrid3, *w.MSFlexGrid4, w.SSTab1Puerto(), true, false);
     });
   }
-  if (!Comprobante.RecalculandoLineas) {
+  if (!w.Comprobante.RecalculandoLineas) {
     data::IgnoraErrores([&] {  // likewise: the counters report their own failures
       std::int32_t tareas = 0, articulos = 0, otros = 0;
       const std::int32_t items =
-          gCmnCpte().CuentaItems(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, tareas, articulos, otros, Comprobante.TotalUnidades);
-      StatB->SetTextoPanel(2, QStringLiteral("Items:  ") + QString::number(items));
-      StatB->SetTextoPanel(3, QStringLiteral("Uds: ") + QString::number(Comprobante.TotalUnidades));
+          w.gCmnCpte().CuentaItems(w.MSFlexGrid1, w.MSFlexGrid2, w.MSFlexGrid3, tareas, articulos, otros, w.Comprobante.TotalUnidades);
+      w.StatB->SetTextoPanel(2, QStringLiteral("Items:  ") + QString::number(items));
+      w.StatB->SetTextoPanel(3, QStringLiteral("Uds: ") + QString::number(w.Comprobante.TotalUnidades));
     });
   }
 }
 
-void FrmMvVentas::SSTab1_GotFocus() {
+void EditorLineas::SSTab1_GotFocus() {
   // Errors of each step are passed over.
   data::IgnoraErrores([&] {
-    const int tab = SSTab1->Tab();
+    const int tab = w.SSTab1->Tab();
     if (tab == 1) {
-      MSFlexGrid2->SetCol(0);
-      VistaMSFlexGrid2->setFocus();
+      w.MSFlexGrid2->SetCol(0);
+      w.VistaMSFlexGrid2->setFocus();
     } else if (tab == 0) {
-      MSFlexGrid1->SetCol(0);
-      if (MSFlexGrid1->Rows() > 1) MSFlexGrid1->SetRow(1);
-      VistaMSFlexGrid2->setFocus();
+      w.MSFlexGrid1->SetCol(0);
+      if (w.MSFlexGrid1->Rows() > 1) w.MSFlexGrid1->SetRow(1);
+      w.VistaMSFlexGrid2->setFocus();
     } else if (tab == 2) {
-      MSFlexGrid3->SetCol(0);
-      if (MSFlexGrid3->Rows() > 1) MSFlexGrid3->SetRow(1);
-      VistaMSFlexGrid3->setFocus();
+      w.MSFlexGrid3->SetCol(0);
+      if (w.MSFlexGrid3->Rows() > 1) w.MSFlexGrid3->SetRow(1);
+      w.VistaMSFlexGrid3->setFocus();
     }
   });
   data::IgnoraErrores([&] {
@@ -102,7 +103,7 @@ void FrmMvVentas::TbarImp_ButtonClick(ui::Button& Button) {
       break;
     case 4:
       // The user change, as the menu's.
-      Mnu_CambiarUsuarios_Click();
+      CambiaUsuario();
       break;
     default:
       break;
