@@ -13,10 +13,17 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/CargaChequeos.h"
 #include "voucher/form/DemoAMano.h"
+#include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
+#include "voucher/load/ChequeosComprobante.h"
 
 namespace {
 
 namespace A = ColArticulos;
+
+// The voucher's checks over the window's voucher, answered by the window.
+voucher::ChequeosComprobante ChequeosDe(voucher::FrmMvVentas& w) {
+  return voucher::ChequeosComprobante(w.Cpte(), std::make_unique<voucher::PreguntasCargaVentana>(w));
+}
 
 class ChequeoReparto : public qxtest::DemoAMano {
  protected:
@@ -97,7 +104,7 @@ TEST_P(ChequeoReparto, TheAppliedDeliveryNoteGoesOutByTheDeliveryModuleWhenSaved
                          .arg(QLatin1String(c.idReparto)));
     }
     Aplicado("RM", c.clave);
-    EXPECT_EQ(w->RepartoPorRemito(), c.enReparto);
+    EXPECT_EQ(ChequeosDe(*w).RepartoPorRemito(), c.enReparto);
   }
 }
 
@@ -169,7 +176,7 @@ TEST_P(ChequeoReparto, WhatAVoucherStillHasToDeliver) {
                                     "'2101', '   1', 0)")
                          .arg(QLatin1String(c.tc), QLatin1String(c.clave), QLatin1String(c.movido)));
     }
-    EXPECT_DOUBLE_EQ(w->CantRepartoPend(QString::fromLatin1(c.tc), QString::fromLatin1(c.clave), QString::fromLatin1(c.articulo)),
+    EXPECT_DOUBLE_EQ(ChequeosDe(*w).CantRepartoPend(QString::fromLatin1(c.tc), QString::fromLatin1(c.clave), QString::fromLatin1(c.articulo)),
                      c.pendiente);
   }
 }

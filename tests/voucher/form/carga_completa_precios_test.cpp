@@ -17,6 +17,7 @@
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/UnidadesMedida.h"
 #include "voucher/form/CargaCompletaDemo.h"
+#include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
 
 namespace Col = ::ColArticulos;
 
@@ -181,11 +182,11 @@ TEST_P(RevisionPrecios, TheOrderInvoicingsReviewPricesFromTheSalesLists) {
   // The revaluation setting does not stand in its way.
   w->Inicio.RevalorizaRemitos = false;
   puesto.operador.ResponderMsgBox(ui::vbYes, kPregunta);
-  w->AnalizaCambiosDePrecios();
+  voucher::PreguntasCargaVentana(*w).RevisaCambiosDePrecios();
   EXPECT_FALSE(Pregunta().isEmpty()) << Mensajes();
   EXPECT_EQ(Precio(1), 9000.0);
   puesto.operador.Limpiar();
-  w->AnalizaCambiosDePrecios();
+  voucher::PreguntasCargaVentana(*w).RevisaCambiosDePrecios();
   EXPECT_TRUE(Pregunta().isEmpty()) << "nothing differs any more";
 }
 

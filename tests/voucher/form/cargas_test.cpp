@@ -34,6 +34,7 @@
 #include "voucher/form/widgets/FrmFiltroReposicion.h"
 #include "voucher/form/widgets/FrmFiltrosCarga.h"
 #include "voucher/form/widgets/FrmImportar.h"
+#include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
 #include "lookup/widgets/Lib_FrmCons3.h"
 #include "platform/ui/widgets/ListView.h"
 
@@ -751,7 +752,7 @@ TEST_P(Reposicion, TheQuantityIsSoldPlusMinimumLessStockOnHandAndPending) {
     }
     corrida.fecha = c.fecha;
     w->ArmaGrillaReposicion();
-    const vb::Currency r = w->CantidadAReponer(corrida, QStringLiteral("RX"));
+    const vb::Currency r = voucher::PreguntasCargaVentana(*w).CantidadAReponer(corrida, QStringLiteral("RX"));
     EXPECT_EQ(r.ToDouble(), c.esperado);
     if (c.esperado > 0) {
       ASSERT_EQ(w->MSFlexGrid5->Rows(), 2);

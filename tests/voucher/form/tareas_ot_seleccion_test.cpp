@@ -19,6 +19,7 @@
 #include "voucher/engine/FiltroLineas.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmTareasOT.h"
+#include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ class TareasOT : public qxtest::ProgramaDemo {
     });
     w->SSTab1->SetTab(1);
     QString tc = QStringLiteral("OT"), id = kOT;
-    const QString whr = w->TareasOTSinFacturar(tc, id);
+    const QString whr = voucher::PreguntasCargaVentana(*w).TareasAFacturar(tc, id);
     puesto.operador.QuitarGuionModal(QStringLiteral("FrmTareasOT"));
     return whr;
   }

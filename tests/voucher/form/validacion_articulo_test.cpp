@@ -34,11 +34,19 @@
 #include "voucher/form/servicios/ServiciosLlamador.h"
 #include "voucher/form/servicios/ServiciosMostrador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
+#include "voucher/form/widgets/validacion/RamasValidacion.h"
+#include "voucher/load/ChequeosArticulo.h"
 
 using voucher::FrmMvVentas;
 namespace Col = ::ColArticulos;
 
 namespace {
+
+// The checks of an article line over the window's voucher, answered by the window.
+voucher::ChequeosArticulo ChequeosDe(FrmMvVentas& w) {
+  return voucher::ChequeosArticulo(w.Cpte(), w.gCmnCpte(), std::make_unique<voucher::PreguntasCargaVentana>(w));
+}
 
 class ValidacionArticulo : public ::testing::TestWithParam<qxtest::Motor> {
  public:
@@ -407,13 +415,13 @@ TEST_P(ValidacionArticulo, TheVariantsOfAllTheArticlesReadAtOnceAreThoseEachLine
   const QStringList codigos = {QStringLiteral("REM"), QStringLiteral("rem"), QStringLiteral(" REM "), QStringLiteral("CAM"),
                                QStringLiteral("CAM|AZ"), QStringLiteral("CAM|A"), QStringLiteral("PAN"), QStringLiteral("MED"),
                                QStringLiteral("GOR"), QStringLiteral("1"), QStringLiteral("RE"), QString()};
-  const QSet<QString> juntas = FrmMvVentas::LeeVariantesTalle(codigos);
+  const QSet<QString> juntas = voucher::ChequeosArticulo::LeeVariantesTalle(codigos);
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   for (const QString& c : codigos) {
     if (c.trimmed().isEmpty()) continue;
     SCOPED_TRACE(c.toStdString());
     ado::Recordset rs;
-    QString sql = FrmMvVentas::ConsultaVariantesTalle(db, c);
+    QString sql = voucher::ChequeosArticulo::ConsultaVariantesTalle(db, c);
     db.AbrirRecordset(sql, rs);
     const bool propia = rs.State() != ado::adStateClosed && !rs.Eof();
     db.CierraRecordset(rs);
@@ -421,7 +429,7 @@ TEST_P(ValidacionArticulo, TheVariantsOfAllTheArticlesReadAtOnceAreThoseEachLine
   }
   EXPECT_EQ(juntas, (QSet<QString>{QStringLiteral("REM"), QStringLiteral("rem"), QStringLiteral("CAM"),
                                    QStringLiteral("CAM|AZ"), QStringLiteral("MED")}));
-  EXPECT_TRUE(FrmMvVentas::LeeVariantesTalle({QString(), QStringLiteral(" ")}).isEmpty()) << "no article, no read";
+  EXPECT_TRUE(voucher::ChequeosArticulo::LeeVariantesTalle({QString(), QStringLiteral(" ")}).isEmpty()) << "no article, no read";
 }
 
 TEST_P(ValidacionArticulo, ASizeArticleSpreadsItsQuantityOverTheVariantRows) {
@@ -441,7 +449,7 @@ TEST_P(ValidacionArticulo, ASizeArticleSpreadsItsQuantityOverTheVariantRows) {
                                 {QStringLiteral("REM|L"), QStringLiteral("3")}};
   G2().SetRow(1);
   w->txtEdit2->setText(QStringLiteral("5"));
-  EXPECT_TRUE(w->verificaTalle(QStringLiteral("REM")));
+  EXPECT_TRUE(voucher::RamasValidacion(*w).verificaTalle(QStringLiteral("REM")));
   EXPECT_EQ(servicios.matrices, QStringList{QStringLiteral("REM|5")});
   EXPECT_EQ(Celda(1, Col::Codigo).toStdString(), "REM|S");
   EXPECT_EQ(Celda(1, Col::Cantidad).toStdString(), "2");
@@ -453,7 +461,7 @@ TEST_P(ValidacionArticulo, ASizeArticleSpreadsItsQuantityOverTheVariantRows) {
 
   // No variants: no matrix, false.
   servicios.matrices.clear();
-  EXPECT_FALSE(w->verificaTalle(QStringLiteral("1")));
+  EXPECT_FALSE(voucher::RamasValidacion(*w).verificaTalle(QStringLiteral("1")));
   EXPECT_TRUE(servicios.matrices.isEmpty());
 }
 
@@ -501,7 +509,7 @@ TEST_P(ValidacionArticulo, ASizeArticleSpreadsItsQuantityThroughTheRealVariantsW
   G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("REM"));
   G2().SetRow(1);
   w->txtEdit2->setText(QStringLiteral("5"));
-  EXPECT_TRUE(w->verificaTalle(QStringLiteral("REM"))) << Mensajes().toStdString();
+  EXPECT_TRUE(voucher::RamasValidacion(*w).verificaTalle(QStringLiteral("REM"))) << Mensajes().toStdString();
   EXPECT_EQ(Celda(1, Col::Codigo).toStdString(), "REM|L");
   EXPECT_EQ(Celda(1, Col::Cantidad).toStdString(), "3");
   EXPECT_EQ(Celda(1, Col::Descripcion).toStdString(), "REMERA L");
@@ -730,8 +738,8 @@ TEST_P(ValidacionArticulo, ExemptionsByLawAndProformaDescriptions) {
     w->Comprobante.RobaIvaProforma = c.roba;
     G2().SetTextMatrix(1, Col::AuxEsExento, QStringLiteral("0"));
     G2().SetTextMatrix(1, Col::IVA, QStringLiteral("21"));
-    w->AsignaIvaProformaEspecial(1, QString::fromLatin1(c.abreviada));
-    w->ExentoPorLey(1, QString::fromLatin1(c.procedencia), QString::fromLatin1(c.condicion));
+    ChequeosDe(*w).AsignaIvaProformaEspecial(1, QString::fromLatin1(c.abreviada));
+    ChequeosDe(*w).ExentoPorLey(1, QString::fromLatin1(c.procedencia), QString::fromLatin1(c.condicion));
     EXPECT_EQ(Celda(1, Col::AuxEsExento).toStdString(), std::string(c.exento));
     EXPECT_EQ(Celda(1, Col::IVA).toStdString(), std::string(c.iva));
   }
@@ -739,11 +747,11 @@ TEST_P(ValidacionArticulo, ExemptionsByLawAndProformaDescriptions) {
   w->CmbTC->setCurrentIndex(0);
   w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("1.3.0002"));
   G2().SetTextMatrix(1, Col::AuxEsExento, QStringLiteral("0"));
-  w->ExentoPorLey(1, QStringLiteral("EXENTO LEY"), QStringLiteral("1"));
+  ChequeosDe(*w).ExentoPorLey(1, QStringLiteral("EXENTO LEY"), QStringLiteral("1"));
   EXPECT_EQ(Celda(1, Col::AuxEsExento).toStdString(), "0");
   // The special invoicing leaves the row alone.
   w->Comprobante.FacturacionEspecialEnCurso = true;
-  w->ExentoPorLey(1, QStringLiteral("EXENTO LEY"), QStringLiteral("5"));
+  ChequeosDe(*w).ExentoPorLey(1, QStringLiteral("EXENTO LEY"), QStringLiteral("5"));
   EXPECT_EQ(Celda(1, Col::AuxEsExento).toStdString(), "0");
 }
 
@@ -764,12 +772,12 @@ TEST_P(ValidacionArticulo, ANewLineTakesTheCustomersEarliestDiscountOnTheArticle
   for (const QString& f : filas) base->Ejecutar(f);
   G2().SetRow(1);
   G2().SetTextMatrix(1, Col::PorcDto, QStringLiteral("2"));
-  w->establecerDescuento(QStringLiteral("3"));
+  ChequeosDe(*w).establecerDescuento(QStringLiteral("3"));
   EXPECT_EQ(Celda(1, Col::PorcDto).toStdString(), "2") << "per-article discounts are off";
   w->Comprobante.DescuentoPorArticulos = true;
-  w->establecerDescuento(QStringLiteral("3"));
+  ChequeosDe(*w).establecerDescuento(QStringLiteral("3"));
   EXPECT_EQ(util::TextoANumero(Celda(1, Col::PorcDto)), 5.0) << "the earliest voucher, its line of the highest id";
-  w->establecerDescuento(QStringLiteral("4"));
+  ChequeosDe(*w).establecerDescuento(QStringLiteral("4"));
   EXPECT_EQ(util::TextoANumero(Celda(1, Col::PorcDto)), 5.0) << "no earlier discount: the cell keeps its value";
 }
 

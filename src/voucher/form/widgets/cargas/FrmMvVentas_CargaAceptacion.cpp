@@ -4,6 +4,7 @@
 // transport delivery note, lays out its grids again and copies the note's stock rows.
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
 #include "voucher/load/MotorCarga.h"
 
 namespace voucher {
@@ -19,15 +20,15 @@ AceptacionOrigen FrmMvVentas::CargaAceptacion(CargaPendiente& carga) {
 // The note's stock rows copied as the vouchers pending delivery are, for the type being entered,
 // into the grids laid out again; the load keeps the stock rows the acceptance read as the
 // source's record.
-void FrmMvVentas::CopiaEntregaPendiente(CargaPendiente& carga) {
-  AP_IdComplemento = carga.IdComplemento;
-  gCmnCpte().InicializaGrids(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, &EditorDe(TxtEdit), &EditorDe(txtEdit2),
-                             &EditorDe(txtEdit3), obj(), FNTC(), nullptr);
-  CargaAnchoColumnas();
-  QString destino = FNTC();
-  QString letra = TextoCampo(QStringLiteral("LETRA"));
-  AsignarDatosComprobantePendientesENtrega(carga.TC, carga.IdComprobante, carga.IdComplemento, *MSFlexGrid2, nullptr,
-                                           Cabecera.IdRepartoRM, destino, letra);
+void PreguntasCargaVentana::CopiaRemitoTransporte(CargaPendiente& carga) {
+  w_.AP_IdComplemento = carga.IdComplemento;
+  w_.gCmnCpte().InicializaGrids(w_.MSFlexGrid1, w_.MSFlexGrid2, w_.MSFlexGrid3, &w_.EditorDe(w_.TxtEdit),
+                                &w_.EditorDe(w_.txtEdit2), &w_.EditorDe(w_.txtEdit3), w_.obj(), w_.FNTC(), nullptr);
+  w_.CargaAnchoColumnas();
+  QString destino = w_.FNTC();
+  QString letra = w_.TextoCampo(QStringLiteral("LETRA"));
+  w_.AsignarDatosComprobantePendientesENtrega(carga.TC, carga.IdComprobante, carga.IdComplemento, *w_.MSFlexGrid2, nullptr,
+                                              w_.Cabecera.IdRepartoRM, destino, letra);
 }
 
 }  // namespace voucher

@@ -3,6 +3,7 @@
 // (voucher/load, MotorCarga: CargaCompletar.cpp); the window answers its port (the header copy,
 // the delivery, currency and exemption boxes, the numbering, the detail, the totals).
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
 #include "voucher/load/MotorCarga.h"
 
 namespace voucher {
@@ -17,9 +18,9 @@ void FrmMvVentas::RevisaPreciosOrigen(const QString& TC) {
   MotorCarga(Cpte(), *preguntas).RevisaPreciosOrigen(TC);
 }
 
-void FrmMvVentas::AnalizaCambiosDePrecios() {
-  const std::unique_ptr<PreguntasCarga> preguntas = PreguntasDeCarga();
-  MotorCarga(Cpte(), *preguntas).RevisaPreciosLineas(QStringLiteral("V"));
+void PreguntasCargaVentana::RevisaCambiosDePrecios() {
+  const std::unique_ptr<PreguntasCarga> preguntas = w_.PreguntasDeCarga();
+  MotorCarga(w_.Cpte(), *preguntas).RevisaPreciosLineas(QStringLiteral("V"));
 }
 
 }  // namespace voucher

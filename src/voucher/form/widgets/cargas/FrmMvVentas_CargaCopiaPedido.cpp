@@ -6,6 +6,7 @@
 #include "platform/vb/Strings.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
 
 namespace voucher {
 
@@ -15,15 +16,15 @@ namespace A = ColArticulos;
 
 }  // namespace
 
-void FrmMvVentas::TotalizaFilaCargada(int fila) {
-  ui::FlexGrid& g = *MSFlexGrid2;
+void PreguntasCargaVentana::TotalizaLinea(int fila) {
+  ui::FlexGrid& g = *w_.MSFlexGrid2;
   // Walked on the code column: a row made current on its quantity would open the bundle/kilo box.
   g.SetCol(A::Codigo);
   g.SetRow(fila);
-  QString letra = LetraLineas(vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))));
-  Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, A::Codigo), false, false, ChkInsumosExentos->isChecked(),
-                                   true, FNTC(), Comprobante.RobaIvaProforma);
-  Calculo().CalculaUnidadesLinea(false);
+  QString letra = w_.LetraLineas(vb::Trim(w_.TextoCampo(QStringLiteral("CONDICIONIVA"))));
+  w_.Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, A::Codigo), false, false,
+                                      w_.ChkInsumosExentos->isChecked(), true, w_.FNTC(), w_.Comprobante.RobaIvaProforma);
+  w_.Calculo().CalculaUnidadesLinea(false);
 }
 
 }  // namespace voucher

@@ -14,6 +14,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmFiltrosCarga.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
 #include "voucher/load/MotorCarga.h"
 
 namespace voucher {
@@ -57,21 +58,13 @@ void FrmMvVentas::mnuFiltros_Click() {
   InsertaArticulosFiltro();
 }
 
-QString FrmMvVentas::SentenciaMinimos(const CorridaReposicion& Corrida, bool Ordenada) {
-  return MotorCarga::SentenciaMinimos(Corrida, Ordenada);
-}
-
-QString FrmMvVentas::SentenciaPuntoPedido(const CorridaReposicion& Corrida, bool ParaFamilias) {
-  return MotorCarga::SentenciaPuntoPedido(Corrida, ParaFamilias);
-}
-
 void FrmMvVentas::InsertaArticulosFiltro() {
   const std::unique_ptr<PreguntasCarga> preguntas = PreguntasDeCarga();
   if (MotorCarga(Cpte(), *preguntas).InsertaArticulosFiltro() && cmdAbrirInfoRep) cmdAbrirInfoRep->setVisible(true);
 }
 
-void FrmMvVentas::PideFiltrosCarga(FiltrosCarga& Filtros) {
-  FrmFiltrosCarga filtros(this);
+void PreguntasCargaVentana::PideFiltrosCarga(FiltrosCarga& Filtros) {
+  FrmFiltrosCarga filtros(&w_);
   filtros.SinComodato = Filtros.sinComodato;
   filtros.FiltrosFamilias = true;
   filtros.ColumnaRubro = Filtros.columnaRubro;
@@ -90,15 +83,15 @@ void FrmMvVentas::PideFiltrosCarga(FiltrosCarga& Filtros) {
   }
 }
 
-bool FrmMvVentas::ValidaCodigoFiltro(int fila, const QString& codigo) {
-  MSFlexGrid2->MoverA(fila, ColArticulos::Codigo);
-  txtEdit2->setProperty("DataField", QStringLiteral("IDARTICULO"));
-  txtEdit2->setText(codigo);
-  Comprobante.CargandoLineas = true;
-  Comprobante.ErrorValidacion = false;
-  CampoValida(txtEdit2);
-  Comprobante.CargandoLineas = false;
-  return !Comprobante.ErrorValidacion;
+bool PreguntasCargaVentana::ValidaCodigoArticulo(int fila, const QString& codigo) {
+  w_.MSFlexGrid2->MoverA(fila, ColArticulos::Codigo);
+  w_.txtEdit2->setProperty("DataField", QStringLiteral("IDARTICULO"));
+  w_.txtEdit2->setText(codigo);
+  w_.Comprobante.CargandoLineas = true;
+  w_.Comprobante.ErrorValidacion = false;
+  w_.CampoValida(w_.txtEdit2);
+  w_.Comprobante.CargandoLineas = false;
+  return !w_.Comprobante.ErrorValidacion;
 }
 
 }  // namespace voucher

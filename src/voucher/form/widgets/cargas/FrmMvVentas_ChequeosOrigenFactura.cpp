@@ -1,6 +1,5 @@
 // FrmMvVentas: the checks of a voucher the one being entered refers to (the invoice a credit or
-// debit note applies to, an article typed into an invoice of an order, a stored order whose
-// number is typed again) are voucher/load's (ChequeosComprobante, ChequeosOrigenFactura.cpp)
+// debit note applies to, a stored order whose number is typed again) are voucher/load's (ChequeosComprobante, ChequeosOrigenFactura.cpp)
 // over the window's voucher; the window shows the applied type, copies an accepted invoice's
 // lines into its grids, loads the stored order again and keeps an applied one view-only. They
 // report through ErrorValidacion and the message the caller shows; a database error reaches the
@@ -38,7 +37,7 @@ class CargaMasiva {
 
 void FrmMvVentas::ValidacionesFactura(QString& mensaje, const QString& Sucursal, const QString& Numero,
                                       const QString& Letra, ado::Recordset& rs, bool SoloChequeo) {
-  ChequeosComprobante chequeos(Cpte(), PreguntasDeCarga());
+  ChequeosComprobante chequeos = ChequeosDeComprobante();
   const ChequeosComprobante::FacturaLeida factura =
       chequeos.ValidacionesFactura(mensaje, Sucursal, Numero, Letra, rs, SoloChequeo, util::TextoAImporte(LblTotal->text()));
   if (factura.existe && !SoloChequeo) lblTC->setText(factura.tc);
@@ -60,14 +59,9 @@ void FrmMvVentas::ValidacionesFactura(QString& mensaje, const QString& Sucursal,
   maestros::Principal().CierraRecordset(rs);
 }
 
-bool FrmMvVentas::ValidaArticuloPedido(const QString& Articulo, const QString& Sucursal, const QString& Numero,
-                                       const QString& Letra, ado::Recordset& rs) {
-  return ChequeosComprobante(Cpte(), PreguntasDeCarga()).ValidaArticuloPedido(Articulo, Sucursal, Numero, Letra, rs);
-}
-
 void FrmMvVentas::ValidacionesNotasPedidos(QString& mensaje) {
   UtilTql1->SetGrabarEnabled(true);
-  const ChequeosComprobante::PedidoGuardado pedido = ChequeosComprobante(Cpte(), PreguntasDeCarga()).ValidacionesNotasPedidos(mensaje);
+  const ChequeosComprobante::PedidoGuardado pedido = ChequeosDeComprobante().ValidacionesNotasPedidos(mensaje);
   if (pedido.guardado && pedido.aplicado) UtilTql1->SetGrabarEnabled(false);
   if (!pedido.carga) return;
   ClsCmnCptes& motor = gCmnCpte();

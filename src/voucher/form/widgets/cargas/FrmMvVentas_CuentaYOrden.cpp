@@ -30,6 +30,7 @@
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/widgets/FrmCuentayOrden.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
 
 namespace voucher {
 
@@ -294,7 +295,7 @@ void FrmMvVentas::CalculaComision() {
     int enter = kEnter;
     txtEdit3_KeyDown(enter, 0);
   } else {
-    ValidaImporteOtroConcepto(g.TextMatrix(kFilaComision, O::ImporteSinIVA));
+    PreguntasCargaVentana(*this).IngresaImporteConcepto(g.TextMatrix(kFilaComision, O::ImporteSinIVA));
   }
   // 12, 13.
   g.SetTextMatrix(kFilaComision, O::IdBonificacion, QString());

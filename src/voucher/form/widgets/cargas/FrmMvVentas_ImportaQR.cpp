@@ -12,13 +12,6 @@
 
 namespace voucher {
 
-void FrmMvVentas::CenterOver(QWidget* hijo, QWidget* dueno) {
-  if (!hijo || !dueno) return;
-  const QRect d = dueno->frameGeometry();
-  const QRect h = hijo->frameGeometry();
-  hijo->move(d.left() + (d.width() - h.width()) / 2, d.top() + (d.height() - h.height()) / 2);
-}
-
 int FrmMvVentas::ObtieneFilaLibre() { return FilaLibreArticulos(*MSFlexGrid2); }
 
 namespace {

@@ -1,6 +1,6 @@
-// The article editor as the loads use it: a line typed into row `fila` (InyectaArticulo) or
-// into the editor from outside (the weighing window), and the small reads and writes of the
-// window that VentanaComprobante names. The import of a text file's lines is voucher/load's
+// The article editor as the loads use it: a line typed into row `fila` (the load port's
+// IngresaArticulo) or into the editor from outside (the weighing window), and the small reads and
+// writes of the window that VentanaComprobante names. The import of a text file's lines is voucher/load's
 // (MotorCarga::ImportaTexto); the window's command runs it over its voucher.
 #include <QComboBox>
 #include <QLabel>
@@ -8,6 +8,7 @@
 
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
 #include "voucher/load/MotorCarga.h"
 
 namespace voucher {
@@ -18,32 +19,32 @@ constexpr int kEnter = 13;
 
 }  // namespace
 
-bool FrmMvVentas::InyectaArticulo(int fila, const QString& codigo, const QString& cantidad) {
-  ui::FlexGrid* g = MSFlexGrid2;
+bool PreguntasCargaVentana::IngresaArticulo(int fila, const QString& codigo, const QString& cantidad) {
+  ui::FlexGrid* g = w_.MSFlexGrid2;
   g->SetRow(fila);
   g->SetCol(ColArticulos::Codigo);
-  MSFlexGrid2_DblClick();
-  txtEdit2->setText(codigo);
-  Comprobante.ErrorValidacion = false;
+  w_.MSFlexGrid2_DblClick();
+  w_.txtEdit2->setText(codigo);
+  w_.Comprobante.ErrorValidacion = false;
   int enter = kEnter;
-  TxtEdit2_KeyDown(enter, 0);
-  if (Comprobante.ErrorValidacion) return false;
-  if (!cantidad.isNull()) InyectaCantidad(fila, cantidad);
+  w_.TxtEdit2_KeyDown(enter, 0);
+  if (w_.Comprobante.ErrorValidacion) return false;
+  if (!cantidad.isNull()) IngresaCantidadArticulo(fila, cantidad);
   return true;
 }
 
-void FrmMvVentas::InyectaCantidad(int fila, const QString& cantidad) {
-  ui::FlexGrid* g = MSFlexGrid2;
+void PreguntasCargaVentana::IngresaCantidadArticulo(int fila, const QString& cantidad) {
+  ui::FlexGrid* g = w_.MSFlexGrid2;
   // The code's Enter may have ended the line already (bar-code mode): the quantity goes to the
   // same row all the same.
   g->SetRow(fila);
   g->SetCol(ColArticulos::Cantidad);
-  MSFlexGrid2_DblClick();
-  if (!txtEdit2->isHidden()) {
-    txtEdit2->setText(cantidad);
-    Comprobante.ErrorValidacion = false;
+  w_.MSFlexGrid2_DblClick();
+  if (!w_.txtEdit2->isHidden()) {
+    w_.txtEdit2->setText(cantidad);
+    w_.Comprobante.ErrorValidacion = false;
     int enter = kEnter;
-    TxtEdit2_KeyDown(enter, 0);
+    w_.TxtEdit2_KeyDown(enter, 0);
   }
 }
 

@@ -10,18 +10,19 @@
 #include "session/ModGlobal.h"
 #include "voucher/form/widgets/FrmFiltroReposicion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
 #include "voucher/load/MotorCarga.h"
 
 namespace voucher {
 
 void FrmMvVentas::ArmaGrillaReposicion() { MotorCarga::ArmaGrillaReposicion(*MSFlexGrid5); }
 
-bool FrmMvVentas::FamiliasReposicion(CorridaReposicion& Corrida) {
+bool PreguntasCargaVentana::FamiliasReposicion(CorridaReposicion& Corrida) {
   const data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-  if (!frmFiltroReposicion) frmFiltroReposicion = new FrmFiltroReposicion(this);
-  FrmFiltroReposicion& d = *frmFiltroReposicion;
-  d.sql = Corrida.conMinimos ? SentenciaMinimos(Corrida, false) : SentenciaPuntoPedido(Corrida, true);
-  d.sIndex = Inicio.IndiceFamiliaReposicion;
+  if (!w_.frmFiltroReposicion) w_.frmFiltroReposicion = new FrmFiltroReposicion(&w_);
+  FrmFiltroReposicion& d = *w_.frmFiltroReposicion;
+  d.sql = Corrida.conMinimos ? MotorCarga::SentenciaMinimos(Corrida, false) : MotorCarga::SentenciaPuntoPedido(Corrida, true);
+  d.sIndex = w_.Inicio.IndiceFamiliaReposicion;
   d.OK = false;
   d.CargarFamilias();
   ui::Operador::Actual().ShowModal(&d, QStringLiteral("FrmFiltroReposicion"));
@@ -29,10 +30,10 @@ bool FrmMvVentas::FamiliasReposicion(CorridaReposicion& Corrida) {
     // A deposit without minimums: the choice is asked for, but the lines stay those of the load
     // filter, each with quantity 0.
     if (!d.OK) return false;
-    Inicio.IndiceFamiliaReposicion = d.sIndex;
+    w_.Inicio.IndiceFamiliaReposicion = d.sIndex;
     return true;
   }
-  Inicio.IndiceFamiliaReposicion = d.sIndex;
+  w_.Inicio.IndiceFamiliaReposicion = d.sIndex;
   if (!d.OK) return false;
   Corrida.condicionFamilia.clear();
   if (!d.ReponerTodas)
@@ -41,8 +42,8 @@ bool FrmMvVentas::FamiliasReposicion(CorridaReposicion& Corrida) {
   return true;
 }
 
-vb::Currency FrmMvVentas::CantidadAReponer(const CorridaReposicion& Corrida, const QString& Articulo) {
-  return MotorCarga::CantidadAReponer(Corrida.fecha, Corrida.deposito, Articulo, *MSFlexGrid5);
+vb::Currency PreguntasCargaVentana::CantidadAReponer(const CorridaReposicion& Corrida, const QString& Articulo) {
+  return MotorCarga::CantidadAReponer(Corrida.fecha, Corrida.deposito, Articulo, *w_.MSFlexGrid5);
 }
 
 }  // namespace voucher

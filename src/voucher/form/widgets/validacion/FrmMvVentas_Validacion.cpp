@@ -29,6 +29,7 @@
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/validacion/RamasValidacion.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
@@ -43,13 +44,29 @@ const QString kAvisoOperador = QStringLiteral("Aviso al operador");
 
 using vb::Igual;
 
+// The fields of the branches of the postal code, delivery, due date, voucher date, point of sale,
+// number and letter (FrmMvVentas_ValidacionFechaNumero.cpp).
+bool EsRamaFechaNumero(const QString& c) {
+  return vb::IgualAAlguno(c, {"CodigoPostal", "IDREPARTO", "VENCIMIENTO", "FECHA", "SUCURSAL", "NUMERO", "LETRA"});
+}
+
+// Whether the field name is one of the article cells' branches (FrmMvVentas_ValidacionArticulo*.cpp).
+bool EsCampoArticulo(const QString& Campo) {
+  static const char* const kCampos[] = {"IDARTICULO", "CANTIDAD",  "PorcDtoArticulo", "ARTIMPORTE", "Importe_Ud",
+                                        "Impuestos",  "ITC",       "LARGO",           "Espesor",    "Ancho"};
+  for (const char* c : kCampos) {
+    if (Igual(Campo, c)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 QLineEdit* FrmMvVentas::Campo(const QString& dataField) const { return CampoEncabezado(dataField); }
 
-QString FrmMvVentas::TextoEditorArticulos() const {
-  if (Validacion.Celda) return Validacion.Celda->Texto;
-  return txtEdit2 ? txtEdit2->text() : QString();
+QString RamasValidacion::TextoEditorArticulos() const {
+  if (w_.Validacion.Celda) return w_.Validacion.Celda->Texto;
+  return w_.txtEdit2 ? w_.txtEdit2->text() : QString();
 }
 
 void FrmMvVentas::CeldaEscrita() {
@@ -62,10 +79,10 @@ void FrmMvVentas::CeldaEscrita() {
   Validacion.EditorPendiente = {};
 }
 
-void FrmMvVentas::EscribeEditorArticulos(QLineEdit& caja, const QString& texto) {
-  EstadoValidacionComprobante::CeldaSinEditor* celda = &caja == txtEdit2 ? Validacion.Celda : nullptr;
+void RamasValidacion::EscribeEditorArticulos(QLineEdit& caja, const QString& texto) {
+  EstadoValidacionComprobante::CeldaSinEditor* celda = &caja == w_.txtEdit2 ? w_.Validacion.Celda : nullptr;
   if (!celda || celda->Columna != ColArticulos::Codigo) {
-    if (&caja == txtEdit2) CeldaEscrita();
+    if (&caja == w_.txtEdit2) w_.CeldaEscrita();
     calculo::PoneTextoEditor(caja, texto);
     return;
   }
@@ -73,18 +90,18 @@ void FrmMvVentas::EscribeEditorArticulos(QLineEdit& caja, const QString& texto) 
   // text: the text cut to the column's length, its cursor at the end, nothing to undo.
   celda->Texto = celda->Largo > 0 ? texto.left(celda->Largo) : texto;
   celda->Escrita = true;
-  Validacion.EditorPendiente = {celda->Columna, celda->Texto, false};
+  w_.Validacion.EditorPendiente = {celda->Columna, celda->Texto, false};
 }
 
-void FrmMvVentas::EscribeEditorPendiente() {
-  const EstadoValidacionComprobante::EstadoEditor e = std::exchange(Validacion.EditorPendiente, {});
-  if (e.Columna < 0 || !txtEdit2) return;
+void RamasValidacion::EscribeEditorPendiente() {
+  const EstadoValidacionComprobante::EstadoEditor e = std::exchange(w_.Validacion.EditorPendiente, {});
+  if (e.Columna < 0 || !w_.txtEdit2) return;
   if (e.AlEntrar) {
-    txtEdit2->setText(e.Texto);
-    gCmnCpte().TextPropiedades(EditorDe(txtEdit2), e.Columna);
+    w_.txtEdit2->setText(e.Texto);
+    w_.gCmnCpte().TextPropiedades(w_.EditorDe(w_.txtEdit2), e.Columna);
   } else {
-    gCmnCpte().TextPropiedades(EditorDe(txtEdit2), e.Columna);
-    txtEdit2->setText(e.Texto);
+    w_.gCmnCpte().TextPropiedades(w_.EditorDe(w_.txtEdit2), e.Columna);
+    w_.txtEdit2->setText(e.Texto);
   }
 }
 
@@ -165,17 +182,17 @@ void FrmMvVentas::CampoValida(QWidget* control) {
             fin = RamaCuenta(v);
           } else if (Igual(c, "IdMotivoVta") || Igual(c, "DOCUMENTOTIPO") || Igual(c, "IdDeposito") ||
                      Igual(c, "IDLISTA")) {
-            fin = RamaCodigos(v);
+            fin = RamasValidacion(*this).RamaCodigos(v);
           } else if (Igual(c, "IDCOND_CPRA_VTA")) {
             fin = AplicaCondicionVenta(v);
           } else if (Igual(c, "IDPROVINCIA")) {
             fin = ValidaCodigoCampo(v);
           } else if (Igual(c, "AP_SUCURSAL") || Igual(c, "AP_NUMERO") || Igual(c, "AP_LETRA")) {
-            fin = RamaAplicacion(v);
+            fin = RamasValidacion(*this).RamaAplicacion(v);
           } else if (EsRamaFechaNumero(c)) {
-            fin = RamaFechaNumero(v);
+            fin = RamasValidacion(*this).RamaFechaNumero(v);
           } else if (EsCampoArticulo(c)) {
-            fin = RamaCeldaArticulo(v);
+            fin = RamasValidacion(*this).RamaCeldaArticulo(v);
           } else if (EsCampoTareaConcepto(c)) {
             fin = RamaCeldaTareaConcepto(v);
           } else if (EsCampoUnidad(c)) {
@@ -213,7 +230,7 @@ void FrmMvVentas::CampoValida(QWidget* control) {
     Comprobante.CargandoPedido = false;
     if (Igual(v.NombreCampo, "LETRA") && !Comprobante.PedidoModificable) Inicio.UltimoPedidoCargado.clear();
   }
-  MarcaFilaRechazada(v.NombreCampo, v.MensajeValidacion);
+  RamasValidacion(*this).MarcaFilaRechazada(v.NombreCampo, v.MensajeValidacion);
   if (Comprobante.CargaSilenciosa) return;
   QApplication::restoreOverrideCursor();
   if (vb::Trim(v.MensajeValidacion).isEmpty()) {
@@ -228,7 +245,7 @@ void FrmMvVentas::CampoValida(QWidget* control) {
 void FrmMvVentas::ValidaCodigoTabla(const QString& CampoNombre, const QString& Codigo, const QString& Tabla,
                                     bool& Error, QString& Mensaje, QWidget* Texto, ado::Recordset& Registro) {
   const bool hallado =
-      ChequeosComprobante(Cpte(), PreguntasDeCarga()).ValidaCodigoTabla(CampoNombre, Codigo, Tabla, Error, Mensaje, Registro);
+      ChequeosDeComprobante().ValidaCodigoTabla(CampoNombre, Codigo, Tabla, Error, Mensaje, Registro);
   if (Texto) Texto->setToolTip(hallado ? maestros::Campo(Registro, QStringLiteral("Descripcion")) : QString());
 }
 
@@ -257,36 +274,36 @@ FrmMvVentas::FinRama FrmMvVentas::ValidaCodigoCampo(LlamadaValidacion& v) {
 
 // ---- motive, document type, deposit, price list
 
-FrmMvVentas::FinRama FrmMvVentas::RamaCodigos(LlamadaValidacion& v) {
+FrmMvVentas::FinRama RamasValidacion::RamaCodigos(LlamadaValidacion& v) {
   const QString& c = v.CampoEvaluado;
   if (Igual(c, "IdMotivoVta")) {
-    if (ValidaCodigoCampo(v) == FinRama::Error) return FinRama::Error;
+    if (w_.ValidaCodigoCampo(v) == FinRama::Error) return FinRama::Error;
     bool cuentas = false;
-    if (!v.Paso([&] { cuentas = cabecera::CuentasMotivo(v.ValorCampo, TextoCampo(QStringLiteral("CONDICIONIVA")),
-                                                          TextoCampo(QStringLiteral("CodigoImputacion")),
-                                                          Inicio.EsDebitosProveedores, v.MensajeValidacion); })) return FinRama::Error;
+    if (!v.Paso([&] { cuentas = cabecera::CuentasMotivo(v.ValorCampo, w_.TextoCampo(QStringLiteral("CONDICIONIVA")),
+                                                          w_.TextoCampo(QStringLiteral("CodigoImputacion")),
+                                                          w_.Inicio.EsDebitosProveedores, v.MensajeValidacion); })) return FinRama::Error;
     if (!cuentas) {
-      Comprobante.ErrorValidacion = true;
+      w_.Comprobante.ErrorValidacion = true;
       return FinRama::Error;
     }
     return FinRama::Normal;
   }
-  if (Igual(c, "DOCUMENTOTIPO")) return ValidaCodigoCampo(v);
+  if (Igual(c, "DOCUMENTOTIPO")) return w_.ValidaCodigoCampo(v);
   if (Igual(c, "IdDeposito")) {
-    if (ValidaCodigoCampo(v) == FinRama::Error) return FinRama::Error;
-    if (!vb::Trim(DepositoAnterior).isEmpty() && DepositoAnterior.compare(v.ValorCampo, Qt::CaseInsensitive) != 0 &&
-        !Comprobante.PideDepositoEnCptes && MSFlexGrid2) {
+    if (w_.ValidaCodigoCampo(v) == FinRama::Error) return FinRama::Error;
+    if (!vb::Trim(w_.DepositoAnterior).isEmpty() && w_.DepositoAnterior.compare(v.ValorCampo, Qt::CaseInsensitive) != 0 &&
+        !w_.Comprobante.PideDepositoEnCptes && w_.MSFlexGrid2) {
       // AplicaDepositoLineas: the new deposit into every article line.
       if (!v.Paso([&] {
-            for (int fila = 1; fila < MSFlexGrid2->Rows(); ++fila) {
-              if (!vb::Trim(MSFlexGrid2->TextMatrix(fila, 0)).isEmpty())
-                MSFlexGrid2->SetTextMatrix(fila, 6, v.ValorCampo);
+            for (int fila = 1; fila < w_.MSFlexGrid2->Rows(); ++fila) {
+              if (!vb::Trim(w_.MSFlexGrid2->TextMatrix(fila, 0)).isEmpty())
+                w_.MSFlexGrid2->SetTextMatrix(fila, 6, v.ValorCampo);
             }
           })) {
         return FinRama::Error;
       }
     }
-    DepositoAnterior = v.ValorCampo;
+    w_.DepositoAnterior = v.ValorCampo;
     return FinRama::Normal;
   }
   // IDLISTA
@@ -298,67 +315,67 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCodigos(LlamadaValidacion& v) {
           maestros::Abrir(db,
                           QStringLiteral("SELECT * FROM V_MA_PRECIOSCAB with(nolock) WHERE IDLISTA = ") +
                               db.SQLValue(util::CodigoSQL(v.ValorCampo, 4)) + QStringLiteral(" AND TIPOLISTA = ") +
-                              db.SQLValue(Inicio.TablasCuenta[0]),
+                              db.SQLValue(w_.Inicio.TablasCuenta[0]),
                           lista);
         })) {
       return FinRama::Error;
     }
     if (!maestros::HayFila(lista)) {
-      Comprobante.ErrorValidacion = true;
+      w_.Comprobante.ErrorValidacion = true;
       v.MensajeValidacion = QStringLiteral("La Lista de precios informada no existe!!!");
       return FinRama::Error;
     }
     bool valida = false;
-    if (!v.Paso([&] { valida = LecturasDeCabecera().ValidaLista(v.MensajeValidacion, lista); }) || !valida) return FinRama::Error;
-  } else if (Inicio.ListaObligatorio && !Comprobante.EsCuentaProveedor) {
-    Comprobante.ErrorValidacion = true;
+    if (!v.Paso([&] { valida = w_.LecturasDeCabecera().ValidaLista(v.MensajeValidacion, lista); }) || !valida) return FinRama::Error;
+  } else if (w_.Inicio.ListaObligatorio && !w_.Comprobante.EsCuentaProveedor) {
+    w_.Comprobante.ErrorValidacion = true;
     v.MensajeValidacion = QStringLiteral("El campo lista de precios es obligatorio!");
     return FinRama::Error;
   }
   // The re-pricing for the new list.
   if (!v.Paso([&] {
-        const QString origen = vb::Trim(lblTC->text());
-        const QString base = FNTC();
+        const QString origen = vb::Trim(w_.lblTC->text());
+        const QString base = w_.FNTC();
         const bool factura =
             base == QLatin1String("FC") || base == QLatin1String("FP") || base == QLatin1String("TKFC");
         const QString pregunta =
             QStringLiteral("Desea que el sistema recalcule los precios en base a la lista seleccionada?");
         if (origen == QLatin1String("RM") && factura) {
           if (!ModGlobal::Estado().pAUTOCptes) {
-            if (v.ValorCampo.compare(Cabecera.ListaAnterior, Qt::CaseInsensitive) != 0 &&
-                !vb::Trim(Cabecera.ListaAnterior).isEmpty()) {
+            if (v.ValorCampo.compare(w_.Cabecera.ListaAnterior, Qt::CaseInsensitive) != 0 &&
+                !vb::Trim(w_.Cabecera.ListaAnterior).isEmpty()) {
               if (ui::Operador::Actual().MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atencion!")) ==
                   ui::vbYes) {
-                s.TotalizarDetalleArticulos(!Comprobante.RecalculandoLineas, v.ClasePrecio, v.ValorCampo);
+                s.TotalizarDetalleArticulos(!w_.Comprobante.RecalculandoLineas, v.ClasePrecio, v.ValorCampo);
               } else {
-                v.ValorCampo = Cabecera.ListaAnterior;
-                PoneCampo(QStringLiteral("IDLISTA"), Cabecera.ListaAnterior);
+                v.ValorCampo = w_.Cabecera.ListaAnterior;
+                w_.PoneCampo(QStringLiteral("IDLISTA"), w_.Cabecera.ListaAnterior);
               }
             } else {
               s.TotalizarDetalleArticulos(false, v.ClasePrecio, QString::number(util::TextoANumero(v.ValorCampo)));
             }
           }
         } else if ((origen == QLatin1String("NP") || origen == QLatin1String("PR")) &&
-                   !Comprobante.RecalculandoLineas && !Cabecera.AnalizandoPresentaciones) {
+                   !w_.Comprobante.RecalculandoLineas && !w_.Cabecera.AnalizandoPresentaciones) {
           if (!ModGlobal::Estado().pAUTOCptes &&
               ui::Operador::Actual().MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atencion!")) ==
                   ui::vbYes) {
             s.TotalizarDetalleArticulos(true, v.ClasePrecio, v.ValorCampo);
           }
         } else {
-          PoneCampo(QStringLiteral("IDLISTA"), v.ValorCampo);
-          ValidoSiRecalculaArticulos(true);
+          w_.PoneCampo(QStringLiteral("IDLISTA"), v.ValorCampo);
+          w_.ValidoSiRecalculaArticulos(true);
         }
       })) {
     return FinRama::Error;
   }
-  Cabecera.ListaAnterior = v.ValorCampo;
+  w_.Cabecera.ListaAnterior = v.ValorCampo;
   return FinRama::Normal;
 }
 
 // ---- applied voucher
 
-FrmMvVentas::FinRama FrmMvVentas::RamaAplicacion(LlamadaValidacion& v) {
+FrmMvVentas::FinRama RamasValidacion::RamaAplicacion(LlamadaValidacion& v) {
   auto* caja = qobject_cast<QLineEdit*>(v.control);
   const QString& c = v.CampoEvaluado;
   if (Igual(c, "AP_SUCURSAL") || Igual(c, "AP_NUMERO")) {
@@ -371,24 +388,24 @@ FrmMvVentas::FinRama FrmMvVentas::RamaAplicacion(LlamadaValidacion& v) {
   const auto formato = [](const QString& t, int ancho) {
     return QStringLiteral("%1").arg(static_cast<qlonglong>(util::TextoANumero(t)), ancho, 10, QLatin1Char('0'));
   };
-  const QString sucursal = formato(TextoCampo(QStringLiteral("AP_SUCURSAL")), 4);
-  const QString numero = formato(TextoCampo(QStringLiteral("AP_NUMERO")), 8);
-  const QString letra = vb::Trim(TextoCampo(QStringLiteral("AP_LETRA")));
-  const QString base = FNTC();
+  const QString sucursal = formato(w_.TextoCampo(QStringLiteral("AP_SUCURSAL")), 4);
+  const QString numero = formato(w_.TextoCampo(QStringLiteral("AP_NUMERO")), 8);
+  const QString letra = vb::Trim(w_.TextoCampo(QStringLiteral("AP_LETRA")));
+  const QString base = w_.FNTC();
   if (base != QLatin1String("ND") && base != QLatin1String("NC") && base != QLatin1String("NCFP") &&
       base != QLatin1String("NDFP")) {
     return FinRama::Normal;
   }
   if (util::TextoAImporte(numero) <= vb::Currency()) {
-    LecturasDeCabecera().BlanqueaAP();
+    w_.LecturasDeCabecera().BlanqueaAP();
     return FinRama::Normal;
   }
-  const QString origen = vb::Trim(lblTC->text());
+  const QString origen = vb::Trim(w_.lblTC->text());
   static const QStringList kFacturas = {QStringLiteral("FC"), QStringLiteral("TKFC"), QStringLiteral("FP"),
                                         QStringLiteral("TK"), QString(), QStringLiteral("...")};
   if (kFacturas.contains(origen, Qt::CaseInsensitive)) {
-    ValidacionesFactura(v.MensajeValidacion, sucursal, numero, letra, v.rs, false);
-    if (Comprobante.ErrorValidacion) return FinRama::Error;
+    w_.ValidacionesFactura(v.MensajeValidacion, sucursal, numero, letra, v.rs, false);
+    if (w_.Comprobante.ErrorValidacion) return FinRama::Error;
   }
   return FinRama::Normal;
 }
@@ -496,7 +513,7 @@ void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaClie
   const QString base = FNTC();
   if (Igual(campo, "CodigoImputacion")) {
     if (!valor.isEmpty()) {
-      const ChequeosComprobante::CuentaImputada cuenta = ChequeosComprobante(Cpte(), PreguntasDeCarga()).CuentaImputacion(valor);
+      const ChequeosComprobante::CuentaImputada cuenta = ChequeosDeComprobante().CuentaImputacion(valor);
       if (!cuenta.mensaje.isEmpty()) {
         fallo(cuenta.mensaje);
       } else {

@@ -39,6 +39,14 @@ struct FrmMvVentas::LlamadaValidacion {
     return !abandonada;
   }
   PreciosLinea Precios;  // the price working values the article cells share
+  // Those values refreshed from the call's own.
+  PreciosLinea& PreciosDeLlamada() {
+    Precios.NombreCampo = NombreCampo;
+    Precios.CondicionIvaCliente = CondicionIvaCliente;
+    Precios.ListaPrecio = ListaPrecio;
+    Precios.ClasePrecio = ClasePrecio;
+    return Precios;
+  }
 };
 
 }  // namespace voucher

@@ -22,8 +22,10 @@
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/validacion/RamasValidacion.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
 #include "voucher/load/ChequeosArticulo.h"
+#include "voucher/load/ChequeosComprobante.h"
 
 namespace voucher {
 
@@ -43,51 +45,51 @@ bool EnLista(const QString& valor, std::initializer_list<const char*> lista) {
 
 }  // namespace
 
-bool FrmMvVentas::CantidadAPedidoDelDia(LlamadaValidacion& v, const QString& articulo) {
-  if (!ChequeosDeArticulo().CantidadAPedidoDelDia(SentenciaSQL1(), v.ValorCampo, articulo, v.MensajeValidacion)) return false;
-  CeldaEscrita();
-  txtEdit2->clear();
-  txtEdit2->hide();
+bool RamasValidacion::CantidadAPedidoDelDia(LlamadaValidacion& v, const QString& articulo) {
+  if (!w_.ChequeosDeArticulo().CantidadAPedidoDelDia(w_.ChequeosDeComprobante().SentenciaSQL1(), v.ValorCampo, articulo, v.MensajeValidacion)) return false;
+  w_.CeldaEscrita();
+  w_.txtEdit2->clear();
+  w_.txtEdit2->hide();
   return true;
 }
 
-FrmMvVentas::FinRama FrmMvVentas::RamaCantidad(LlamadaValidacion& v) {
-  ui::FlexGrid& g = *MSFlexGrid2;
+FrmMvVentas::FinRama RamasValidacion::RamaCantidad(LlamadaValidacion& v) {
+  ui::FlexGrid& g = *w_.MSFlexGrid2;
   const int fila = g.Row();
   const FinRama fin = PasosCantidad(v);
   // A refusal may have emptied the quantity (a negative one) or changed it (the lots taken): the
   // row's amounts and the voucher total shown follow what the row holds now. While the save's
   // check validates every row again it totals the voucher itself.
-  if (fin == FinRama::Error && !Comprobante.RecalculandoLineas) {
+  if (fin == FinRama::Error && !w_.Comprobante.RecalculandoLineas) {
     if (fila >= 1 && fila < g.Rows() && !vb::Trim(g.TextMatrix(fila, C::Codigo)).isEmpty()) {
-      QString letra = LetraLineas(v.CondicionIvaCliente);
-      Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, C::Codigo), false, false,
-                                       ChkInsumosExentos->isChecked(), true, FNTC(), Comprobante.RobaIvaProforma);
+      QString letra = w_.LetraLineas(v.CondicionIvaCliente);
+      w_.Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, C::Codigo), false, false,
+                                       w_.ChkInsumosExentos->isChecked(), true, w_.FNTC(), w_.Comprobante.RobaIvaProforma);
     }
-    Calculo().RefrescaTotalComprobante();
+    w_.Calculo().RefrescaTotalComprobante();
   }
   return fin;
 }
 
-FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
-  ui::FlexGrid& g = *MSFlexGrid2;
+FrmMvVentas::FinRama RamasValidacion::PasosCantidad(LlamadaValidacion& v) {
+  ui::FlexGrid& g = *w_.MSFlexGrid2;
   const int fila = g.Row();
-  const bool recalculando = Comprobante.RecalculandoLineas;
-  const QString base = FNTC();
+  const bool recalculando = w_.Comprobante.RecalculandoLineas;
+  const QString base = w_.FNTC();
   auto* caja = qobject_cast<QLineEdit*>(v.control);
   const auto rechaza = [&](const QString& mensaje) {
-    Comprobante.ErrorValidacion = true;
+    w_.Comprobante.ErrorValidacion = true;
     v.MensajeValidacion = mensaje;
     return FinRama::Error;
   };
   const auto poneTexto = [&](const QString& t) {
     if (!caja) return;
-    if (caja == txtEdit2) CeldaEscrita();
+    if (caja == w_.txtEdit2) w_.CeldaEscrita();
     caja->setText(t);
   };
 
   // A confirmed text that the evaluator could not read reaches no cell.
-  switch (std::exchange(LecturaCantidad, common::cFormulas::Lectura::Valida)) {
+  switch (std::exchange(w_.LecturaCantidad, common::cFormulas::Lectura::Valida)) {
     case common::cFormulas::Lectura::Valida: break;
     case common::cFormulas::Lectura::Ilegible:
       return rechaza(QStringLiteral("Debe ingresar un valor numerico o una formula valida"));
@@ -100,10 +102,10 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
   {
     std::optional<QString> editor;
     bool larga = false;
-    if (!ChequeosDeArticulo().FormaCantidad(v.ValorCampo, v.MensajeValidacion, editor, larga)) {
-      if (larga && TxtAux2->isVisible()) {
-        TxtAux2->clear();
-        TxtAux2_GotFocus();
+    if (!w_.ChequeosDeArticulo().FormaCantidad(v.ValorCampo, v.MensajeValidacion, editor, larga)) {
+      if (larga && w_.TxtAux2->isVisible()) {
+        w_.TxtAux2->clear();
+        w_.TxtAux2_GotFocus();
       }
       if (editor) poneTexto(*editor);
       return FinRama::Error;
@@ -111,8 +113,8 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
   }
 
   const QString codigo = vb::Trim(g.TextMatrix(fila, C::Codigo));
-  PreciosLinea& p = PreciosDeLlamada(v);
-  QString letra = LetraLineas(v.CondicionIvaCliente);
+  PreciosLinea& p = v.PreciosDeLlamada();
+  QString letra = w_.LetraLineas(v.CondicionIvaCliente);
   const auto leeMedidas = [&](float& espesor, vb::Currency& ancho, QString& color, QString& sexo) {
     espesor = util::TextoASimple(g.TextMatrix(fila, C::Espesor));
     ancho = util::TextoAImporte(g.TextMatrix(fila, C::Ancho));
@@ -121,11 +123,11 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
   };
   if (!codigo.isEmpty()) {
     // 5. A same-day order of the article.
-    if (base == QLatin1String("NP") && Inicio.EsSoloNotasPedidoCD && !recalculando && CantidadAPedidoDelDia(v, codigo)) {
+    if (base == QLatin1String("NP") && w_.Inicio.EsSoloNotasPedidoCD && !recalculando && CantidadAPedidoDelDia(v, codigo)) {
       return FinRama::Error;
     }
     // 6. Stock preparation (not when the voucher invoices a work order).
-    const QString origen = vb::Trim(lblTC->text());
+    const QString origen = vb::Trim(w_.lblTC->text());
     const bool aplicado = !vb::Trim(v.AP_SucNroLetra).isEmpty();
     const bool facturaDeOT =
         aplicado && origen == QLatin1String("OT") && EnLista(base, {"FC", "FP", "TKFC", "TK"});
@@ -141,7 +143,7 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
         g.SetCellBackColor(falta ? 0x80000018u : 0x80000005u);
       }
       const QString pl = g.TextMatrix(fila, C::AuxPidelote);
-      const bool pideLote = pl == QLatin1String("-1") || (pl == QLatin1String("0") && Inicio.AsignacionAutomaticaDeLoteING);
+      const bool pideLote = pl == QLatin1String("-1") || (pl == QLatin1String("0") && w_.Inicio.AsignacionAutomaticaDeLoteING);
       const bool pideSerie = g.TextMatrix(fila, C::AuxPideSerie) == QLatin1String("-1");
       const bool perecedero = g.TextMatrix(fila, C::Auxesperecedero) == QLatin1String("-1");
       const bool pideTalle = g.TextMatrix(fila, C::AuxPideTalle) == QLatin1String("-1");
@@ -149,7 +151,7 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
       facturaDeRemito = aplicado && origen == QLatin1String("RM") && EnLista(base, {"FC", "TKFC", "TK", "FP"});
       facturaDePedido = aplicado && origen == QLatin1String("NP") && EnLista(base, {"FC", "TKFC", "FP"});
       const bool ot = aplicado && origen == QLatin1String("OT") && EnLista(base, {"FC", "TKFC", "FP"});
-      const QString tc = vb::Trim(Comprobante.TCActual);
+      const QString tc = vb::Trim(w_.Comprobante.TCActual);
       const bool descargaRemitos = CfgSiSinBlancos(QStringLiteral("DescargaStockRemitos"));
       if (tc == QLatin1String("RM")) {
         afectaStock = descargaRemitos;
@@ -157,7 +159,7 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
         afectaStock = true;
         if (facturaDeRemito) {
           afectaStock = !descargaRemitos;
-          if (RepartoPorRemito()) afectaStock = false;
+          if (w_.ChequeosDeComprobante().RepartoPorRemito()) afectaStock = false;
         }
         if (facturaDePedido) afectaStock = true;
         if (ot) afectaStock = false;
@@ -172,7 +174,7 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
           g.SetTextMatrix(fila, C::AuxNroLote, QString());
         }
         if (!recalculando || vb::Trim(g.TextMatrix(fila, C::AuxNroLote)).isEmpty()) {
-          ClsCmnCptes& motor = gCmnCpte();
+          ClsCmnCptes& motor = w_.gCmnCpte();
           if (base == QLatin1String("NC") || base == QLatin1String("NCFP")) {
             if (pideSerie) {
               if (recalculando) {
@@ -186,16 +188,16 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
                 g.SetTextMatrix(fila, C::AuxNroSerie, series);
               }
             } else {
-              if (!vb::Trim(g.TextMatrix(fila, C::AuxNroLote)).isEmpty()) LoteDespacho = vb::Trim(g.TextMatrix(fila, C::AuxNroLote));
-              ValidaLoteIngreso(tipoOrigen, LoteDespacho, LoteOrigen, LoteAduana);
-              g.SetTextMatrix(fila, C::AuxNroLote, LoteDespacho);
+              if (!vb::Trim(g.TextMatrix(fila, C::AuxNroLote)).isEmpty()) w_.LoteDespacho = vb::Trim(g.TextMatrix(fila, C::AuxNroLote));
+              ValidaLoteIngreso(tipoOrigen, w_.LoteDespacho, w_.LoteOrigen, w_.LoteAduana);
+              g.SetTextMatrix(fila, C::AuxNroLote, w_.LoteDespacho);
             }
           } else {
             QString lista, cantidades, deposito = g.TextMatrix(fila, C::Deposito);
             motor.PideSerieLote_Salidas(g, g.TextMatrix(fila, C::Codigo), g.TextMatrix(fila, C::Descripcion), cantidad,
                                         g.TextMatrix(fila, C::AuxNroLote), g.TextMatrix(fila, C::AuxNroSerie), lista,
                                         cantidades, pideLote || perecedero || pideTalle, pideSerie, pideTalle, deposito,
-                                        ChkLote->isChecked());
+                                        w_.ChkLote->isChecked());
             g.SetTextMatrix(fila, C::AuxNroLote, lista);
             g.SetTextMatrix(fila, C::AuxNroSerie, cantidades);
             poneTexto(vb::CStr(vb::Variant(cantidad)));
@@ -207,12 +209,12 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
       resto = ValorInicial(g.TextMatrix(fila, C::AuxRestoPorAplicar));
     }
     // 7-8. The source voucher's remainder and the stock on hand.
-    if (!ChequeosDeArticulo().CantidadDisponible(base, v.ValorCampo, resto, facturaDeRemito, facturaDePedido, afectaStock,
+    if (!w_.ChequeosDeArticulo().CantidadDisponible(base, v.ValorCampo, resto, facturaDeRemito, facturaDePedido, afectaStock,
                                                  !facturaDeOT, v.MensajeValidacion)) {
       return FinRama::Error;
     }
     if (!facturaDeOT && recalculando) {
-      Calculo().MarcaAutorizacionStock(v.ValorCampo, util::TextoANumero(g.TextMatrix(fila, C::AuxStockDisponible)));
+      w_.Calculo().MarcaAutorizacionStock(v.ValorCampo, util::TextoANumero(g.TextMatrix(fila, C::AuxStockDisponible)));
     }
     // 9. Sizes.
     if (!verificaTalle(g.TextMatrix(fila, C::Codigo))) g.SetTextMatrix(fila, C::Cantidad, v.ValorCampo);
@@ -220,9 +222,9 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
     if (!recalculando) {
       if (const auto stock = ServiciosCarga::Actual().stock) stock->ValidaUnidadesFila(g);
       if (g.TextMatrix(fila, C::AuxPideEquivalencia) == QLatin1String("-1")) {
-        Calculo().EquivalenciaUnidadRedondeo();
-        Calculo().CalculaLineaArticulo(false, caja, v.NombreCampo);
-        Calculo().CalculaUnidadesLinea(false);
+        w_.Calculo().EquivalenciaUnidadRedondeo();
+        w_.Calculo().CalculaLineaArticulo(false, caja, v.NombreCampo);
+        w_.Calculo().CalculaUnidadesLinea(false);
         g.SetTextMatrix(fila, C::AuxIdUnidadOriginal, g.TextMatrix(fila, C::UD));
       }
       float espesor = 0;
@@ -231,18 +233,18 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
       leeMedidas(espesor, ancho, color, sexo);
       const bool pideTalle = g.TextMatrix(fila, C::AuxPideTalle) == QLatin1String("-1");
       if (espesor > 0 && ancho > vb::Currency() && !pideTalle) {
-        Calculo().VerPrecioEsp(p.PrecioEspecial, p.ListaPrecio, g.TextMatrix(fila, C::Codigo), p.ListaConIva, p.PrecioConIva,
+        w_.Calculo().VerPrecioEsp(p.PrecioEspecial, p.ListaPrecio, g.TextMatrix(fila, C::Codigo), p.ListaConIva, p.PrecioConIva,
                      p.PrecioSinIva, p.PrecioCalculado, p.CantidadEspecial, p.ClasePrecio, espesor, ancho, color, sexo,
                      nullptr);
-        Calculo().AchicoCampoValida3(p.PrecioSinIva, p.PrecioConIva, p.ListaConIva);
+        w_.Calculo().AchicoCampoValida3(p.PrecioSinIva, p.PrecioConIva, p.ListaConIva);
       }
     }
     // 11. The row's amounts.
-    Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, C::Codigo), false, false,
-                                     ChkInsumosExentos->isChecked(), true, base, Comprobante.RobaIvaProforma);
+    w_.Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, C::Codigo), false, false,
+                                     w_.ChkInsumosExentos->isChecked(), true, base, w_.Comprobante.RobaIvaProforma);
   }
   // 12. The quantity in the price unit.
-  Calculo().CalculaUnidadesLinea(false);
+  w_.Calculo().CalculaUnidadesLinea(false);
   // 13. The price of the quantity's tier.
   if (!recalculando && !codigo.isEmpty() &&
       util::TextoANumero(g.TextMatrix(fila, C::AuxCantidadOferta2)) + util::TextoANumero(g.TextMatrix(fila, C::AuxCantidadOferta3)) > 0) {
@@ -250,18 +252,18 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
     vb::Currency ancho;
     QString color, sexo;
     leeMedidas(espesor, ancho, color, sexo);
-    Calculo().VerPrecioEsp(p.PrecioEspecial, p.ListaPrecio, g.TextMatrix(fila, C::Codigo), p.ListaConIva, p.PrecioConIva,
+    w_.Calculo().VerPrecioEsp(p.PrecioEspecial, p.ListaPrecio, g.TextMatrix(fila, C::Codigo), p.ListaConIva, p.PrecioConIva,
                  p.PrecioSinIva, p.PrecioCalculado, p.CantidadEspecial, p.ClasePrecio, espesor, ancho, color, sexo, nullptr);
-    Calculo().AchicoCampoValida3(p.PrecioSinIva, p.PrecioConIva, p.ListaConIva);
-    Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, C::Codigo), false, false,
-                                     ChkInsumosExentos->isChecked(), true, base, Comprobante.RobaIvaProforma);
+    w_.Calculo().AchicoCampoValida3(p.PrecioSinIva, p.PrecioConIva, p.ListaConIva);
+    w_.Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, C::Codigo), false, false,
+                                     w_.ChkInsumosExentos->isChecked(), true, base, w_.Comprobante.RobaIvaProforma);
   }
   // 14. The re-pricing step.
   if (RepreciaLinea(v) == FinRama::Error) return FinRama::Error;
   // 15. The action log.
   if (!recalculando) {
-    ModGlobal::RegistraAccionCpte(Comprobante.TCActual, Comprobante.IdComprobanteActual,
-                                  vb::CStr(vb::Variant(Totales().mTotal)), false, false);
+    ModGlobal::RegistraAccionCpte(w_.Comprobante.TCActual, w_.Comprobante.IdComprobanteActual,
+                                  vb::CStr(vb::Variant(w_.Totales().mTotal)), false, false);
   }
   return FinRama::Normal;
 }

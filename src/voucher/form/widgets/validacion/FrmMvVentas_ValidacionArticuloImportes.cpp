@@ -12,6 +12,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/validacion/RamasValidacion.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
 #include "voucher/load/ChequeosArticulo.h"
 
@@ -29,22 +30,22 @@ QString Formateado(const QString& texto) {
 
 }  // namespace
 
-FrmMvVentas::FinRama FrmMvVentas::RamaArtImporte(LlamadaValidacion& v) {
-  ui::FlexGrid& g = *MSFlexGrid2;
+FrmMvVentas::FinRama RamasValidacion::RamaArtImporte(LlamadaValidacion& v) {
+  ui::FlexGrid& g = *w_.MSFlexGrid2;
   const int fila = g.Row();
   if (v.ValorCampo.length() > 12) {
     v.ValorCampo.clear();
-    TxtAux3->clear();
-    if (TxtAux3->isVisible()) TxtAux3_GotFocus();
-    Comprobante.ErrorValidacion = true;
+    w_.TxtAux3->clear();
+    if (w_.TxtAux3->isVisible()) w_.TxtAux3_GotFocus();
+    w_.Comprobante.ErrorValidacion = true;
     v.MensajeValidacion = QStringLiteral("Precio Incorrecto!");
     return FinRama::Error;
   }
-  ChequeosDeArticulo().EspecialCigarrillo(v.ValorCampo);
+  w_.ChequeosDeArticulo().EspecialCigarrillo(v.ValorCampo);
   const QString precio = Formateado(v.ValorCampo);
-  if (!Comprobante.RecalculandoLineas && Formateado(g.TextMatrix(fila, C::Importe)) != precio &&
+  if (!w_.Comprobante.RecalculandoLineas && Formateado(g.TextMatrix(fila, C::Importe)) != precio &&
       !ModGlobal::ValorBooleano(g.TextMatrix(fila, C::AuxEsExento), true)) {
-    if (LetraLineas(v.CondicionIvaCliente, false) != QLatin1String("B")) {
+    if (w_.LetraLineas(v.CondicionIvaCliente, false) != QLatin1String("B")) {
       g.SetTextMatrix(fila, C::AuxPrecioConIVA, QStringLiteral("0"));
     }
   }
@@ -52,32 +53,32 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArtImporte(LlamadaValidacion& v) {
   return RepreciaLinea(v);
 }
 
-FrmMvVentas::FinRama FrmMvVentas::RamaNumericas(LlamadaValidacion& v) {
-  ui::FlexGrid& g = *MSFlexGrid2;
+FrmMvVentas::FinRama RamasValidacion::RamaNumericas(LlamadaValidacion& v) {
+  ui::FlexGrid& g = *w_.MSFlexGrid2;
   const int fila = g.Row();
   const QString& c = v.CampoEvaluado;
   const bool maderera = ModGlobal::Estado().Maderera;
   const auto totaliza = [&] {
-    QString letra = LetraLineas(v.CondicionIvaCliente);
-    Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, C::Codigo), false, false,
-                                     ChkInsumosExentos->isChecked(), true, FNTC(), Comprobante.RobaIvaProforma);
+    QString letra = w_.LetraLineas(v.CondicionIvaCliente);
+    w_.Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, C::Codigo), false, false,
+                                     w_.ChkInsumosExentos->isChecked(), true, w_.FNTC(), w_.Comprobante.RobaIvaProforma);
   };
   if (Igual(c, "PorcDtoArticulo")) {
     g.SetTextMatrix(fila, C::PorcDto, v.ValorCampo);
     totaliza();
-    return ChequeosDeArticulo().DescuentoPermitido(v.ValorCampo, v.MensajeValidacion) ? FinRama::Normal : FinRama::Error;
+    return w_.ChequeosDeArticulo().DescuentoPermitido(v.ValorCampo, v.MensajeValidacion) ? FinRama::Normal : FinRama::Error;
   }
   if (Igual(c, "Importe_Ud")) {
     const QString importe = Formateado(v.ValorCampo);
     g.SetTextMatrix(fila, C::ImporteUD, importe);
     g.SetTextMatrix(fila, C::Importe, importe);
-    Calculo().CalculaLineaArticulo(false);
-    Calculo().CalculaUnidadesLinea(false);
-    MostrarTotalML();
+    w_.Calculo().CalculaLineaArticulo(false);
+    w_.Calculo().CalculaUnidadesLinea(false);
+    w_.MostrarTotalML();
     return FinRama::Normal;
   }
   if (Igual(c, "Impuestos") || Igual(c, "ITC")) {
-    if (Comprobante.RecalculandoLineas) return FinRama::Normal;
+    if (w_.Comprobante.RecalculandoLineas) return FinRama::Normal;
     g.SetTextMatrix(fila, Igual(c, "ITC") ? C::ITC : C::Impuestos, v.ValorCampo);
     return RepreciaLinea(v);
   }
@@ -85,13 +86,13 @@ FrmMvVentas::FinRama FrmMvVentas::RamaNumericas(LlamadaValidacion& v) {
   if (Igual(c, "LARGO")) {
     g.SetTextMatrix(fila, C::LargoAnt, g.TextMatrix(fila, C::AuxCoeficiente));
     g.SetTextMatrix(fila, C::AuxCoeficiente, v.ValorCampo);
-    Calculo().CalculaLineaArticulo(true);
-    Calculo().CalculaUnidadesLinea(true);
+    w_.Calculo().CalculaLineaArticulo(true);
+    w_.Calculo().CalculaUnidadesLinea(true);
     totaliza();
   } else {
     g.SetTextMatrix(fila, Igual(c, "Espesor") ? C::Espesor : C::Ancho, v.ValorCampo);
-    Calculo().CalculaLineaArticulo(false);
-    Calculo().CalculaUnidadesLinea(false);
+    w_.Calculo().CalculaLineaArticulo(false);
+    w_.Calculo().CalculaUnidadesLinea(false);
   }
   return FinRama::Normal;
 }

@@ -29,6 +29,7 @@
 #include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/engine/Stock.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/load/ChequeosArticulo.h"
 #include "voucher/load/ChequeosComprobante.h"
 #include "voucher/load/LecturasCabecera.h"
 
@@ -78,13 +79,13 @@ bool FrmMvVentas::DatosValidos() {
   }
   std::vector<ado::Connection::KeyedReads> porClave;
   QStringList adelantadas = LecturasDeLaValidacion(porClave);
-  const QString variantesTexto = ConsultaVariantesTalles(codigosVariantes);
+  const QString variantesTexto = ChequeosArticulo::ConsultaVariantesTalles(codigosVariantes);
   if (!variantesTexto.isEmpty()) adelantadas.prepend(variantesTexto);
   db.LeeAdelantado(adelantadas, std::move(porClave));
   if (!variantesTexto.isEmpty()) {
     const data::SinMensajesDb silencio(db);
     try {
-      variantes.con = LeeVariantesTalle(codigosVariantes);
+      variantes.con = ChequeosArticulo::LeeVariantesTalle(codigosVariantes);
     } catch (const std::exception&) {
       // No answer: each line reads its own variants and meets there what failed.
       variantes.con.reset();
@@ -108,7 +109,7 @@ bool FrmMvVentas::DatosValidos() {
     // 3 to 5. The letter against the customer's VAT condition, the CBU of SME credit vouchers,
     // the points of sale kept for electronic vouchers (voucher/load: ChequeosComprobante.cpp).
     const QString base = FNTC();
-    switch (ChequeosComprobante(Cpte(), PreguntasDeCarga())
+    switch (ChequeosDeComprobante()
                 .ChequeaLetraYPuntoDeVenta(base, TXTFIELDS[16] ? TXTFIELDS[16]->text() : QString())) {
       case ChequeosComprobante::FinCabecera::Cuenta:
         cuentaConFoco();
@@ -186,7 +187,7 @@ QStringList FrmMvVentas::LecturasDeLaValidacion(std::vector<ado::Connection::Key
   if (!MSFlexGrid2) return l;
   data::DB_Dll& db = maestros::Principal();
   const ui::FlexGrid& g = *MSFlexGrid2;
-  const QString lista = ListaDeArticulosValidada();
+  const QString lista = ChequeosDeArticulo().ListaDeArticulosValidada();
   ado::Connection::KeyedReads articulos{QString(), QStringLiteral("IDARTICULO"), {}};
   ado::Connection::KeyedReads enLista{QString(), QStringLiteral("IDARTICULO"), {}};
   QStringList codigos;
@@ -200,7 +201,7 @@ QStringList FrmMvVentas::LecturasDeLaValidacion(std::vector<ado::Connection::Key
     // The unit's read is the article's own, but for a unit read of its own.
     const QString unidad = Stock::ConsultaUnidadArticulo(db, codigo);
     if (unidad != articulo) l << unidad;
-    if (!lista.isEmpty()) enLista.reads.emplace_back(clave, ConsultaArticuloEnLista(db, codigo, lista));
+    if (!lista.isEmpty()) enLista.reads.emplace_back(clave, ChequeosArticulo::ConsultaArticuloEnLista(db, codigo, lista));
     // (With some variants in the company, the check reads those of all its articles at once.)
   }
   if (codigos.isEmpty()) return l;
@@ -208,7 +209,7 @@ QStringList FrmMvVentas::LecturasDeLaValidacion(std::vector<ado::Connection::Key
   articulos.together = ModGlobal::ConsultaArticulos(db, codigos);
   PorClave.push_back(std::move(articulos));
   if (!lista.isEmpty()) {
-    enLista.together = ConsultaArticulosEnLista(db, codigos, lista);
+    enLista.together = ChequeosArticulo::ConsultaArticulosEnLista(db, codigos, lista);
     PorClave.push_back(std::move(enLista));
   }
   return l;

@@ -19,6 +19,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ListasSerieLote.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/validacion/RamasValidacion.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 #include "voucher/load/ChequeosComprobante.h"
 #include "voucher/save/DetalleGrabado.h"
@@ -153,7 +154,7 @@ bool FrmMvVentas::ValidaLineasComprobante() {
   }
   if (rechazado) Comprobante.ErrorValidacion = true;
   Validacion.RecorridoSinEditor = false;
-  EscribeEditorPendiente();
+  RamasValidacion(*this).EscribeEditorPendiente();
   txtEdit2->hide();
   // L6. The other concepts' amounts with VAT.
   const QString letraLineas = LetraLineas(Validacion.CondicionIvaCliente);
@@ -197,12 +198,12 @@ bool FrmMvVentas::ValidaLineasComprobante() {
 }
 
 void FrmMvVentas::AgregaOrigenLote() {
-  ChequeosComprobante(Cpte(), PreguntasDeCarga()).AgregaOrigenLote(MSFlexGrid2->Row(), gCmnCpte());
+  ChequeosDeComprobante().AgregaOrigenLote(MSFlexGrid2->Row(), gCmnCpte());
 }
 
 bool FrmMvVentas::ControlMarkUpLinea(bool FilaRechazada) {
   const ChequeosComprobante::MarkUpLinea r =
-      ChequeosComprobante(Cpte(), PreguntasDeCarga()).ControlMarkUpLinea(MSFlexGrid2->Row(), FNTC(), FilaRechazada);
+      ChequeosDeComprobante().ControlMarkUpLinea(MSFlexGrid2->Row(), FNTC(), FilaRechazada);
   if (r.calculado) Validacion.MarkUpReal = r.real;
   if (r.filaRechazada) Validacion.FilaRechazada = r.filaRechazada;
   return r.terminaPasada;

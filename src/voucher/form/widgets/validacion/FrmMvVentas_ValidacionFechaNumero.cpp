@@ -29,6 +29,7 @@
 #include "voucher/form/servicios/ServiciosInicio.h"
 #include "voucher/form/servicios/ServiciosValidacion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/validacion/RamasValidacion.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
 #include "voucher/load/ChequeosComprobante.h"
 #include "voucher/load/LecturasCabecera.h"
@@ -58,14 +59,10 @@ bool TipoFiscalReutilizable(const QString& tc) {
 
 }  // namespace
 
-bool FrmMvVentas::EsRamaFechaNumero(const QString& c) {
-  return vb::IgualAAlguno(c, {"CodigoPostal", "IDREPARTO", "VENCIMIENTO", "FECHA", "SUCURSAL", "NUMERO", "LETRA"});
-}
-
-FrmMvVentas::FinRama FrmMvVentas::RamaFechaNumero(LlamadaValidacion& v) {
+FrmMvVentas::FinRama RamasValidacion::RamaFechaNumero(LlamadaValidacion& v) {
   const QString& c = v.CampoEvaluado;
   const auto rechaza = [&](const QString& mensaje) {
-    Comprobante.ErrorValidacion = true;
+    w_.Comprobante.ErrorValidacion = true;
     v.MensajeValidacion = mensaje;
     return FinRama::Error;
   };
@@ -76,7 +73,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaFechaNumero(LlamadaValidacion& v) {
   }
   if (Igual(c, "IDREPARTO")) {
     bool error = false;
-    const bool acepta = ValidaReparto(v.ValorCampo, v.MensajeValidacion, error, Cabecera.IdReparto);
+    const bool acepta = w_.ChequeosDeComprobante().ValidaReparto(v.ValorCampo, v.MensajeValidacion, error, w_.Cabecera.IdReparto);
     if (!acepta || error) return rechaza(v.MensajeValidacion);
     return FinRama::Normal;
   }
@@ -84,15 +81,15 @@ FrmMvVentas::FinRama FrmMvVentas::RamaFechaNumero(LlamadaValidacion& v) {
     auto* caja = qobject_cast<QLineEdit*>(v.control);
     if (v.ValorCampo.isEmpty()) {
       // The voucher date is proposed; validating again confirms it.
-      if (caja) caja->setText(TXTFIELDS[10]->text());
+      if (caja) caja->setText(w_.TXTFIELDS[10]->text());
       return rechaza(QStringLiteral("Debe informar la fecha de VENCIMIENTO!!!"));
     }
     if (!EsFecha(v.ValorCampo)) return rechaza(QStringLiteral("La Fecha de vencimiento Ingresada no es valida!!!"));
-    if (EsFecha(TXTFIELDS[10]->text()) && AFecha(TXTFIELDS[10]->text()) > AFecha(v.ValorCampo)) {
+    if (EsFecha(w_.TXTFIELDS[10]->text()) && AFecha(w_.TXTFIELDS[10]->text()) > AFecha(v.ValorCampo)) {
       return rechaza(QStringLiteral("La Fecha de vencimiento Ingresada no puede ser menor a la fecha del comprobante!!!"));
     }
-    if (!Comprobante.RecalculandoLineas && TXTFIELDS[20]->isVisible() && TXTFIELDS[20]->isEnabled()) {
-      TXTFIELDS[20]->setFocus();
+    if (!w_.Comprobante.RecalculandoLineas && w_.TXTFIELDS[20]->isVisible() && w_.TXTFIELDS[20]->isEnabled()) {
+      w_.TXTFIELDS[20]->setFocus();
     }
     return FinRama::Normal;
   }
@@ -104,9 +101,9 @@ FrmMvVentas::FinRama FrmMvVentas::RamaFechaNumero(LlamadaValidacion& v) {
 
 // ---- the voucher date
 
-FrmMvVentas::FinRama FrmMvVentas::RamaFecha(LlamadaValidacion& v) {
+FrmMvVentas::FinRama RamasValidacion::RamaFecha(LlamadaValidacion& v) {
   const auto rechaza = [&](const QString& mensaje) {
-    Comprobante.ErrorValidacion = true;
+    w_.Comprobante.ErrorValidacion = true;
     v.MensajeValidacion = mensaje;
     return FinRama::Error;
   };
@@ -118,20 +115,20 @@ FrmMvVentas::FinRama FrmMvVentas::RamaFecha(LlamadaValidacion& v) {
     return rechaza(QStringLiteral("Debe informar la fecha!!!"));
   }
   if (!EsFecha(v.ValorCampo)) return rechaza(QStringLiteral("La Fecha Ingresada no es valida!!!"));
-  if (Comprobante.TCActual != QLatin1String("NP") && Comprobante.TCActual != QLatin1String("PR")) {
+  if (w_.Comprobante.TCActual != QLatin1String("NP") && w_.Comprobante.TCActual != QLatin1String("PR")) {
     // The period of the date typed, also when the date is then refused.
     sesion.Periodo = ModGlobal::ObtienePeriodo(v.ValorCampo);
     if (!ast::EnFechaOperativa(AFecha(v.ValorCampo))) {
       return rechaza(QStringLiteral("La Fecha Ingresada no esta dentro del Rango Posible"));
     }
   }
-  if (v.ValorCampo != Cabecera.UltimaFechaValidada) Comprobante.SaldoObtenido = QStringLiteral("No Obtenido");
+  if (v.ValorCampo != w_.Cabecera.UltimaFechaValidada) w_.Comprobante.SaldoObtenido = QStringLiteral("No Obtenido");
   sesion.FechaOperativaActual = v.ValorCampo;
-  Cabecera.UltimaFechaValidada = v.ValorCampo;
+  w_.Cabecera.UltimaFechaValidada = v.ValorCampo;
 
-  const QString base = FNTC();
+  const QString base = w_.FNTC();
   // The latest journal date of the point of sale (voucher/load: ChequeosFechaNumero.cpp).
-  const QString rechazo = ChequeosComprobante(Cpte(), PreguntasDeCarga()).FechaAnteriorAlLibro(base);
+  const QString rechazo = w_.ChequeosDeComprobante().FechaAnteriorAlLibro(base);
   if (!rechazo.isEmpty()) return rechaza(rechazo);
   if (vb::IgualAAlguno(base, {"FC", "NC", "ND", "TK", "TKFC", "FP", "NCFP"}) &&
       ServiciosValidacion::Actual().EstadoCaja(sesion.CajaActual, v.ValorCampo) == QLatin1String("Cerrado")) {
@@ -143,118 +140,118 @@ FrmMvVentas::FinRama FrmMvVentas::RamaFecha(LlamadaValidacion& v) {
 
 // ---- point of sale and number
 
-FrmMvVentas::FinRama FrmMvVentas::RamaSucursal(LlamadaValidacion& v) {
-  const bool modoEdicion = Inicio.EsModificacionPedidos || Inicio.EsModificacionRemitos || Inicio.EsModificacionPresupuestos;
+FrmMvVentas::FinRama RamasValidacion::RamaSucursal(LlamadaValidacion& v) {
+  const bool modoEdicion = w_.Inicio.EsModificacionPedidos || w_.Inicio.EsModificacionRemitos || w_.Inicio.EsModificacionPresupuestos;
   auto* caja = qobject_cast<QLineEdit*>(v.control);
-  if (!Cabecera.DestinoFiscal) {
-    if (Comprobante.EsProformaInterna) {
+  if (!w_.Cabecera.DestinoFiscal) {
+    if (w_.Comprobante.EsProformaInterna) {
       v.ValorCampo = QStringLiteral("9999");
       if (caja) caja->setText(v.ValorCampo);
     }
     if (!v.ValorCampo.isEmpty()) {
       if (util::TextoANumero(v.ValorCampo) == 0) {
-        Comprobante.ErrorValidacion = true;
+        w_.Comprobante.ErrorValidacion = true;
         v.MensajeValidacion = QStringLiteral("Debe Informar la sucursal de Comprobante");
         return FinRama::Error;
       }
       if (caja) caja->setText(Ceros(v.ValorCampo, 4));
     }
     QString numero;
-    if (!ast::ProximoNroComprobante(FNTC(), v.ValorCampo, TextoCampo(QStringLiteral("LETRA")), numero, false, QString())) {
+    if (!ast::ProximoNroComprobante(w_.FNTC(), v.ValorCampo, w_.TextoCampo(QStringLiteral("LETRA")), numero, false, QString())) {
       if (modoEdicion) return FinRama::Salir;
-      Comprobante.ErrorValidacion = true;
+      w_.Comprobante.ErrorValidacion = true;
       v.MensajeValidacion = kPuntoVentaIncorrecto;
       return FinRama::Error;
     }
-    if (!Comprobante.RecalculandoLineas) {
+    if (!w_.Comprobante.RecalculandoLineas) {
       if (modoEdicion) return FinRama::Salir;
-      PoneCampo(QStringLiteral("numero"), numero);
+      w_.PoneCampo(QStringLiteral("numero"), numero);
     }
   }
   // The preset perception rate depends on the point of sale: it is obtained again.
   ModGlobal::Estado().AlicuotaPercepcionIIBB.clear();
-  if (Cabecera.SucursalIngresada.isEmpty()) Cabecera.SucursalIngresada = v.ValorCampo;
-  VerificaAlicPerc();
-  LecturasDeCabecera().CargarDeposito();
+  if (w_.Cabecera.SucursalIngresada.isEmpty()) w_.Cabecera.SucursalIngresada = v.ValorCampo;
+  w_.VerificaAlicPerc();
+  w_.LecturasDeCabecera().CargarDeposito();
   return FinRama::Normal;
 }
 
-FrmMvVentas::FinRama FrmMvVentas::RamaNumero(LlamadaValidacion& v) {
-  if (Cabecera.DestinoFiscal || v.ValorCampo.isEmpty()) return FinRama::Normal;
+FrmMvVentas::FinRama RamasValidacion::RamaNumero(LlamadaValidacion& v) {
+  if (w_.Cabecera.DestinoFiscal || v.ValorCampo.isEmpty()) return FinRama::Normal;
   if (auto* caja = qobject_cast<QLineEdit*>(v.control)) caja->setText(Ceros(v.ValorCampo, 8));
   if (util::TextoANumero(v.ValorCampo) != 0) return FinRama::Normal;
-  if (Comprobante.RecalculandoLineas && (Inicio.ModoFacturaElectronica || Comprobante.EsComprobanteElectronico)) {
-    AsignarNumeroComprobante(false);
+  if (w_.Comprobante.RecalculandoLineas && (w_.Inicio.ModoFacturaElectronica || w_.Comprobante.EsComprobanteElectronico)) {
+    w_.AsignarNumeroComprobante(false);
     return FinRama::Normal;
   }
-  Comprobante.ErrorValidacion = true;
+  w_.Comprobante.ErrorValidacion = true;
   v.MensajeValidacion = QStringLiteral("Debe Informar el Numero de Comprobante");
   return FinRama::Error;
 }
 
 // ---- the letter: a new, stored or annulled voucher
 
-FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
+FrmMvVentas::FinRama RamasValidacion::RamaLetra(LlamadaValidacion& v) {
   const auto rechaza = [&](const QString& mensaje) {
-    Comprobante.ErrorValidacion = true;
+    w_.Comprobante.ErrorValidacion = true;
     v.MensajeValidacion = mensaje;
     return FinRama::Error;
   };
   ui::Operador& op = ui::Operador::Actual();
   ServiciosValidacion& servicios = ServiciosValidacion::Actual();
   auto& sesion = ModGlobal::Estado();
-  const QString base = FNTC();
-  const QString sucursal = Ceros(TextoCampo(QStringLiteral("SUCURSAL")), 4);
-  const QString numero = Ceros(TextoCampo(QStringLiteral("NUMERO")), 8);
-  QString letra = vb::Trim(TextoCampo(QStringLiteral("LETRA")));
-  const bool modoEdicion = Inicio.EsModificacionPedidos || Inicio.EsModificacionRemitos || Inicio.EsModificacionPresupuestos;
-  const bool modoModificacion = modoEdicion || Inicio.EsModificacionFacturas || Inicio.EsModificacionRecepcion;
+  const QString base = w_.FNTC();
+  const QString sucursal = Ceros(w_.TextoCampo(QStringLiteral("SUCURSAL")), 4);
+  const QString numero = Ceros(w_.TextoCampo(QStringLiteral("NUMERO")), 8);
+  QString letra = vb::Trim(w_.TextoCampo(QStringLiteral("LETRA")));
+  const bool modoEdicion = w_.Inicio.EsModificacionPedidos || w_.Inicio.EsModificacionRemitos || w_.Inicio.EsModificacionPresupuestos;
+  const bool modoModificacion = modoEdicion || w_.Inicio.EsModificacionFacturas || w_.Inicio.EsModificacionRecepcion;
 
-  if (v.ValorCampo.isEmpty() && !TextoCampo(QStringLiteral("SUCURSAL")).isEmpty()) {
+  if (v.ValorCampo.isEmpty() && !w_.TextoCampo(QStringLiteral("SUCURSAL")).isEmpty()) {
     return rechaza(QStringLiteral("Debe Informar la letra del Comprobante"));
   }
   if (!v.ValorCampo.isEmpty() && !vb::IgualAAlguno(v.ValorCampo, {"A", "B", "C", "E", "R", "X", "M"})) {
     return rechaza(QStringLiteral("La Letra Informada es Incorrecta, debe ser A, B, C, E, R, X, M"));
   }
-  if (!Cabecera.DestinoFiscal) {
+  if (!w_.Cabecera.DestinoFiscal) {
     QString proximo;
     if (!ast::ProximoNroComprobante(base, sucursal, letra, proximo, false, sesion.UnidadNegocioActual)) {
       if (modoEdicion) return FinRama::Salir;
       return rechaza(kPuntoVentaIncorrecto);
     }
     if (!ast::ValidaNumeroComprobante(base, sucursal, numero, letra, v.MensajeValidacion,
-                                      TextoCampo(QStringLiteral("Fecha")))) {
-      Comprobante.ErrorValidacion = true;
+                                      w_.TextoCampo(QStringLiteral("Fecha")))) {
+      w_.Comprobante.ErrorValidacion = true;
       return FinRama::Error;
     }
   }
-  if (base != QLatin1String("NP") && !Comprobante.RecalculandoLineas && !Inicio.EsModificacionFacturas &&
-      v.ValorCampo != Cabecera.UltimaLetraValidada && !Cabecera.UltimaLetraValidada.isEmpty()) {
+  if (base != QLatin1String("NP") && !w_.Comprobante.RecalculandoLineas && !w_.Inicio.EsModificacionFacturas &&
+      v.ValorCampo != w_.Cabecera.UltimaLetraValidada && !w_.Cabecera.UltimaLetraValidada.isEmpty()) {
     // Numbering is per letter: a changed letter takes that letter's next number.
-    AsignarNumeroComprobante(false);
+    w_.AsignarNumeroComprobante(false);
   }
 
   // The stored header of the key (the number may have changed with the letter).
-  const QString sucursalClave = Ceros(TextoCampo(QStringLiteral("SUCURSAL")), 4);
-  const QString numeroClave = Ceros(TextoCampo(QStringLiteral("NUMERO")), 8);
-  const QString letraClave = vb::Trim(TextoCampo(QStringLiteral("LETRA")));
+  const QString sucursalClave = Ceros(w_.TextoCampo(QStringLiteral("SUCURSAL")), 4);
+  const QString numeroClave = Ceros(w_.TextoCampo(QStringLiteral("NUMERO")), 8);
+  const QString letraClave = vb::Trim(w_.TextoCampo(QStringLiteral("LETRA")));
   const QString id = ClaveComprobante(sucursalClave, numeroClave, letraClave).Texto();
   data::DB_Dll& db = maestros::Principal();
   const bool guardado = ModGlobal::BuscaRegistro(
-      QStringLiteral("V_MV_CPTE"), id, QStringLiteral("IDCOMPROBANTE"), &RsCabeceraCpte, 8,
+      QStringLiteral("V_MV_CPTE"), id, QStringLiteral("IDCOMPROBANTE"), &w_.RsCabeceraCpte, 8,
       QStringLiteral("IDCOMPROBANTE = ") + db.SQLValue(id) + QStringLiteral(" AND IDCOMPLEMENTO = 0 AND TC = ") +
           db.SQLValue(util::CodigoSQL(base, 4)));
   // During the save, a key held perhaps by this voucher's own earlier attempt, whose COMMIT got
   // no answer, is not another voucher's: the save finds out whose row it is before it sends
   // anything, and the number stays.
-  const bool propio = guardado && Comprobante.RecalculandoLineas && Grabacion.EnDudaDe(base, id);
+  const bool propio = guardado && w_.Comprobante.RecalculandoLineas && w_.Grabacion.EnDudaDe(base, id);
 
   if (guardado && !propio) {
-    const QString anulada = vb::Trim(maestros::Campo(RsCabeceraCpte, QStringLiteral("anulada")));
+    const QString anulada = vb::Trim(maestros::Campo(w_.RsCabeceraCpte, QStringLiteral("anulada")));
     const bool esAnulada = !anulada.isEmpty() && !vb::IgualAAlguno(anulada, {"0", "FALSE", "FALSO", "NO", "N"});
     if (esAnulada) {
-      const bool reutiliza = (TipoFiscalReutilizable(base) && Cabecera.DestinoFiscal) ||
-                             (Inicio.ModoFacturaElectronica && Comprobante.EsComprobanteElectronico);
+      const bool reutiliza = (TipoFiscalReutilizable(base) && w_.Cabecera.DestinoFiscal) ||
+                             (w_.Inicio.ModoFacturaElectronica && w_.Comprobante.EsComprobanteElectronico);
       if (reutiliza) {
         // The annulled voucher holds a key the controller or the tax authority gives again: the
         // operator decides whether it is deleted.
@@ -266,18 +263,18 @@ FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
             ui::vbYesNo | ui::vbQuestion, QStringLiteral("AVISO AL OPERADOR!"));
         if (respuesta == ui::vbYes) {
           // The deletion runs in one transaction and tells the operator itself why it could not.
-          AnulacionCompleta(base, sucursalClave, numeroClave, letraClave);
+          w_.AnulacionCompleta(base, sucursalClave, numeroClave, letraClave);
           return FinRama::Salir;
         }
       }
       // Who annulled it.
-      ChequeosComprobante(Cpte(), PreguntasDeCarga()).AvisaAnulado(id);
+      w_.ChequeosDeComprobante().AvisaAnulado(id);
       return FinRama::Salir;
     }
 
     // Stored and not annulled.
     bool sigue = true;
-    if (TipoFiscalReutilizable(base) && Cabecera.DestinoFiscal) {
+    if (TipoFiscalReutilizable(base) && w_.Cabecera.DestinoFiscal) {
       const int respuesta = op.MsgBox(
           QStringLiteral("Atencion, el comprobante ") + base + QStringLiteral(" ") + sucursalClave + QStringLiteral(" ") +
               numeroClave + letraClave + QStringLiteral(" ya se encuentra registrado,") +
@@ -287,51 +284,51 @@ FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
         servicios.GeneraFacturaEnBaseAOtra(base, sucursalClave, numeroClave, letraClave, QStringLiteral("1") + Ceros(sucursalClave, 3));
         return FinRama::Salir;
       }
-    } else if (base == QLatin1String("FC") && Comprobante.EsComprobanteElectronico) {
-      RenumeraPorElectronica(base, sucursalClave, numeroClave, letraClave);
+    } else if (base == QLatin1String("FC") && w_.Comprobante.EsComprobanteElectronico) {
+      w_.RenumeraPorElectronica(base, sucursalClave, numeroClave, letraClave);
     }
-    if (base == QLatin1String("NP") && !Comprobante.RecalculandoLineas) {
-      Cabecera.CpteCargado = true;
-      ValidacionesNotasPedidos(v.MensajeValidacion);
-      if (Comprobante.ErrorValidacion) return FinRama::Error;
+    if (base == QLatin1String("NP") && !w_.Comprobante.RecalculandoLineas) {
+      w_.Cabecera.CpteCargado = true;
+      w_.ValidacionesNotasPedidos(v.MensajeValidacion);
+      if (w_.Comprobante.ErrorValidacion) return FinRama::Error;
       sigue = false;
     }
     if (sigue) {
-      if (Inicio.EsModificacionPresupuestos) Cabecera.CpteCargado = true;
-      if (Cabecera.DestinoFiscal) {
+      if (w_.Inicio.EsModificacionPresupuestos) w_.Cabecera.CpteCargado = true;
+      if (w_.Cabecera.DestinoFiscal) {
         return rechaza(QStringLiteral("El Comprobante ya fue Cargado!, si esta utilizando un Controlador Fiscal, debera "
                                       "Eliminar (Desde el Menro utilidades) el Comprobante ") +
                        base + QStringLiteral(" ") + id);
       }
-      if (Comprobante.RecalculandoLineas && !Cabecera.CpteCargado) {
+      if (w_.Comprobante.RecalculandoLineas && !w_.Cabecera.CpteCargado) {
         // During the save a taken number is replaced by the next free one.
-        AsignarNumeroComprobante(true);
+        w_.AsignarNumeroComprobante(true);
       } else if (!modoModificacion) {
         return rechaza(QStringLiteral("El Comprobante ya fue Cargado!!!"));
       }
-      if (Inicio.EsModificacionRemitos || Inicio.EsModificacionFacturas || Inicio.EsModificacionRecepcion ||
-          Inicio.EsModificacionPresupuestos) {
-        if (!Comprobante.RecalculandoLineas) {
-          Comprobante.CargadoDesdeOrigen = false;
-          Cabecera.CpteSoloLectura = false;
-          RecargaComprobante(base, id, RsCabeceraCpte);
-          if (Igual(vb::Trim(maestros::Campo(RsCabeceraCpte, QStringLiteral("TcOrigen"))), "NP")) {
+      if (w_.Inicio.EsModificacionRemitos || w_.Inicio.EsModificacionFacturas || w_.Inicio.EsModificacionRecepcion ||
+          w_.Inicio.EsModificacionPresupuestos) {
+        if (!w_.Comprobante.RecalculandoLineas) {
+          w_.Comprobante.CargadoDesdeOrigen = false;
+          w_.Cabecera.CpteSoloLectura = false;
+          w_.RecargaComprobante(base, id, w_.RsCabeceraCpte);
+          if (Igual(vb::Trim(maestros::Campo(w_.RsCabeceraCpte, QStringLiteral("TcOrigen"))), "NP")) {
             v.MensajeValidacion = QStringLiteral("El Comprobante fue originado por la Nota de Pedido  ") +
-                                  vb::Trim(maestros::Campo(RsCabeceraCpte, QStringLiteral("ComprobanteOrigen"))) +
+                                  vb::Trim(maestros::Campo(w_.RsCabeceraCpte, QStringLiteral("ComprobanteOrigen"))) +
                                   QStringLiteral(" NO ES RECOMENDABLE MODIFICAR COMPROBANTES ORIGINADOS POR UN PEDIDO!");
             op.MsgBox(v.MensajeValidacion, ui::vbInformation, QStringLiteral("AVISO AL OPERADOR"));
           }
         }
         const QString facturado =
-            ChequeosComprobante(Cpte(), PreguntasDeCarga()).FacturadoDe(base, sucursalClave, numeroClave, letraClave);
+            w_.ChequeosDeComprobante().FacturadoDe(base, sucursalClave, numeroClave, letraClave);
         if (!facturado.isEmpty()) return rechaza(QStringLiteral("El Comprobante ya fue Facturado... ") + facturado);
       }
     }
-    if (Inicio.EsModificacionPedidos) {
-      ModificacionPedidos(base, sucursalClave, numeroClave, letraClave,
-                          maestros::Campo(RsCabeceraCpte, QStringLiteral("IdComplemento")), RsCabeceraCpte,
-                          Cabecera.IdRepartoRM, v.MensajeValidacion);
-      if (Comprobante.ErrorValidacion) return FinRama::Error;
+    if (w_.Inicio.EsModificacionPedidos) {
+      w_.ModificacionPedidos(base, sucursalClave, numeroClave, letraClave,
+                          maestros::Campo(w_.RsCabeceraCpte, QStringLiteral("IdComplemento")), w_.RsCabeceraCpte,
+                          w_.Cabecera.IdRepartoRM, v.MensajeValidacion);
+      if (w_.Comprobante.ErrorValidacion) return FinRama::Error;
     }
   } else if (!guardado) {
     if (modoModificacion) return rechaza(QStringLiteral("El Comprobante no existe!!!"));
@@ -339,15 +336,15 @@ FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
     if (ast::ImportesLibroIVAAsiento(base, sucursalClave, numeroClave, letraClave, neto, total, iva)) {
       return rechaza(QStringLiteral("El Comprobante ya fue Cargado!!!"));
     }
-    Cabecera.EsAlta = true;
-    Cabecera.EsModificacion = false;
-    Cabecera.EsBaja = false;
+    w_.Cabecera.EsAlta = true;
+    w_.Cabecera.EsModificacion = false;
+    w_.Cabecera.EsBaja = false;
   }
 
-  Cabecera.UltimaLetraValidada = v.ValorCampo;
-  if (!Comprobante.RecalculandoLineas) {
+  w_.Cabecera.UltimaLetraValidada = v.ValorCampo;
+  if (!w_.Comprobante.RecalculandoLineas) {
     QString mensaje;
-    if (!PasoImpresoraFiscal(sucursalClave, numeroClave, mensaje)) return rechaza(mensaje);
+    if (!w_.PasoImpresoraFiscal(sucursalClave, numeroClave, mensaje)) return rechaza(mensaje);
   }
   return FinRama::Normal;
 }
