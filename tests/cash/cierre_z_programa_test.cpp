@@ -24,6 +24,7 @@
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 #include "platform/vb/Error.h"
+#include "support/MenuDeVentana.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ class CierreZPrograma : public qxtest::ProgramaDemo {
       return 1;
     });
     QApplication::setActiveWindow(w.get());
-    w->mnuFhOperativa->trigger();
+    qxtest::ItemMenu(*w, "mnuFhOperativa")->trigger();
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
     ASSERT_EQ(ModGlobal::Estado().FechaOperativaActual, fecha) << Mensajes();
@@ -152,8 +153,8 @@ class CierreZPrograma : public qxtest::ProgramaDemo {
       return 0;
     });
     QApplication::setActiveWindow(w.get());
-    ASSERT_TRUE(w->MnuOperaciones->isEnabled() && w->mnuCierreZ->isEnabled());
-    w->mnuCierreZ->trigger();
+    ASSERT_TRUE(qxtest::MenuDe(*w, "MnuOperaciones")->isEnabled() && qxtest::ItemMenu(*w, "mnuCierreZ")->isEnabled());
+    qxtest::ItemMenu(*w, "mnuCierreZ")->trigger();
     QApplication::processEvents();
   }
 

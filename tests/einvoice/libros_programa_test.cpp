@@ -12,6 +12,7 @@
 
 #include "ProgramaArca.h"
 #include "einvoice/widgets/FrmDisplayFacturacionElectronica.h"
+#include "support/MenuDeVentana.h"
 
 namespace {
 
@@ -56,14 +57,14 @@ TEST_P(NumeracionFEPrograma, AtStartUpAndFromTheMenu) {
 
   // Later, from the menu: the service moved on.
   arca.UltimoAutorizado(1, 10, 9);
-  ASSERT_TRUE(w->Mnu_VerificarNumeracioneFC->isEnabled());
-  w->Mnu_VerificarNumeracioneFC->trigger();
+  ASSERT_TRUE(qxtest::ItemMenu(*w, "Mnu_VerificarNumeracioneFC")->isEnabled());
+  qxtest::ItemMenu(*w, "Mnu_VerificarNumeracioneFC")->trigger();
   EXPECT_EQ(Proximo("FC", "A"), QStringLiteral("10"));
   EXPECT_EQ(FrmDisplayFacturacionElectronica::Existente(), nullptr);
 
   // The service gives no number: the books stay, the progress window stays open with the error.
   arca.Falla(QStringLiteral("FECompUltimoAutorizado"), ServidorArca::Modo::Http500);
-  w->Mnu_VerificarNumeracioneFC->trigger();
+  qxtest::ItemMenu(*w, "Mnu_VerificarNumeracioneFC")->trigger();
   EXPECT_EQ(Proximo("FC", "A"), QStringLiteral("10"));
   EXPECT_EQ(Proximo("FC", "B"), QStringLiteral("4"));
   EXPECT_EQ(Proximo("NC", "A"), QStringLiteral("3"));

@@ -14,6 +14,7 @@
 #include "printing/widgets/FrmVistaPreviaInforme.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/ProgramaDemo.h"
+#include "support/MenuDeVentana.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_P(AsientosEnPrograma, TheDrawerPrintsItsSlipOnTheTicketPrinter) {
   // The counter user with the drawer right, as the users' administration grants it.
   base->Ejecutar(QStringLiteral("UPDATE TA_USUARIOS SET V_Abrircajon = 1 WHERE NOMBRE = 'MOSTRADOR'"));
   ASSERT_NO_FATAL_FAILURE(Abre());
-  ASSERT_TRUE(w->MnuComprobante6->isEnabled());
+  ASSERT_TRUE(qxtest::ItemMenu(*w, "MnuComprobante6")->isEnabled());
   QApplication::setActiveWindow(w.get());
   qxtest::Tecla(w.get(), Qt::Key_J, QString(), Qt::ControlModifier);
   const QString texto = TextoDelPdf();

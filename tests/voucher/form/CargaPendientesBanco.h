@@ -33,6 +33,7 @@
 #include "voucher/engine/PuertosVentana.h"
 #include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "support/MenuDeVentana.h"
 
 // The window system's key, as Qt's own test library hands it (QtGui exports it for that).
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods, const QString& text = QString(),
@@ -157,7 +158,7 @@ class BancoCarga {
     QApplication::processEvents();
   }
   bool Desbloqueada() {
-    return w->TbrCargaCpte->Enabled() && w->KeyPreview && w->UtilTql1->GrabarEnabled() && w->MnuOperaciones->isEnabled();
+    return w->TbrCargaCpte->Enabled() && w->KeyPreview && w->UtilTql1->GrabarEnabled() && qxtest::MenuDe(*w, "MnuOperaciones")->isEnabled();
   }
 
   Puesto puesto;

@@ -16,6 +16,7 @@
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/widgets/ToolbarView.h"
 #include "voucher/form/DemoAMano.h"
+#include "support/MenuDeVentana.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ class AccesoVentanas : public qxtest::DemoAMano {
   }
   // A click on the menu of the menu bar, then on its item in the menu that opens.
   void EligeMenu(QMenu* menu, QAction* item) {
-    QMenuBar* barra = w->BarraMenu;
+    QMenuBar* barra = qxtest::BarraMenu(*w);
     ASSERT_TRUE(barra->isVisible());
     Clic(barra, barra->actionGeometry(menu->menuAction()).center());
     ASSERT_TRUE(menu->isVisible()) << menu->objectName().toStdString();
@@ -114,7 +115,7 @@ TEST_P(AccesoVentanas, TheQueryWindowAndTheBalanceDetailLeaveTheVoucherAsItWas) 
 
   // "Duplicar Factura" of the menu "Pendientes": the loading from another invoice opens the query
   // window too, which the operator leaves with Esc.
-  ASSERT_NO_FATAL_FAILURE(EligeMenu(w->MnuPendientes, w->MnuDuplicarFactura));
+  ASSERT_NO_FATAL_FAILURE(EligeMenu(qxtest::MenuDe(*w, "MnuPendientes"), qxtest::ItemMenu(*w, "MnuDuplicarFactura")));
   EXPECT_EQ(consultas.size(), 3);
   EXPECT_EQ(Vistos(), QStringList());
   QApplication::setActiveWindow(w.get());

@@ -11,6 +11,7 @@
 #include "platform/ui/widgets/ListView.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/frmConsultaBONOS.h"
+#include "support/MenuDeVentana.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ TEST_P(BonosCarga, TheBonosMenuEntryLoadsInPlaceOfTheLinesAndCancellingKeepsThem
   w->MSFlexGrid3->SetTextMatrix(1, O::Detalle, QStringLiteral("FLETE"));
 
   Elige({}, true);
-  w->MnuBonos->trigger();
+  qxtest::ItemMenu(*w, "MnuBonos")->trigger();
   EXPECT_EQ(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Modal).size(), 1u);
   EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 0), QStringLiteral("1")) << "cancelled: the grids as they were";
   EXPECT_EQ(w->MSFlexGrid3->TextMatrix(1, O::Detalle), QStringLiteral("FLETE"));
@@ -197,7 +198,7 @@ TEST_P(BonosCarga, TheBonosMenuEntryLoadsInPlaceOfTheLinesAndCancellingKeepsThem
       "CUENTACREDITO, ANULADO) VALUES ('   2', 1001, '01/04/2026', '2105', 'ESTUDIO CONTABLE RIVAS', 1, 10, 50, 500, "
       "'4.1.01', 0)"));
   Elige({3});
-  w->MnuBonos->trigger();
+  qxtest::ItemMenu(*w, "MnuBonos")->trigger();
   EXPECT_TRUE(w->MSFlexGrid2->TextMatrix(1, 0).isEmpty()) << "the grids laid out afresh";
   ASSERT_EQ(w->MSFlexGrid3->Rows(), 3);
   EXPECT_EQ(w->MSFlexGrid3->TextMatrix(1, O::IdBonificacion), QStringLiteral("1001"));
@@ -208,7 +209,7 @@ TEST_P(BonosCarga, TheBonosMenuEntryLoadsInPlaceOfTheLinesAndCancellingKeepsThem
     static_cast<frmConsultaBONOS*>(o)->OUT_NroComprobante = QStringLiteral("4711");
     return 1;
   });
-  w->MnuBonos->trigger();
+  qxtest::ItemMenu(*w, "MnuBonos")->trigger();
   EXPECT_EQ(w->MSFlexGrid3->Rows(), 2);
   EXPECT_TRUE(w->MSFlexGrid3->TextMatrix(1, O::Detalle).isEmpty());
   EXPECT_EQ(puesto.operador.Pendientes(), 0);

@@ -17,6 +17,7 @@
 #include "platform/ui/widgets/ListView.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmConsComprobantes.h"
+#include "support/MenuDeVentana.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ class AceptacionEnPrograma : public qxtest::ProgramaDemo {
     return listado;
   }
   bool Desbloqueada() const {
-    return w->TbrCargaCpte->Enabled() && w->KeyPreview && w->UtilTql1->GrabarEnabled() && w->MnuOperaciones->isEnabled();
+    return w->TbrCargaCpte->Enabled() && w->KeyPreview && w->UtilTql1->GrabarEnabled() && qxtest::MenuDe(*w, "MnuOperaciones")->isEnabled();
   }
   // What the acceptance may write, as text.
   QString Estado() const {

@@ -23,6 +23,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaDemo.h"
+#include "support/MenuDeVentana.h"
 
 namespace {
 
@@ -579,7 +580,7 @@ TEST_P(BloqueosCarga, TheLastPricesOfTheArticleOpenOnlyOnLinesThatMayChange) {
       return 0;
     });
     w->MSFlexGrid2->MoverA(1, Col::Codigo);
-    w->MnuUltimosPrecios->trigger();
+    qxtest::ItemMenu(*w, "MnuUltimosPrecios")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(mostrada, std::string(valor) == "NO" ? 0 : 1);
     puesto.operador.QuitarGuionModal(QStringLiteral("FrmMuestraUltimosPrecios"));

@@ -17,6 +17,7 @@
 #include "support/ConfiguracionBase.h"
 #include "voucher/form/CargaPendiente.h"
 #include "voucher/form/CargaCompletaDemo.h"
+#include "support/MenuDeVentana.h"
 
 namespace O = ::ColConceptos;
 
@@ -147,8 +148,10 @@ TEST_P(CierreCarga, LinesThatMustStayAsTheSourceHasThemLockTheBulkInsertionMenus
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.tc) + (c.segunOrigen ? " as the source" : "") + (c.restringido ? " restricted" : ""));
-    const QList<QAction*> menus = {w->MnuImportar, w->MnuInsertar, w->MnuInsertarBorrador, w->Mnu_LeerBalanza,
-                                   w->MnuUltimosPrecios};
+    QList<QAction*> menus;
+    for (const char* nombre : {"MnuImportar", "MnuInsertar", "MnuInsertarBorrador", "Mnu_LeerBalanza", "MnuUltimosPrecios"}) {
+      menus.append(qxtest::ItemMenu(*w, QString::fromLatin1(nombre)));
+    }
     for (QAction* m : menus) m->setEnabled(true);
     w->Comprobante.FacturandoNPPreparada = c.segunOrigen;
     w->Comprobante.CargadoDesdeOrigen = c.restringido;

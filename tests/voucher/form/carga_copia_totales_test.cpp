@@ -20,6 +20,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/EligeEnConsulta.h"
+#include "support/MenuDeVentana.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ TEST_P(TotalesDeCarga, APendingSupplierCreditNoteShowsItsTotalInTheStatusBar) {
   ASSERT_NO_FATAL_FAILURE(Inicia(QStringLiteral(" @ParametroAdicional=DebitosProveedores;")));
   ASSERT_TRUE(w->Inicio.EsDebitosProveedores);
   w->StatB->SetTextoPanel(w->StatB->CantidadPaneles(), QStringLiteral("999,00"));
-  ASSERT_NO_FATAL_FAILURE(Elige([this] { w->MnuBonos->trigger(); }, QStringLiteral("000900000001X")));
+  ASSERT_NO_FATAL_FAILURE(Elige([this] { qxtest::ItemMenu(*w, "MnuBonos")->trigger(); }, QStringLiteral("000900000001X")));
   ASSERT_EQ(w->lblTC->text(), QStringLiteral("NCPE")) << Mensajes();
   ASSERT_EQ(w->MSFlexGrid3->TextMatrix(1, ::ColConceptos::Cuenta), QStringLiteral("5.1.1.01"));
   EXPECT_GT(TotalEtiqueta(), 1000) << w->LblTotal->text().toStdString();

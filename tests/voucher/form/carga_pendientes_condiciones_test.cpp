@@ -5,6 +5,7 @@
 #include "voucher/form/CargaPendientesBanco.h"
 
 #include "voucher/form/FiltroPedidos.h"
+#include "support/MenuDeVentana.h"
 
 using voucher::FrmMvVentas;
 
@@ -14,7 +15,7 @@ struct Caso {
   const char* nombre;
   int tecla;  // 0: the menu item is clicked
   Qt::KeyboardModifiers mods;
-  QAction* FrmMvVentas::*item;
+  const char* item;  // the menu item clicked, by its name in the bar
   const char* tipo;
   const char* cuenta;
   QStringList configuracion;  // keys of group DATOS set to "SI"
@@ -87,17 +88,17 @@ const std::vector<Caso>& Casos() {
        " CUENTA = 'CF'"},
       {"ProformasApostrofe", Qt::Key_F11, Qt::ShiftModifier, nullptr, "FC", "O'HARA", {}, nullptr, "FP/PENDIENTES",
        " CUENTA = 'O''HARA'"},
-      {"Entregas", 0, kSin, &FrmMvVentas::mnuFacturasTr, "RM-O", "C0001", {},
+      {"Entregas", 0, kSin, "mnuFacturasTr", "RM-O", "C0001", {},
        [](FrmMvVentas& w) {
          w.Inicio.EsRemitoTR = true;
-         w.mnuFacturasTr->setVisible(true);
+         qxtest::ItemMenu(w, "mnuFacturasTr")->setVisible(true);
        },
        "RM/TRANSPORTE", " CUENTAPROVEEDOR = 'C0001'"},
       // The duplicate lists the customer's invoices (the transport deliveries are "Entregas").
-      {"DuplicarFactura", 0, kSin, &FrmMvVentas::MnuDuplicarFactura, "FC", "O'HARA", {}, nullptr, "FC", " CUENTA = 'O''HARA'"},
-      {"NotasCreditoDelProveedor", 0, kSin, &FrmMvVentas::MnuBonos, "FC", "P00012", {}, DebitosProveedores, "NCPE",
+      {"DuplicarFactura", 0, kSin, "MnuDuplicarFactura", "FC", "O'HARA", {}, nullptr, "FC", " CUENTA = 'O''HARA'"},
+      {"NotasCreditoDelProveedor", 0, kSin, "MnuBonos", "FC", "P00012", {}, DebitosProveedores, "NCPE",
        " (CONCILIADO = 0 OR CONCILIADO IS NULL) AND CUENTA = 'P00012'"},
-      {"NotasCreditoSinProveedor", 0, kSin, &FrmMvVentas::MnuBonos, "FC", "P0001", {}, DebitosProveedores, "NCPE",
+      {"NotasCreditoSinProveedor", 0, kSin, "MnuBonos", "FC", "P0001", {}, DebitosProveedores, "NCPE",
        " (CONCILIADO = 0 OR CONCILIADO IS NULL) AND SECUENCIA = 1"},
   };
   return casos;
@@ -125,7 +126,7 @@ TEST_P(CondicionesCarga, TheQueryGetsTheKindAndItsCondition) {
   if (c.tecla != 0) {
     banco.Pulsa(c.tecla, c.mods);
   } else {
-    banco.Elige(w.*(c.item));
+    banco.Elige(qxtest::ItemMenu(w, QString::fromLatin1(c.item)));
   }
 
   ASSERT_EQ(banco.consultas.size(), 1u) << banco.puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();

@@ -13,6 +13,7 @@
 #include "voucher/form/CargaPendientesBanco.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmConsComprobantes.h"
+#include "support/MenuDeVentana.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class CargaEnPrograma : public qxtest::ProgramaDemo {
     voucher::ServiciosAutoguardado::Instalar(nullptr);
   }
   bool Desbloqueada() const {
-    return w->TbrCargaCpte->Enabled() && w->KeyPreview && w->UtilTql1->GrabarEnabled() && w->MnuOperaciones->isEnabled();
+    return w->TbrCargaCpte->Enabled() && w->KeyPreview && w->UtilTql1->GrabarEnabled() && qxtest::MenuDe(*w, "MnuOperaciones")->isEnabled();
   }
 
   // The statements sent on the main connection from now on.

@@ -17,6 +17,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
+#include "support/MenuDeVentana.h"
 
 using voucher::FrmMvVentas;
 
@@ -181,7 +182,7 @@ TEST_P(RecorridoCarga, TheTransportStartModeQueriesOnlyTheDeliveries) {
   ASSERT_NO_FATAL_FAILURE(Abre());
   banco.Tipo("RM-O");
   w().Inicio.EsRemitoTR = true;
-  w().mnuFacturasTr->setVisible(true);
+  qxtest::ItemMenu(w(), "mnuFacturasTr")->setVisible(true);
   const QString aviso = QStringLiteral("No puede seleccionar este comprobante para los remitos de transporte");
   struct Caso {
     int tecla;
@@ -199,7 +200,7 @@ TEST_P(RecorridoCarga, TheTransportStartModeQueriesOnlyTheDeliveries) {
   }
   EXPECT_TRUE(banco.consultas.empty());
   EXPECT_TRUE(banco.autosave.llamadas.empty()) << "a refusal ends without the autosave";
-  banco.Elige(w().mnuFacturasTr);
+  banco.Elige(qxtest::ItemMenu(w(), "mnuFacturasTr"));
   ASSERT_EQ(banco.consultas.size(), 1u);
   EXPECT_EQ(banco.consultas[0].TC, QStringLiteral("RM/TRANSPORTE"));
   EXPECT_EQ(banco.consultas[0].Filtro, QStringLiteral(" CUENTAPROVEEDOR = 'C0001'"));
@@ -301,7 +302,7 @@ TEST_P(RecorridoCarga, VoucherBooksAndMutualAidItemsChooseInTheirOwnLists) {
     ++listas;
     return 0;
   });
-  banco.Elige(w().MnuBonos);
+  banco.Elige(qxtest::ItemMenu(w(), "MnuBonos"));
   EXPECT_EQ(listas, 1);
   // The mutual-aid loader, on a company without the mutual-aid account configured.
   operador().ResponderMsgBox(ui::vbOK, QStringLiteral("Debe configurar la cuenta para Mutuales"));

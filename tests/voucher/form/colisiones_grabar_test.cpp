@@ -26,6 +26,7 @@
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/LecturaInicio.h"
 #include "voucher/form/VentanaDemo.h"
 
 namespace qxtest {
@@ -50,7 +51,7 @@ class ColisionesGrabar : public VentanaDemo {
     w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
     w->Inicio.AlicIvaGeneral = 21;
     w->CmbTC->clear();
-    w->CmbTC->addItem(voucher::FrmMvVentas::EntradaTC(QStringLiteral("Nota de Credito"), QStringLiteral("NC")));
+    w->CmbTC->addItem(voucher::EntradaTC(QStringLiteral("Nota de Credito"), QStringLiteral("NC")));
     w->CmbTC->setCurrentIndex(0);
     w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
                                   &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("NC"),
@@ -149,8 +150,8 @@ TEST_P(ColisionesGrabar, TheInvoiceOfACombinedDeliveryNoteIsSavedRightAfterIt) {
   } limpia;
   ModGlobal::Estado().Maderera = true;
   w->CmbTC->clear();
-  w->CmbTC->addItem(voucher::FrmMvVentas::EntradaTC(QStringLiteral("Remito a Facturar"), QStringLiteral("RM-F")));
-  w->CmbTC->addItem(voucher::FrmMvVentas::EntradaTC(QStringLiteral("Factura"), QStringLiteral("FC")));
+  w->CmbTC->addItem(voucher::EntradaTC(QStringLiteral("Remito a Facturar"), QStringLiteral("RM-F")));
+  w->CmbTC->addItem(voucher::EntradaTC(QStringLiteral("Factura"), QStringLiteral("FC")));
   w->CmbTC->setCurrentIndex(0);
   w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
                                 &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("RM"),

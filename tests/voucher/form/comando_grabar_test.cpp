@@ -30,7 +30,9 @@
 #include "support/DialogoTotalesFalso.h"
 #include "support/ServiciosComprobanteFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/LecturaInicio.h"
 #include "voucher/form/VentanaDemo.h"
+#include "support/MenuDeVentana.h"
 #include "voucher/form/widgets/grabacion/FasesGrabar.h"
 
 namespace Col = ::ColArticulos;
@@ -85,7 +87,7 @@ class ComandoGrabar : public qxtest::VentanaDemo {
   // The only voucher type of the list, and the grids made for it.
   void Tipo(const char* caption, const char* codigo) {
     w->CmbTC->clear();
-    w->CmbTC->addItem(voucher::FrmMvVentas::EntradaTC(QString::fromLatin1(caption), QString::fromLatin1(codigo)));
+    w->CmbTC->addItem(voucher::EntradaTC(QString::fromLatin1(caption), QString::fromLatin1(codigo)));
     w->CmbTC->setCurrentIndex(0);
     w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
                                   &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(),
@@ -342,7 +344,7 @@ TEST_P(ComandoGrabar, ASecondSaveWhileOneRunsShowsTheNoticeAndStartsNothing) {
     QApplication::postEvent(w.get(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_F2, Qt::NoModifier));
     QApplication::processEvents();
     Tecla(w.get(), Qt::Key_F2, QString());
-    w->mnuGrabar->trigger();
+    qxtest::ItemMenu(*w, "mnuGrabar")->trigger();
     QString otra = QStringLiteral("grabar");
     w->UtilTql1_click(otra);
   };
@@ -455,7 +457,7 @@ TEST_P(ComandoGrabar, TheCollectedTotalAgainstTheBilledOne) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.tc) + " " + c.moneda + " " + c.cobrado);
-    w->CmbTC->setItemText(0, voucher::FrmMvVentas::EntradaTC(QStringLiteral("Comprobante"), QString::fromLatin1(c.tc)));
+    w->CmbTC->setItemText(0, voucher::EntradaTC(QStringLiteral("Comprobante"), QString::fromLatin1(c.tc)));
     // The voucher's currency chosen in the list before any line is entered.
     G3().SetRows(1);
     w->CmbMoneda->setCurrentIndex(QString::fromLatin1(c.moneda).toInt() - 1);
@@ -688,7 +690,7 @@ TEST_P(ComandoGrabar, FinalPricesAreTakenApartAroundTheSave) {
   EXPECT_NEAR(importe(Col::Importe).ToDouble(), 1210.0, 0.0002);
   EXPECT_EQ(importe(Col::Total), importe(Col::Importe) * vb::Currency(2) - vb::Currency(20));
   // A delivery note: the VAT alone.
-  w->CmbTC->setItemText(0, voucher::FrmMvVentas::EntradaTC(QStringLiteral("Remito"), QStringLiteral("RM")));
+  w->CmbTC->setItemText(0, voucher::EntradaTC(QStringLiteral("Remito"), QStringLiteral("RM")));
   fila("1210", "10");
   w->Fases().ConviertePreciosFinales(true);
   EXPECT_EQ(importe(Col::Importe), vb::Currency(1000));

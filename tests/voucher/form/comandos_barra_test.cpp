@@ -15,6 +15,7 @@
 #include "session/ModGlobal.h"
 #include "support/ServiciosComprobanteFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/LecturaInicio.h"
 #include "voucher/form/VentanaDemo.h"
 
 namespace Col = ::ColArticulos;
@@ -148,7 +149,7 @@ TEST_P(ComandosBarra, NoPasswordForADeliveryNoteOrAVoucherOfNoAmount) {
   Comando("CANCELAR");
   EXPECT_EQ(puesto.operador.Mensajes(), QStringList{kAbandonar});
   w->Totales().mTotal = vb::Currency(1250);
-  w->CmbTC->setItemText(0, voucher::FrmMvVentas::EntradaTC(QStringLiteral("Remito"), QStringLiteral("RM")));
+  w->CmbTC->setItemText(0, voucher::EntradaTC(QStringLiteral("Remito"), QStringLiteral("RM")));
   puesto.operador.Limpiar();
   puesto.operador.ResponderMsgBox(ui::vbNo, kAbandonar);
   Comando("CANCELAR");

@@ -43,6 +43,8 @@
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/DiagnosticoComprobante.h"
+#include "voucher/form/LecturaInicio.h"
+#include "voucher/form/PreparacionPedido.h"
 #include "voucher/form/servicios/ServiciosLlamador.h"
 #include "voucher/form/VentanaDemo.h"
 
@@ -239,11 +241,11 @@ TEST_P(CptesLlamador, AParameterWithFewerThanSixItemsRaises) {
 
 TEST(ColocaPeriodo, EveryPlaceholderInAnyCaseGetsMonthAndYear) {
   using voucher::FrmMvVentas;
-  EXPECT_EQ(FrmMvVentas::ColocaPeriodo(QStringLiteral("CUOTA <PERIODO> - <periodo>"), QStringLiteral("05/03/2024")),
+  EXPECT_EQ(voucher::ColocaPeriodo(QStringLiteral("CUOTA <PERIODO> - <periodo>"), QStringLiteral("05/03/2024")),
             QStringLiteral("CUOTA 3/2024 - 3/2024"));
-  EXPECT_EQ(FrmMvVentas::ColocaPeriodo(QStringLiteral("SIN PERIODO"), QStringLiteral("05/12/2024")),
+  EXPECT_EQ(voucher::ColocaPeriodo(QStringLiteral("SIN PERIODO"), QStringLiteral("05/12/2024")),
             QStringLiteral("SIN PERIODO"));
-  EXPECT_EQ(FrmMvVentas::ColocaPeriodo(QStringLiteral("<Periodo>"), QStringLiteral("31/12/2025")), QStringLiteral("12/2025"));
+  EXPECT_EQ(voucher::ColocaPeriodo(QStringLiteral("<Periodo>"), QStringLiteral("31/12/2025")), QStringLiteral("12/2025"));
 }
 
 // ---- orders opened for editing and delivery notes of an order
@@ -387,9 +389,9 @@ TEST_P(CptesLlamador, AnOrderInvoicedFromItsPreparationTakesThePreparedQuantitie
   EXPECT_EQ(G2().TextMatrix(1, A::AuxNroLote), QStringLiteral("|L2|")) << "an empty column takes the list whole";
 
   // A second preparation of the same article adds its lot after the one the row holds.
-  w->CantidadesAFacturar(QStringLiteral("NP"), QStringLiteral("000100000012A"));
+  voucher::PreparacionPedido::CantidadesAFacturar(w->Cpte(), QStringLiteral("NP"), QStringLiteral("000100000012A"));
   G2().SetTextMatrix(1, A::AuxNroLote, QStringLiteral("|L1|"));
-  w->LotesYSeriesPreparados(QStringLiteral("NP"), QStringLiteral("000100000012A"));
+  voucher::PreparacionPedido::LotesYSeriesPreparados(w->Cpte(), QStringLiteral("NP"), QStringLiteral("000100000012A"));
   EXPECT_EQ(G2().TextMatrix(1, A::AuxNroLote), QStringLiteral("|L1|L2|"));
 }
 
@@ -408,7 +410,7 @@ TEST_P(CptesLlamador, APreparedOrderLineWithNothingLeftToInvoiceIsDropped) {
                                         voucher::FiltroLineas(), QStringLiteral("NP"), letra, false, voucher::FiltroLineas());
   ASSERT_GE(G2().Rows(), 3) << Mensajes();
   G2().SetTextMatrix(2, A::Cantidad, QStringLiteral("9"));
-  w->CantidadesAFacturar(QStringLiteral("NP"), QStringLiteral("000100000013A"));
+  voucher::PreparacionPedido::CantidadesAFacturar(w->Cpte(), QStringLiteral("NP"), QStringLiteral("000100000013A"));
   EXPECT_TRUE(w->Comprobante.FacturandoNPPreparada);
   EXPECT_EQ(vb::Trim(G2().TextMatrix(1, A::Codigo)), QStringLiteral("2")) << "the article with nothing to invoice is gone";
   EXPECT_EQ(util::TextoANumero(G2().TextMatrix(1, A::Cantidad)), 3.0) << "the other shows its quantity to invoice";

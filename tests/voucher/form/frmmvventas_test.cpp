@@ -32,6 +32,7 @@
 #include "support/Base.h"
 #include "support/Puesto.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "support/MenuDeVentana.h"
 
 using voucher::FrmMvVentas;
 
@@ -301,7 +302,7 @@ TEST_F(Ventana, TheMenusHoldEveryItemWithItsCaptionAndShortcut) {
     const char* caption;
     std::vector<Item> items;
   } menus[] = {
-      {w.MnuOperaciones,
+      {qxtest::MenuDe(w, "MnuOperaciones"),
        "MnuOperaciones",
        "Operaciones",
        {{"mnuGrabar", "Grabar", QKeySequence(Qt::Key_F2)},
@@ -332,7 +333,7 @@ TEST_F(Ventana, TheMenusHoldEveryItemWithItsCaptionAndShortcut) {
         {"mnuCierreZ", "Cierre Z", QKeySequence(Qt::CTRL | Qt::Key_Z)},
         {"mnusep", "-", {}},
         {"MnuSalir", "&Salir", {}}}},
-      {w.MnuConsultas,
+      {qxtest::MenuDe(w, "MnuConsultas"),
        "MnuConsultas",
        "Consultas",
        {{"MnuBuscarClientes", "Cambiar / Buscar Clientes", QKeySequence(Qt::CTRL | Qt::Key_D)},
@@ -347,7 +348,7 @@ TEST_F(Ventana, TheMenusHoldEveryItemWithItsCaptionAndShortcut) {
         {"Mnu_VerificarNumeracioneFC", "Verificar numeracion eFC", {}},
         {"sep", "-", {}},
         {"mnuFiltros", "Filtros", {}}}},
-      {w.MnuPendientes,
+      {qxtest::MenuDe(w, "MnuPendientes"),
        "MnuPendientes",
        "Pendientes",
        {{"MnuOrdenesdeTrabajo", "Ordenes de Trabajo", QKeySequence(Qt::Key_F7)},
@@ -361,13 +362,13 @@ TEST_F(Ventana, TheMenusHoldEveryItemWithItsCaptionAndShortcut) {
         {"MnuDuplicarFactura", "Duplicar Factura", {}},
         {"mnuFacturasTr", "Entregas", {}}}},
   };
-  ASSERT_NE(w.BarraMenu, nullptr);
-  ASSERT_EQ(w.BarraMenu->actions().size(), 3);
+  ASSERT_NE(qxtest::BarraMenu(w), nullptr);
+  ASSERT_EQ(qxtest::BarraMenu(w)->actions().size(), 3);
   for (int m = 0; m < 3; ++m) {
     const auto& menu = menus[m];
     SCOPED_TRACE(menu.nombre);
     ASSERT_NE(menu.menu, nullptr);
-    EXPECT_EQ(w.BarraMenu->actions()[m], menu.menu->menuAction());
+    EXPECT_EQ(qxtest::BarraMenu(w)->actions()[m], menu.menu->menuAction());
     EXPECT_EQ(menu.menu->objectName(), QString::fromLatin1(menu.nombre));
     EXPECT_EQ(menu.menu->title(), QString::fromLatin1(menu.caption));
     const QList<QAction*> acciones = menu.menu->actions();
@@ -386,11 +387,11 @@ TEST_F(Ventana, TheMenusHoldEveryItemWithItsCaptionAndShortcut) {
     }
   }
   // The members are the menu's own items.
-  EXPECT_EQ(w.MnuComprobante1[1], w.MnuOperaciones->actions()[3]);
-  EXPECT_EQ(w.MnuComprobante1[2]->property("Index").toInt(), 2);
-  EXPECT_EQ(w.mnuFacturasTr, w.MnuPendientes->actions().last());
-  EXPECT_FALSE(w.mnuFacturasTr->isVisible());
-  EXPECT_EQ(w.MnuSalir->text(), QStringLiteral("&Salir"));
+  EXPECT_EQ(qxtest::ItemMenu(w, "MnuComprobante1(1)"), qxtest::MenuDe(w, "MnuOperaciones")->actions()[3]);
+  EXPECT_EQ(qxtest::ItemMenu(w, "MnuComprobante1(2)")->property("Index").toInt(), 2);
+  EXPECT_EQ(qxtest::ItemMenu(w, "mnuFacturasTr"), qxtest::MenuDe(w, "MnuPendientes")->actions().last());
+  EXPECT_FALSE(qxtest::ItemMenu(w, "mnuFacturasTr")->isVisible());
+  EXPECT_EQ(qxtest::ItemMenu(w, "MnuSalir")->text(), QStringLiteral("&Salir"));
 }
 
 TEST_F(Ventana, TheToolbarsHoldTheirButtonsByIndex) {

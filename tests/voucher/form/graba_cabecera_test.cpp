@@ -243,7 +243,7 @@ TEST_P(GrabaCabecera, ListaConSentenciasDeSeguimiento) {
 TEST_P(GrabaCabecera, AdicionalesYContadoresAutomaticos) {
   w->Entrega.AdicionalesPeriodo = QStringLiteral("202401");
   ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_FACTURACIONAUTOMATICA");
-  ASSERT_TRUE(w->EsFacturacionAutomatica());
+  ASSERT_TRUE(voucher::EsFacturacionAutomatica());
   QStringList lista{QString()};
   GrabacionDeVentana(*w)->ActualizaDetalleComprobante(lista, QStringLiteral("FC"), QString::fromLatin1(kFactura), QStringLiteral("1"),
                                  QStringLiteral("1"), QString(), QString(), vb::Currency(1), true, false);

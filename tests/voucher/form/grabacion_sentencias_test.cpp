@@ -23,6 +23,7 @@
 #include "support/ServiciosGrabacionFalso.h"
 #include "support/TotalesFactura.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/LecturaInicio.h"
 #include "voucher/form/EstadoGrabacion.h"
 #include "voucher/form/servicios/ServiciosPendientes.h"
 #include "voucher/form/VentanaDemo.h"
@@ -296,7 +297,7 @@ class RemitoDePresupuestos : public SentenciasGrabacion {
   // Saves delivery note 0001-008000NN A of two lines from the two budgets.
   void GrabaRemito(int numero, bool falla = false) {
     w->CmbTC->clear();
-    w->CmbTC->addItem(voucher::FrmMvVentas::EntradaTC(QStringLiteral("Remito"), QStringLiteral("RM")));
+    w->CmbTC->addItem(voucher::EntradaTC(QStringLiteral("Remito"), QStringLiteral("RM")));
     w->CmbTC->setCurrentIndex(0);
     w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
                                   &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("RM"),

@@ -26,6 +26,7 @@
 #include "support/Base.h"
 #include "support/Puesto.h"
 #include "voucher/form/ModOfertasVencidas.h"
+#include "voucher/form/LecturaInicio.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/load/LecturasCabecera.h"
 
@@ -72,7 +73,7 @@ class Inicio : public ::testing::TestWithParam<qxtest::Motor> {
     return l;
   }
   static QString E(const char* caption, const char* codigo) {
-    return FrmMvVentas::EntradaTC(QString::fromLatin1(caption), QString::fromLatin1(codigo));
+    return voucher::EntradaTC(QString::fromLatin1(caption), QString::fromLatin1(codigo));
   }
 
   qxtest::Puesto puesto;
@@ -186,7 +187,8 @@ TEST_P(Inicio, ModosYElementosDelLlamador) {
     FrmMvVentas v;
     v.Inicio.pLlamadaInterna = true;
     v.Inicio.gLineaDeComando = QString::fromLatin1(c.linea);
-    v.ModosInicio();
+    voucher::LecturaInicio::Modos(v.Inicio, ModGlobal::Estado());
+    voucher::LecturaInicio::TablaComprobantes(v.Inicio);
     EXPECT_EQ(v.Inicio.EsDebitosProveedores, c.debitos);
     EXPECT_EQ(v.Inicio.EsEDebitosProveedores, c.eDebitos);
     EXPECT_EQ(v.Inicio.AbiertoConComprobante, c.abierto);
@@ -200,7 +202,8 @@ TEST_P(Inicio, ModosYElementosDelLlamador) {
   FrmMvVentas v;
   v.Inicio.pLlamadaInterna = true;
   v.Inicio.gLineaDeComando = QStringLiteral("@ParametroAdicional= SoloRemitos");
-  v.ModosInicio();
+  voucher::LecturaInicio::Modos(v.Inicio, ModGlobal::Estado());
+  voucher::LecturaInicio::TablaComprobantes(v.Inicio);
   EXPECT_EQ(ModGlobal::Estado().gParametroAdicional, QStringLiteral("SoloRemitos"));
   EXPECT_TRUE(v.Inicio.EsSoloRemitos);
 }
@@ -305,8 +308,8 @@ TEST(TituloSegunModo, LaUltimaFilaQueCumpleGana) {
   EXPECT_EQ(v.LblMsj->text(), QString());
   EXPECT_EQ(v.windowTitle(), QStringLiteral("Carga de Comprobantes - "));
   for (const char* n : {"FacturacionAutomatica", "QXfacturacionautomatica2.exe", "/opt/x/FACTURACIONAUTOMATICA"})
-    EXPECT_TRUE(FrmMvVentas::EsFacturacionAutomatica(QString::fromLatin1(n))) << n;
-  EXPECT_FALSE(FrmMvVentas::EsFacturacionAutomatica(QStringLiteral("QX_CARGAVTA")));
+    EXPECT_TRUE(voucher::EsFacturacionAutomatica(QString::fromLatin1(n))) << n;
+  EXPECT_FALSE(voucher::EsFacturacionAutomatica(QStringLiteral("QX_CARGAVTA")));
 }
 
 TEST_P(Inicio, FacturaElectronicaSinConfigurarTerminaConLaSalidaRegistrada) {

@@ -12,6 +12,7 @@
 #include "platform/ui/widgets/ListView.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmConsComprobantes.h"
+#include "support/MenuDeVentana.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_P(MenusConsultasTeclas, TheLastVouchersIssuedTellWhenTheirProgramIsMissing)
   EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("Atencion"));
   EXPECT_THAT(puesto.operador.Ultima().prompt.toStdString(), HasSubstr("Opcion no Implementada!"));
   puesto.operador.Limpiar();
-  w->Mnu_UltimosEmitidos->trigger();
+  qxtest::ItemMenu(*w, "Mnu_UltimosEmitidos")->trigger();
   QApplication::processEvents();
   EXPECT_EQ(puesto.operador.Mostradas().size(), 1u) << Todo();
 }
@@ -48,7 +49,7 @@ TEST_P(MenusConsultasTeclas, TheLastVouchersIssuedTellWhenTheirProgramIsMissing)
 // The demo company issues no electronic vouchers: the numbering check says there is nothing to
 // check, and asks no service.
 TEST_P(MenusConsultasTeclas, TheElectronicNumberingCheckTellsWhyItCannotRun) {
-  w->Mnu_VerificarNumeracioneFC->trigger();
+  qxtest::ItemMenu(*w, "Mnu_VerificarNumeracioneFC")->trigger();
   QApplication::processEvents();
   ASSERT_EQ(puesto.operador.Mostradas().size(), 1u) << Todo();
   EXPECT_THAT(puesto.operador.Ultima().prompt.toStdString(), HasSubstr("factura electronica"));
@@ -106,7 +107,7 @@ TEST_P(MenusConsultasTeclas, DuplicatingAnInvoiceListsTheCustomersInvoicesOnly) 
     qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
     return d->result();
   });
-  w->MnuDuplicarFactura->trigger();
+  qxtest::ItemMenu(*w, "MnuDuplicarFactura")->trigger();
   QApplication::setActiveWindow(w.get());
   QApplication::processEvents();
 

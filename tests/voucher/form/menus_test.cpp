@@ -41,6 +41,8 @@
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "support/MenuDeVentana.h"
+#include "voucher/form/widgets/comandos/MenusVentana.h"
 
 using voucher::FrmMvVentas;
 
@@ -152,7 +154,7 @@ TEST_F(Menus, CollectionsAgainstThePointOfSaleServerNameBothServersAndNoDate) {
   tpv->AbrirEn(ModGlobal::Estado().ConexionTPV());
   ASSERT_TRUE(ModGlobal::Estado().ConexionTPV().gOpenFlag);
   w.CampoEncabezado(QStringLiteral("fecha"))->setText(QStringLiteral("19/12/2026"));
-  w.mnu_CbzaCtaCte_Click();
+  w.Menus().mnu_CbzaCtaCte_Click();
   const shell::LaunchRequest r = UnicoLanzamiento();
   SinClaves(r);
   EXPECT_EQ(QString::fromUtf8(r.standardInput),
@@ -174,9 +176,10 @@ TEST_F(Menus, TheLastVouchersIssuedGoToTheDeferredReportsWithTheUsersPasswordOnS
 TEST_F(Menus, AProgramThatDoesNotStartIsToldToTheOperator) {
   lanzador->answer.started = false;
   lanzador->answer.pid = 0;
-  for (void (FrmMvVentas::*comando)() : {&FrmMvVentas::mnu_CbzaCtaCte_Click, &FrmMvVentas::Mnu_UltimosEmitidos_Click}) {
+  using voucher::MenusVentana;
+  for (void (MenusVentana::*comando)() : {&MenusVentana::mnu_CbzaCtaCte_Click, &MenusVentana::Mnu_UltimosEmitidos_Click}) {
     puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Opcion no Implementada!"));
-    (w.*comando)();
+    (w.Menus().*comando)();
   }
   EXPECT_EQ(puesto.operador.Pendientes(), 0);
   EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("Atencion"));
@@ -232,9 +235,9 @@ TEST_P(MenusMotor, TheDrawerPrintsItsReportAndRecordsOneActionRowEvenWhenPrintin
                                                "reporte AC80MM formulas 0 seleccion '' asignaciones 0", "finaliza 10"}));
     EXPECT_EQ(impresor->conexion, QStringLiteral("DSN=GESTION;"));
     impresor->falla = true;
-    w.MnuComprobante6_Click();
+    w.Menus().MnuComprobante6_Click();
     ast::EstadoAst::Actual().impresor.reset();  // no printer at all
-    w.MnuComprobante6_Click();
+    w.Menus().MnuComprobante6_Click();
 
     ado::Recordset rs;
     data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
@@ -259,9 +262,9 @@ TEST_P(MenusMotor, TheDrawerPrintsItsReportAndRecordsOneActionRowEvenWhenPrintin
     impresor->falla = false;
     impresor->llamadas.clear();
     ast::EstadoAst::Actual().impresor = impresor;
-    w.MnuComprobante6->setEnabled(false);
+    qxtest::ItemMenu(w, "MnuComprobante6")->setEnabled(false);
     Tecla(&w, Qt::Key_J, Qt::ControlModifier);
-    w.MnuComprobante6_Click();
+    w.Menus().MnuComprobante6_Click();
     EXPECT_TRUE(impresor->llamadas.isEmpty());
   }
 }
@@ -305,7 +308,7 @@ TEST_F(Menus, AMoneyTransferAsksThePasswordWhenSetAndHandsTheBoxesToTheTransferP
       puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Desea realizar una transferencia  a la caja 7  TESORERIA?\r\n-Desea continuar?"));
       puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Transferencia de Caja, pulse aceptar"));
     }
-    w.MnuTransParciales_Click();
+    w.Menus().MnuTransParciales_Click();
     EXPECT_EQ(mostrada, *c.clave != '\0');
     EXPECT_EQ(puesto.operador.Pendientes(), 0);
     if (c.pregunta) {
@@ -324,7 +327,7 @@ TEST_F(Menus, ATransferWithoutADestinationBoxIsToldAndAsksNothing) {
   QX_BASE_TEMPORAL(base, qxtest::Motor::SQLite, Definicion({}));
   Abre(*base);
   puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("No hay una caja destino configurada para las transferencias de dinero"));
-  w.MnuTransParciales_Click();
+  w.Menus().MnuTransParciales_Click();
   EXPECT_EQ(puesto.operador.Pendientes(), 0);
   EXPECT_TRUE(lanzador->requests.empty());
 }
@@ -334,14 +337,14 @@ TEST_F(Menus, ATransferRefusedStartsNothingAndAFailedStartStillGivesTheNotice) {
   Abre(*base);
   // No description for the box: it stays empty in the question.
   puesto.operador.ResponderMsgBox(ui::vbNo, QStringLiteral("a la caja 9  ?"));
-  w.MnuTransParciales_Click();
+  w.Menus().MnuTransParciales_Click();
   EXPECT_TRUE(lanzador->requests.empty());
 
   lanzador->answer.started = false;
   puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("a la caja 9"));
   puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Opcion no Implementada!"));
   puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Transferencia de Caja, pulse aceptar"));
-  w.MnuTransParciales_Click();
+  w.Menus().MnuTransParciales_Click();
   EXPECT_EQ(puesto.operador.Pendientes(), 0);
 }
 
@@ -372,7 +375,7 @@ TEST_F(Menus, TheOperatingDateTheZCloseAndTheWorkModeGoToTheCashRegistersWindows
   FechaOperativa dialogo;
   dialogo.fecha = QStringLiteral("06/03/2025");
   voucher::ServiciosInicio::Instalar(&dialogo);
-  w.mnuFhOperativa_Click();
+  w.Menus().mnuFhOperativa_Click();
   EXPECT_EQ(ModGlobal::Estado().FechaOperativaActual, QStringLiteral("06/03/2025"));
   EXPECT_EQ(w.lblOperativa->text(), QStringLiteral("Fh.Operativa: 06/03/2025"));
 
@@ -381,7 +384,7 @@ TEST_F(Menus, TheOperatingDateTheZCloseAndTheWorkModeGoToTheCashRegistersWindows
   EXPECT_EQ(menus.llamadas, QStringList{QStringLiteral("frmCierreZVentas|06/03/2025|   2")});
 
   menus.llamadas.clear();
-  w.Mnu_mododetrabajo_Click();
+  w.Menus().Mnu_mododetrabajo_Click();
   EXPECT_EQ(menus.llamadas, QStringList{QStringLiteral("frmModoTrabajo")});
   EXPECT_FALSE(w.Comprobante.EsModoTrabajoTPV);
   voucher::ServiciosInicio::Instalar(nullptr);
@@ -399,14 +402,14 @@ TEST_F(Menus, TheCustomersDebtShowsTheDetailOrOnAPointOfSaleOnlyTheBalance) {
   Saldos saldos;
   auto* antes = voucher::cabecera::ServiciosCabecera::Instalar(&saldos);
   w.CampoEncabezado(QStringLiteral("CUENTA"))->setText(QStringLiteral("C0001"));
-  w.MnuDetalleDeuda_Click();
+  w.Menus().MnuDetalleDeuda_Click();
   EXPECT_EQ(saldos.cuentas, QStringList{QStringLiteral("C0001")});
 
   QX_BASE_TEMPORAL(base, qxtest::Motor::SQLite, Definicion());
   Abre(*base);
   ModGlobal::Estado().ServidorTPV = true;
   puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("no se puede mostrar el detalle."));
-  w.MnuDetalleDeuda_Click();
+  w.Menus().MnuDetalleDeuda_Click();
   EXPECT_EQ(puesto.operador.Pendientes(), 0);
   EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral(" AVISO AL OPERADOR "));
   EXPECT_THAT(puesto.operador.Ultima().prompt.toStdString(),
@@ -466,8 +469,8 @@ TEST_F(Menus, TheLastPricesWriteTheChosenPriceOnlyWhenAcceptedNonZeroAndAllowed)
   w.Comprobante.CargadoDesdeOrigen = false;
 
   menus.llamadas.clear();
-  w.MnuRelacionadosVenta_Click();
-  w.MnuDatosZona_Click();
+  w.Menus().MnuRelacionadosVenta_Click();
+  w.Menus().MnuDatosZona_Click();
   EXPECT_EQ(menus.llamadas, (QStringList{"FrmArtRelacionadosVenta|ART01", "FrmDatosReparto"}));
 }
 
@@ -494,8 +497,8 @@ TEST_P(MenusMotor, TheArticlesSoldTogetherOpenWithoutWaitingForTheCurrentLinesAr
   w.MSFlexGrid2->SetRows(3);
   w.MSFlexGrid2->SetRow(1);
   w.MSFlexGrid2->SetTextMatrix(1, 0, QStringLiteral("ART01"));
-  w.MnuRelacionadosVenta_Click();
-  w.MnuDatosZona_Click();
+  w.Menus().MnuRelacionadosVenta_Click();
+  w.Menus().MnuDatosZona_Click();
   EXPECT_EQ(menus.llamadas, QStringList{QStringLiteral("FrmDatosReparto")});
   articles::FrmArtRelacionadosVenta* v = nullptr;
   for (QWidget* t : QApplication::topLevelWidgets()) {
@@ -535,19 +538,19 @@ TEST_F(Menus, APendingLoadFirstPutsTheUnconfirmedCodeBackAndTheCashOnlyFlagLives
   w.BusquedaCodigo1->CodigoNoConfirmado = QStringLiteral("C00");
   // The loading itself is not built: each press says so.
   for (int i = 0; i < 3; ++i) puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("FrmConsComprobantes no esta disponible"));
-  w.MnuPresupuestos_Click();
+  w.Menus().MnuPresupuestos_Click();
   EXPECT_EQ(w.TXTFIELDS[0]->text(), QStringLiteral("C00"));
   EXPECT_FALSE(w.BusquedaCodigo1->isVisible());
 
   // Hidden: nothing is written.
   w.TXTFIELDS[0]->setText(QStringLiteral("C0001"));
-  w.MnuOperRemitosPendientesContado_Click();
+  w.Menus().MnuOperRemitosPendientesContado_Click();
   EXPECT_EQ(w.TXTFIELDS[0]->text(), QStringLiteral("C0001"));
   EXPECT_FALSE(w.SoloRemitosContado);
 
   w.gCmnCpte().NPP_Cliente = QStringLiteral("C0001");
   w.gCmnCpte().NPP_IDCpte = QStringLiteral("NP 0001");
-  w.MnuNotasdePedido_Click();
+  w.Menus().MnuNotasdePedido_Click();
   EXPECT_TRUE(w.gCmnCpte().NPP_Cliente.isEmpty());
   EXPECT_TRUE(w.gCmnCpte().NPP_IDCpte.isEmpty());
   EXPECT_EQ(puesto.operador.Pendientes(), 0);

@@ -11,6 +11,7 @@
 #include "EligeEnConsulta.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "support/MenuDeVentana.h"
 
 namespace {
 
@@ -33,14 +34,14 @@ TEST_P(RemitoTransporteDemo, TheStartWordOffersTheTransportNoteAndItsModeHolds) 
   EXPECT_EQ(w->FNTC(), QStringLiteral("RM"));
   EXPECT_TRUE(w->Inicio.EsRemitoTR) << "the transport mode holds";
   EXPECT_TRUE(w->Inicio.EsSoloRemitos);
-  EXPECT_TRUE(w->mnuFacturasTr->isVisible()) << "its loading item is offered";
+  EXPECT_TRUE(qxtest::ItemMenu(*w, "mnuFacturasTr")->isVisible()) << "its loading item is offered";
 }
 
 // Its loading item lists the delivery note sent by transport (RM 0009-00000003 R of customer
 // 1004) and loads its lines.
 TEST_P(RemitoTransporteDemo, TheTransportItemLoadsTheDemosNoteSentByTransport) {
   ASSERT_NO_FATAL_FAILURE(TipoYCuenta("RM-O", "1004"));
-  const bool listado = qxtest::EligeSiListado(puesto, *w, [&] { w->mnuFacturasTr->trigger(); }, QStringLiteral("000900000003R"));
+  const bool listado = qxtest::EligeSiListado(puesto, *w, [&] { qxtest::ItemMenu(*w, "mnuFacturasTr")->trigger(); }, QStringLiteral("000900000003R"));
   EXPECT_TRUE(listado) << Mensajes();
   EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 0).trimmed(), QStringLiteral("9")) << Mensajes();
 }

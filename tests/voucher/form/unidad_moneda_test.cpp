@@ -21,6 +21,7 @@
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/servicios/ServiciosConsumidorFinal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "support/MenuDeVentana.h"
 #include "voucher/load/LecturasCabecera.h"
 
 using voucher::FrmMvVentas;
@@ -217,7 +218,7 @@ TEST_P(UnidadMoneda, AUnitChangeWithoutAChoiceNormalisesTheUnitAndKeepsTheHeader
     static_cast<session::FrmUnegocio*>(v)->CboPDV->setEditText(QStringLiteral("0001"));
     return 0;  // closed without "Siguiente"
   });
-  w->Mnu_CambiarUnidadNegocio->trigger();  // the menu item reaches the change
+  qxtest::ItemMenu(*w, "Mnu_CambiarUnidadNegocio")->trigger();  // the menu item reaches the change
   EXPECT_EQ(ModGlobal::Estado().UnidadNegocioActual, QStringLiteral("   1"));
   EXPECT_EQ(w->LblUneg->text(), QStringLiteral("   1"));
   EXPECT_EQ(w->Totales().mUnegocio, QStringLiteral("   1"));
@@ -237,7 +238,7 @@ TEST_P(UnidadMoneda, AnOccasionalCustomerTakesTheDefaultsOfWhatTheWindowLeavesEm
   w->PoneCampo(QStringLiteral("DOCUMENTOTIPO"), QStringLiteral("80"));
   w->PoneCampo(QStringLiteral("CODIGOPOSTAL"), QStringLiteral("2000"));
   ASSERT_EQ(Campo("CODIGOPOSTAL"), QStringLiteral("2000"));
-  w->MnuClienteAfip->trigger();  // the menu item reaches the lookup
+  qxtest::ItemMenu(*w, "MnuClienteAfip")->trigger();  // the menu item reaches the lookup
   EXPECT_TRUE(eventual.recibido.consultaPadron);
   EXPECT_EQ(eventual.recibido.campos.value(QStringLiteral("CONTACTO")), QStringLiteral("JUAN"));
   EXPECT_EQ(eventual.recibido.campos.value(QStringLiteral("IVA")), QStringLiteral("1"));

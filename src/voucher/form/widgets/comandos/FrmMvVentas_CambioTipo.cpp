@@ -1,6 +1,7 @@
-// The quick voucher-type switch of the Operaciones menu: Ctrl+A invoice, Ctrl+S proforma (with
-// the proforma right), Ctrl+N credit note. The chosen type gets its header rules and the
-// operator goes on to the customer; an invoice or proforma becomes the workstation's default type.
+// The quick voucher-type switch of the Operaciones menu (MenusVentana): Ctrl+A invoice, Ctrl+S
+// proforma (with the proforma right), Ctrl+N credit note. The chosen type gets its header rules
+// and the operator goes on to the customer; an invoice or proforma becomes the workstation's
+// default type.
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -12,6 +13,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/comandos/MenusVentana.h"
 
 namespace voucher {
 
@@ -26,36 +28,36 @@ void Paso(const std::function<void()>& f) { data::IgnoraErrores(f); }
 
 }  // namespace
 
-void FrmMvVentas::SeleccionaTipoRapido(const QString& destino) {
+void MenusVentana::SeleccionaTipoRapido(const QString& destino) {
   Paso([&] {
-    for (int i = 0; i < CmbTC->count(); ++i) {
-      if (vb::Trim(CmbTC->itemText(i).right(4)).compare(destino, Qt::CaseInsensitive) == 0) {
-        CmbTC->setCurrentIndex(i);
+    for (int i = 0; i < w.CmbTC->count(); ++i) {
+      if (vb::Trim(w.CmbTC->itemText(i).right(4)).compare(destino, Qt::CaseInsensitive) == 0) {
+        w.CmbTC->setCurrentIndex(i);
         break;
       }
     }
   });
-  Paso([&] { DetalleAplicacion(); });
-  QLineEdit* cuenta = TXTFIELDS[0];
+  Paso([&] { w.DetalleAplicacion(); });
+  QLineEdit* cuenta = w.TXTFIELDS[0];
   Paso([&] {
-    if (FNTC().compare(QLatin1String("TK"), Qt::CaseInsensitive) == 0) cuenta->setEnabled(false);
+    if (w.FNTC().compare(QLatin1String("TK"), Qt::CaseInsensitive) == 0) cuenta->setEnabled(false);
   });
   Paso([&] {
     if (cuenta->isEnabled()) cuenta->setFocus();
   });
   Paso([&] {
-    const QString tipo = FNTC().toUpper();
+    const QString tipo = w.FNTC().toUpper();
     if (tipo == QLatin1String("TKFC") || tipo == QLatin1String("RM")) {
       MnuBuscarClientes_Click();  // the customer search on the emptied account
     } else {
-      CampoValida(cuenta);
+      w.CampoValida(cuenta);
     }
   });
 }
 
-void FrmMvVentas::MnuComprobante1_Click(int Index) {
-  Inicio.EsRemitoTransferencia = false;
-  Inicio.EsSoloNotasPedidoCD = false;
+void MenusVentana::MnuComprobante1_Click(int Index) {
+  w.Inicio.EsRemitoTransferencia = false;
+  w.Inicio.EsSoloNotasPedidoCD = false;
   // The workstation's default type for the next start.
   auto recuerda = [](const QString& destino) {
     Paso([&] {
@@ -85,7 +87,7 @@ void FrmMvVentas::MnuComprobante1_Click(int Index) {
     default:
       break;
   }
-  Paso([&] { TxtAux1->setFocus(); });
+  Paso([&] { w.TxtAux1->setFocus(); });
 }
 
 }  // namespace voucher

@@ -28,6 +28,7 @@
 #include "voucher/form/servicios/ServiciosEnvio.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/grabacion/FasesGrabar.h"
+#include "voucher/form/widgets/comandos/MenusVentana.h"
 
 namespace voucher {
 
@@ -215,7 +216,7 @@ void FrmMvVentas::HabilitaGrabar(bool habilitar) {
   data::IgnoraErrores([&] { SSTab1->setEnabled(habilitar); });
   data::IgnoraErrores([&] { FrmEnc->setEnabled(habilitar); });
   data::IgnoraErrores([&] { UtilTql1->SetGrabarEnabled(habilitar); });
-  data::IgnoraErrores([&] { MnuOperaciones->setEnabled(habilitar); });
+  data::IgnoraErrores([&] { menus_->HabilitaOperaciones(habilitar); });
   data::IgnoraErrores([&] { TbrCargaCpte->SetEnabled(habilitar); });
   if (habilitar) return;
   data::IgnoraErrores([&] {

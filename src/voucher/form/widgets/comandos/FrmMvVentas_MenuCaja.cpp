@@ -1,4 +1,4 @@
-// The cash-register commands of the "Operaciones" menu: the station's work mode, the operating
+// The cash-register commands of the "Operaciones" menu (MenusVentana): the station's work mode, the operating
 // date, the daily Z close, the cash drawer, cash outflows and money transfers to another box.
 // The windows that do the work are the cash register's (ServiciosMenus, ServiciosInicio).
 #include <QAction>
@@ -21,36 +21,47 @@
 #include "voucher/form/servicios/ServiciosInicio.h"
 #include "voucher/form/servicios/ServiciosMenus.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/comandos/MenusVentana.h"
 
 namespace voucher {
 
-void FrmMvVentas::Mnu_mododetrabajo_Click() {
+namespace {
+
+// The additional parameter of a money transfer: "@DESDEPDV", unit, "|", box, "|", date.
+QString ParametroTransferencia(const QString& UnidadNegocio, const QString& Caja, const QString& Fecha) {
+  return QStringLiteral("@DESDEPDV") + vb::Trim(UnidadNegocio) + QStringLiteral("|") + vb::Trim(Caja) +
+         QStringLiteral("|") + Fecha;
+}
+
+}  // namespace
+
+void MenusVentana::Mnu_mododetrabajo_Click() {
   data::IgnoraErrores([] { ServiciosMenus::Actual().ModoTrabajo(); });
-  data::IgnoraErrores([&] { Comprobante.EsModoTrabajoTPV = fnEsModoTrabajoTPV(); });
+  data::IgnoraErrores([&] { w.Comprobante.EsModoTrabajoTPV = w.fnEsModoTrabajoTPV(); });
   data::IgnoraErrores([&] {
-    if (Comprobante.EsModoTrabajoTPV) LimpioPantalla();
+    if (w.Comprobante.EsModoTrabajoTPV) w.LimpioPantalla();
   });
   data::IgnoraErrores([&] {
-    TXTFIELDS[0]->setFocus();
-    CampoValida(TXTFIELDS[0]);
+    w.TXTFIELDS[0]->setFocus();
+    w.CampoValida(w.TXTFIELDS[0]);
   });
 }
 
-void FrmMvVentas::mnuFhOperativa_Click() {
+void MenusVentana::mnuFhOperativa_Click() {
   data::IgnoraErrores([] {
     const QString fecha = ServiciosInicio::Actual().PideFechaOperativa();
     if (!fecha.isEmpty()) ModGlobal::Estado().FechaOperativaActual = fecha;
   });
   data::IgnoraErrores(
-      [&] { lblOperativa->setText(QStringLiteral("Fh.Operativa: ") + ModGlobal::Estado().FechaOperativaActual); });
+      [&] { w.lblOperativa->setText(QStringLiteral("Fh.Operativa: ") + ModGlobal::Estado().FechaOperativaActual); });
 }
 
-void FrmMvVentas::mnuCierreZ_Click() {
+void MenusVentana::mnuCierreZ_Click() {
   const auto& e = ModGlobal::Estado();
   ServiciosMenus::Actual().CierreZVentas(e.FechaOperativaActual, vb::Right(QString(4, QLatin1Char(' ')) + e.CajaActual, 4));
 }
 
-void FrmMvVentas::MnuComprobante6_Click() {
+void MenusVentana::MnuComprobante6_Click() {
   // The shortcut reaches this command too: a user without the drawer right has the item disabled.
   if (!MnuComprobante6->isEnabled()) return;
   data::IgnoraErrores([] {
@@ -67,7 +78,7 @@ void FrmMvVentas::MnuComprobante6_Click() {
   });
 }
 
-void FrmMvVentas::MnuEgresosCaja_Click() {
+void MenusVentana::MnuEgresosCaja_Click() {
   QString tc, cuenta, importe;
   ModGlobal::CorrerRutina(
       QStringLiteral("MenuEgresosCaja"),
@@ -91,15 +102,10 @@ void FrmMvVentas::MnuEgresosCaja_Click() {
        }});
 }
 
-QString FrmMvVentas::ParametroTransferencia(const QString& UnidadNegocio, const QString& Caja, const QString& Fecha) {
-  return QStringLiteral("@DESDEPDV") + vb::Trim(UnidadNegocio) + QStringLiteral("|") + vb::Trim(Caja) +
-         QStringLiteral("|") + Fecha;
-}
-
-void FrmMvVentas::MnuTransParciales_Click() {
+void MenusVentana::MnuTransParciales_Click() {
   ui::Operador& op = ui::Operador::Actual();
-  if (!Comprobante.ClaveCancelarTPV.isEmpty()) {
-    forms::FrmInputContrasenia clave(this);
+  if (!w.Comprobante.ClaveCancelarTPV.isEmpty()) {
+    forms::FrmInputContrasenia clave(&w);
     clave.setObjectName(QStringLiteral("FrmInputContrasenia"));
     clave.ImgCandado->setVisible(true);
     clave.txtfields->clear();
@@ -107,7 +113,7 @@ void FrmMvVentas::MnuTransParciales_Click() {
     QString tecleada = vb::Trim(clave.txtfields->text());
     clave.txtfields->clear();  // the typed password goes no further than the comparison
     const bool acepto = clave.iAcepto;
-    const bool correcta = tecleada.compare(Comprobante.ClaveCancelarTPV, Qt::CaseInsensitive) == 0;
+    const bool correcta = tecleada.compare(w.Comprobante.ClaveCancelarTPV, Qt::CaseInsensitive) == 0;
     tecleada.fill(QLatin1Char(' '));
     tecleada.clear();
     if (!acepto) return;

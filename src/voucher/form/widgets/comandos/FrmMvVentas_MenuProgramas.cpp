@@ -1,6 +1,7 @@
-// The sibling programs the main window's menus start: collections on the current account and the
-// deferred reports of the last vouchers issued. Each gets its parameter text on its standard
-// input (the argument "-"), never on its command line: the text carries the database password.
+// The sibling programs the main window's menus start (MenusVentana): collections on the current
+// account and the deferred reports of the last vouchers issued. Each gets its parameter text on
+// its standard input (the argument "-"), never on its command line: the text carries the
+// database password.
 #include "data/DB_Dll.h"
 #include "data/acceso/AccesoDirecto.h"
 #include "lookup/MenuExes.h"
@@ -9,6 +10,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/form/servicios/ServiciosMenus.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/comandos/MenusVentana.h"
 
 namespace voucher {
 
@@ -20,9 +22,18 @@ void Inicia(const QString& programa, const QString& parametros) {
   }
 }
 
+// The parameter text of the deferred-reports program.
+QString ParametrosUltimosEmitidos() {
+  auto& e = ModGlobal::Estado();
+  const data::DB_Dll& db = e.DbDllPrincipal();
+  return QStringLiteral(" @server=") + db.gServidor + QStringLiteral("; @dbname=") + db.gDBName +
+         QStringLiteral("; @usuario=") + e.UsuarioActual + QStringLiteral("; @Password=") + e.ClaveUsuario +
+         QStringLiteral("; @ParametroAdicional=ULTIMOS;@VIAJE=|@CPTE_AP:|@Cliente=|;");
+}
+
 }  // namespace
 
-QString FrmMvVentas::ParametrosCobranza() {
+QString MenusVentana::ParametrosCobranza() {
   auto& e = ModGlobal::Estado();
   const data::DB_Dll& db = e.DbDllPrincipal();
   const QString token = QStringLiteral(";") + data::acceso::kFichaSuite;
@@ -36,23 +47,15 @@ QString FrmMvVentas::ParametrosCobranza() {
   }
   return QStringLiteral("  ; @server=") + db.gServidor + QStringLiteral("; @dbname=") + db.gDBName +
          QStringLiteral("; @usuario=") + db.gUsuario + QStringLiteral("; @Password=") + db.gUserPassWord +
-         QStringLiteral("; @ParametroAdicional=;@FHOPERATIVA=") + TextoCampo(QStringLiteral("fecha")) +
+         QStringLiteral("; @ParametroAdicional=;@FHOPERATIVA=") + w.TextoCampo(QStringLiteral("fecha")) +
          QStringLiteral("; ") + data::acceso::kFichaSuite + QStringLiteral(" ; @UsuarioLogeado = ") + e.UsuarioActual +
          QStringLiteral("; @Caja=") + e.CajaActual + QStringLiteral(";");
 }
 
-QString FrmMvVentas::ParametrosUltimosEmitidos() {
-  auto& e = ModGlobal::Estado();
-  const data::DB_Dll& db = e.DbDllPrincipal();
-  return QStringLiteral(" @server=") + db.gServidor + QStringLiteral("; @dbname=") + db.gDBName +
-         QStringLiteral("; @usuario=") + e.UsuarioActual + QStringLiteral("; @Password=") + e.ClaveUsuario +
-         QStringLiteral("; @ParametroAdicional=ULTIMOS;@VIAJE=|@CPTE_AP:|@Cliente=|;");
-}
-
-void FrmMvVentas::mnu_CbzaCtaCte_Click() { Inicia(kProgramaCobranzas, ParametrosCobranza()); }
+void MenusVentana::mnu_CbzaCtaCte_Click() { Inicia(kProgramaCobranzas, ParametrosCobranza()); }
 
 // The deferred-reports program by the installation setting's name, as the print road knows it.
-void FrmMvVentas::Mnu_UltimosEmitidos_Click() {
+void MenusVentana::Mnu_UltimosEmitidos_Click() {
   Inicia(ModGlobal::Estado().Instalacion.EjecutableInformesDiferidos, ParametrosUltimosEmitidos());
 }
 

@@ -31,6 +31,7 @@
 #include "voucher/form/servicios/ServiciosValidacion.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/comandos/MenusVentana.h"
 #include "voucher/load/LecturasCabecera.h"
 
 namespace voucher {
@@ -135,7 +136,7 @@ void FrmMvVentas::DetalleAplicacion() {
     ChkReparto->setVisible(false);
     ChkReparto->setChecked(false);
   }
-  mnuFacturasTr->setVisible(Inicio.EsRemitoTR);
+  menus_->MuestraEntregas(Inicio.EsRemitoTR);
   TbrCargaCpte->Buttons(8).SetVisible(Inicio.EsRemitoTR);
   // 11. Spare-parts and maintenance shipments.
   if (Inicio.EsEnvioRepuesto || Inicio.EsEnvioMantenimiento) {
@@ -145,10 +146,7 @@ void FrmMvVentas::DetalleAplicacion() {
     }
     TbrCargaCpte->Buttons(2).SetEnabled(true);
     TbrCargaCpte->Buttons(2).SetVisible(true);
-    for (QAction* m : {MnuOperRemitosPendientes, MnuOperRemitosPendientesContado, MnuPresupuestos, MnuBonos, MnuMutuales,
-                       MnuProforma, mnuFacturasTr, MnuNotasdePedido}) {
-      m->setEnabled(false);
-    }
+    menus_->DeshabilitaPendientes();
   }
   // 12. The default print destination of the type and the letter it is chosen by.
   LblDestinoDefault->setText(QStringLiteral("Destino: ") + ServiciosValidacion::Actual().ObtieneImpresoraComprobante(

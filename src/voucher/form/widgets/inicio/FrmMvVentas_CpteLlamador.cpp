@@ -18,6 +18,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosStock.h"
+#include "voucher/form/PreparacionPedido.h"
 #include "voucher/form/servicios/ServiciosLlamador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
@@ -42,74 +43,6 @@ QString ValorHastaBarra(const QString& texto, const QString& marca) {
 
 }  // namespace
 
-int FrmMvVentas::FilaDeArticulo(const QString& IdArticulo) {
-  ui::FlexGrid& g = *MSFlexGrid2;
-  const int ultima = g.Rows() - 1;
-  for (int r = 1; r <= ultima; ++r) {
-    g.SetRow(r);
-    if (util::CodigoSQL(g.TextMatrix(r, A::Codigo), 25).compare(IdArticulo, Qt::CaseInsensitive) == 0) return r;
-  }
-  return 0;
-}
-
-void FrmMvVentas::CantidadesAFacturar(const QString& TC, const QString& IdComprobante) {
-  Comprobante.FacturandoNPPreparada = true;
-  data::DB_Dll& db = maestros::Principal();
-  ado::Recordset rs;
-  db.AbrirRecordset(QStringLiteral(" Select idarticulo, cantidadafacturar  From v_mv_cpteinsumos") +
-                        QStringLiteral(" WHERE  v_mv_cpteinsumos.TC=") + db.SQLValue(TC) +
-                        QStringLiteral(" and  v_mv_cpteinsumos.idcomprobante= ") + db.SQLValue(IdComprobante),
-                    rs);
-  if (maestros::HayFila(rs)) {
-    while (!rs.Eof()) {
-      const int fila = FilaDeArticulo(maestros::Campo(rs, QStringLiteral("idarticulo")));
-      if (fila > 0) {
-        const QString cantidad = maestros::Campo(rs, QStringLiteral("cantidadafacturar"));
-        ui::FlexGrid& g = *MSFlexGrid2;
-        if (util::TextoANumero(cantidad) != 0) {
-          g.SetTextMatrix(fila, A::Cantidad, cantidad);
-        } else if (g.Rows() - 1 > g.FixedRows()) {
-          g.RemoveItem(fila);
-        } else {
-          // The grid keeps one line row: the last one is emptied instead.
-          for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(fila, c, QString());
-        }
-      }
-      rs.MoveNext();
-    }
-  }
-  db.CierraRecordset(rs);
-}
-
-void FrmMvVentas::LotesYSeriesPreparados(const QString& TC, const QString& IdComprobante) {
-  data::DB_Dll& db = maestros::Principal();
-  ado::Recordset rs;
-  db.AbrirRecordset(QStringLiteral(" Select idarticulo,nroserie,nrolote From MV_PREPARACION_DETALLES, MV_PREPARACION ") +
-                        QStringLiteral(" WHERE MV_PREPARACION_DETALLES.TC=") + db.SQLValue(TC) +
-                        QStringLiteral(" and MV_PREPARACION_DETALLES.idcomprobante= ") + db.SQLValue(IdComprobante) +
-                        QStringLiteral(" and MV_PREPARACION.idpreparacion = MV_PREPARACION_DETALLES.idpreparacion") +
-                        QStringLiteral(" and not MV_PREPARACION.fecha_finalizacion is null "),
-                    rs);
-  ui::FlexGrid& g = *MSFlexGrid2;
-  // The stored list after the row's own, without its leading "|" when the row has one already.
-  const auto junta = [](const QString& propio, const QString& guardado) {
-    if (vb::Trim(propio).isEmpty()) return guardado;
-    return propio + guardado.mid(1);
-  };
-  if (maestros::HayFila(rs)) {
-    while (!rs.Eof()) {
-      const int fila = FilaDeArticulo(maestros::Campo(rs, QStringLiteral("idarticulo")));
-      if (fila > 0) {
-        g.SetTextMatrix(fila, A::AuxNroLote, junta(g.TextMatrix(fila, A::AuxNroLote), maestros::Campo(rs, QStringLiteral("nrolote"))));
-        g.SetTextMatrix(fila, A::AuxNroSerie,
-                        junta(g.TextMatrix(fila, A::AuxNroSerie), maestros::Campo(rs, QStringLiteral("nroserie"))));
-      }
-      rs.MoveNext();
-    }
-  }
-  db.CierraRecordset(rs);
-}
-
 void FrmMvVentas::CpteLlamadorInicio() {
   EstadoInicio& m = Inicio;
   QLineEdit* cuenta = Campo(QStringLiteral("CUENTA"));
@@ -128,8 +61,8 @@ void FrmMvVentas::CpteLlamadorInicio() {
   if (maestros::HayFila(rs)) AsignaDatosEncabezadoCpte(rs);
 
   if (lblTC->text() == QLatin1String("NP") && m.FacturaNPPreparadas) {
-    CantidadesAFacturar(m.TCLlamada, clave);
-    LotesYSeriesPreparados(m.TCLlamada, clave);
+    PreparacionPedido::CantidadesAFacturar(Cpte(), m.TCLlamada, clave);
+    PreparacionPedido::LotesYSeriesPreparados(Cpte(), m.TCLlamada, clave);
   } else if (Igual(m.TCLlamada, "NP")) {
     ui::FlexGrid& g = *MSFlexGrid2;
     for (int r = 1; r <= g.Rows() - 1; ++r) {

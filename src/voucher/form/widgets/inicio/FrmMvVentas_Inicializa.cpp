@@ -36,6 +36,7 @@
 #include "voucher/form/servicios/ServiciosMostrador.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/comandos/MenusVentana.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 
 namespace voucher {
@@ -276,9 +277,7 @@ void FrmMvVentas::Inicializa() {
         c.SaldoObtenido = QStringLiteral("No Obtenido");
       }),
       paso([&] {
-        for (QAction* m : {MnuImportar, MnuInsertar, MnuInsertarBorrador, Mnu_LeerBalanza, MnuUltimosPrecios}) {
-          m->setEnabled(true);
-        }
+        menus_->HabilitaInsercionMasiva(true);
       }),
       paso([&] {
         // A type text shorter than four characters leaves the caption as it was (error 5).

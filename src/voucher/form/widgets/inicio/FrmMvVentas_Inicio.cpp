@@ -25,6 +25,7 @@
 #include "lookup/widgets/ListaCombo.h"
 #include "platform/ado/Enums.h"
 #include "platform/ui/Hooks.h"
+#include "platform/ui/Toolbar.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
@@ -43,9 +44,11 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ModOfertasVencidas.h"
 #include "voucher/form/DatosComprobante.h"
+#include "voucher/form/LecturaInicio.h"
 #include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/servicios/ServiciosComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/comandos/MenusVentana.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 #include "voucher/load/LecturasCabecera.h"
 
@@ -130,16 +133,6 @@ void FrmMvVentas::TituloSegunModo() {
   setWindowTitle(titulo);
 }
 
-bool FrmMvVentas::EsFacturacionAutomatica(const QString& NombreEjecutable) {
-  return voucher::EsFacturacionAutomatica(NombreEjecutable);
-}
-
-bool FrmMvVentas::EsFacturacionAutomatica() { return voucher::EsFacturacionAutomatica(); }
-
-QString FrmMvVentas::EntradaTC(const QString& Caption, const QString& Codigo) {
-  return Caption + QString(30, QLatin1Char(' ')) + Codigo;
-}
-
 // The session's status bar under the window: its panels take their shares of the bar's width,
 // so the window's layout gives the bar its width first (the load runs before the window shows).
 void FrmMvVentas::CompletaBarraEstado() {
@@ -192,7 +185,16 @@ void FrmMvVentas::Form_Load() {
       },
       // 3 to 5 and the start modes
       [&] {
-        LeeConfiguracionInicio();
+        MuestraEstadoCarga(QStringLiteral("Leyendo configuracion..."));
+        LecturaInicio::Configuracion();
+        UtilTql1->SetNuevoVisible(false);
+        UtilTql1->SetBorrarVisible(false);
+        UtilTql1->SetReporteEnabled(false);
+        UtilTql1->SetImpresoraCheckable(true);
+        UtilTql1->SetImpresoraVisible(true);
+        UtilTql1->SetCompartirCheckable(true);
+        UtilTql1->SetCompartirVisible(true);
+        UtilTql1->SetTopOffset(-50);
         return true;
       },
       [&] { return VerificaEstructuraDatos(); },
@@ -201,11 +203,18 @@ void FrmMvVentas::Form_Load() {
         return true;
       },
       [&] {
-        ModosInicio();
+        LecturaInicio::Modos(m, ModGlobal::Estado());
+        // What the start modes show: the transport deliveries' loading item and button, and the
+        // supplier debits' pending credit notes on the bonus button.
+        menus_->MuestraEntregas(m.EsRemitoTR);
+        if (TbrCargaCpte->ButtonsCount() >= 8) TbrCargaCpte->Buttons(8).SetVisible(m.EsRemitoTR);
+        if (m.EsDebitosProveedores && TbrCargaCpte->ButtonsCount() >= 5)
+          TbrCargaCpte->Buttons(5).SetToolTipText(QStringLiteral("Notas de Credito Pendiente"));
+        LecturaInicio::TablaComprobantes(m);
         return true;
       },
       [&] {
-        ParametrosVentasFinal();
+        LecturaInicio::ParametrosFinales(m);
         return true;
       },
       // 6, 7

@@ -19,6 +19,7 @@
 #include "session/ModGlobal.h"
 #include "session/widgets/BarraEstado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/comandos/MenusVentana.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 
 namespace voucher {
@@ -97,7 +98,7 @@ void FrmMvVentas::DatosUsuario() {
     });
     paso([&] {
       const vb::Variant v = col("V_Abrircajon");
-      if (!v.IsNull()) MnuComprobante6->setEnabled(vb::CBool(v));
+      if (!v.IsNull()) menus_->HabilitaAbrirCajon(vb::CBool(v));
     });
     paso([&] {
       if (vb::Trim(s.CajaActual).isEmpty()) s.CajaActual = kCajaPredeterminada;

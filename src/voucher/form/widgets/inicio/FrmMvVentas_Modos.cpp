@@ -1,19 +1,15 @@
-// The jobs FrmMvVentas starts in: the start modes of the additional start parameter and the
-// caller's items, the voucher-type list CmbTC, the voucher types the start parameter fixes, and
-// the start-parameter routine with its equipment-reception modification.
-#include <QAction>
+// The jobs FrmMvVentas starts in: the voucher-type list CmbTC, the voucher types the start
+// parameter fixes, and the start-parameter routine with its equipment-reception modification (the
+// start modes themselves are read by voucher/form/LecturaInicio.h).
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <optional>
 
-#include "common/sql/Formatos.h"
 #include "platform/ado/Recordset.h"
-#include "platform/ui/Toolbar.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
-#include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "session/Rendimiento.h"
@@ -28,21 +24,6 @@ using namespace inicio;
 using vb::Igual;
 
 namespace {
-
-QString Item(const QString& parametros, const char* clave) {
-  return vb::CStr(ModGlobal::ObtieneParametro(parametros, QString::fromLatin1(clave), QStringLiteral("|")));
-}
-
-// The value of "@ParametroAdicional" in an internal caller's string: after the key up to the
-// first ";" (or the end), every "=" removed, trimmed.
-QString ParametroAdicionalDe(const QString& linea) {
-  static const QString kClave = QStringLiteral("@ParametroAdicional");
-  const int i = linea.indexOf(kClave, 0, Qt::CaseInsensitive);
-  if (i < 0) return QString();
-  const int fin = linea.indexOf(QLatin1Char(';'), i);
-  QString valor = fin < 0 ? linea.mid(i + kClave.size()) : linea.mid(i + kClave.size(), fin - i - kClave.size());
-  return vb::Trim(valor.remove(QLatin1Char('=')));
-}
 
 // The voucher types and their books, read once (one query serves the book tests and the walk of
 // the other sales types): per code (trimmed, upper case) whether some book has letters (book test
@@ -84,89 +65,6 @@ Libros LeeLibros() {
 QString CodigoDeEntrada(const QString& entrada) { return vb::Trim(entrada.right(4)); }
 
 }  // namespace
-
-// ---- start modes -------------------------------------------------------------------------------
-
-void FrmMvVentas::ModosInicio() {
-  EstadoInicio& m = Inicio;
-  session::EstadoModGlobal& s = ModGlobal::Estado();
-  // 1. The parameter text.
-  QString parametros = m.LineaComandoProceso;
-  if (m.pLlamadaInterna) {
-    parametros = m.gLineaDeComando;
-    s.gParametroAdicional = ParametroAdicionalDe(m.gLineaDeComando);
-  } else {
-    m.gLineaDeComando = m.LineaComandoProceso;
-  }
-  const QString& p = s.gParametroAdicional;
-  auto es = [&](const char* palabra) { return Igual(p, QString::fromLatin1(palabra)); };
-  // 2, 3. Whole-parameter words.
-  m.EsSoloRemitos = es("SoloRemitos");
-  m.EsRemitosReparto = es("RemitosReparto");
-  m.EsRemitoTR = es("RemitoTR");
-  m.EsEnvioRepuesto = es("EnvioRepuesto");
-  m.EsEnvioMantenimiento = es("EnvioMantenimiento");
-  if (m.EsRemitosReparto || m.EsRemitoTR) m.EsSoloRemitos = true;
-  mnuFacturasTr->setVisible(m.EsRemitoTR);
-  if (TbrCargaCpte->ButtonsCount() >= 8) TbrCargaCpte->Buttons(8).SetVisible(m.EsRemitoTR);
-  m.EsSoloNotasPedido = es("SoloNotasPedido");
-  if (es("ModificacionRemitos")) m.EsModificacionRemitos = m.EsSoloRemitos = true;
-  if (es("ModificacionPedidos")) m.EsModificacionPedidos = m.EsSoloNotasPedido = true;
-  m.EsModificacionPresupuestos = es("ModificacionPresupuestos");
-  m.EsModificacionRecepcion = es("ModificacionRecepcion");
-  m.EsModificacionFacturas = es("ModificacionFacturas");
-  m.EsSoloNotasPedidoCD = es("SoloNotasPedidoCD");
-  m.EsRemitoTransferencia = es("RemitoTransferencia");
-  m.EsDevolucionProveedores = es("DevolucionProveedores");
-  // 4. Supplier debits, on the leading characters.
-  m.EsDebitosProveedores = p.left(18).compare(QLatin1StringView("DebitosProveedores"), Qt::CaseInsensitive) == 0;
-  if (p.left(19).compare(QLatin1StringView("EDebitosProveedores"), Qt::CaseInsensitive) == 0)
-    m.EsEDebitosProveedores = m.EsDebitosProveedores = true;
-  // 5. The side of the tables.
-  m.TablasCuenta[0] = QStringLiteral("V");
-  m.TablasCuenta[1] = QStringLiteral("V_TA_MotivoVta");
-  if (m.EsDevolucionProveedores || m.EsEnvioRepuesto) {
-    m.EsSoloRemitos = true;
-    m.TablasCuenta = {QStringLiteral("C"), QStringLiteral("V_TA_MotivoCpra"), QStringLiteral("VT_Proveedores")};
-  }
-  if (m.EsDebitosProveedores) {
-    m.EsSoloRemitos = false;
-    m.TablasCuenta = {QStringLiteral("C"), QStringLiteral("V_TA_MotivoCpra"), QStringLiteral("VT_Proveedores")};
-    if (TbrCargaCpte->ButtonsCount() >= 5) TbrCargaCpte->Buttons(5).SetToolTipText(QStringLiteral("Notas de Credito Pendiente"));
-  }
-  // 6. The caller's items.
-  m.TCLlamada = Item(parametros, "@TC");
-  m.SucursalLlamada = Item(parametros, "@Sucursal");
-  m.NumeroLlamada = Item(parametros, "@Numero");
-  m.LetraLlamada = Item(parametros, "@Letra");
-  m.ClienteLlamada = Item(parametros, "@Cliente");
-  if (m.TCLlamada.startsWith(QLatin1Char('*'))) {
-    m.TCLlamada.remove(0, 1);
-    m.TipoCpteForzado = QStringLiteral("FP");
-  }
-  if (m.TCLlamada.startsWith(QLatin1Char('#'))) {
-    m.TCLlamada.remove(0, 1);
-    m.TipoCpteForzado = QStringLiteral("TKFC");
-  }
-  // 7. The caller's source voucher.
-  static const QStringList kOrigenes = {QStringLiteral("PR"), QStringLiteral("NP"), QStringLiteral("OT"),
-                                        QStringLiteral("RM"), QStringLiteral("FP")};
-  const QString tc = vb::Trim(m.TCLlamada);
-  if (!tc.isEmpty() && kOrigenes.contains(tc, Qt::CaseInsensitive) && !m.SucursalLlamada.isEmpty() &&
-      !m.NumeroLlamada.isEmpty() && !m.LetraLlamada.isEmpty() && !m.ClienteLlamada.isEmpty())
-    m.AbiertoConComprobante = true;
-  // 8. The financial-discount credit note.
-  if (vb::Trim(Item(parametros, "@EsDescuentoFinanciero")) == QLatin1StringView("1")) {
-    m.EsDescuentoFinanciero = true;
-    m.ImporteAplicarNCDF = util::TextoAImporte(Item(parametros, "@ImporteAplicarNCDF"));
-    s.gParametroAdicional = m.TCLlamada;
-  }
-  // 9. The voucher table and its first row.
-  m.TablaCpte = QStringLiteral("V_MV_CPTE");
-  if (m.EsSoloNotasPedidoCD && ServiciosInicio::Actual().CreaTipoNotaPedido())
-    m.SucursalActual = vb::Format(vb::Variant(vb::Val(Cfg(QStringLiteral("TPV_CODIGO")))), QStringLiteral("0000"));
-  Db().AbrirRecordset(QStringLiteral("SELECT TOP 1 * FROM ") + m.TablaCpte, m.RsCpte);
-}
 
 // ---- the voucher-type list ---------------------------------------------------------------------
 

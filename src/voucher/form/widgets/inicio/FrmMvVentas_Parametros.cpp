@@ -1,13 +1,12 @@
 // The configuration snapshot the load step of FrmMvVentas takes before the first voucher: the
-// phases "Leyendo configuracion...", "Verificando estructura de datos..." and "Cargando
-// parametros de ventas...", the side bar settings, the database structure check, the operating
-// date of a point-of-sale workstation and the company labels.
+// phases "Verificando estructura de datos..." and "Cargando parametros de ventas...", the
+// database structure check, the operating date of a point-of-sale workstation and the company
+// labels (the first phase and the rest of the snapshot are voucher/form/LecturaInicio.h's).
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
 
 #include "common/forms/widgets/EstiloFormulario.h"
-#include "controls/widgets/UtilTql.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
 #include "platform/util/Sistema.h"
@@ -33,26 +32,6 @@ namespace {
 int Numero(const QString& clave) { return static_cast<int>(vb::Val(Cfg(clave))); }
 
 }  // namespace
-
-void FrmMvVentas::LeeConfiguracionInicio() {
-  MuestraEstadoCarga(QStringLiteral("Leyendo configuracion..."));
-  // The operating-date limit of the monitor or supervisor workstation.
-  const QString puesto = util::NombrePC();
-  if ((Igual(puesto, Cfg(QStringLiteral("Monitor_Activo"))) || Igual(puesto, Cfg(QStringLiteral("Supervisor_Activo")))) &&
-      CfgSi(QStringLiteral("UTILIZARFECHADIA"))) {
-    ModGlobal::GrabaCfg(QStringLiteral("FECHAOPERHASTA"), vb::Variant(ModGlobal::FechaServidor()));
-  }
-  // The surcharge rate starts at 0 at every start (the write drops the key from the cache).
-  if (vb::Val(Cfg(QStringLiteral("PIVAREC"))) > 0) ModGlobal::GrabaCfg(QStringLiteral("PIVAREC"), vb::Variant(QStringLiteral("0")));
-  UtilTql1->SetNuevoVisible(false);
-  UtilTql1->SetBorrarVisible(false);
-  UtilTql1->SetReporteEnabled(false);
-  UtilTql1->SetImpresoraCheckable(true);
-  UtilTql1->SetImpresoraVisible(true);
-  UtilTql1->SetCompartirCheckable(true);
-  UtilTql1->SetCompartirVisible(true);
-  UtilTql1->SetTopOffset(-50);
-}
 
 bool FrmMvVentas::VerificaEstructuraDatos() {
   EstadoInicio& m = Inicio;
@@ -132,25 +111,6 @@ void FrmMvVentas::ParametrosVentas() {
   if (CfgSi(QStringLiteral("MuestraStockDeposito"))) ChkStockDeposito->setChecked(true);
   m.PuedeModificarLista = LecturasCabecera::PermisoModificaLista(s.UsuarioActual);
   m.TablasCuenta[2] = QStringLiteral("VT_Clientes");
-}
-
-void FrmMvVentas::ParametrosVentasFinal() {
-  EstadoInicio& m = Inicio;
-  m.FacturaNPPreparadas = CfgSi(QStringLiteral("FacturaNPPreparadas"));
-  m.LimiteCreditoSoloAviso = CfgSi(QStringLiteral("LimiteCreditoSoloAviso"));
-  m.PideLugarEntrega = CfgSi(QStringLiteral("PideLugarEntrega"));
-  m.VendedorObligatorio = CfgSi(QStringLiteral("VendedorObligatorio"));
-  m.ListaObligatorio = CfgSi(QStringLiteral("ListaObligatorio"));
-  m.PFValidaNumeroAlGrabar = CfgSi(QStringLiteral("PFValidaNumeroAlGrabar"));
-  m.SoloPedidosPreparados = CfgSi(QStringLiteral("V_SoloPedidosPreparados"));
-  m.RecargoTJTSinIVA = CfgSi(QStringLiteral("cfgRecargoTJTSinIVA"));
-  m.EntregadoMostrador = CfgSi(QStringLiteral("entregado_mostrador"));
-  m.gUnegocioDestino.clear();
-  m.ConsultaPorCodigo = CfgSi(QStringLiteral("ConsultaPorCodigo"));
-  // A parameter holding "idform" anywhere is an order to the distribution centre (after the
-  // voucher table, so that the point of sale is not taken from TPV_CODIGO).
-  if (ModGlobal::Estado().gParametroAdicional.contains(QLatin1StringView("idform"), Qt::CaseInsensitive))
-    m.EsSoloNotasPedidoCD = true;
 }
 
 }  // namespace voucher

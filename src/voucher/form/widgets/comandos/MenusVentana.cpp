@@ -1,11 +1,14 @@
-// The menu bar of FrmMvVentas: the three menus "Operaciones", "Consultas" and "Pendientes" with
-// their items, captions and shortcuts, and one Click handler per item.
+// The menu bar of FrmMvVentas (MenusVentana): the three menus "Operaciones", "Consultas" and
+// "Pendientes" with their items, captions and shortcuts, each item wired to its command, and the
+// commands of the bar's own items.
 #include <QAction>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <functional>
+#include <utility>
 
 #include "controls/widgets/BusquedaCodigo.h"
 #include "controls/widgets/UtilTql.h"
@@ -25,6 +28,8 @@
 #include "voucher/form/servicios/ServiciosComprobante.h"
 #include "voucher/form/servicios/ServiciosMenus.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/ControlesLaterales.h"
+#include "voucher/form/widgets/comandos/MenusVentana.h"
 
 namespace voucher {
 
@@ -52,8 +57,8 @@ QMenu* Menu(QMenuBar* barra, const char* nombre, const QString& caption) {
 
 }  // namespace
 
-void FrmMvVentas::CreaMenus() {
-  BarraMenu = new QMenuBar(this);
+MenusVentana::MenusVentana(FrmMvVentas& ventana) : w(ventana) {
+  BarraMenu = new QMenuBar(&w);
   BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
 
   MnuOperaciones = Menu(BarraMenu, "MnuOperaciones", QStringLiteral("Operaciones"));
@@ -124,70 +129,90 @@ void FrmMvVentas::CreaMenus() {
   mnuFacturasTr->setVisible(false);  // a start mode shows it
 }
 
-void FrmMvVentas::ConectaMenus() {
-  const std::pair<QAction*, void (FrmMvVentas::*)()> items[] = {
-      {mnuGrabar, &FrmMvVentas::mnuGrabar_Click},
-      {mnu_CbzaCtaCte, &FrmMvVentas::mnu_CbzaCtaCte_Click},
-      {MnuEgresosCaja, &FrmMvVentas::MnuEgresosCaja_Click},
-      {MnuTransParciales, &FrmMvVentas::MnuTransParciales_Click},
-      {MnuComprobante6, &FrmMvVentas::MnuComprobante6_Click},
-      {MnuImportar2, &FrmMvVentas::MnuImportar2_Click},
-      {MnuImportar, &FrmMvVentas::MnuImportar_Click},
-      {MnuInsertar, &FrmMvVentas::MnuInsertar_Click},
-      {MnuInsertarBorrador, &FrmMvVentas::MnuInsertarBorrador_Click},
-      {Mnu_LeerBalanza, &FrmMvVentas::Mnu_LeerBalanza_Click},
-      {Mnu_ConfigBalanza, &FrmMvVentas::Mnu_ConfigBalanza_Click},
-      {MnuRelacionadosVenta, &FrmMvVentas::MnuRelacionadosVenta_Click},
-      {MnuQR, &FrmMvVentas::MnuQR_Click},
-      {mnuGrabarAnchocol, &FrmMvVentas::mnuGrabarAnchocol_Click},
-      {MnuDatosZona, &FrmMvVentas::MnuDatosZona_Click},
-      {Mnu_mododetrabajo, &FrmMvVentas::Mnu_mododetrabajo_Click},
-      {Mnu_CambiarUnidadNegocio, &FrmMvVentas::Mnu_CambiarUnidadNegocio_Click},
-      {Mnu_CambiarUsuarios, &FrmMvVentas::Mnu_CambiarUsuarios_Click},
-      {mnuFhOperativa, &FrmMvVentas::mnuFhOperativa_Click},
-      {mnuCierreZ, &FrmMvVentas::mnuCierreZ_Click},
-      {MnuSalir, &FrmMvVentas::MnuSalir_Click},
-      {MnuBuscarClientes, &FrmMvVentas::MnuBuscarClientes_Click},
-      {MnuClienteAfip, &FrmMvVentas::MnuClienteAfip_Click},
-      {MnuDetalleDeuda, &FrmMvVentas::MnuDetalleDeuda_Click},
-      {MnuUltimosPrecios, &FrmMvVentas::MnuUltimosPrecios_Click},
-      {MnuFichaStock, &FrmMvVentas::MnuFichaStock_Click},
-      {mnumaestroart, &FrmMvVentas::mnumaestroart_Click},
-      {Mnu_UltimosEmitidos, &FrmMvVentas::Mnu_UltimosEmitidos_Click},
-      {Mnu_VerificarNumeracioneFC, &FrmMvVentas::Mnu_VerificarNumeracioneFC_Click},
-      {mnuFiltros, &FrmMvVentas::mnuFiltros_Click},
-      {MnuOrdenesdeTrabajo, &FrmMvVentas::MnuOrdenesdeTrabajo_Click},
-      {MnuOperRemitosPendientes, &FrmMvVentas::MnuOperRemitosPendientes_Click},
-      {MnuOperRemitosPendientesContado, &FrmMvVentas::MnuOperRemitosPendientesContado_Click},
-      {MnuNotasdePedido, &FrmMvVentas::MnuNotasdePedido_Click},
-      {MnuPresupuestos, &FrmMvVentas::MnuPresupuestos_Click},
-      {MnuBonos, &FrmMvVentas::MnuBonos_Click},
-      {MnuMutuales, &FrmMvVentas::MnuMutuales_Click},
-      {MnuProforma, &FrmMvVentas::MnuProforma_Click},
-      {MnuDuplicarFactura, &FrmMvVentas::MnuDuplicarFactura_Click},
-      {mnuFacturasTr, &FrmMvVentas::mnuFacturasTr_Click},
+void MenusVentana::Conecta() {
+  // The bar's own commands, and those of the window's other parts.
+  auto Propio = [this](void (MenusVentana::*f)()) { return std::function<void()>([this, f] { (this->*f)(); }); };
+  auto DeVentana = [this](void (FrmMvVentas::*f)()) { return std::function<void()>([this, f] { (w.*f)(); }); };
+  const std::pair<QAction*, std::function<void()>> items[] = {
+      {mnuGrabar, Propio(&MenusVentana::mnuGrabar_Click)},
+      {mnu_CbzaCtaCte, Propio(&MenusVentana::mnu_CbzaCtaCte_Click)},
+      {MnuEgresosCaja, Propio(&MenusVentana::MnuEgresosCaja_Click)},
+      {MnuTransParciales, Propio(&MenusVentana::MnuTransParciales_Click)},
+      {MnuComprobante6, Propio(&MenusVentana::MnuComprobante6_Click)},
+      {MnuImportar2, DeVentana(&FrmMvVentas::MnuImportar2_Click)},
+      {MnuImportar, DeVentana(&FrmMvVentas::MnuImportar_Click)},
+      {MnuInsertar, DeVentana(&FrmMvVentas::MnuInsertar_Click)},
+      {MnuInsertarBorrador, DeVentana(&FrmMvVentas::MnuInsertarBorrador_Click)},
+      {Mnu_LeerBalanza, [this] { w.Laterales().Mnu_LeerBalanza_Click(); }},
+      {Mnu_ConfigBalanza, [this] { w.Laterales().Mnu_ConfigBalanza_Click(); }},
+      {MnuRelacionadosVenta, Propio(&MenusVentana::MnuRelacionadosVenta_Click)},
+      {MnuQR, DeVentana(&FrmMvVentas::MnuQR_Click)},
+      {mnuGrabarAnchocol, DeVentana(&FrmMvVentas::mnuGrabarAnchocol_Click)},
+      {MnuDatosZona, Propio(&MenusVentana::MnuDatosZona_Click)},
+      {Mnu_mododetrabajo, Propio(&MenusVentana::Mnu_mododetrabajo_Click)},
+      {Mnu_CambiarUnidadNegocio, Propio(&MenusVentana::Mnu_CambiarUnidadNegocio_Click)},
+      {Mnu_CambiarUsuarios, Propio(&MenusVentana::Mnu_CambiarUsuarios_Click)},
+      {mnuFhOperativa, Propio(&MenusVentana::mnuFhOperativa_Click)},
+      {mnuCierreZ, Propio(&MenusVentana::mnuCierreZ_Click)},
+      {MnuSalir, Propio(&MenusVentana::MnuSalir_Click)},
+      {MnuBuscarClientes, Propio(&MenusVentana::MnuBuscarClientes_Click)},
+      {MnuClienteAfip, Propio(&MenusVentana::MnuClienteAfip_Click)},
+      {MnuDetalleDeuda, Propio(&MenusVentana::MnuDetalleDeuda_Click)},
+      {MnuUltimosPrecios, DeVentana(&FrmMvVentas::MnuUltimosPrecios_Click)},
+      {MnuFichaStock, Propio(&MenusVentana::MnuFichaStock_Click)},
+      {mnumaestroart, DeVentana(&FrmMvVentas::mnumaestroart_Click)},
+      {Mnu_UltimosEmitidos, Propio(&MenusVentana::Mnu_UltimosEmitidos_Click)},
+      {Mnu_VerificarNumeracioneFC, Propio(&MenusVentana::Mnu_VerificarNumeracioneFC_Click)},
+      {mnuFiltros, DeVentana(&FrmMvVentas::mnuFiltros_Click)},
+      {MnuOrdenesdeTrabajo, Propio(&MenusVentana::MnuOrdenesdeTrabajo_Click)},
+      {MnuOperRemitosPendientes, Propio(&MenusVentana::MnuOperRemitosPendientes_Click)},
+      {MnuOperRemitosPendientesContado, Propio(&MenusVentana::MnuOperRemitosPendientesContado_Click)},
+      {MnuNotasdePedido, Propio(&MenusVentana::MnuNotasdePedido_Click)},
+      {MnuPresupuestos, Propio(&MenusVentana::MnuPresupuestos_Click)},
+      {MnuBonos, Propio(&MenusVentana::MnuBonos_Click)},
+      {MnuMutuales, Propio(&MenusVentana::MnuMutuales_Click)},
+      {MnuProforma, Propio(&MenusVentana::MnuProforma_Click)},
+      {MnuDuplicarFactura, Propio(&MenusVentana::MnuDuplicarFactura_Click)},
+      {mnuFacturasTr, Propio(&MenusVentana::mnuFacturasTr_Click)},
   };
-  for (const auto& [a, f] : items) connect(a, &QAction::triggered, this, [this, f = f] { (this->*f)(); });
+  for (const auto& [a, f] : items) QObject::connect(a, &QAction::triggered, &w, f);
   for (int i = 0; i < 3; ++i) {
-    connect(MnuComprobante1[static_cast<size_t>(i)], &QAction::triggered, this, [this, i] { MnuComprobante1_Click(i); });
+    QObject::connect(MnuComprobante1[static_cast<size_t>(i)], &QAction::triggered, &w, [this, i] { MnuComprobante1_Click(i); });
   }
 }
+
+MenusVentana& FrmMvVentas::Menus() { return *menus_; }
+
+void MenusVentana::HabilitaOperaciones(bool habilitar) { MnuOperaciones->setEnabled(habilitar); }
+void MenusVentana::HabilitaInsercionMasiva(bool habilitar) {
+  for (QAction* m : {MnuImportar, MnuInsertar, MnuInsertarBorrador, Mnu_LeerBalanza, MnuUltimosPrecios}) {
+    if (m) m->setEnabled(habilitar);
+  }
+}
+void MenusVentana::MuestraEntregas(bool visible) { mnuFacturasTr->setVisible(visible); }
+void MenusVentana::DeshabilitaPendientes() {
+  for (QAction* m : {MnuOperRemitosPendientes, MnuOperRemitosPendientesContado, MnuPresupuestos, MnuBonos, MnuMutuales,
+                     MnuProforma, mnuFacturasTr, MnuNotasdePedido}) {
+    m->setEnabled(false);
+  }
+}
+void MenusVentana::HabilitaAbrirCajon(bool habilitar) { MnuComprobante6->setEnabled(habilitar); }
 
 // ---- menu commands: save and close, the customer and article queries, the side dialogs, the
 // pending-voucher loads. The sibling programs are in _MenuProgramas.cpp, the cash register's
 // commands in _MenuCaja.cpp; the quick type switch is in _CambioTipo.cpp.
 
-void FrmMvVentas::mnuGrabar_Click() {
+void MenusVentana::mnuGrabar_Click() {
   QString comando = QStringLiteral("GRABAR");
-  UtilTql1_click(comando);
+  w.UtilTql1_click(comando);
 }
 
-void FrmMvVentas::MnuSalir_Click() {
+void MenusVentana::MnuSalir_Click() {
   QString comando = QStringLiteral("CERRAR");
-  UtilTql1_click(comando);
+  w.UtilTql1_click(comando);
 }
 
-void FrmMvVentas::Mnu_VerificarNumeracioneFC_Click() {
+void MenusVentana::Mnu_VerificarNumeracioneFC_Click() {
   // A company that issues no electronic vouchers has no numbering to check: the operator is told
   // so instead of a check that would do nothing.
   if (vb::Trim(ModGlobal::Cfg(QStringLiteral("USAFCELECTRONICA"))).compare(QLatin1String("SI"), Qt::CaseInsensitive) != 0) {
@@ -199,18 +224,18 @@ void FrmMvVentas::Mnu_VerificarNumeracioneFC_Click() {
   data::IgnoraErrores([] { ServiciosComprobante::Actual().ARCA().VerificaNumeracionFE(QString()); });
 }
 
-void FrmMvVentas::MnuBuscarClientes_Click() {
-  QLineEdit* cuenta = TXTFIELDS[0];
+void MenusVentana::MnuBuscarClientes_Click() {
+  QLineEdit* cuenta = w.TXTFIELDS[0];
   cuenta->setFocus();
   cuenta->setProperty("CausesValidation", false);
-  UtilTql1->SetConsultaEnabled(true);
-  CampoActual = cuenta;
+  w.UtilTql1->SetConsultaEnabled(true);
+  w.CampoActual = cuenta;
   cuenta->clear();
-  CmdConsultar();
+  w.CmdConsultar();
 }
 
-void FrmMvVentas::MnuDetalleDeuda_Click() {
-  const QString cuenta = TextoCampo(QStringLiteral("CUENTA"));
+void MenusVentana::MnuDetalleDeuda_Click() {
+  const QString cuenta = w.TextoCampo(QStringLiteral("CUENTA"));
   if (ModGlobal::Estado().ServidorTPV) {
     const vb::Currency saldo = ModGlobal::SaldoCuenta(cuenta, QString());
     ui::Operador::Actual().MsgBox(
@@ -223,73 +248,73 @@ void FrmMvVentas::MnuDetalleDeuda_Click() {
   cabecera::ServiciosCabecera::Actual().FrmDetalleSaldoAnterior(cuenta);
 }
 
-void FrmMvVentas::MnuFichaStock_Click() { CmdFicha_Click(); }
+void MenusVentana::MnuFichaStock_Click() { w.Laterales().CmdFicha_Click(); }
 
-void FrmMvVentas::MnuRelacionadosVenta_Click() {
-  ServiciosMenus::Actual().ArticulosRelacionados(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), 0));
+void MenusVentana::MnuRelacionadosVenta_Click() {
+  ServiciosMenus::Actual().ArticulosRelacionados(w.MSFlexGrid2->TextMatrix(w.MSFlexGrid2->Row(), 0));
 }
 
-void FrmMvVentas::MnuDatosZona_Click() { ServiciosMenus::Actual().DatosReparto(); }
+void MenusVentana::MnuDatosZona_Click() { ServiciosMenus::Actual().DatosReparto(); }
 
-void FrmMvVentas::OcultaBusquedaCodigo() {
-  if (!BusquedaCodigo1->isVisible()) return;
-  const int indice = Inicio.IndiceCampoActual;
-  if (indice >= 0 && indice < static_cast<int>(TXTFIELDS.size())) {
-    TXTFIELDS[static_cast<size_t>(indice)]->setText(BusquedaCodigo1->CodigoNoConfirmado);
+void MenusVentana::OcultaBusquedaCodigo() {
+  if (!w.BusquedaCodigo1->isVisible()) return;
+  const int indice = w.Inicio.IndiceCampoActual;
+  if (indice >= 0 && indice < static_cast<int>(w.TXTFIELDS.size())) {
+    w.TXTFIELDS[static_cast<size_t>(indice)]->setText(w.BusquedaCodigo1->CodigoNoConfirmado);
   }
-  BusquedaCodigo1->setVisible(false);
+  w.BusquedaCodigo1->setVisible(false);
 }
 
-void FrmMvVentas::PulsaCargaCpte(int Indice, bool OcultaBusqueda) {
+void MenusVentana::PulsaCargaCpte(int Indice, bool OcultaBusqueda) {
   if (OcultaBusqueda) OcultaBusquedaCodigo();
-  TbrCargaCpte_ButtonClick(TbrCargaCpte->Buttons(Indice));
+  w.TbrCargaCpte_ButtonClick(w.TbrCargaCpte->Buttons(Indice));
 }
 
-void FrmMvVentas::MnuPresupuestos_Click() { PulsaCargaCpte(1, true); }
-void FrmMvVentas::MnuOrdenesdeTrabajo_Click() { PulsaCargaCpte(2, true); }
+void MenusVentana::MnuPresupuestos_Click() { PulsaCargaCpte(1, true); }
+void MenusVentana::MnuOrdenesdeTrabajo_Click() { PulsaCargaCpte(2, true); }
 
-void FrmMvVentas::MnuOperRemitosPendientes_Click() {
+void MenusVentana::MnuOperRemitosPendientes_Click() {
   OcultaBusquedaCodigo();
-  if (!TbrCargaCpte->Enabled()) return;
+  if (!w.TbrCargaCpte->Enabled()) return;
   PulsaCargaCpte(3, false);
 }
 
-void FrmMvVentas::MnuOperRemitosPendientesContado_Click() {
+void MenusVentana::MnuOperRemitosPendientesContado_Click() {
   OcultaBusquedaCodigo();
-  SoloRemitosContado = true;
+  w.SoloRemitosContado = true;
   // The flag lives only for the press, whatever the press does.
   struct Baja {
     bool& flag;
     ~Baja() { flag = false; }
-  } baja{SoloRemitosContado};
+  } baja{w.SoloRemitosContado};
   PulsaCargaCpte(3, false);
 }
 
-void FrmMvVentas::MnuNotasdePedido_Click() {
+void MenusVentana::MnuNotasdePedido_Click() {
   // During a load the press does nothing: the continuation it would empty may be waiting.
-  if (CargaEnCurso) return;
+  if (w.CargaEnCurso) return;
   OcultaBusquedaCodigo();
-  gCmnCpte().NPP_Cliente.clear();
-  gCmnCpte().NPP_IDCpte.clear();
+  w.gCmnCpte().NPP_Cliente.clear();
+  w.gCmnCpte().NPP_IDCpte.clear();
   PulsaCargaCpte(4, false);
 }
 
-void FrmMvVentas::MnuBonos_Click() { PulsaCargaCpte(5, true); }
-void FrmMvVentas::MnuMutuales_Click() { PulsaCargaCpte(6, true); }
-void FrmMvVentas::MnuProforma_Click() { PulsaCargaCpte(7, true); }
+void MenusVentana::MnuBonos_Click() { PulsaCargaCpte(5, true); }
+void MenusVentana::MnuMutuales_Click() { PulsaCargaCpte(6, true); }
+void MenusVentana::MnuProforma_Click() { PulsaCargaCpte(7, true); }
 // "Duplicar Factura" and "Entregas" press the same button: the button's tag says which, so that
 // the duplicate lists invoices and the transport deliveries their delivery notes.
-void FrmMvVentas::MnuDuplicarFactura_Click() {
-  ui::Button& boton = TbrCargaCpte->Buttons(8);
+void MenusVentana::MnuDuplicarFactura_Click() {
+  ui::Button& boton = w.TbrCargaCpte->Buttons(8);
   boton.SetTag(QStringLiteral("FC"));
   PulsaCargaCpte(8, true);
   boton.SetTag(QString());
 }
-void FrmMvVentas::mnuFacturasTr_Click() { PulsaCargaCpte(8, false); }
+void MenusVentana::mnuFacturasTr_Click() { PulsaCargaCpte(8, false); }
 
 // Items whose commands belong to the article line entry and to the customer by tax id.
-void FrmMvVentas::Mnu_CambiarUnidadNegocio_Click() { CambiaUnidadNegocio(); }
-void FrmMvVentas::Mnu_CambiarUsuarios_Click() { CambiaUsuario(); }
-void FrmMvVentas::MnuClienteAfip_Click() { ClienteAfip(); }
+void MenusVentana::Mnu_CambiarUnidadNegocio_Click() { w.CambiaUnidadNegocio(); }
+void MenusVentana::Mnu_CambiarUsuarios_Click() { w.CambiaUsuario(); }
+void MenusVentana::MnuClienteAfip_Click() { w.ClienteAfip(); }
 
 }  // namespace voucher
