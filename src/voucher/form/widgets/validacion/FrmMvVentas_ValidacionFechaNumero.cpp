@@ -40,10 +40,6 @@ namespace {
 
 using vb::Igual;
 
-QString Ceros(const QString& texto, int ancho) {
-  return QStringLiteral("%1").arg(static_cast<qlonglong>(util::TextoANumero(texto)), ancho, 10, QLatin1Char('0'));
-}
-
 bool EsFecha(const QString& texto) { return !vb::Trim(texto).isEmpty() && vb::IsDate(vb::Variant(vb::Trim(texto))); }
 
 QDateTime AFecha(const QString& texto) { return vb::Variant(vb::CDate(vb::Variant(vb::Trim(texto)))).ToDateTime(); }
@@ -154,7 +150,7 @@ FrmMvVentas::FinRama RamasValidacion::RamaSucursal(LlamadaValidacion& v) {
         v.MensajeValidacion = QStringLiteral("Debe Informar la sucursal de Comprobante");
         return FinRama::Error;
       }
-      if (caja) caja->setText(Ceros(v.ValorCampo, 4));
+      if (caja) caja->setText(ClaveComprobante::ConCeros(v.ValorCampo, 4));
     }
     QString numero;
     if (!ast::ProximoNroComprobante(w_.FNTC(), v.ValorCampo, w_.TextoCampo(QStringLiteral("LETRA")), numero, false, QString())) {
@@ -178,7 +174,7 @@ FrmMvVentas::FinRama RamasValidacion::RamaSucursal(LlamadaValidacion& v) {
 
 FrmMvVentas::FinRama RamasValidacion::RamaNumero(LlamadaValidacion& v) {
   if (w_.Cabecera.DestinoFiscal || v.ValorCampo.isEmpty()) return FinRama::Normal;
-  if (auto* caja = qobject_cast<QLineEdit*>(v.control)) caja->setText(Ceros(v.ValorCampo, 8));
+  if (auto* caja = qobject_cast<QLineEdit*>(v.control)) caja->setText(ClaveComprobante::ConCeros(v.ValorCampo, 8));
   if (util::TextoANumero(v.ValorCampo) != 0) return FinRama::Normal;
   if (w_.Comprobante.RecalculandoLineas && (w_.Inicio.ModoFacturaElectronica || w_.Comprobante.EsComprobanteElectronico)) {
     w_.AsignarNumeroComprobante(false);
@@ -201,8 +197,8 @@ FrmMvVentas::FinRama RamasValidacion::RamaLetra(LlamadaValidacion& v) {
   ServiciosValidacion& servicios = ServiciosValidacion::Actual();
   auto& sesion = ModGlobal::Estado();
   const QString base = w_.FNTC();
-  const QString sucursal = Ceros(w_.TextoCampo(QStringLiteral("SUCURSAL")), 4);
-  const QString numero = Ceros(w_.TextoCampo(QStringLiteral("NUMERO")), 8);
+  const QString sucursal = ClaveComprobante::ConCeros(w_.TextoCampo(QStringLiteral("SUCURSAL")), 4);
+  const QString numero = ClaveComprobante::ConCeros(w_.TextoCampo(QStringLiteral("NUMERO")), 8);
   QString letra = vb::Trim(w_.TextoCampo(QStringLiteral("LETRA")));
   const bool modoEdicion = w_.Inicio.EsModificacionPedidos || w_.Inicio.EsModificacionRemitos || w_.Inicio.EsModificacionPresupuestos;
   const bool modoModificacion = modoEdicion || w_.Inicio.EsModificacionFacturas || w_.Inicio.EsModificacionRecepcion;
@@ -232,8 +228,8 @@ FrmMvVentas::FinRama RamasValidacion::RamaLetra(LlamadaValidacion& v) {
   }
 
   // The stored header of the key (the number may have changed with the letter).
-  const QString sucursalClave = Ceros(w_.TextoCampo(QStringLiteral("SUCURSAL")), 4);
-  const QString numeroClave = Ceros(w_.TextoCampo(QStringLiteral("NUMERO")), 8);
+  const QString sucursalClave = ClaveComprobante::ConCeros(w_.TextoCampo(QStringLiteral("SUCURSAL")), 4);
+  const QString numeroClave = ClaveComprobante::ConCeros(w_.TextoCampo(QStringLiteral("NUMERO")), 8);
   const QString letraClave = vb::Trim(w_.TextoCampo(QStringLiteral("LETRA")));
   const QString id = ClaveComprobante(sucursalClave, numeroClave, letraClave).Texto();
   data::DB_Dll& db = maestros::Principal();
@@ -281,7 +277,7 @@ FrmMvVentas::FinRama RamasValidacion::RamaLetra(LlamadaValidacion& v) {
               QStringLiteral("-Desea que el Sistema lo renumere automaticamente para volver a cargar el comprobante actual...?"),
           ui::vbYesNo | ui::vbQuestion, QStringLiteral("AVISO AL OPERADOR!"));
       if (respuesta == ui::vbYes) {
-        servicios.GeneraFacturaEnBaseAOtra(base, sucursalClave, numeroClave, letraClave, QStringLiteral("1") + Ceros(sucursalClave, 3));
+        servicios.GeneraFacturaEnBaseAOtra(base, sucursalClave, numeroClave, letraClave, QStringLiteral("1") + ClaveComprobante::ConCeros(sucursalClave, 3));
         return FinRama::Salir;
       }
     } else if (base == QLatin1String("FC") && w_.Comprobante.EsComprobanteElectronico) {
@@ -391,7 +387,7 @@ bool FrmMvVentas::PasoImpresoraFiscal(const QString& Sucursal, const QString& Nu
   QString sucursal = Sucursal;
   QString numero = Numero;
   servicios.ConsultaNumeroFiscal(base, letra, sucursal, numero);
-  PoneCampo(QStringLiteral("SUCURSAL"), sucursal.isEmpty() ? sucursal : Ceros(sucursal, 4));
+  PoneCampo(QStringLiteral("SUCURSAL"), sucursal.isEmpty() ? sucursal : ClaveComprobante::ConCeros(sucursal, 4));
   PoneCampo(QStringLiteral("NUMERO"), numero);
   PoneCampo(QStringLiteral("LETRA"), letra);
   // NumerosEnabled(false): the key is the controller's.
