@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/ui/widgets/ControlesNombrados.h"
 #include "PuestoBench.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/util/Valores.h"
@@ -75,7 +76,7 @@ inline void PreparaFactura(voucher::FrmMvVentas& w, int lineas) {
   w.PoneCampo(QStringLiteral("Fecha"), kFechaFactura.toString(QStringLiteral("dd/MM/yyyy")));
   w.DetalleOn(true);  // the detail open, as once the customer is typed
   w.PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2102"));
-  w.CampoValida(w.TXTFIELDS[0]);
+  w.CampoValida(ui::ControlDe<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 0));
   w.PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
   w.PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("2"));  // 30 days' account
   w.PoneCampo(QStringLiteral("IdMotivoVta"), QStringLiteral("1"));
@@ -83,9 +84,9 @@ inline void PreparaFactura(voucher::FrmMvVentas& w, int lineas) {
   w.PoneCampo(QStringLiteral("iddeposito"), QStringLiteral("1"));
   w.PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
   w.Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
-  w.gCmnCpte().InicializaGrids(w.MSFlexGrid1, w.MSFlexGrid2, w.MSFlexGrid3, &w.EditorDe(w.TxtEdit),
-                               &w.EditorDe(w.txtEdit2), &w.EditorDe(w.txtEdit3), w.obj(), QStringLiteral("FC"),
-                               w.MSFlexGrid4);
+  w.gCmnCpte().InicializaGrids(w.MSFlexGrid1, w.MSFlexGrid2, w.MSFlexGrid3, &w.EditorDe(ui::ControlDe<QLineEdit>(w, QStringLiteral("TxtEdit"))),
+                               &w.EditorDe(ui::ControlDe<QLineEdit>(w, QStringLiteral("txtEdit2"))), &w.EditorDe(ui::ControlDe<QLineEdit>(w, QStringLiteral("txtEdit3"))), w.obj(), QStringLiteral("FC"),
+                               ui::GrillaDe(w, QStringLiteral("MSFlexGrid4")));
   ui::FlexGrid& g = *w.MSFlexGrid2;
   if (g.Cols() < A::kColumnas) g.SetCols(A::kColumnas);
   g.SetRows(lineas + 2);
@@ -149,9 +150,10 @@ inline void Activa(QWidget& w) {
 
 // The invoice chosen in the window's voucher-type box; false when the box has none.
 inline bool EligeFactura(voucher::FrmMvVentas& w) {
-  for (int i = 0; i < w.CmbTC->count(); ++i) {
-    if (w.CmbTC->itemText(i).section(QLatin1Char(' '), -1) == QLatin1String("FC")) {
-      w.CmbTC->setCurrentIndex(i);
+  QComboBox* tipos = ui::ControlDe<QComboBox>(w, QStringLiteral("CmbTC"));
+  for (int i = 0; i < tipos->count(); ++i) {
+    if (tipos->itemText(i).section(QLatin1Char(' '), -1) == QLatin1String("FC")) {
+      tipos->setCurrentIndex(i);
       QApplication::processEvents();
       return true;
     }

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include "platform/ui/widgets/ControlesNombrados.h"
 #include "platform/ui/widgets/Estilo.h"
 #include <QComboBox>
 #include <QDir>
@@ -130,7 +131,7 @@ struct PuestoBench {
     w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
     w->Comprobante.MonedaCpte = QStringLiteral("1");
     w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
-    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+    ui::ControlDe<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
     w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
     return true;
   }

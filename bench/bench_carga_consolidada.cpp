@@ -20,6 +20,7 @@
 #include <chrono>
 #include <memory>
 
+#include "platform/ui/widgets/ControlesNombrados.h"
 #include "FacturaBench.h"
 #include "PuestoBench.h"
 #include "data/DB_Dll.h"
@@ -74,9 +75,10 @@ struct Puesto : bench::PuestoBench {
   explicit Puesto(Motor m) : PuestoBench(m) {
     if (!CreaBase(QStringLiteral("carga_consolidada"), Filas()) || !bench::AbrePrograma(*this)) return;
     bool hay = false;
-    for (int i = 0; i < w->CmbTC->count() && !hay; ++i) {
-      if (w->CmbTC->itemText(i).section(QLatin1Char(' '), -1) == QLatin1String("RM")) {
-        w->CmbTC->setCurrentIndex(i);
+    QComboBox* tipos = ui::ControlDe<QComboBox>(*w, QStringLiteral("CmbTC"));
+    for (int i = 0; i < tipos->count() && !hay; ++i) {
+      if (tipos->itemText(i).section(QLatin1Char(' '), -1) == QLatin1String("RM")) {
+        tipos->setCurrentIndex(i);
         hay = true;
       }
     }

@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/widgets/ControlesNombrados.h"
 #include "FacturaBench.h"
 #include "PuestoBench.h"
 #include "data/DB_Dll.h"
@@ -168,8 +169,8 @@ struct Puesto : bench::PuestoBench {
     voucher::ClsCmnCptes& motor = w->gCmnCpte();
     std::int16_t reparto = 0;
     QString letra = w->TextoCampo(QStringLiteral("LETRA"));
-    motor.InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit), &w->EditorDe(w->txtEdit2),
-                          &w->EditorDe(w->txtEdit3), w->obj(), w->FNTC(), nullptr);
+    motor.InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TxtEdit"))), &w->EditorDe(ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit2"))),
+                          &w->EditorDe(ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), w->FNTC(), nullptr);
     ado::Recordset cabecera;
     motor.AsignarDatosComprobante(QStringLiteral("NP"), kPedido, QStringLiteral(" 0"), *w->MSFlexGrid1, *w->MSFlexGrid2,
                                   *w->MSFlexGrid3, false, &cabecera, false, QString(), reparto, false,

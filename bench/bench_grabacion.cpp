@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/ui/widgets/ControlesNombrados.h"
 #include "BaseBench.h"
 #include "PuestoBench.h"
 #include "app/lib/Servicios.h"
@@ -78,9 +79,9 @@ struct Puesto : bench::PuestoBench {
     w->PoneCampo(QStringLiteral("IdMotivoVta"), QStringLiteral("1"));  // the sale motive holds the sales accounts
     w->PoneCampo(QStringLiteral("IdVendedor"), QStringLiteral("1"));
     w->PoneCampo(QStringLiteral("iddeposito"), QStringLiteral("1"));
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                  ui::GrillaDe(*w, QStringLiteral("MSFlexGrid4")));
     ui::FlexGrid& g = *w->MSFlexGrid2;
     if (g.Cols() < A::kColumnas) g.SetCols(A::kColumnas);
     g.SetRows(kLineas + 2);

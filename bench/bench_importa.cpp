@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLineEdit>
 
+#include "platform/ui/widgets/ControlesNombrados.h"
 #include "PuestoBench.h"
 #include "controls/widgets/BusquedaCodigo.h"
 #include "platform/ui/FlexGrid.h"
@@ -59,15 +60,15 @@ struct Puesto : bench::PuestoBench {
     if (!AbreVentana()) return;
     ModGlobal::Estado().TituloClientes = QStringLiteral("1.3");
     w->show();
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                  ui::GrillaDe(*w, QStringLiteral("MSFlexGrid4")));
     w->Inicio.HabilitaGrillaTPV = true;
     w->resize(1200, 800);
     w->DetalleOn(true);
-    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
+    ui::ControlDe<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCTodos = true;
     w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
-    w->CampoValida(w->TXTFIELDS[0]);
+    w->CampoValida(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
     if (w->Comprobante.ErrorValidacion) error = QStringLiteral("the account was refused");
     ModGlobal::Estado().DbDllPrincipal().gCnn.SetStatementTrace([this](const QString& s) {

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "platform/ui/widgets/ControlesNombrados.h"
 #include "PuestoBench.h"
 #include "app/lib/Servicios.h"
 #include "data/DB_Dll.h"
@@ -123,13 +124,14 @@ void BM_ConfirmaCantidadYPrecio200(benchmark::State& state) {
   ui::FlexGrid& g = *w.MSFlexGrid2;
   int ediciones = 0;
   p.sentencias = 0;
+  QLineEdit* editor = ui::ControlDe<QLineEdit>(w, QStringLiteral("txtEdit2"));
   auto confirma = [&](int col, const QString& texto) {
     g.SetRow(kLineas);
     g.SetCol(col);
-    w.txtEdit2->setText(texto);
-    w.gCmnCpte().TextPropiedades(w.EditorDe(w.txtEdit2), col);
+    editor->setText(texto);
+    w.gCmnCpte().TextPropiedades(w.EditorDe(editor), col);
     if (qEnvironmentVariableIsSet("QX_BENCH_SENTENCIAS")) qWarning("-- confirma %d", col);
-    w.CampoValida(w.txtEdit2);
+    w.CampoValida(editor);
     ++ediciones;
   };
   int vuelta = 0;

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "platform/ui/widgets/ControlesNombrados.h"
 #include "FacturaBench.h"
 #include "PuestoBench.h"
 #include "app/lib/Servicios.h"
@@ -51,12 +52,12 @@ struct Puesto : bench::PuestoBench {
     if (!CreaBase(QStringLiteral("valida"), Filas()) || !AbreVentana()) return;
     data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
     w->Inicio.AlicIvaGeneral = 21;
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                  ui::GrillaDe(*w, QStringLiteral("MSFlexGrid4")));
     w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("10/03/2026"));
-    w->TXTFIELDS[0]->setText(QStringLiteral("2101"));
-    w->CampoValida(w->TXTFIELDS[0]);
+    ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("2101"));
+    w->CampoValida(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
     Lineas(kLineas);
     db.gCnn.SetStatementTrace([this](const QString& s) {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 
 #include "accounting/widgets/FrmAsientoNDPRoNCPE.h"
+#include "support/ControlesVentana.h"
 #include "common/sql/Formatos.h"
 #include "controls/widgets/UtilTql.h"
 #include "platform/ui/MsgBox.h"
@@ -42,8 +43,8 @@ class DevolucionGrabacion : public qxtest::ProgramaDemo {
     Cliente(QStringLiteral("3801"));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     ASSERT_EQ(Campo("CUENTA"), QStringLiteral("3801"));
-    w->SSTab1->setCurrentIndex(1);  // a click on the articles' tab
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);  // a click on the articles' tab
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     qxtest::Escribe(QStringLiteral("1"));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();

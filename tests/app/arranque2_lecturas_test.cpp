@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/ProgramaDemo.h"
 
@@ -39,8 +40,8 @@ TEST_P(ArranqueLeido, TheCodeSearchSwitchTakesTheKeysFirstRowInAnyGroup) {
     base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'DESHABILITABUSQUEDACODIGOART'"));
     for (const auto& [grupo, valor] : c.filas) Configura(grupo, "DeshabilitaBusquedaCodigoArt", valor);
     ASSERT_NO_FATAL_FAILURE(Arranca());
-    EXPECT_EQ(w->BusquedaCodigo1->DeshabilitarBCArticulos, c.deshabilitada);
-    EXPECT_EQ(w->BusquedaCodigo2->DeshabilitarBCArticulos, c.deshabilitada);
+    EXPECT_EQ(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo1"))->DeshabilitarBCArticulos, c.deshabilitada);
+    EXPECT_EQ(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCArticulos, c.deshabilitada);
     qxtest::CierraProgramaDemo(w);
   }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "articles/widgets/FrmArtAlta.h"
+#include "support/ControlesVentana.h"
 #include "articles/widgets/Registro.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
@@ -28,9 +29,9 @@ class AltaDesdeComprobante : public qxtest::VentanaDemo {
     EscribeCuenta(QStringLiteral("2101"));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
-    w->SSTab1->setCurrentIndex(1);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QApplication::processEvents();
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, Col::Codigo);
     puesto.operador.Limpiar();
@@ -104,8 +105,8 @@ TEST_P(AltaDesdeComprobante, TheMenusCreationGivesBackTheArticleSavedWhenClosed)
     f->close();
     return f->result();
   });
-  w->txtEdit2->setText(QStringLiteral("7794070000074"));
-  w->CampoActual = w->txtEdit2;
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(QStringLiteral("7794070000074"));
+  qxtest::Enfoca(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
   w->mnumaestroart_Click();
   EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, Col::Descripcion), QStringLiteral("Cable Bipolar 4074")) << Mensajes();
 }

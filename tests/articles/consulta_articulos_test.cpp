@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include "articles/Articulos.h"
+#include "support/ControlesVentana.h"
 #include "articles/ConsultaAbierta.h"
 #include "articles/ConsultaArticulos.h"
 #include "platform/shell/Shell.h"
@@ -90,7 +91,7 @@ class Consulta : public articulostest::ConsultaAbierta {
     ConsultaAbierta::SetUp();
     if (IsSkipped() || HasFailure()) return;
     w->Inicio.PuedeModificarPrecio = true;
-    w->SSTab1->setCurrentIndex(1);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QApplication::processEvents();
     abridor = std::make_shared<shell::RecordingOpener>();
     shell::Services::Actual().SetOpener(abridor);

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "platform/ui/widgets/FlexGridView.h"
+#include "support/ControlesVentana.h"
 #include "voucher/form/ProgramaDemo.h"
 
 namespace qxtest {
@@ -19,7 +20,7 @@ inline void TecleaCabeceraFactura(voucher::FrmMvVentas& w) {
   for (int i = 0; i < 10 && QApplication::focusWidget() != w.CampoEncabezado(QStringLiteral("DOCUMENTONUMERO")); ++i)
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
   Tecla(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
-  ASSERT_EQ(QApplication::focusWidget(), w.VistaMSFlexGrid2);
+  ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<ui::FlexGridView>(w, QStringLiteral("MSFlexGrid2")));
 }
 
 }  // namespace qxtest

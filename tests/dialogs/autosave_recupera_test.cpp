@@ -14,6 +14,7 @@
 #include <QTabBar>
 
 #include "controls/widgets/UtilTql.h"
+#include "support/ControlesVentana.h"
 #include "dialogs/FacturaTecleada.h"
 #include "dialogs/ModAutoSaveCarga.h"
 #include "platform/shell/Shell.h"
@@ -87,7 +88,7 @@ class RecuperaAutosave : public qxtest::ProgramaDemo {
 
   // A click of the operator on an item of the side bar.
   void ClickBarra(const char* tag) {
-    controls::UtilTql& barra = *w->UtilTql1;
+    controls::UtilTql& barra = *qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"));
     for (int i = 0; i < barra.ItemCount(); ++i) {
       if (barra.Item(i).Tag != QLatin1String(tag)) continue;
       const QPoint p = controls::UtilTql::Pixeles(barra.Vistas()[static_cast<size_t>(i)].cara).center();
@@ -138,8 +139,8 @@ TEST_P(RecuperaAutosave, EveryConfirmedValueIsInTheFileAndTheRecoveredVoucherCom
   const ui::FlexGrid& g = *w->MSFlexGrid2;
   ASSERT_EQ(vb::Trim(g.TextMatrix(2, Col::Codigo)), QStringLiteral("52")) << Mensajes();
   ASSERT_EQ(util::TextoANumero(g.TextMatrix(2, Col::Cantidad)), 3);
-  const QString total = w->LblTotal->text();
-  ASSERT_EQ(w->StatB->TextoPanel(2).simplified(), QStringLiteral("Items: 2"));
+  const QString total = qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text();
+  ASSERT_EQ(qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB"))->TextoPanel(2).simplified(), QStringLiteral("Items: 2"));
 
   // The file as it stands when the program dies holds both lines with their quantities.
   QString cuenta;
@@ -165,17 +166,17 @@ TEST_P(RecuperaAutosave, EveryConfirmedValueIsInTheFileAndTheRecoveredVoucherCom
   EXPECT_EQ(vb::Trim(r.TextMatrix(2, Col::Codigo)), QStringLiteral("52"));
   EXPECT_EQ(util::TextoANumero(r.TextMatrix(2, Col::Cantidad)), 3);
   // Ready: totals, items, the header accepted, the side bar's commands.
-  EXPECT_EQ(w->LblTotal->text(), total);
-  EXPECT_EQ(w->StatB->TextoPanel(2).simplified(), QStringLiteral("Items: 2"));
-  EXPECT_TRUE(w->UtilTql1->GrabarEnabled());
-  EXPECT_TRUE(w->UtilTql1->CancelarEnabled());
-  EXPECT_TRUE(w->UtilTql1->ConsultaEnabled());
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text(), total);
+  EXPECT_EQ(qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB"))->TextoPanel(2).simplified(), QStringLiteral("Items: 2"));
+  EXPECT_TRUE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->GrabarEnabled());
+  EXPECT_TRUE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->CancelarEnabled());
+  EXPECT_TRUE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->ConsultaEnabled());
   EXPECT_TRUE(w->CampoEncabezado(QStringLiteral("Nombre"))->isEnabled()) << "the header is accepted";
   EXPECT_TRUE(w->CampoEncabezado(QStringLiteral("Fecha"))->isEnabled());
   EXPECT_EQ(puesto.operador.Mensajes().size(), 1) << Mensajes();
   // The lines' tab shown, the cursor on the row of the next line.
-  EXPECT_EQ(w->SSTab1->Tab(), 1);
-  EXPECT_EQ(QApplication::focusWidget(), w->VistaMSFlexGrid2);
+  EXPECT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->Tab(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")));
   EXPECT_EQ(r.Row(), 3);
 
   // The operator goes on: a third line typed, the tabs answering the mouse, and the voucher saved
@@ -183,11 +184,11 @@ TEST_P(RecuperaAutosave, EveryConfirmedValueIsInTheFileAndTheRecoveredVoucherCom
   qxtest::Escribe(QStringLiteral("1"));
   qxtest::Escribe(QStringLiteral("2"));
   ASSERT_EQ(vb::Trim(r.TextMatrix(3, Col::Codigo)), QStringLiteral("1")) << Mensajes();
-  QTabBar* pestanas = w->SSTab1->tabBar();
+  QTabBar* pestanas = qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->tabBar();
   Click(pestanas, pestanas->tabRect(0).center());
-  EXPECT_EQ(w->SSTab1->Tab(), 0);
+  EXPECT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->Tab(), 0);
   Click(pestanas, pestanas->tabRect(1).center());
-  EXPECT_EQ(w->SSTab1->Tab(), 1);
+  EXPECT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->Tab(), 1);
   const long antes = Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE"));
   const long lineasAntes = Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS"));
   GrabaConF2();

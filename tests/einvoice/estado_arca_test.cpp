@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "Arca.h"
+#include "support/ControlesVentana.h"
 #include "einvoice/ConexionARCA.h"
 #include "einvoice/ModEstadoARCA.h"
 #include "platform/ui/Hooks.h"
@@ -220,19 +221,19 @@ class EstadoARCAPrograma : public arcatest::ProgramaArca {};
 
 TEST_P(EstadoARCAPrograma, TheMainWindowShowsTheCheckedStatus) {
   ASSERT_NO_FATAL_FAILURE(ArrancaConArca());
-  EXPECT_EQ(w->LblEstadoARCA->text(), QStringLiteral("ARCA OK 10:30"));
-  EXPECT_TRUE(w->LblEstadoARCA->toolTip().startsWith(QStringLiteral("ARCA se encuentra operativo para factura electronica.")));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblEstadoARCA"))->text(), QStringLiteral("ARCA OK 10:30"));
+  EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("LblEstadoARCA"))->toolTip().startsWith(QStringLiteral("ARCA se encuentra operativo para factura electronica.")));
   EXPECT_EQ(arca.Logins(), 1);
   EXPECT_EQ(arca.Pedidos(QStringLiteral("FEDummy")), 1);
   puesto.reloj.Advance(120 * 1000);
   w->Inicializa();
-  EXPECT_EQ(w->LblEstadoARCA->text(), QStringLiteral("ARCA OK 10:30"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblEstadoARCA"))->text(), QStringLiteral("ARCA OK 10:30"));
   EXPECT_EQ(arca.Pedidos(QStringLiteral("FEDummy")), 1);
   // Down: the next check after five minutes says so.
   arca.Falla(QStringLiteral("FEDummy"), ServidorArca::Modo::Caido);
   puesto.reloj.Advance(300 * 1000);
   w->Inicializa();
-  EXPECT_EQ(w->LblEstadoARCA->text(), QStringLiteral("ARCA con problemas 10:37"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblEstadoARCA"))->text(), QStringLiteral("ARCA con problemas 10:37"));
   EXPECT_EQ(arca.Logins(), 1);
 }
 

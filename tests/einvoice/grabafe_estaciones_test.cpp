@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "einvoice/widgets/FrmDisplayFacturacionElectronica.h"
+#include "support/ControlesVentana.h"
 #include "support/ServidorArca.h"
 #include "support/Support.h"
 #include "voucher/form/DemoAMano.h"
@@ -88,7 +89,7 @@ TEST_F(GrabaFEEstacion, DISABLED_Trabajador) {
       motivo = (v ? v->txtDisplay->toPlainText() : QString()) + puesto.operador.Mensajes().join(QLatin1Char(' '));
       if (v) v->cmdCerrar->click();
       QApplication::setActiveWindow(w.get());
-      w->VistaMSFlexGrid2->setFocus();
+      qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
       QApplication::processEvents();
     }
     puesto.operador.Limpiar();

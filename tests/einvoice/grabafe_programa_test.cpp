@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "einvoice/widgets/FrmDisplayFacturacionElectronica.h"
 #include "einvoice/widgets/frmDatosExportacion.h"
 #include "platform/ado/Connection.h"
@@ -95,7 +96,7 @@ class GrabaFE : public qxtest::DemoAMano {
   void VuelveALaVentana() {
     if (FrmDisplayFacturacionElectronica* v = FrmDisplayFacturacionElectronica::Existente()) v->cmdCerrar->click();
     QApplication::setActiveWindow(w.get());
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
   }
   // An authorised voucher as the save stored it: header, electronic row, CAE on every journal
@@ -307,10 +308,10 @@ TEST_P(GrabaFE, AVoucherNotAuthorisedLeavesNothingAndTheProgressWindowTellsWhy) 
 // before anything is asked of the service, with the reason in the progress window.
 TEST_P(GrabaFE, AVoucherInAnotherCurrencyIsRefusedBeforeAnythingIsSent) {
   ASSERT_NO_FATAL_FAILURE(FacturaB());
-  w->CmbMoneda->setFocus();
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setFocus();
   qxtest::Pulsa(Qt::Key_Down);
   qxtest::Pulsa(Qt::Key_Down);
-  ASSERT_EQ(w->CmbMoneda->currentText(), QStringLiteral("EUROS"));
+  ASSERT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->currentText(), QStringLiteral("EUROS"));
   const QString id = Id();
   traza.clear();
   PulsaGrabar("EF");
@@ -326,9 +327,9 @@ TEST_P(GrabaFE, AVoucherInAnotherCurrencyIsRefusedBeforeAnythingIsSent) {
 TEST_P(GrabaFE, AnExportInvoiceAsksItsDataBeforeTheTransactionAndStoresItsExportRow) {
   ASSERT_NO_FATAL_FAILURE(Comprobante("EEFC", "2108", {{"1", "2"}}));
   // The dollar, chosen in the currency box.
-  w->CmbMoneda->setFocus();
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setFocus();
   qxtest::Pulsa(Qt::Key_Down);
-  ASSERT_EQ(w->CmbMoneda->currentIndex(), 1);
+  ASSERT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->currentIndex(), 1);
   const QString id = Id();
   ASSERT_EQ(id.left(4), QStringLiteral("0010"));
   ASSERT_EQ(id.right(1), QStringLiteral("E"));
@@ -457,7 +458,7 @@ TEST_P(GrabaFE, AnElectronicCreditNoteIsAuthorisedWithTheInvoiceItApplies) {
   w->PoneCampo(QStringLiteral("AP_SUCURSAL"), factura.mid(0, 4));
   w->PoneCampo(QStringLiteral("AP_NUMERO"), factura.mid(4, 8));
   w->PoneCampo(QStringLiteral("AP_LETRA"), factura.mid(12, 1));
-  w->lblTC->setText(QStringLiteral("FC"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QStringLiteral("FC"));
   traza.clear();
   ASSERT_NO_FATAL_FAILURE(Graba());
   ASSERT_NO_FATAL_FAILURE(Autorizado("NC", nota, 8));

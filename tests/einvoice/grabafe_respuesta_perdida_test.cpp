@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "einvoice/PedidosCAE.h"
 #include "einvoice/widgets/FrmDisplayFacturacionElectronica.h"
 #include "session/ModGlobal.h"
@@ -88,7 +89,7 @@ class RespuestaPerdida : public qxtest::DemoAMano {
   void VuelveALaVentana() {
     if (FrmDisplayFacturacionElectronica* v = FrmDisplayFacturacionElectronica::Existente()) v->cmdCerrar->click();
     QApplication::setActiveWindow(w.get());
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     puesto.operador.Limpiar();
   }
@@ -132,12 +133,12 @@ TEST_P(RespuestaPerdida, ALostAnswerIsRecoveredByTheNextSaveWithTheSameCae) {
     EXPECT_EQ(Pendientes(), 1) << "what was asked is on record";
     EXPECT_EQ(Id(), id) << "the voucher stays on screen";
     EXPECT_EQ(Campo("CONCEPTO"), concepto) << "without the attempt's receipt text";
-    EXPECT_TRUE(w->LblEstadoARCA->text().startsWith(QLatin1String("ARCA sin respuesta"))) << w->LblEstadoARCA->text().toStdString();
+    EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("LblEstadoARCA"))->text().startsWith(QLatin1String("ARCA sin respuesta"))) << qxtest::Control<QLabel>(*w, QStringLiteral("LblEstadoARCA"))->text().toStdString();
 
     VuelveALaVentana();
     ASSERT_NO_FATAL_FAILURE(Graba("EF"));
     EXPECT_TRUE(dialogo.contains(QStringLiteral("pagos conservados"))) << "the cash payment typed is still there";
-    EXPECT_TRUE(w->LblEstadoARCA->text().startsWith(QLatin1String("ARCA OK"))) << w->LblEstadoARCA->text().toStdString();
+    EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("LblEstadoARCA"))->text().startsWith(QLatin1String("ARCA OK"))) << qxtest::Control<QLabel>(*w, QStringLiteral("LblEstadoARCA"))->text().toStdString();
     EXPECT_EQ(Guardados(id), 1);
     EXPECT_EQ(CaeGuardado(id), cae) << "saved with the authorisation given";
     EXPECT_EQ(Caes().size(), antes + 1) << "nothing authorised again";

@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "imprime_base.h"
+#include "support/ControlesVentana.h"
 #include "ConstructorDemo.h"
 #include "impresor_base.h"
 #include "platform/ui/Toolbar.h"
@@ -57,7 +58,7 @@ TEST_P(PieAMano, AnInvoiceSavedByHandShowsTheAmountsItsSaveWrote) {
   // The installation's report forms, which the save's print reads after filling the tables.
   ASSERT_NO_FATAL_FAILURE(qxtest::CopiaFormularios(puesto.CarpetaPrograma()));
   // The print switch of the toolbar on: the save builds the print data.
-  QToolButton* imprimir = w->VistaTbarImp->Boton(1);
+  QToolButton* imprimir = qxtest::Control<ui::ToolbarView>(*w, QStringLiteral("TbarImp"))->Boton(1);
   ASSERT_NE(imprimir, nullptr);
   imprimir->click();
   QApplication::processEvents();

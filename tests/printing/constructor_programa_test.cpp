@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include "imprime_base.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/widgets/ToolbarView.h"
 #include "platform/util/Biblioteca.h"
@@ -18,11 +19,11 @@ class ImpresionAMano : public DemoAMano {};
 TEST_P(ImpresionAMano, ASavedInvoiceFillsThePrintTables) {
   // The installation's report forms, which the save's print reads after filling the tables.
   ASSERT_NO_FATAL_FAILURE(qxtest::CopiaFormularios(puesto.CarpetaPrograma()));
-  QToolButton* imprimir = w->VistaTbarImp->Boton(1);
+  QToolButton* imprimir = qxtest::Control<ui::ToolbarView>(*w, QStringLiteral("TbarImp"))->Boton(1);
   ASSERT_NE(imprimir, nullptr);
   imprimir->click();
   QApplication::processEvents();
-  ASSERT_EQ(w->TbarImp->Buttons(1).Value(), ui::tbrPressed);
+  ASSERT_EQ(qxtest::Barra(*w, QStringLiteral("TbarImp"))->Buttons(1).Value(), ui::tbrPressed);
 
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}}));
   ASSERT_NO_FATAL_FAILURE(Graba());

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "imprime_base.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/widgets/ToolbarView.h"
 #include <QApplication>
 #include <QRegularExpression>
@@ -38,11 +39,11 @@ class GrabadoEImpreso : public qxtest::DemoAMano {
   }
   // The operator presses the print toggle of the window's toolbar.
   void PulsaImprimir() {
-    QToolButton* boton = w->VistaTbarImp->Boton(1);
+    QToolButton* boton = qxtest::Control<ui::ToolbarView>(*w, QStringLiteral("TbarImp"))->Boton(1);
     ASSERT_TRUE(boton);
-    if (w->TbarImp->Buttons(1).Value() == 0) boton->click();
+    if (qxtest::Barra(*w, QStringLiteral("TbarImp"))->Buttons(1).Value() == 0) boton->click();
     QApplication::processEvents();
-    ASSERT_NE(w->TbarImp->Buttons(1).Value(), 0);
+    ASSERT_NE(qxtest::Barra(*w, QStringLiteral("TbarImp"))->Buttons(1).Value(), 0);
   }
   // The jobs of one report form ("FC", "CBCT"), by the form's file name.
   QList<qxtest::TrabajoImpreso> Trabajos(const char* forma) const {

@@ -9,6 +9,7 @@
 #include <QLabel>
 
 #include "app/lib/Servicios.h"
+#include "support/ControlesVentana.h"
 #include "imprime_base.h"
 #include "voucher/form/VentanaPosterior.h"
 #include "voucher/form/widgets/grabacion/PosteriorGrabacion.h"
@@ -61,7 +62,7 @@ TEST_P(PosteriorImpreso, TheCommittedVoucherAndItsReceiptPrintWithTheirSettings)
     SCOPED_TRACE(c.nombre);
     renderer->trabajos.clear();
     Boton(1, c.toggle);
-    w->LblDestinoDefault->setText(QString::fromLatin1(c.destino));
+    qxtest::Control<QLabel>(*w, QStringLiteral("LblDestinoDefault"))->setText(QString::fromLatin1(c.destino));
     w->Totales().mImprimirRecibo = c.recibo;
     w->Inicio.ModoFacturaElectronica = c.modoElectronico;
     w->Posterior().ImprimirCpte(kId, QStringLiteral("0001"), QStringLiteral("00000077"), QStringLiteral("X"));
@@ -70,14 +71,14 @@ TEST_P(PosteriorImpreso, TheCommittedVoucherAndItsReceiptPrintWithTheirSettings)
     EXPECT_EQ(Formularios(), esperados);
     // The demo prints invoices A on the screen; a receipt of no configuration goes to code 0, the screen too.
     for (const auto& j : renderer->trabajos) EXPECT_EQ(j.destino, util::ImpresorReportes::kDestinoPantalla);
-    EXPECT_EQ(w->lblDetalle->text(), QString()) << "the status line ends empty";
+    EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblDetalle"))->text(), QString()) << "the status line ends empty";
   }
 }
 
 TEST_P(PosteriorImpreso, WhenTheTypePrintsNothingTheStatusBarSaysSo) {
   base->Ejecutar(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET DestinoDefault = 'Selectivo' WHERE TC = 'FC' AND LETRA = 'A'"));
   Boton(1, true);
-  w->LblDestinoDefault->setText(QStringLiteral("Destino: Selectivo"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("LblDestinoDefault"))->setText(QStringLiteral("Destino: Selectivo"));
   w->Posterior().ImprimirCpte(kId, QString(), QString(), QString());
   EXPECT_TRUE(renderer->trabajos.isEmpty());
   EXPECT_THAT(MensajeBarra().toStdString(), HasSubstr("No se imprimio el comprobante FC 000100000123A"));

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "reportes_fiscal.h"
+#include "support/ControlesVentana.h"
 #include "voucher/form/ProgramaDemo.h"
 
 namespace {
@@ -33,14 +34,14 @@ class DestinoEnPrograma : public qxtest::ProgramaDemo {
     QApplication::setActiveWindow(w.get());
     ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, tc));
     qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-    if (QApplication::focusWidget() != w->TXTFIELDS[0]) {
-      w->TXTFIELDS[0]->setFocus();
+    if (QApplication::focusWidget() != qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)) {
+      qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setFocus();
       QApplication::processEvents();
     }
-    w->TXTFIELDS[0]->selectAll();
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->selectAll();
     qxtest::Escribe(QString::fromLatin1(cuenta));
   }
-  QString Destino() const { return w->LblDestinoDefault->text(); }
+  QString Destino() const { return qxtest::Control<QLabel>(*w, QStringLiteral("LblDestinoDefault"))->text(); }
 };
 
 TEST_P(DestinoEnPrograma, TheInvoiceWindowShowsTheConfiguredDestination) {

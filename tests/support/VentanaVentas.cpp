@@ -1,4 +1,5 @@
 #include "support/VentanaVentas.h"
+#include "support/ControlesVentana.h"
 
 #include <QComboBox>
 
@@ -19,7 +20,7 @@ std::unique_ptr<voucher::FrmMvVentas> VentanaVentas() {
   auto w = std::make_unique<voucher::FrmMvVentas>();
   w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
   w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
-  w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
   w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
   return w;
 }

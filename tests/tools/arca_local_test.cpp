@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include "ClienteSoapArca.h"
+#include "support/ControlesVentana.h"
 #include "einvoice/widgets/FrmDisplayFacturacionElectronica.h"
 #include "support/EscuchaLocal.h"
 #include "support/Support.h"
@@ -153,7 +154,7 @@ TEST_P(ArcaLocal, PreparesOnceAndTheDemoReadsArcaOkWhileItRuns) {
   // checks five minutes apart below never ask for a ticket from the tool's future.
   puesto.reloj.Set(QDateTime::currentDateTime().addSecs(-700));
   ASSERT_NO_FATAL_FAILURE(Arranca({{"WSAA_URL", wsaaAqui.constData()}, {"WSFE_URL", wsfeAqui.constData()}}));
-  EXPECT_TRUE(w->LblEstadoARCA->text().startsWith(QLatin1String("ARCA OK "))) << w->LblEstadoARCA->toolTip().toStdString();
+  EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("LblEstadoARCA"))->text().startsWith(QLatin1String("ARCA OK "))) << qxtest::Control<QLabel>(*w, QStringLiteral("LblEstadoARCA"))->toolTip().toStdString();
   QString error = QStringLiteral("sin consultar");
   EXPECT_DOUBLE_EQ(voucher::ServiciosCotizacionOficial::Actual().CotizacionOficial(QStringLiteral("DOL"), QString(), QString(), error),
                    1187.25);
@@ -165,7 +166,7 @@ TEST_P(ArcaLocal, PreparesOnceAndTheDemoReadsArcaOkWhileItRuns) {
   EXPECT_EQ(servicio.exitCode(), 0);
   puesto.reloj.Advance(301 * 1000);
   w->Inicializa();
-  EXPECT_TRUE(w->LblEstadoARCA->text().startsWith(QLatin1String("ARCA sin respuesta "))) << w->LblEstadoARCA->text().toStdString();
+  EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("LblEstadoARCA"))->text().startsWith(QLatin1String("ARCA sin respuesta "))) << qxtest::Control<QLabel>(*w, QStringLiteral("LblEstadoARCA"))->text().toStdString();
 
   // Started again, it removes the ticket the program kept from the run before (void now), and the
   // next check logs in anew.
@@ -176,7 +177,7 @@ TEST_P(ArcaLocal, PreparesOnceAndTheDemoReadsArcaOkWhileItRuns) {
   EXPECT_FALSE(QFileInfo::exists(ticket));
   puesto.reloj.Advance(301 * 1000);
   w->Inicializa();
-  EXPECT_TRUE(w->LblEstadoARCA->text().startsWith(QLatin1String("ARCA OK "))) << w->LblEstadoARCA->toolTip().toStdString();
+  EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("LblEstadoARCA"))->text().startsWith(QLatin1String("ARCA OK "))) << qxtest::Control<QLabel>(*w, QStringLiteral("LblEstadoARCA"))->toolTip().toStdString();
   EXPECT_TRUE(QFileInfo::exists(ticket));
 }
 

@@ -126,8 +126,7 @@ class VentanaDeComprobante : public voucher::PuertoVentanaTotales, public vouche
     if (ventana_) ventana_->AgregoRegargo(importe);
   }
   void PresionaBotonImpresion(int boton) override {
-    if (ventana_ && ventana_->TbarImp && boton >= 1 && boton <= ventana_->TbarImp->ButtonsCount())
-      ventana_->TbarImp->Buttons(boton).SetValue(1);
+    if (ventana_) ventana_->PresionaBotonImpresion(boton);
   }
   QString CampoEncabezado(const QString& dataField) const override {
     return ventana_ ? ventana_->TextoCampo(dataField) : QString();

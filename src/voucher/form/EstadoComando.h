@@ -30,6 +30,15 @@ struct EstadoComando {
   QString FechaCotizacionARCA;
   // Vouchers saved since the window was loaded.
   int CantidadGrabados = 0;
+  // Function keys reach the window's key handler only while the window is unlocked.
+  bool KeyPreview = true;
+  // A load is running; a press meanwhile is the pending-order continuation's (run when the load
+  // has ended) or does nothing.
+  bool CargaEnCurso = false;
+  int BotonCargaDiferido = 0;
+  // True only while "Remitos Pendientes CONTADO" presses the delivery-note button: the selection
+  // then takes only notes whose fecha equals their fechaestfin.
+  bool SoloRemitosContado = false;
 };
 
 struct CorridaGrabar {

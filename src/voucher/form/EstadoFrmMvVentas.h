@@ -270,6 +270,24 @@ struct EstadoInicio {
   QString PuntoVentaCpte;                // the point of sale the type rules put in SUCURSAL
   int LenDescripcion = 0;                // the description length (100 when missing or 0)
   ado::Recordset RsCpte;                 // the first row of TablaCpte, opened by the start modes
+  ado::Recordset RsCabeceraCpte;         // the stored header the voucher key's letter found
+
+  // ---- the window's run
+  QString PuntoVentaElegido;  // the point of sale chosen last; kept for the run
+  QString PuntoVentaFE;       // the electronic point of sale the numbering found
+  // The failure of an automatic voucher, written to the program's error log and kept for the
+  // caller (empty while none).
+  QString ErrorAutoCpte;
+  QString DebitosPendientes;  // the automatic supplier-debit run's list (the note being processed:
+                              // TcCpteActual, IdCpteActual)
+  // The work orders' estimated start range and a fixed description of their lines: set by a
+  // caller before the loader runs (the program sets none).
+  QString OtFhIDesde, OtFhIHasta, ConceptoFijo;
+  // The window invoices the work orders of an automatic run (with AutoFacturaAdicionales of the
+  // header state, its rows carry references instead of bonus numbers).
+  bool AutoFacturaAgregaOT = false;
+  // The automatic voucher being built holds pending additionals: no additional-data dialog.
+  bool SonAdicionales = false;
 
   void Reset();
 };
@@ -317,6 +335,22 @@ struct EstadoEntregaGrabacion {
   // Sentences a load leaves for the save's script, so that they are written only with the
   // voucher (the current rate of a converted source); the copy of the next source replaces them.
   QStringList SentenciasCarga;
+  // The source's text for the advance invoice applied to the voucher (the observation row).
+  QString ReferenciaAnticipo;
+  // The voucher is a credit note whose lines are received bonus vouchers (set by the bonus-book
+  // loader): the save stamps the bonus details with it.
+  bool BonosCargados = false;
+  // The complement of the applied voucher, kept when a transport delivery note is loaded from
+  // a delivery note; emptied after each save.
+  QString AP_IdComplemento;
+  QString MonedaOrigen;  // the currency the amounts of the last loaded source are expressed in
+  // The dispatch data of the last lot handled by the lot check, kept between validations.
+  QString LoteDespacho, LoteOrigen, LoteAduana;
+  // The window has met a number another workstation took: its saves take the book's turn, and a
+  // number assigned under it in place of one stored meanwhile (its point of sale, a blank, the
+  // number and the letter) is told as a renumbering is.
+  bool NumeracionDisputada = false;
+  QString NumeroReasignado;
   // What belongs to one voucher, for the per-voucher initialisation: the delivery data and the
   // order invoicing's mark (the period set from outside stays).
   void ReiniciaComprobante() {

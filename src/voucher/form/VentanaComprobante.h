@@ -101,6 +101,8 @@ class VentanaComprobante {
   virtual QString TextoTipoComprobante() const { return QString(); }
   // The voucher's total label (LblTotal).
   virtual void PoneLblTotal(const QString& texto) { (void)texto; }
+  // The print bar's button `boton` (1 to its count) pressed down; nothing when the bar lacks it.
+  virtual void PresionaBotonImpresion(int boton) { (void)boton; }
 };
 
 }  // namespace voucher

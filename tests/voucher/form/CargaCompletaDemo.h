@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "voucher/form/VentanaDemo.h"
+#include "support/ControlesVentana.h"
 
 namespace qxtest {
 
@@ -24,9 +25,9 @@ class LineasDeOrigen : public CargaDemo {
   }
   // The lines typed on the article grid's last row and on, the boxes they showed forgotten.
   void Lineas(std::initializer_list<LineaTipeada> lineas) {
-    w->SSTab1->setCurrentIndex(1);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QApplication::processEvents();
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, ::ColArticulos::Codigo);
     for (const LineaTipeada& l : lineas) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "controls/widgets/UtilTql.h"
+#include "support/ControlesVentana.h"
 #include "data/DB_Dll.h"
 #include "lookup/Lib_ClsCons3.h"
 #include "lookup/widgets/Pantallas.h"
@@ -86,7 +87,7 @@ class AutoguardadoCarga : public AutosaveFalso {
  public:
   void GuardaAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid&, bool forzar) override {
     auto* w = dynamic_cast<voucher::FrmMvVentas*>(&ventana);
-    llamadas.push_back({w->TbrCargaCpte->Enabled(), forzar});
+    llamadas.push_back({qxtest::Barra(*w, QStringLiteral("TbrCargaCpte"))->Enabled(), forzar});
   }
   struct Llamada {
     bool desbloqueada, forzada;
@@ -112,10 +113,10 @@ class BancoCarga {
       return 0;
     });
     w = VentanaVentas();
-    w->CmbTC->addItem(QStringLiteral("Remito") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM"));
-    w->CmbTC->addItem(QStringLiteral("Nota de Pedido") + QString(30, QLatin1Char(' ')) + QStringLiteral("NP"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Remito") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Nota de Pedido") + QString(30, QLatin1Char(' ')) + QStringLiteral("NP"));
     // The transport delivery note: its type keeps the transport start mode on.
-    w->CmbTC->addItem(QStringLiteral("Remito de Transporte") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM-O"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Remito de Transporte") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM-O"));
     w->gCmnCpte().CreaConsultaComprobantes = [this] {
       return std::make_unique<ConsultaComprobantesFalsa>([this](voucher::VentanaConsultaComprobantes& v) {
         consultas.push_back({v.TC, v.Filtro});
@@ -139,9 +140,9 @@ class BancoCarga {
   std::vector<LecturaOrigen> Lecturas() const { return LecturasOrigen(traza); }
 
   void Tipo(const char* tc) {
-    for (int i = 0; i < w->CmbTC->count(); ++i) {
-      if (w->CmbTC->itemText(i).split(QLatin1Char(' '), Qt::SkipEmptyParts).last() == QLatin1String(tc)) {
-        w->CmbTC->setCurrentIndex(i);
+    for (int i = 0; i < qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(); ++i) {
+      if (qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->itemText(i).split(QLatin1Char(' '), Qt::SkipEmptyParts).last() == QLatin1String(tc)) {
+        qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(i);
       }
     }
   }
@@ -158,7 +159,7 @@ class BancoCarga {
     QApplication::processEvents();
   }
   bool Desbloqueada() {
-    return w->TbrCargaCpte->Enabled() && w->KeyPreview && w->UtilTql1->GrabarEnabled() && qxtest::MenuDe(*w, "MnuOperaciones")->isEnabled();
+    return qxtest::Barra(*w, QStringLiteral("TbrCargaCpte"))->Enabled() && w->Comando.KeyPreview && qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->GrabarEnabled() && qxtest::MenuDe(*w, "MnuOperaciones")->isEnabled();
   }
 
   Puesto puesto;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 
 #include "app/lib/App.h"
+#include "support/ControlesVentana.h"
 #include "app/lib/Servicios.h"
 #include "data/DB_Dll.h"
 #include "platform/ui/widgets/FlexGridView.h"
@@ -58,14 +59,14 @@ class DemoAMano : public ProgramaDemo {
     // The operator clicks the type box and walks it with the arrows; Enter lands in the account.
     QApplication::setActiveWindow(w.get());
     ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, tc)) << Mensajes();
-    ASSERT_EQ(w->CmbTC->currentText().section(QLatin1Char(' '), -1), QString::fromLatin1(tc));
+    ASSERT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentText().section(QLatin1Char(' '), -1), QString::fromLatin1(tc));
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-    if (QApplication::focusWidget() != w->TXTFIELDS[0]) {
+    if (QApplication::focusWidget() != qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)) {
       // After a save the type box's Enter lands on the price list's button: the operator clicks
       // the account box.
-      w->TXTFIELDS[0]->setFocus();
+      qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setFocus();
       QApplication::processEvents();
-      w->TXTFIELDS[0]->selectAll();
+      qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->selectAll();
     }
     Escribe(QString::fromLatin1(cuenta));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
@@ -90,8 +91,8 @@ class DemoAMano : public ProgramaDemo {
     }
     // Shift+Enter: the next line tab, the articles.
     Tecla(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
-    ASSERT_EQ(w->SSTab1->Tab(), 1);
-    ASSERT_EQ(QApplication::focusWidget(), w->VistaMSFlexGrid2) << Foco().toStdString();
+    ASSERT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->Tab(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))) << Foco().toStdString();
     for (const auto& [codigo, cantidad] : lineas) {
       Escribe(QString::fromLatin1(codigo));
       ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "common/sql/EstadoComun.h"
+#include "support/ControlesVentana.h"
 #include "data/DB_Dll.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
@@ -78,9 +79,9 @@ class GrabaCabeceraBase : public ::testing::TestWithParam<Motor> {
     ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");
     ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
     w = std::make_unique<voucher::FrmMvVentas>();
-    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
-    w->CmbTC->setCurrentIndex(0);
-    w->CmbMoneda->setVisible(false);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setVisible(false);
     Encabezado();
   }
   void TearDown() override {

@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "app/lib/App.h"
+#include "support/ControlesVentana.h"
 #include "app/lib/Servicios.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
@@ -67,17 +68,17 @@ inline void Escribe(const QString& texto) {
 // The operator clicks the voucher-type box and walks it with the arrows to the entry of type
 // `tc` (the entry of the type's own name, "Factura ... FC", not "Factura por Cuenta y Orden").
 inline void EligeTipo(voucher::FrmMvVentas& w, const char* tc) {
-  w.CmbTC->setFocus();
+  qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->setFocus();
   QApplication::processEvents();
   int destino = -1;
-  for (int i = 0; i < w.CmbTC->count() && destino < 0; ++i) {
-    if (w.CmbTC->itemText(i).section(QLatin1Char(' '), -1) == QLatin1String(tc)) destino = i;
+  for (int i = 0; i < qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->count() && destino < 0; ++i) {
+    if (qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->itemText(i).section(QLatin1Char(' '), -1) == QLatin1String(tc)) destino = i;
   }
   ASSERT_GE(destino, 0) << tc;
-  while (w.CmbTC->currentIndex() != destino) {
-    const int antes = w.CmbTC->currentIndex();
+  while (qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->currentIndex() != destino) {
+    const int antes = qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->currentIndex();
     Pulsa(antes < destino ? Qt::Key_Down : Qt::Key_Up);
-    ASSERT_NE(w.CmbTC->currentIndex(), antes) << tc;
+    ASSERT_NE(qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->currentIndex(), antes) << tc;
   }
 }
 

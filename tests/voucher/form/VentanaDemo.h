@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "data/DB_Dll.h"
@@ -51,7 +52,7 @@ class VentanaDemo : public ::testing::TestWithParam<Motor> {
     w = std::make_unique<voucher::FrmMvVentas>();
     w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
     w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
-    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
     w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
     w->show();
     QApplication::setActiveWindow(w.get());
@@ -72,7 +73,7 @@ class VentanaDemo : public ::testing::TestWithParam<Motor> {
   }
   // Types the text into the account box as the operator does, then Enter.
   void EscribeCuenta(const QString& texto) {
-    QLineEdit* cuenta = w->TXTFIELDS[0];
+    QLineEdit* cuenta = qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0);
     cuenta->setFocus();
     QApplication::processEvents();
     cuenta->clear();
@@ -83,9 +84,9 @@ class VentanaDemo : public ::testing::TestWithParam<Motor> {
   QString Campo(const char* dataField) const { return w->TextoCampo(QString::fromLatin1(dataField)); }
   // The line grids of an invoice made as the voucher preparation makes them.
   void InicializaGrillas() {
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                  qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
   }
   // The grids ready for lines typed by hand: the counter grid on, the detail shown, the keys kept
   // in the cell editors (no code-search list).
@@ -94,7 +95,7 @@ class VentanaDemo : public ::testing::TestWithParam<Motor> {
     w->Inicio.HabilitaGrillaTPV = true;
     w->resize(1200, 800);
     w->DetalleOn(true);
-    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
+    qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCTodos = true;
   }
   // The operating dates a 2026 voucher's date is checked against (for Filas).
   void FechasDeOperacion2026() {
@@ -118,9 +119,9 @@ class VentanaDemo : public ::testing::TestWithParam<Motor> {
     w->PoneCampo(QStringLiteral("LETRA"), QString::fromLatin1(letra));
     w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("2"));
     w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("25"));
-    w->SSTab1->setCurrentIndex(1);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QApplication::processEvents();
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, ::ColArticulos::Codigo);
   }

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/widgets/FlexGridView.h"
@@ -39,11 +40,11 @@ class VentanaPosterior : public VentanaDemo {
   static data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
 
   void Tipo(const char* codigo) {
-    w->CmbTC->clear();
-    w->CmbTC->addItem(QStringLiteral("Tipo") + QString(30, QLatin1Char(' ')) + QString::fromLatin1(codigo));
-    w->CmbTC->setCurrentIndex(0);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Tipo") + QString(30, QLatin1Char(' ')) + QString::fromLatin1(codigo));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
   }
-  void Boton(int n, bool pulsado) { w->TbarImp->Buttons(n).SetValue(pulsado ? 1 : 0); }
+  void Boton(int n, bool pulsado) { qxtest::Barra(*w, QStringLiteral("TbarImp"))->Buttons(n).SetValue(pulsado ? 1 : 0); }
   static void Cfg(const char* clave, const QString& valor, const QString& aux = QString()) {
     ModGlobal::GrabaCfg(QString::fromLatin1(clave), vb::Variant(valor), aux);
   }
@@ -62,9 +63,9 @@ class VentanaPosterior : public VentanaDemo {
     // The price is typed: a setting each voucher reads again.
     w->Comprobante.VentasModificaPrecio = true;
     w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("2"));
-    w->SSTab1->setCurrentIndex(1);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QApplication::processEvents();
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, ::ColArticulos::Codigo);
     Escribe(QStringLiteral("1"));
@@ -80,7 +81,7 @@ class VentanaPosterior : public VentanaDemo {
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     ASSERT_EQ(w->Grabacion.IdComprobanteGrabado, id);
   }
-  QString MensajeBarra() const { return w->sbStatusBar->Texto(QStringLiteral("MENSAJE")); }
+  QString MensajeBarra() const { return qxtest::Control<session::BarraEstado>(*w, QStringLiteral("sbStatusBar"))->Texto(QStringLiteral("MENSAJE")); }
 };
 
 }  // namespace qxtest

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "controls/widgets/UtilTql.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Error.h"
 #include "voucher/form/AccesoAvisos.h"
@@ -104,7 +105,7 @@ TEST_P(AccesoAvisos, TheNoticeStepsAsideForTheDialogAndItsBoxesAndClosesOnEveryW
     }
     EXPECT_EQ(AvisosAbiertos(), 0) << "the command's end closed it";
     EXPECT_EQ(Facturas(c.cliente), antes + c.guardadas);
-    EXPECT_TRUE(w->UtilTql1->GrabarEnabled());
+    EXPECT_TRUE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->GrabarEnabled());
     // The window is ready for the next voucher or for the same one again.
     if (c.guardadas == 0) {
       QString cancelar = QStringLiteral("CANCELAR");

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "app/lib/App.h"
+#include "support/ControlesVentana.h"
 #include "data/acceso/Plataforma.h"
 #include "data/widgets/acceso/frmAcceso.h"
 #include "session/Inicio.h"
@@ -138,7 +139,7 @@ TEST_P(AccesoInicio, TheFirstStartAsksForTheConnectionAndTheNextFindsIt) {
   EXPECT_EQ(AvisosAbiertos(), 0) << "the start-up's end closed it";
   AvisosDeInicio(puesto, GetParam());
   EXPECT_EQ(ModGlobal::Estado().UsuarioActual, QStringLiteral("MOSTRADOR"));
-  const QString servidor = w->sbStatusBar->Texto(QStringLiteral("SERVER"));
+  const QString servidor = qxtest::Control<session::BarraEstado>(*w, QStringLiteral("sbStatusBar"))->Texto(QStringLiteral("SERVER"));
   EXPECT_EQ(servidor, QStringLiteral("Srv: ") + ServidorEsperado());
   EXPECT_FALSE(servidor.contains(QLatin1String("ingrese"), Qt::CaseInsensitive));
 
@@ -157,7 +158,7 @@ TEST_P(AccesoInicio, TheFirstStartAsksForTheConnectionAndTheNextFindsIt) {
   EXPECT_EQ(vistas, 2);
   EXPECT_EQ(AvisosAbiertos(), 0);
   AvisosDeInicio(puesto, GetParam());
-  EXPECT_EQ(w->sbStatusBar->Texto(QStringLiteral("SERVER")), QStringLiteral("Srv: ") + ServidorEsperado());
+  EXPECT_EQ(qxtest::Control<session::BarraEstado>(*w, QStringLiteral("sbStatusBar"))->Texto(QStringLiteral("SERVER")), QStringLiteral("Srv: ") + ServidorEsperado());
 }
 
 // The start-up ended in the dialog: Cancelar ends the program, an exception leaves the start-up;

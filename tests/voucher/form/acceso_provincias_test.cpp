@@ -6,13 +6,14 @@
 #include <QLineEdit>
 
 #include "platform/vb/Strings.h"
+#include "support/ControlesVentana.h"
 #include "voucher/form/DemoAMano.h"
 
 namespace {
 
 class AccesoProvincias : public qxtest::DemoAMano {
  protected:
-  QString Provincia() const { return vb::Trim(w->lblDesc[0]->text()); }
+  QString Provincia() const { return vb::Trim(qxtest::Control<QLabel>(*w, QStringLiteral("lblDesc"), 0)->text()); }
 };
 
 TEST_P(AccesoProvincias, TheCustomersProvinceShowsWithItsName) {

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "platform/ui/Formularios.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/widgets/ToolbarView.h"
 #include "voucher/form/DemoAMano.h"
@@ -108,7 +109,7 @@ TEST_P(AccesoVentanas, TheQueryWindowAndTheBalanceDetailLeaveTheVoucherAsItWas) 
     return d->result();
   });
   QApplication::setActiveWindow(w.get());
-  Enfoca(w->TXTFIELDS[0]);
+  Enfoca(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
   Tecla(QApplication::focusWidget(), Qt::Key_L, QString(), Qt::ControlModifier);
   EXPECT_EQ(detalles, QStringList{QStringLiteral("Detalle de Saldos")});
   EXPECT_EQ(Vistos(), QStringList());
@@ -131,12 +132,12 @@ TEST_P(AccesoVentanas, TheQueryWindowAndTheBalanceDetailLeaveTheVoucherAsItWas) 
 // after a saved one starts with the saved one's customer, the focus on the sale condition; a
 // second click lets it go.
 TEST_P(AccesoVentanas, TheClienteButtonKeepsTheCustomerForTheNextVoucher) {
-  QToolButton* cliente = w->VistaTbarImp->Boton(3);
+  QToolButton* cliente = qxtest::Control<ui::ToolbarView>(*w, QStringLiteral("TbarImp"))->Boton(3);
   ASSERT_NE(cliente, nullptr);
   ASSERT_EQ(cliente->text(), QStringLiteral("Cliente"));
   ASSERT_TRUE(cliente->isVisible());
   Clic(cliente);
-  EXPECT_EQ(w->TbarImp->Buttons(3).Value(), ui::tbrPressed);
+  EXPECT_EQ(qxtest::Barra(*w, QStringLiteral("TbarImp"))->Buttons(3).Value(), ui::tbrPressed);
   EXPECT_TRUE(cliente->isChecked());
   EXPECT_TRUE(Vistos().isEmpty());
 
@@ -146,7 +147,7 @@ TEST_P(AccesoVentanas, TheClienteButtonKeepsTheCustomerForTheNextVoucher) {
   EXPECT_EQ(w->focusWidget(), w->CampoEncabezado(QStringLiteral("IDCOND_CPRA_VTA")));
 
   Clic(cliente);
-  EXPECT_EQ(w->TbarImp->Buttons(3).Value(), ui::tbrUnpressed);
+  EXPECT_EQ(qxtest::Barra(*w, QStringLiteral("TbarImp"))->Buttons(3).Value(), ui::tbrUnpressed);
   EXPECT_FALSE(cliente->isChecked());
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "1"}}));
   ASSERT_NO_FATAL_FAILURE(Graba());

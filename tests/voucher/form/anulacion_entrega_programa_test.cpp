@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "platform/ado/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -51,11 +52,11 @@ class EntregaEnMostrador : public qxtest::DemoAMano {
   // grid's "Entregado" cell).
   void VentaConEntrega() {
     ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "3071", {{"1", "3"}, {"6", "2"}}));
-    ASSERT_TRUE(w->ChkReparto->isChecked());
+    ASSERT_TRUE(qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->isChecked());
     ASSERT_GT(w->MSFlexGrid2->ColWidth(A::Entregado), 0) << "the delivered column shows";
     ui::FlexGrid& g = *w->MSFlexGrid2;
     ASSERT_EQ(vb::Trim(g.TextMatrix(1, A::Codigo)), QStringLiteral("1"));
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     g.MoverA(1, A::Entregado);
     QApplication::processEvents();
     Escribe(QStringLiteral("2"));
@@ -193,7 +194,7 @@ TEST_P(AnulacionCompleta, TheAnnulledInvoiceGoesWithItsReceiptAndReopensItsOwnOr
   ASSERT_NO_FATAL_FAILURE(FacturaAnulada());
   EXPECT_DOUBLE_EQ(Numero(stock), antes - 2) << "the invoice took its two out";
   // The window shows another source than the stored invoice's.
-  w->lblTC->setText(QStringLiteral("PR"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QStringLiteral("PR"));
   ASSERT_NO_FATAL_FAILURE(NuevaFactura(ui::vbYes));
   EXPECT_TRUE(puesto.operador.Mensajes().join(" ").contains(QStringLiteral("se encuentra anulado"))) << Mensajes();
   const QString f = Donde("FC", factura);

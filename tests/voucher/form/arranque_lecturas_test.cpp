@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "data/DB_Dll.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/ProgramaDemo.h"
@@ -79,7 +80,7 @@ TEST_P(ArranqueLecturas, TheCodeSearchSwitchesFollowTheConfiguration) {
   for (const auto& c : casos) {
     base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE LIKE 'DeshabilitaBusquedaCodigo%'"));
     ASSERT_NO_FATAL_FAILURE(Arranca(c.claves));
-    for (controls::BusquedaCodigo* b : {w->BusquedaCodigo1, w->BusquedaCodigo2}) {
+    for (controls::BusquedaCodigo* b : {qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo1")), qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))}) {
       EXPECT_EQ(b->DeshabilitarBCArticulos, c.articulos);
       EXPECT_EQ(b->DeshabilitarBCTodos, c.todos);
     }

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
 #include "lookup/maestros/Saldos.h"
 #include "platform/ui/FlexGrid.h"
@@ -66,8 +67,8 @@ class AsientoVenta : public VentanaDemo {
   void SetUp() override {
     VentanaDemo::SetUp();
     if (!w) return;
-    w->CmbTC->addItem(QStringLiteral("Nota de Credito") + QString(30, QLatin1Char(' ')) + QStringLiteral("NC"));
-    w->CmbTC->addItem(QStringLiteral("Proforma") + QString(30, QLatin1Char(' ')) + QStringLiteral("FP"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Nota de Credito") + QString(30, QLatin1Char(' ')) + QStringLiteral("NC"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Proforma") + QString(30, QLatin1Char(' ')) + QStringLiteral("FP"));
     dialogos = std::make_unique<RegistraDialogoFalso>();
   }
   void TearDown() override {
@@ -78,7 +79,7 @@ class AsientoVenta : public VentanaDemo {
   // An invoice (or credit note) to the VAT-registered customer 2101: two article lines of 500
   // before VAT, one with its own sales account, at 21 % and 10.5 %, and a discount of 100.
   void Prepara(const QString& tc, const QString& numero, int indiceTipo) {
-    w->CmbTC->setCurrentIndex(indiceTipo);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(indiceTipo);
     w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
     w->PoneCampo(QStringLiteral("Nombre"), QStringLiteral("COMERCIAL LOS ANDES S.A."));
     w->PoneCampo(QStringLiteral("DOCUMENTONUMERO"), QStringLiteral("30715556665"));
@@ -453,7 +454,7 @@ TEST_P(AsientoVenta, LaConciliacionDeLaNotaPendienteNoDejaPasarElTextoDelCampo) 
                                   "VALUES ") +
                    QLatin1String(fila));
   }
-  w->lblTC->setText(QStringLiteral("NCPE"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QStringLiteral("NCPE"));
   w->PoneCampo(QStringLiteral("AP_SUCURSAL"), QStringLiteral("0001"));
   w->PoneCampo(QStringLiteral("AP_NUMERO"), QStringLiteral("00000007"));
   w->PoneCampo(QStringLiteral("AP_LETRA"), QStringLiteral("X"));
@@ -638,7 +639,7 @@ TEST_P(AsientoVenta, LasCuentasDeVentaSegunLaLineaLaImputacionOElMotivo) {
     g.SetTextMatrix(1, 42, QLatin1String(c.cuentaFila1));
     g.SetTextMatrix(2, 42, QLatin1String(c.cuentaFila2));
     w->PoneCampo(QStringLiteral("CodigoImputacion"), QLatin1String(c.imputacion));
-    w->ChkServiciosExentos->setChecked(c.serviciosExentos);
+    qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkServiciosExentos"))->setChecked(c.serviciosExentos);
     ui::FlexGrid& o = *w->MSFlexGrid3;
     if (o.Cols() < 4) o.SetCols(4);
     o.SetRows(4);
@@ -660,7 +661,7 @@ TEST_P(AsientoVenta, LasCuentasDeVentaSegunLaLineaLaImputacionOElMotivo) {
     }
     EXPECT_EQ(hechas, c.esperado) << c.nombre;
     t.mServiciosSinIVA = vb::Currency();
-    w->ChkServiciosExentos->setChecked(false);
+    qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkServiciosExentos"))->setChecked(false);
     w->PoneCampo(QStringLiteral("CodigoImputacion"), QString());
     o.SetRows(1);
   }
@@ -712,10 +713,10 @@ TEST_P(AsientoVenta, LaLineaSinVendedorNiUsuarioYConUnConceptoLargo) {
 }
 
 TEST_P(AsientoVenta, LaVentaEnOtraMonedaReexpresaSuAsiento) {
-  w->CmbMoneda->clear();
-  w->CmbMoneda->addItems({QStringLiteral("PESOS"), QStringLiteral("DOLARES")});
-  w->CmbMoneda->setVisible(true);
-  w->CmbMoneda->setCurrentIndex(1);
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->clear();
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->addItems({QStringLiteral("PESOS"), QStringLiteral("DOLARES")});
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setVisible(true);
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setCurrentIndex(1);
   Prepara(QStringLiteral("FC"), QStringLiteral("00000143"), 0);
   w->Comprobante.MonedaCpte = QStringLiteral("2");
   w->Grabacion.Cotiza = vb::Currency(1000);

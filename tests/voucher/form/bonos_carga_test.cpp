@@ -5,6 +5,7 @@
 // stamping itself on its books, and the loading from the "Bonos " menu entry and from the
 // loading routine itself.
 #include "voucher/form/DemoAMano.h"
+#include "support/ControlesVentana.h"
 
 #include <QAction>
 
@@ -78,13 +79,13 @@ TEST_P(BonosCarga, TheInvoicesCustomerIsToldOfItsBooksAndTheTickedOnesAreInvoice
   EXPECT_EQ(Fila(2), (QStringList{"Por emision Bonos Nro 101 Hasta 200 Fecha: 10/06/2026 $ 24,2 c/u", "2000,00", "2420,00",
                                   "4.1.01", "   1", "1002"}));
   EXPECT_EQ(Fila(3), (QStringList{"", "", "", "", "", ""}));
-  EXPECT_EQ(w->SSTab1->Tab(), 2);
-  EXPECT_EQ(w->LblTotal->text(), QStringLiteral("3.630,00"));
-  EXPECT_TRUE(w->TbrCargaCpte->Enabled()) << "the window is unlocked";
+  EXPECT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->Tab(), 2);
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text(), QStringLiteral("3.630,00"));
+  EXPECT_TRUE(qxtest::Barra(*w, QStringLiteral("TbrCargaCpte"))->Enabled()) << "the window is unlocked";
 
   // Enter through the customer's data, then F2: the invoice takes the two books.
   QApplication::setActiveWindow(w.get());
-  w->TXTFIELDS[0]->setFocus();
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setFocus();
   QApplication::processEvents();
   for (int i = 0; i < 10 && QApplication::focusWidget() != w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO")); ++i)
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
@@ -137,7 +138,7 @@ TEST_P(BonosCarga, TheNoticeAsksOnlyForAnInvoicesCustomerWithPendingBooks) {
   }
 
   // An apostrophe in the account is a value of the query.
-  w->TXTFIELDS[0]->setText(QStringLiteral("21' OR '1'='1"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("21' OR '1'='1"));
   puesto.operador.Limpiar();
   w->AvisoBonosPendientes();
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
@@ -202,7 +203,7 @@ TEST_P(BonosCarga, TheBonosMenuEntryLoadsInPlaceOfTheLinesAndCancellingKeepsThem
   EXPECT_TRUE(w->MSFlexGrid2->TextMatrix(1, 0).isEmpty()) << "the grids laid out afresh";
   ASSERT_EQ(w->MSFlexGrid3->Rows(), 3);
   EXPECT_EQ(w->MSFlexGrid3->TextMatrix(1, O::IdBonificacion), QStringLiteral("1001"));
-  EXPECT_EQ(w->LblTotal->text(), QStringLiteral("1.210,00"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text(), QStringLiteral("1.210,00"));
 
   // A book the operator chose that is gone by then leaves the grids empty.
   puesto.operador.GuionModal(QStringLiteral("frmConsultaBONOS"), [](QObject* o) {

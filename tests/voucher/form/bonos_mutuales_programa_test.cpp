@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "controls/widgets/UtilTql.h"
+#include "support/ControlesVentana.h"
 #include "lookup/widgets/Lib_FrmCons3.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Hooks.h"
@@ -89,17 +90,17 @@ TEST_P(CargasEspeciales, TheBonusModeListsReceivedPendingDatesAndLoadsOneLinePer
   ASSERT_EQ(listas.size(), 1);
   EXPECT_EQ(listas[0], (QStringList{"10/06/2026", "12/06/2026"})) << "received and pending only";
   EXPECT_TRUE(w->Inicio.EsNCBonos);
-  EXPECT_TRUE(w->BonosCargados);
-  ASSERT_EQ(w->CmbTC->count(), 1);
+  EXPECT_TRUE(w->Entrega.BonosCargados);
+  ASSERT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(), 1);
   EXPECT_EQ(w->FNTC(), QStringLiteral("NC"));
-  EXPECT_FALSE(w->CmbTC->isEnabled());
+  EXPECT_FALSE(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->isEnabled());
   EXPECT_EQ(Campo("CUENTA").trimmed(), QStringLiteral("1.3.0000"));
   EXPECT_FALSE(w->CampoEncabezado(QStringLiteral("CUENTA"))->isEnabled());
-  EXPECT_FALSE(w->SSTab1->TabVisible(0));
-  EXPECT_FALSE(w->SSTab1->TabVisible(1));
-  EXPECT_TRUE(w->SSTab1->TabVisible(2));
-  EXPECT_FALSE(w->UtilTql1->CancelarEnabled());
-  EXPECT_TRUE(w->UtilTql1->CerrarEnabled());
+  EXPECT_FALSE(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->TabVisible(0));
+  EXPECT_FALSE(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->TabVisible(1));
+  EXPECT_TRUE(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->TabVisible(2));
+  EXPECT_FALSE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->CancelarEnabled());
+  EXPECT_TRUE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->CerrarEnabled());
   const QStringList lineas = Conceptos();
   ASSERT_EQ(lineas.size(), 3) << lineas.join(QStringLiteral(" / ")).toStdString();
   // The lines of a date come in the order of the list's dates; within a date, by account.
@@ -117,8 +118,8 @@ TEST_P(CargasEspeciales, TheBonusModeListsReceivedPendingDatesAndLoadsOneLinePer
   int tecla = 'X';
   w->MSFlexGrid3->SetRow(1);
   w->MSFlexGrid3->SetCol(O::ImporteSinIVA);
-  w->MsflexGridEdt(w->MSFlexGrid3, w->txtEdit3, tecla);
-  EXPECT_FALSE(w->txtEdit3->isVisible());
+  w->MsflexGridEdt(w->MSFlexGrid3, qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3")), tecla);
+  EXPECT_FALSE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))->isVisible());
 }
 
 // The save stamps the credit note on exactly the pending coupons of the loaded dates; a coupon of

@@ -3,6 +3,7 @@
 // enables the "Reposicion" button and presses the print bar's "Fecha" and "Cliente"; another
 // account, typed into the order, disables the button and leaves the print bar as it was.
 #include "voucher/form/DemoAMano.h"
+#include "support/ControlesVentana.h"
 
 #include "platform/ui/Toolbar.h"
 
@@ -20,9 +21,9 @@ class BonosReposicion : public DemoAMano {
 };
 
 TEST_P(BonosReposicion, AnOrderForTheDistributionCentreIsARestockAndAnotherAccountIsNot) {
-  ui::Button& reposicion = w->TBPedidos->Buttons(QStringLiteral("Reposicion"));
-  ui::Button& fecha = w->TbarImp->Buttons(2);
-  ui::Button& cliente = w->TbarImp->Buttons(3);
+  ui::Button& reposicion = qxtest::Barra(*w, QStringLiteral("TBPedidos"))->Buttons(QStringLiteral("Reposicion"));
+  ui::Button& fecha = qxtest::Barra(*w, QStringLiteral("TbarImp"))->Buttons(2);
+  ui::Button& cliente = qxtest::Barra(*w, QStringLiteral("TbarImp"))->Buttons(3);
   ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "NP"));
   const struct {
     const char* cuenta;
@@ -35,7 +36,7 @@ TEST_P(BonosReposicion, AnOrderForTheDistributionCentreIsARestockAndAnotherAccou
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.cuenta);
-    w->TXTFIELDS[0]->setText(QString::fromLatin1(c.cuenta));
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QString::fromLatin1(c.cuenta));
     w->HabilitaReposicion();
     EXPECT_EQ(reposicion.Enabled(), c.habilitado);
     EXPECT_EQ(fecha.Value() == ui::tbrPressed, c.presionados);
@@ -43,12 +44,12 @@ TEST_P(BonosReposicion, AnOrderForTheDistributionCentreIsARestockAndAnotherAccou
   }
 
   // Typing another account into the order runs it from the account's validation.
-  w->TXTFIELDS[0]->setText(QStringLiteral("2101"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("2101"));
   w->HabilitaReposicion();
   ASSERT_TRUE(reposicion.Enabled());
-  w->TXTFIELDS[0]->setFocus();
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setFocus();
   QApplication::processEvents();
-  w->TXTFIELDS[0]->selectAll();
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->selectAll();
   Escribe(QStringLiteral("2102"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_FALSE(reposicion.Enabled());
@@ -57,7 +58,7 @@ TEST_P(BonosReposicion, AnOrderForTheDistributionCentreIsARestockAndAnotherAccou
   // Other voucher types leave the mode alone.
   ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC"));
   reposicion.SetEnabled(true);
-  w->TXTFIELDS[0]->setText(QStringLiteral("2102"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("2102"));
   w->HabilitaReposicion();
   EXPECT_TRUE(reposicion.Enabled());
 }
@@ -66,11 +67,11 @@ TEST_P(BonosReposicion, WithoutACentreNoAccountTurnsTheModeOn) {
   base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'CuentaCtroDist'"));
   w->Comprobante.CuentaCtroDist.clear();
   ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "NP"));
-  w->TbarImp->Buttons(2).SetValue(ui::tbrUnpressed);
-  w->TXTFIELDS[0]->setText(QString());
+  qxtest::Barra(*w, QStringLiteral("TbarImp"))->Buttons(2).SetValue(ui::tbrUnpressed);
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QString());
   w->HabilitaReposicion();
-  EXPECT_FALSE(w->TBPedidos->Buttons(QStringLiteral("Reposicion")).Enabled());
-  EXPECT_EQ(w->TbarImp->Buttons(2).Value(), ui::tbrUnpressed);
+  EXPECT_FALSE(qxtest::Barra(*w, QStringLiteral("TBPedidos"))->Buttons(QStringLiteral("Reposicion")).Enabled());
+  EXPECT_EQ(qxtest::Barra(*w, QStringLiteral("TbarImp"))->Buttons(2).Value(), ui::tbrUnpressed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, BonosReposicion, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "platform/vb/Strings.h"
+#include "support/ControlesVentana.h"
 #include "session/Configuracion.h"
 #include "support/Base.h"
 #include "lookup/widgets/Pantallas.h"
@@ -62,8 +63,8 @@ class CabeceraReglas : public qxtest::VentanaDemo {
     }
   }
   void TipoComprobante(const char* codigo) {
-    w->CmbTC->clear();
-    w->CmbTC->addItem(QStringLiteral("Comprobante") + QString(30, QLatin1Char(' ')) + QString::fromLatin1(codigo));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Comprobante") + QString(30, QLatin1Char(' ')) + QString::fromLatin1(codigo));
   }
 };
 
@@ -88,11 +89,11 @@ TEST_P(CabeceraReglas, TheVoucherTypesThatTakeStockOut) {
     SCOPED_TRACE(std::string(c.tc) + " from " + c.origen);
     TipoComprobante(c.base);
     w->PoneCampo(QStringLiteral("AP_NUMERO"), c.aplicado ? QStringLiteral("00000012") : QString());
-    w->lblTC->setText(QString::fromLatin1(c.origen));
+    qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QString::fromLatin1(c.origen));
     base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'DescargaStockRemitos'"));
     Cfg("DescargaStockRemitos", c.descargaRemitos ? "SI" : "NO");
     EXPECT_EQ(voucher::cabecera::EsEgresoStock(QString::fromLatin1(c.tc), w->FNTC(), !voucher::ClaveAplicadaDelEncabezado(*w).Vacia(),
-                                              w->lblTC->text()), c.egreso);
+                                              qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text()), c.egreso);
   }
 }
 
@@ -107,7 +108,7 @@ TEST_P(CabeceraReglas, TheClassificationColourOfTheAccount) {
   color.clear();
   w->Clasifica(QStringLiteral("2102"), color);
   EXPECT_EQ(color, QStringLiteral("&H0000FF"));
-  EXPECT_EQ(w->LblClasificacion->palette().color(QPalette::Window), QColor(255, 0, 0)) << "VB colours are &HBBGGRR";
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblClasificacion"))->palette().color(QPalette::Window), QColor(255, 0, 0)) << "VB colours are &HBBGGRR";
 
   color.clear();
   w->Clasifica(QStringLiteral("2105"), color);  // no classification
@@ -239,9 +240,9 @@ TEST_P(CabeceraReglas, TheSecondStageChecksTheImputationClassDocumentAndSeller) 
   EXPECT_EQ(Campo("CodigoImputacion"), QStringLiteral("1.1.01"));
   Valida("CodigoImputacion", QStringLiteral("INT"));
   EXPECT_EQ(Campo("CodigoImputacion"), QStringLiteral("4.1.02")) << "the optional code becomes the code";
-  EXPECT_EQ(w->LblImputacion->text(), QStringLiteral("INTERESES GANADOS"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblImputacion"))->text(), QStringLiteral("INTERESES GANADOS"));
   Valida("CLASEPR", QStringLiteral("0"));
-  EXPECT_EQ(w->LblClase->text(), QStringLiteral("Costo"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblClase"))->text(), QStringLiteral("Costo"));
 }
 
 TEST_P(CabeceraReglas, TheAppliedVoucherIsPaddedAndANoteChecksTheInvoiceItApplies) {
@@ -256,7 +257,7 @@ TEST_P(CabeceraReglas, TheAppliedVoucherIsPaddedAndANoteChecksTheInvoiceItApplie
   EXPECT_TRUE(Valida("AP_LETRA", QStringLiteral("A")).isEmpty());
   EXPECT_FALSE(w->Comprobante.ErrorValidacion);
   TipoComprobante("NC");
-  w->lblTC->setText(QStringLiteral("FC"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QStringLiteral("FC"));
   EXPECT_EQ(Valida("AP_LETRA", QStringLiteral("A")).toStdString(), "La Factura Informada no Existe!!!");
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   w->PoneCampo(QStringLiteral("AP_SUCURSAL"), QStringLiteral("0001"));

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
@@ -114,17 +115,17 @@ TEST_P(CalculoLinea, TheRowIsPricedByTheCustomersLetterAndTheTotalFollows) {
     EXPECT_NEAR(N(A::AuxPrecioConIVA), c.conIva, 0.0001);
     EXPECT_EQ(C(A::AuxCoeficiente), QStringLiteral("1"));
     EXPECT_EQ(C(A::AuxTipoCoeficiente), QStringLiteral("*"));
-    EXPECT_NEAR(util::TextoANumero(w->LblTotal->text()), c.total, 0.01) << w->LblTotal->text().toStdString();
+    EXPECT_NEAR(util::TextoANumero(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()), c.total, 0.01) << qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString();
   }
 }
 
 TEST_P(CalculoLinea, ARowWithoutUnitIsLeftAsItIsAndABadPriceReachesTheCaller) {
   Fila(1, QStringLiteral("1"), QStringLiteral("100"));
   g->SetTextMatrix(1, A::UD, QString());
-  w->LblTotal->setText(QStringLiteral("sin tocar"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->setText(QStringLiteral("sin tocar"));
   w->Calculo().CalculaLineaArticulo(false);
   EXPECT_TRUE(C(A::AuxPrecioSinIVA).isEmpty());
-  EXPECT_EQ(w->LblTotal->text(), QStringLiteral("sin tocar"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text(), QStringLiteral("sin tocar"));
 
   // A rate of 0 becomes the general rate; a price that is not a number raises.
   Fila(1, QStringLiteral("1"), QStringLiteral("100"), QStringLiteral("0"));
@@ -151,7 +152,7 @@ TEST_P(CalculoLinea, ChangingTheHeaderListRepricesEveryRowThroughTheHeadersServi
   EXPECT_NEAR(util::TextoANumero(g->TextMatrix(1, A::AuxPrecioOld)), 100, 0.0001);
   EXPECT_EQ(g->TextMatrix(1, A::AuxListaConIVA), QStringLiteral("0"));
   EXPECT_NEAR(util::TextoANumero(g->TextMatrix(2, A::Importe)), 221, 0.0001) << "200 plus 10.5 %";
-  EXPECT_NEAR(util::TextoANumero(w->LblTotal->text()), 121 + 3 * 221, 0.01) << w->LblTotal->text().toStdString();
+  EXPECT_NEAR(util::TextoANumero(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()), 121 + 3 * 221, 0.01) << qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString();
 
   // List 2 includes VAT: its own price with VAT is the unit price.
   w->PoneCampo(QStringLiteral("IdLista"), QStringLiteral("2"));
@@ -252,7 +253,7 @@ TEST_P(CalculoLinea, AScaleLabelsAmountGivesTheQuantityAndTheUnitPrice) {
     EXPECT_DOUBLE_EQ(cantidad, c.cantidad);
     EXPECT_NEAR(precio.ToDouble(), c.unitario, 1e-9);
     EXPECT_NEAR(N(A::Cantidad), c.cantidad, 1e-9);
-    EXPECT_NEAR(util::TextoANumero(w->TxtAux2->text()), c.cantidad, 1e-9);
+    EXPECT_NEAR(util::TextoANumero(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux2"))->text()), c.cantidad, 1e-9);
     EXPECT_NEAR(N(A::Importe), c.unitario, 1e-9);
     EXPECT_NEAR(N(A::AuxPrecioConIVA), c.unitario, 1e-9);
   }
@@ -422,7 +423,7 @@ TEST_P(CalculoLinea, TheRepricingStepRefusesTheCellOnAForcedPrice) {
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_THAT(p.MensajeValidacion.toStdString(), ::testing::StartsWith("Articulo: 1 "));
   EXPECT_NEAR(N(A::AuxPrecioSinIVA), 80, 1e-9) << "the prices written stay";
-  EXPECT_NEAR(util::TextoANumero(w->LblTotal->text()), 96.8, 0.01);
+  EXPECT_NEAR(util::TextoANumero(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()), 96.8, 0.01);
 
   w->Comprobante.ErrorValidacion = false;
   Fila(1, QStringLiteral("1"), QStringLiteral("95"));
@@ -486,9 +487,9 @@ TEST_P(CalculoLinea, StockMarksSurchargeRemovalAndLumberYardMetres) {
   EXPECT_TRUE(o.TextMatrix(2, ColConceptos::Importe).isEmpty());
   EXPECT_EQ(o.TextMatrix(2, ColConceptos::Cuenta), QStringLiteral("4.1"));
 
-  w->LblMsj->setText(QStringLiteral("antes"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->setText(QStringLiteral("antes"));
   w->MostrarTotalML();
-  EXPECT_EQ(w->LblMsj->text(), QStringLiteral("antes")) << "outside lumber-yard mode";
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("antes")) << "outside lumber-yard mode";
   ModGlobal::Estado().Maderera = true;
   ModGlobal::Estado().MadMLM2 = QStringLiteral("1");
   Fila(1, QStringLiteral("1"), QStringLiteral("1"));
@@ -499,7 +500,7 @@ TEST_P(CalculoLinea, StockMarksSurchargeRemovalAndLumberYardMetres) {
   g->SetTextMatrix(1, A::Ancho, QStringLiteral("0,2"));
   g->SetTextMatrix(2, A::Ancho, QStringLiteral("0,1"));
   w->MostrarTotalML();
-  EXPECT_EQ(w->LblMsj->text(), QStringLiteral("ML= 18 M2=2,4"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("ML= 18 M2=2,4"));
 }
 
 TEST_P(CalculoLinea, ACodeAndAQuantityConfirmedPriceTheLineAndTheTotalForAFinalConsumer) {
@@ -509,16 +510,16 @@ TEST_P(CalculoLinea, ACodeAndAQuantityConfirmedPriceTheLineAndTheTotalForAFinalC
   w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("B"));
   w->PoneCampo(QStringLiteral("IDLISTA"), QStringLiteral("1"));
   w->PoneCampo(QStringLiteral("IdDeposito"), QStringLiteral("1"));
-  w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                w->MSFlexGrid4);
+  w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
   auto valida = [&](int col, const QString& texto) {
     if (g->Rows() <= 1) g->SetRows(2);
     g->SetRow(1);
     g->SetCol(col);
-    w->gCmnCpte().TextPropiedades(w->EditorDe(w->txtEdit2), col);
-    w->txtEdit2->setText(texto);
-    w->CampoValida(w->txtEdit2);
+    w->gCmnCpte().TextPropiedades(w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), col);
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(texto);
+    w->CampoValida(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
   };
   valida(A::Codigo, QStringLiteral("1"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(" | ").toStdString();
@@ -526,7 +527,7 @@ TEST_P(CalculoLinea, ACodeAndAQuantityConfirmedPriceTheLineAndTheTotalForAFinalC
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(" | ").toStdString();
   EXPECT_NEAR(util::TextoANumero(g->TextMatrix(1, A::AuxPrecioSinIVA)), 100, 1e-9) << "list 1";
   EXPECT_NEAR(util::TextoANumero(g->TextMatrix(1, A::Importe)), 121, 1e-9) << "shown with VAT";
-  EXPECT_NEAR(util::TextoANumero(w->LblTotal->text()), 363, 0.01) << w->LblTotal->text().toStdString();
+  EXPECT_NEAR(util::TextoANumero(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()), 363, 0.01) << qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString();
 
   // A new header list: after the question every line is priced from it.
   QLineEdit* lista = w->Campo(QStringLiteral("IDLISTA"));
@@ -539,7 +540,7 @@ TEST_P(CalculoLinea, ACodeAndAQuantityConfirmedPriceTheLineAndTheTotalForAFinalC
   EXPECT_NEAR(util::TextoANumero(g->TextMatrix(1, A::AuxPrecioOld)), 100, 1e-9) << "list 2: 121 with VAT included";
   EXPECT_EQ(g->TextMatrix(1, A::AuxListaConIVA), QStringLiteral("-1"));
   EXPECT_NEAR(util::TextoANumero(g->TextMatrix(1, A::Importe)), 121, 1e-9);
-  EXPECT_NEAR(util::TextoANumero(w->LblTotal->text()), 363, 0.01) << w->LblTotal->text().toStdString();
+  EXPECT_NEAR(util::TextoANumero(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()), 363, 0.01) << qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CalculoLinea, qxtest::kMotores, qxtest::NombreMotorParam);

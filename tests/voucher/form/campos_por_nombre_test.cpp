@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "platform/util/widgets/Controles.h"
+#include "support/ControlesVentana.h"
 #include "platform/vb/Error.h"
 #include "support/Puesto.h"
 #include "voucher/form/DatosComprobante.h"
@@ -38,10 +39,10 @@ TEST_F(CamposPorNombre, EveryHeaderFieldIsFoundByItsDataField) {
     const QString campo = QString::fromLatin1(df);
     for (const QString& nombre : {campo, campo.toLower(), campo.toUpper(), QStringLiteral("  %1 ").arg(campo)}) {
       SCOPED_TRACE(nombre.toStdString());
-      QLineEdit* esperado = w.TXTFIELDS[static_cast<size_t>(util::IndiceCampo(nombre, w.TXTFIELDS))];
+      QLineEdit* esperado = qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), static_cast<size_t>(util::IndiceCampo(nombre, qxtest::Arreglo<QLineEdit>(w, QStringLiteral("TXTFIELDS")))));
       EXPECT_EQ(w.CampoEncabezado(nombre), esperado);
       EXPECT_EQ(w.Campo(nombre), esperado);
-      EXPECT_EQ(w.TXTFIELDS[static_cast<size_t>(w.IndiceEncabezado(nombre))], esperado);
+      EXPECT_EQ(qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), static_cast<size_t>(w.IndiceEncabezado(nombre))), esperado);
       EXPECT_EQ(voucher::inicio::Campo(w, nombre), esperado);
       esperado->setText(QStringLiteral("x") + nombre);
       EXPECT_EQ(w.TextoCampo(nombre), QStringLiteral("x") + nombre);

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "controls/widgets/UtilTql.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/widgets/ListView.h"
@@ -61,7 +62,7 @@ class AceptacionEnPrograma : public qxtest::ProgramaDemo {
     return listado;
   }
   bool Desbloqueada() const {
-    return w->TbrCargaCpte->Enabled() && w->KeyPreview && w->UtilTql1->GrabarEnabled() && qxtest::MenuDe(*w, "MnuOperaciones")->isEnabled();
+    return qxtest::Barra(*w, QStringLiteral("TbrCargaCpte"))->Enabled() && w->Comando.KeyPreview && qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->GrabarEnabled() && qxtest::MenuDe(*w, "MnuOperaciones")->isEnabled();
   }
   // What the acceptance may write, as text.
   QString Estado() const {
@@ -71,7 +72,7 @@ class AceptacionEnPrograma : public qxtest::ProgramaDemo {
       << QString::number(w->Comprobante.FacturandoNPPreparada) << QString::number(w->Comprobante.CodigosFijos)
       << QString::number(w->Comprobante.CantidadesFijas) << QString::number(w->Entrega.RemitoEnReparto)
       << QString::number(w->Cabecera.IdRepartoRM) << w->Cabecera.LugarEntrega << w->Inicio.gUnegocioDestino
-      << QString::number(w->MSFlexGrid2->Rows()) << w->lblTC->text();
+      << QString::number(w->MSFlexGrid2->Rows()) << qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text();
     return e.join(QLatin1Char('|'));
   }
 

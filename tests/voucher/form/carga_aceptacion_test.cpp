@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "platform/ui/MsgBox.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
@@ -57,8 +58,8 @@ struct Estado {
     return {w.Comprobante.CargadoDesdeOrigen, w.Comprobante.EncabezadoBloqueado, w.Comprobante.CodigosFijos,
             w.Comprobante.CantidadesFijas, w.Comprobante.FacturandoNPPreparada, w.Entrega.RemitoEnReparto,
             w.Inicio.FacturaNPPreparadas, w.Inicio.EsModificacionRemitos, w.Comprobante.ModificacionRemitoPorCarga,
-            w.ChkReparto->isChecked(), w.ChkReparto->isEnabled(), w.Cabecera.IdRepartoRM, w.MSFlexGrid2->Rows(),
-            w.AP_IdComplemento, w.Cabecera.LugarEntrega, w.Inicio.gUnegocioDestino, w.lblTC->text(),
+            qxtest::Control<QCheckBox>(w, QStringLiteral("ChkReparto"))->isChecked(), qxtest::Control<QCheckBox>(w, QStringLiteral("ChkReparto"))->isEnabled(), w.Cabecera.IdRepartoRM, w.MSFlexGrid2->Rows(),
+            w.Entrega.AP_IdComplemento, w.Cabecera.LugarEntrega, w.Inicio.gUnegocioDestino, qxtest::Control<QLabel>(w, QStringLiteral("lblTC"))->text(),
             campo("SUCURSAL"), campo("NUMERO"), campo("LETRA"), campo("AP_SUCURSAL"), campo("AP_NUMERO"),
             campo("AP_LETRA")};
   }
@@ -132,7 +133,7 @@ class Aceptacion : public qxtest::VentanaDemo {
     if (IsSkipped() || HasFatalFailure()) return;
     for (const char* t : {"Nota de Credito                              NC", "Remito                              RM",
                           "Nota de Pedido                              NP"}) {
-      w->CmbTC->addItem(QString::fromLatin1(t));
+      qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QString::fromLatin1(t));
     }
     InicializaGrillas();
   }
@@ -141,8 +142,8 @@ class Aceptacion : public qxtest::VentanaDemo {
     VentanaDemo::TearDown();
   }
   void Tipo(const char* tc) {
-    for (int i = 0; i < w->CmbTC->count(); ++i) {
-      if (w->CmbTC->itemText(i).section(QLatin1Char(' '), -1) == QLatin1String(tc)) w->CmbTC->setCurrentIndex(i);
+    for (int i = 0; i < qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(); ++i) {
+      if (qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->itemText(i).section(QLatin1Char(' '), -1) == QLatin1String(tc)) qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(i);
     }
   }
   // The configuration key as the configuration program writes it; nullptr: no row.
@@ -162,10 +163,10 @@ class Aceptacion : public qxtest::VentanaDemo {
     w->Inicio.FacturaNPPreparadas = false;
     w->Inicio.gUnegocioDestino.clear();
     w->Cabecera.IdRepartoRM = 0;
-    w->AP_IdComplemento.clear();
-    w->lblTC->clear();
-    w->ChkReparto->setChecked(false);
-    w->ChkReparto->setEnabled(true);
+    w->Entrega.AP_IdComplemento.clear();
+    qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->clear();
+    qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setChecked(false);
+    qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setEnabled(true);
     w->gCmnCpte().NPP_Cliente.clear();
     w->gCmnCpte().NPP_IDCpte.clear();
     for (const char* c : {"SUCURSAL", "NUMERO", "LETRA", "AP_SUCURSAL", "AP_NUMERO", "AP_LETRA"}) {
@@ -296,15 +297,15 @@ TEST_P(Aceptacion, EachSourceIsRefusedCopiedOrClosedAsItsKindAndTheConfiguration
       {"invoice of a note held for a delivery", "FC", "RM", kRemitoReparto, {}, nada, {}, AceptacionOrigen::Copia, "", "", 0,
        y(locks(true, false, false), [](FrmMvVentas& v, const CargaPendiente&) {
          EXPECT_TRUE(v.Entrega.RemitoEnReparto);
-         EXPECT_TRUE(v.ChkReparto->isChecked());
-         EXPECT_FALSE(v.ChkReparto->isEnabled());
+         EXPECT_TRUE(qxtest::Control<QCheckBox>(v, QStringLiteral("ChkReparto"))->isChecked());
+         EXPECT_FALSE(qxtest::Control<QCheckBox>(v, QStringLiteral("ChkReparto"))->isEnabled());
        })},
       {"delivery notes for deliveries", "FC", "RM", kRemito, {}, [](FrmMvVentas& v) { v.Inicio.EsRemitosReparto = true; }, {},
        AceptacionOrigen::Copia, "", "", 0,
        y(locks(false, false, false), [](FrmMvVentas& v, const CargaPendiente&) {
          EXPECT_TRUE(v.Entrega.RemitoEnReparto);
-         EXPECT_TRUE(v.ChkReparto->isChecked());
-         EXPECT_FALSE(v.ChkReparto->isEnabled());
+         EXPECT_TRUE(qxtest::Control<QCheckBox>(v, QStringLiteral("ChkReparto"))->isChecked());
+         EXPECT_FALSE(qxtest::Control<QCheckBox>(v, QStringLiteral("ChkReparto"))->isEnabled());
        })},
       // Orders.
       {"invoice of an order", "FC", "NP", kPedidoSinPreparar, {}, nada, {}, AceptacionOrigen::Copia, "", "", 0,
@@ -374,8 +375,8 @@ TEST_P(Aceptacion, EachSourceIsRefusedCopiedOrClosedAsItsKindAndTheConfiguration
          EXPECT_TRUE(v.Comprobante.CargadoDesdeOrigen);
          EXPECT_TRUE(v.Comprobante.CodigosFijos);
          EXPECT_TRUE(v.Comprobante.CantidadesFijas);
-         EXPECT_EQ(v.AP_IdComplemento, QStringLiteral(" 0"));
-         EXPECT_EQ(v.lblTC->text(), QStringLiteral("RM"));
+         EXPECT_EQ(v.Entrega.AP_IdComplemento, QStringLiteral(" 0"));
+         EXPECT_EQ(qxtest::Control<QLabel>(v, QStringLiteral("lblTC"))->text(), QStringLiteral("RM"));
          ASSERT_TRUE(c.Origen);
          EXPECT_EQ(util::TextoCampo(c.Origen->Fields(QStringLiteral("IDVIAJE"))).trimmed(), QStringLiteral("TTE"))
              << "the stock rows are the source";
@@ -468,12 +469,12 @@ class BloqueosCarga : public Aceptacion {
     carga.IdComplemento = QStringLiteral(" 0");
     ASSERT_NE(w->CargaAceptacion(carga), AceptacionOrigen::Rechazada) << Mensajes();
     // The copy names the source's kind.
-    w->lblTC->setText(QLatin1String(tc));
+    qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QLatin1String(tc));
     puesto.operador.Limpiar();
   }
   // The text typed into the cell (fila, col) of the article grid and Enter; the cell's text after.
   QString EscribeEnCelda(int col, const QString& texto) {
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     w->MSFlexGrid2->MoverA(1, col);
     QApplication::processEvents();
@@ -482,10 +483,10 @@ class BloqueosCarga : public Aceptacion {
     return w->MSFlexGrid2->TextMatrix(1, col).trimmed();
   }
   int TeclaEnGrilla(int tecla) {
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     w->MSFlexGrid2->MoverA(1, Col::Codigo);
-    Tecla(w->VistaMSFlexGrid2, tecla, QString());
+    Tecla(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), tecla, QString());
     QApplication::processEvents();
     return w->MSFlexGrid2->Rows();
   }
@@ -522,7 +523,7 @@ TEST_P(BloqueosCarga, TheLocksOfALoadHoldAgainstTheOperatorsKeys) {
     w->MSFlexGrid2->SetTextMatrix(1, Col::Codigo, QStringLiteral("6"));
     puesto.operador.Limpiar();
     EXPECT_EQ(util::TextoANumero(EscribeEnCelda(Col::Cantidad, QStringLiteral("1"))) == 1.0, c.cantidadLibre) << Mensajes();
-    w->txtEdit2->setVisible(false);
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setVisible(false);
     puesto.operador.Limpiar();
   }
 }
@@ -534,7 +535,7 @@ TEST_P(BloqueosCarga, ALockedQuantityIsHeldToWhatRemainsOfTheSourceLine) {
   ASSERT_TRUE(w->Comprobante.CargadoDesdeOrigen);
   EXPECT_EQ(util::TextoANumero(EscribeEnCelda(Col::Cantidad, QStringLiteral("5"))), 2.0);
   EXPECT_TRUE(Mensajes().find("La cantidad supera el maximo disponible") != std::string::npos) << Mensajes();
-  w->txtEdit2->setVisible(false);
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setVisible(false);
   puesto.operador.Limpiar();
   EXPECT_EQ(util::TextoANumero(EscribeEnCelda(Col::Cantidad, QStringLiteral("1"))), 1.0) << Mensajes();
   // Delete does nothing either.
@@ -548,7 +549,7 @@ TEST_P(BloqueosCarga, ANoteHeldForADeliveryStillLetsDeleteRemoveALine) {
   ASSERT_NO_FATAL_FAILURE(Carga("RM", kRemitoReparto));
   ASSERT_TRUE(w->Entrega.RemitoEnReparto);
   EXPECT_EQ(util::TextoANumero(EscribeEnCelda(Col::Cantidad, QStringLiteral("1"))), 2.0) << "the quantity is locked";
-  w->txtEdit2->setVisible(false);
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setVisible(false);
   TeclaEnGrilla(Qt::Key_Delete);
   EXPECT_TRUE(w->MSFlexGrid2->TextMatrix(1, Col::Codigo).trimmed().isEmpty()) << "Delete blanks the line";
 }
@@ -598,19 +599,19 @@ TEST_P(BloqueosCarga, TheLoanReturnModeKeepsTheQuantityOpen) {
   for (bool comodato : {false, true}) {
     SCOPED_TRACE(comodato ? "loan return" : "transport");
     w->Inicio.EsDevolucionComodato = comodato;
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     w->MSFlexGrid2->MoverA(1, Col::Cantidad);
     Teclea(QStringLiteral("1"));
-    EXPECT_EQ(w->txtEdit2->isVisible(), comodato) << "the quantity's editor opens";
+    EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->isVisible(), comodato) << "the quantity's editor opens";
     Pulsa(Qt::Key_Escape);
-    w->txtEdit2->setVisible(false);
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setVisible(false);
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     w->MSFlexGrid2->MoverA(1, Col::Codigo);
     Teclea(QStringLiteral("9"));
-    EXPECT_FALSE(w->txtEdit2->isVisible()) << "the code stays locked";
+    EXPECT_FALSE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->isVisible()) << "the code stays locked";
     Pulsa(Qt::Key_Escape);
-    w->txtEdit2->setVisible(false);
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setVisible(false);
   }
 }
 

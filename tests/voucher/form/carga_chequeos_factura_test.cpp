@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "voucher/engine/ColumnasGrillas.h"
+#include "support/ControlesVentana.h"
 #include "voucher/form/CargaChequeos.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/widgets/FrmFiltroOCPend.h"
@@ -69,7 +70,7 @@ TEST_P(ChequeoFactura, TheTypedAppliedInvoiceIsCheckedAndTheCustomersOneCopied) 
     SCOPED_TRACE(c.nombre);
     ASSERT_NO_FATAL_FAILURE(TipoYCuenta("NC", c.cliente));
     ASSERT_TRUE(Articulos().isEmpty());
-    w->lblTC->clear();
+    qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->clear();
     puesto.operador.Limpiar();
     ASSERT_NO_FATAL_FAILURE(EscribeEn("AP_SUCURSAL", c.sucursal));
     ASSERT_NO_FATAL_FAILURE(EscribeEn("AP_NUMERO", c.numero));
@@ -78,7 +79,7 @@ TEST_P(ChequeoFactura, TheTypedAppliedInvoiceIsCheckedAndTheCustomersOneCopied) 
     if (esperado.isEmpty()) {
       EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
       EXPECT_FALSE(w->Comprobante.ErrorValidacion);
-      EXPECT_EQ(w->lblTC->text().toStdString(), "FC");
+      EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text().toStdString(), "FC");
       EXPECT_EQ(Articulos().join(QStringLiteral(",")).toStdString(), "9") << "the invoice's line";
       EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, A::Cantidad).trimmed().toStdString(), "1");
     } else {
@@ -114,7 +115,7 @@ TEST_P(ChequeoFactura, ACreditNoteLeavesTheInvoicesSurchargeOutAndADebitNoteKeep
   for (const auto& [tc, conRecargo] : {std::pair{"NC", 0}, std::pair{"ND", 1}}) {
     SCOPED_TRACE(tc);
     ASSERT_NO_FATAL_FAILURE(TipoYCuenta(tc, "1.3.0000"));
-    w->lblTC->clear();
+    qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->clear();
     puesto.operador.Limpiar();
     ASSERT_NO_FATAL_FAILURE(EscribeEn("AP_SUCURSAL", factura.mid(0, 4).toLatin1().constData()));
     ASSERT_NO_FATAL_FAILURE(EscribeEn("AP_NUMERO", factura.mid(4, 8).toLatin1().constData()));
@@ -167,7 +168,7 @@ TEST_P(ChequeoFacturaGrabacion, TheSaveOfAnElectronicNoteRefusesTheInvoicesTheHe
     SCOPED_TRACE(c.nombre);
     ASSERT_NO_FATAL_FAILURE(Comprobante("ENC", c.cliente, {{"1", "1"}}));
     Guion(c);
-    const QString origen = w->lblTC->text();
+    const QString origen = qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text();
     PulsaGrabar();
     ASSERT_FALSE(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MsgBox).empty()) << Mensajes();
     const auto aviso = puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MsgBox).back();
@@ -176,7 +177,7 @@ TEST_P(ChequeoFacturaGrabacion, TheSaveOfAnElectronicNoteRefusesTheInvoicesTheHe
     EXPECT_EQ(aviso.icono, ui::vbInformation);
     EXPECT_TRUE(w->Comprobante.ErrorValidacion);
     EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'NC'")), notas) << "nothing saved";
-    EXPECT_EQ(w->lblTC->text(), origen) << "the save's check changes nothing of the window";
+    EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), origen) << "the save's check changes nothing of the window";
     puesto.operador.Limpiar();
     w->Inicializa();
     QApplication::processEvents();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "controls/widgets/UtilTql.h"
+#include "support/ControlesVentana.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/CargaChequeos.h"
 #include "voucher/form/DemoAMano.h"
@@ -67,7 +68,7 @@ TEST_P(ChequeoPedido, AStoredOrderTypedAgainIsLoadedAndViewOnlyWhenApplied) {
     } else {
       EXPECT_TRUE(cajas.empty()) << Mensajes();
     }
-    EXPECT_EQ(w->UtilTql1->GrabarEnabled(), c.grabable) << Mensajes();
+    EXPECT_EQ(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->GrabarEnabled(), c.grabable) << Mensajes();
     EXPECT_EQ(Campo("CUENTA").trimmed().toStdString(), "2102") << "the order's customer";
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, A::Codigo).trimmed().toStdString(), "1") << "the order's line";
     EXPECT_TRUE(w->Comprobante.EncabezadoBloqueado);

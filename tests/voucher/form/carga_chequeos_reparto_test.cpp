@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "controls/widgets/UtilTql.h"
+#include "support/ControlesVentana.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/CargaChequeos.h"
 #include "voucher/form/DemoAMano.h"
@@ -35,7 +36,7 @@ class ChequeoReparto : public qxtest::DemoAMano {
   }
   // The applied voucher of the header, as the loading of a source leaves it.
   void Aplicado(const char* tipo, const QString& clave) {
-    w->lblTC->setText(QString::fromLatin1(tipo));
+    qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QString::fromLatin1(tipo));
     w->PoneCampo(QStringLiteral("AP_SUCURSAL"), clave.mid(0, 4));
     w->PoneCampo(QStringLiteral("AP_NUMERO"), clave.mid(4, 8));
     w->PoneCampo(QStringLiteral("AP_LETRA"), clave.mid(12, 1));
@@ -49,15 +50,15 @@ class ChequeoReparto : public qxtest::DemoAMano {
     if (g.Rows() <= fila) g.SetRows(fila + 1);
     g.SetRow(fila);
     g.SetCol(A::Codigo);
-    w->gCmnCpte().TextPropiedades(w->EditorDe(w->txtEdit2), A::Codigo);
-    w->txtEdit2->setText(codigo);
-    w->CampoValida(w->txtEdit2);
+    w->gCmnCpte().TextPropiedades(w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), A::Codigo);
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(codigo);
+    w->CampoValida(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
   }
 };
 
 TEST_P(ChequeoReparto, TheDeliveryTypedMustBeAnOpenOne) {
   ASSERT_NO_FATAL_FAILURE(TipoYCuenta("RM", "2101"));
-  ASSERT_TRUE(w->txtReparto->isVisible());
+  ASSERT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->isVisible());
   struct Caso {
     const char* referencia;
     const char* mensaje;  // "" accepted
@@ -72,7 +73,7 @@ TEST_P(ChequeoReparto, TheDeliveryTypedMustBeAnOpenOne) {
     SCOPED_TRACE(c.referencia);
     w->Cabecera.IdReparto = 7;
     puesto.operador.Limpiar();
-    ASSERT_NO_FATAL_FAILURE(qxtest::EscribeEnCaja(w->txtReparto, QString::fromLatin1(c.referencia)));
+    ASSERT_NO_FATAL_FAILURE(qxtest::EscribeEnCaja(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto")), QString::fromLatin1(c.referencia)));
     if (*c.mensaje) {
       EXPECT_THAT(Mensajes(), ::testing::HasSubstr(c.mensaje));
     } else {

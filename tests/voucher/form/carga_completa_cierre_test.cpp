@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "controls/widgets/UtilTql.h"
+#include "support/ControlesVentana.h"
 
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
@@ -70,7 +71,7 @@ TEST_P(CierreCarga, APendingSupplierCreditNoteBecomesTheDebitNotesLines) {
   EXPECT_EQ(Campo("AP_SUCURSAL"), QStringLiteral("0009"));
   EXPECT_EQ(Campo("AP_NUMERO"), QStringLiteral("00000001"));
   EXPECT_EQ(Campo("AP_LETRA"), QStringLiteral("X"));
-  EXPECT_EQ(w->lblTC->text(), QStringLiteral("NCPE"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("NCPE"));
   EXPECT_EQ(vb::Trim(Campo("CUENTA")), QStringLiteral("2001"));
   EXPECT_DOUBLE_EQ(w->Comprobante.AlicIvaOrigen, 10.5) << "the rate of the return's line of the supplier";
   // The goods line; the VAT difference account's line stays out; the detail in pieces of 45.
@@ -85,7 +86,7 @@ TEST_P(CierreCarga, APendingSupplierCreditNoteBecomesTheDebitNotesLines) {
   EXPECT_TRUE(G3().TextMatrix(2, O::Cuenta).isEmpty());
   EXPECT_TRUE(G3().TextMatrix(3, O::ImporteSinIVA).isEmpty());
   EXPECT_TRUE(G3().TextMatrix(4, O::Detalle).isEmpty());
-  EXPECT_FALSE(w->LblTotal->text().isEmpty());
+  EXPECT_FALSE(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().isEmpty());
 }
 
 TEST_P(CierreCarga, TheRateOfTheEntrysOriginAndTheAccountLeftOut) {
@@ -126,13 +127,13 @@ TEST_P(CierreCarga, AnEntryWithoutLinesOrAnotherTypeLeavesTheGrids) {
   } casos[] = {{"NCPE", "000900000099X", "00000099", "NCPE"}, {"RM", "000900000001X", "", ""}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.tc);
-    w->lblTC->clear();
+    qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->clear();
     w->PoneCampo(QStringLiteral("AP_NUMERO"), QString());
     w->Comprobante.AlicIvaOrigen = 3;
     voucher::CargaPendiente carga = Carga(c.tc, c.id);
     w->CargaCierre(carga);
     EXPECT_EQ(Campo("AP_NUMERO"), QString::fromLatin1(c.apNumero));
-    EXPECT_EQ(w->lblTC->text(), QString::fromLatin1(c.lblTC));
+    EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QString::fromLatin1(c.lblTC));
     EXPECT_EQ(w->Comprobante.AlicIvaOrigen, 3.0);
     EXPECT_EQ(G3().Rows(), 2) << "the grids as they were";
     EXPECT_TRUE(vb::Trim(Campo("CUENTA")).isEmpty());
@@ -158,14 +159,14 @@ TEST_P(CierreCarga, LinesThatMustStayAsTheSourceHasThemLockTheBulkInsertionMenus
     voucher::CargaPendiente carga = Carga(c.tc, "000900000001X");
     w->CargaCierre(carga);
     for (QAction* m : menus) EXPECT_EQ(!m->isEnabled(), c.bloqueados) << m->text().toStdString();
-    EXPECT_TRUE(w->UtilTql1->GrabarEnabled()) << "the window is unlocked";
+    EXPECT_TRUE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->GrabarEnabled()) << "the window is unlocked";
   }
 }
 
 TEST_P(CierreCarga, TheClientFirmsOrderInvoicingFollowsItsSettingsAndTheStartWord) {
-  w->CmbTC->addItem(QStringLiteral("Proforma") + QString(30, QLatin1Char(' ')) + QStringLiteral("FP"));
-  w->CmbTC->addItem(QStringLiteral("Remito") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM"));
-  w->CmbTC->addItem(QStringLiteral("Factura Electronica") + QString(30, QLatin1Char(' ')) + QStringLiteral("eFC"));
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Proforma") + QString(30, QLatin1Char(' ')) + QStringLiteral("FP"));
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Remito") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM"));
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Factura Electronica") + QString(30, QLatin1Char(' ')) + QStringLiteral("eFC"));
   // The order of the closing (not stored): a firm's run finds nothing pending of it, saves
   // nothing and leaves the electronic invoice selected.
   struct Caso {
@@ -200,14 +201,14 @@ TEST_P(CierreCarga, TheClientFirmsOrderInvoicingFollowsItsSettingsAndTheStartWor
     ModGlobal::Estado().gParametroAdicional = QString::fromLatin1(c.parametro);
     // A run ends with the window initialised for the next voucher: the sale condition again.
     w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("   1"));
-    w->CmbTC->setCurrentIndex(w->ObtieneIndexTC(QString::fromLatin1(c.tipo)));
-    w->CmbTC->setEnabled(false);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(w->ObtieneIndexTC(QString::fromLatin1(c.tipo)));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setEnabled(false);
     voucher::CargaPendiente carga = Carga("NP", "000900000001X");
-    TiposElegidos elegidos(w->CmbTC);
+    TiposElegidos elegidos(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC")));
     w->CargaCierre(carga);
     EXPECT_EQ(elegidos.tipos, c.tipos) << elegidos.tipos.join(QLatin1Char(',')).toStdString();
-    EXPECT_EQ(w->CmbTC->currentText().split(QLatin1Char(' '), Qt::SkipEmptyParts).last(), QString::fromLatin1(c.final));
-    EXPECT_EQ(w->CmbTC->isEnabled(), c.habilitado);
+    EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentText().split(QLatin1Char(' '), Qt::SkipEmptyParts).last(), QString::fromLatin1(c.final));
+    EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->isEnabled(), c.habilitado);
     EXPECT_FALSE(w->Entrega.GrabacionPorPedido) << "a run's mark does not outlive it";
   }
 }
@@ -216,12 +217,12 @@ using TotalCierre = qxtest::LineasDeOrigen;
 
 TEST_P(TotalCierre, TheTotalOfWhateverTheGridsHoldIsShownWithTwoDecimals) {
   ASSERT_NO_FATAL_FAILURE(Lineas({{"9", "2", "9000,5"}}));
-  w->LblTotal->clear();
+  qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->clear();
   voucher::CargaPendiente carga;
   carga.TC = QStringLiteral("PR");
   carga.IdComprobante = QStringLiteral("000900000001X");
   w->CargaCierre(carga);
-  EXPECT_EQ(w->LblTotal->text(), QStringLiteral("21.781,21")) << "2 x 9000,50 and 21 % VAT";
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text(), QStringLiteral("21.781,21")) << "2 x 9000,50 and 21 % VAT";
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CierreCarga, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "platform/ado/Recordset.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
@@ -91,7 +92,7 @@ TEST_P(CompletaCarga, TheHeaderTheDueDateTheConceptAndTheNumberFieldsOfEachMode)
     EXPECT_EQ(Campo("AP_SUCURSAL"), QString::fromLatin1(c.apSucursal));
     EXPECT_EQ(Campo("AP_NUMERO"), QString::fromLatin1(c.apNumero));
     EXPECT_EQ(Campo("AP_LETRA"), QString::fromLatin1(c.apLetra));
-    EXPECT_EQ(w->lblTC->text(), QStringLiteral("NP"));
+    EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("NP"));
   }
   // Comments ending in blanks: the reference follows their trimmed text.
   base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET COMENTARIOS = 'OBRA  ' WHERE TC = 'RM' AND IDCOMPROBANTE = '000900000041R'"));
@@ -103,7 +104,7 @@ TEST_P(CompletaCarga, TheHeaderTheDueDateTheConceptAndTheNumberFieldsOfEachMode)
 
 TEST_P(CompletaCarga, TheLetterTheCustomersConditionAdmitsStays) {
   ASSERT_NO_FATAL_FAILURE(Lineas({{"9", "2", "99999"}}));
-  w->CmbTC->addItem(QStringLiteral("Factura de Exportacion") + QString(30, QLatin1Char(' ')) + QStringLiteral("eeFC"));
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Factura de Exportacion") + QString(30, QLatin1Char(' ')) + QStringLiteral("eeFC"));
   struct Caso {
     const char* condicion;
     const char* letra;
@@ -117,7 +118,7 @@ TEST_P(CompletaCarga, TheLetterTheCustomersConditionAdmitsStays) {
     SCOPED_TRACE(std::string(c.condicion) + " " + c.letra + (c.exportacion ? " export" : ""));
     base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET CONDICIONIVA = %1 WHERE TC = 'NP' AND IDCOMPROBANTE = '000900000041X'")
                        .arg(QLatin1String(c.condicion)));
-    w->CmbTC->setCurrentIndex(c.exportacion ? 1 : 0);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(c.exportacion ? 1 : 0);
     w->PoneCampo(QStringLiteral("LETRA"), QString::fromLatin1(c.letra));
     w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("99999999"));
     voucher::CargaPendiente carga = Origen("NP", "000900000041X");
@@ -141,9 +142,9 @@ TEST_P(CompletaCarga, TheExemptionsOfTheSourceAndAProformaMadeAnInvoice) {
     SCOPED_TRACE(c.tc);
     voucher::CargaPendiente carga = Origen(c.tc, "000900000001X");
     w->CargaCompletar(carga);
-    EXPECT_EQ(w->ChkInsumosExentos->isChecked(), c.articulos);
-    EXPECT_EQ(w->ChkServiciosExentos->isChecked(), c.servicios);
-    EXPECT_EQ(w->ChkOtrosExentos->isChecked(), c.otros);
+    EXPECT_EQ(qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkInsumosExentos"))->isChecked(), c.articulos);
+    EXPECT_EQ(qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkServiciosExentos"))->isChecked(), c.servicios);
+    EXPECT_EQ(qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkOtrosExentos"))->isChecked(), c.otros);
   }
 }
 
@@ -157,17 +158,17 @@ TEST_P(CompletaCarga, AConvertedBudgetStaysInTheLocalCurrencyAndTheDeliveryIsTak
   w->CargaCompletar(carga);
   EXPECT_EQ(w->Comprobante.MonedaCpte, QStringLiteral("1"));
   EXPECT_EQ(w->Comprobante.CotizacionCpte, vb::Currency(1));
-  EXPECT_FALSE(w->CmbMoneda->isEnabled());
+  EXPECT_FALSE(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->isEnabled());
   EXPECT_FALSE(carga.MonedaConvertida);
   EXPECT_EQ(w->Cabecera.IdReparto, 7);
-  EXPECT_EQ(w->txtReparto->text(), QStringLiteral("7"));
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->text(), QStringLiteral("7"));
   // Without the delivery box the delivery is not touched.
   w->Comprobante.PideNroReparto = false;
-  w->txtReparto->clear();
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->clear();
   voucher::CargaPendiente otra = Origen("PR", "000900000001X");
   w->Cabecera.IdRepartoRM = 9;
   w->CargaCompletar(otra);
-  EXPECT_TRUE(w->txtReparto->text().isEmpty());
+  EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->text().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CompletaCarga, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/ui/MsgBox.h"
+#include "support/ControlesVentana.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
@@ -99,7 +100,7 @@ TEST_P(RevisionPrecios, YesTotalsTheVoucherAtTheCurrentPricesOfEveryLine) {
         << "row " << fila;
   }
   EXPECT_NEAR(w->Totales().mTotal.ToDouble(), neto * 1.21, 0.01);
-  EXPECT_NEAR(util::TextoANumero(w->LblTotal->text()), neto * 1.21, 0.01) << w->LblTotal->text().toStdString();
+  EXPECT_NEAR(util::TextoANumero(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()), neto * 1.21, 0.01) << qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString();
   // The voucher's pending action row carries that total.
   const auto accion = base->Dato(QStringLiteral("SELECT SYSTEMUSER FROM V_MV_CPTEACCIONES WHERE Tipo_accion = 'IN'"));
   ASSERT_TRUE(accion.has_value());

@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "platform/ui/MsgBox.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/widgets/ListView.h"
 #include "platform/util/Valores.h"
@@ -67,11 +68,11 @@ TEST_P(CompletaEnPrograma, AnOrdersChangedPriceIsListedYesRepricesNoLeavesIt) {
     EXPECT_EQ(Precio(1), c.precio);
     // The completion and closing around the review.
     EXPECT_EQ(Campo("AP_NUMERO"), QStringLiteral("00000041"));
-    EXPECT_EQ(w->lblTC->text(), QStringLiteral("NP"));
+    EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("NP"));
     EXPECT_TRUE(Campo("CONCEPTO").endsWith(QStringLiteral("NP ") + kPedido + QStringLiteral(" (12/06/2026)")))
         << Campo("CONCEPTO").toStdString();
-    EXPECT_NEAR(util::TextoANumero(w->LblTotal->text()), 2 * c.precio * 1.21, 0.01) << w->LblTotal->text().toStdString();
-    EXPECT_TRUE(w->TbrCargaCpte->Enabled());
+    EXPECT_NEAR(util::TextoANumero(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()), 2 * c.precio * 1.21, 0.01) << qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString();
+    EXPECT_TRUE(qxtest::Barra(*w, QStringLiteral("TbrCargaCpte"))->Enabled());
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "controls/widgets/UtilTql.h"
+#include "support/ControlesVentana.h"
 #include "lookup/widgets/Lib_FrmCons3.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -102,12 +103,12 @@ TEST_P(CargaConsolidada, BudgetsTickedTogetherMakeOneDeliveryNoteWithTheRepeated
   EXPECT_TRUE(Celda(3, A::Codigo).isEmpty()) << "the grid ends with an empty row";
   TotalesDeSusCantidades();
   EXPECT_EQ(Origenes(), QStringList{"000900000061X,000900000062X|PRS|0|0"});
-  EXPECT_EQ(w->lblTC->text(), QStringLiteral("PRS"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("PRS"));
   EXPECT_EQ(Campo("AP_SUCURSAL") + Campo("AP_NUMERO") + Campo("AP_LETRA"), QStringLiteral("000900000061X"));
   EXPECT_EQ(Campo("CUENTA").trimmed(), QStringLiteral("3061"));
   EXPECT_TRUE(w->Comprobante.CargadoDesdeOrigen);
   EXPECT_TRUE(w->Comprobante.EdicionLineasBloqueada);
-  EXPECT_TRUE(w->UtilTql1->GrabarEnabled());
+  EXPECT_TRUE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->GrabarEnabled());
 }
 
 // The delivery note of two budgets saved with F2: one application row per budget, each budget
@@ -148,8 +149,8 @@ TEST_P(CargaConsolidada, DeliveryNotesSharingAnArticleEachCarryTheirOwnPendingQu
   EXPECT_EQ(Celda(3, A::IdCpteCargado), QStringLiteral("000900000064R"));
   EXPECT_DOUBLE_EQ(Numero(3, A::AuxRestoPorAplicar), 3) << "the rest to apply is the line's own";
   EXPECT_EQ(Origenes(), QStringList{"000900000063R,000900000064R|RMS|0|0"});
-  EXPECT_EQ(w->lblTC->text(), QStringLiteral("RMS"));
-  EXPECT_NE(w->LblTotal->text().trimmed(), QStringLiteral("0,00")) << "the voucher's total is shown";
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("RMS"));
+  EXPECT_NE(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().trimmed(), QStringLiteral("0,00")) << "the voucher's total is shown";
   TotalesDeSusCantidades();
 }
 
@@ -163,7 +164,7 @@ TEST_P(CargaConsolidada, NothingTickedLoadsNothing) {
   EXPECT_TRUE(Lineas().isEmpty());
   EXPECT_TRUE(Origenes().isEmpty());
   EXPECT_FALSE(w->Comprobante.CargadoDesdeOrigen);
-  EXPECT_TRUE(w->UtilTql1->GrabarEnabled());
+  EXPECT_TRUE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->GrabarEnabled());
 }
 
 // The list of the sources holds 40 keys a row: 40 make one row (39 commas), 41 two (40 and 1),
@@ -187,7 +188,7 @@ TEST_P(CargaConsolidada, TheListOfTheSourcesHoldsFortyKeysARow) {
     if (n > 40) {
       EXPECT_EQ(filas[1].section(QLatin1Char('|'), 0, 0).split(QLatin1Char(',')), claves(n).mid(40));
     }
-    EXPECT_EQ(w->lblTC->text(), QStringLiteral("RMS"));
+    EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("RMS"));
     EXPECT_TRUE(Lineas().isEmpty());
   }
 }

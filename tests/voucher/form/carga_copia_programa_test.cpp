@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "common/sql/Scripts.h"
+#include "support/ControlesVentana.h"
 #include "data/DB_Dll.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -80,7 +81,7 @@ TEST_P(CargaCopia, ABudgetInAForeignCurrencyIsConvertedAtTheCurrentRateWrittenOn
     ASSERT_EQ(Lineas(), 1);
     EXPECT_EQ(Celda(1, A::Codigo), QStringLiteral("6"));
     EXPECT_DOUBLE_EQ(Importe(1, A::Importe), c.importe);
-    EXPECT_EQ(w->lblTC->text(), QStringLiteral("PR"));
+    EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("PR"));
     EXPECT_EQ(carga.MonedaConvertida, c.respuesta == ui::vbYes);
     if (c.respuesta == ui::vbYes) {
       EXPECT_EQ(w->Comprobante.CotizacionCpte, vb::Currency(1));
@@ -126,7 +127,7 @@ TEST_P(CargaCopiaPedido, AnOrderLineTakesItsOwnQuantityToInvoiceAndThePreparedLo
   w->CargaCopia(carga);
   EXPECT_TRUE(puesto.operador.Errores().isEmpty()) << Mensajes();
   EXPECT_FALSE(w->Comprobante.CargandoLineas);
-  EXPECT_EQ(w->lblTC->text(), QStringLiteral("NP"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("NP"));
   ASSERT_EQ(Lineas(), 5) << Mensajes();
 
   const int primera6 = FilaDe("6");
@@ -217,7 +218,7 @@ TEST_P(CargaCopia, ANoteOverThePageLimitTellsTheRowsLeftOutAndOffersThemAgainAft
     w->Grabacion.SucNroLetra = QStringLiteral("000900009999R");
     w->Grabacion.AP_TC = QStringLiteral("RM");
     w->Grabacion.AP_SucNroLetra = id;
-    w->AP_IdComplemento = QStringLiteral("0");
+    w->Entrega.AP_IdComplemento = QStringLiteral("0");
     QStringList lista{QString()};
     voucher::GrabacionDeVentana(*w)->ActualizaComprobantesOrigen(lista);
     w->Inicio.EsRemitoTR = false;
@@ -274,7 +275,7 @@ TEST_P(CargaCopiaTareas, TheOperatorPicksTheTasksOfAWorkOrderToInvoiceNow) {
     w->CargaCopia(carga);
     EXPECT_EQ(ofrecidas, 2) << "the task already invoiced is not offered";
     EXPECT_EQ(Tareas(), c.tareas) << Mensajes();
-    EXPECT_EQ(w->lblTC->text(), QStringLiteral("OT"));
+    EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("OT"));
     puesto.operador.Limpiar();
   }
 }
@@ -286,7 +287,7 @@ TEST_P(CargaCopia, WithoutPartialTaskInvoicingEveryTaskLineIsCopied) {
   int tareas = 0;
   for (int f = 1; f < w->MSFlexGrid1->Rows(); ++f) tareas += w->MSFlexGrid1->TextMatrix(f, 0).trimmed().isEmpty() ? 0 : 1;
   EXPECT_EQ(tareas, 3);
-  EXPECT_TRUE(w->VistaMSFlexGrid1->isEnabled());
+  EXPECT_TRUE(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid1"))->isEnabled());
   EXPECT_TRUE(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Modal).empty()) << "no task picker";
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "app/lib/Servicios.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/util/Valores.h"
 #include "session/widgets/BarraEstado.h"
@@ -37,8 +38,8 @@ class TotalesDeCarga : public qxtest::DemoAMano {
     qxtest::EligeEnConsulta(puesto, *w, abre, clave);
   }
   double Celda(int fila, int col) const { return util::TextoANumero(w->MSFlexGrid2->TextMatrix(fila, col)); }
-  double TotalBarra() const { return util::TextoANumero(w->StatB->TextoPanel(w->StatB->CantidadPaneles())); }
-  double TotalEtiqueta() const { return util::TextoANumero(w->LblTotal->text()); }
+  double TotalBarra() const { return util::TextoANumero(qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB"))->TextoPanel(qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB"))->CantidadPaneles())); }
+  double TotalEtiqueta() const { return util::TextoANumero(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()); }
 };
 
 TEST_P(TotalesDeCarga, APreparedOrdersLinesShowAndSaveTheirTotalsForTheQuantityToInvoice) {
@@ -73,7 +74,7 @@ TEST_P(TotalesDeCarga, APreparedOrdersLinesShowAndSaveTheirTotalsForTheQuantityT
     EXPECT_EQ(puesto.operador.Pendientes(), 0) << "the review asked";
     EXPECT_EQ(puesto.operador.Mensajes().size(), 1) << Mensajes();
     ASSERT_TRUE(puesto.operador.Errores().isEmpty()) << Mensajes();
-    ASSERT_EQ(w->lblTC->text(), QStringLiteral("NP"));
+    ASSERT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("NP"));
     ASSERT_EQ(Campo("LETRA"), QStringLiteral("A"));
 
     double neto = 0;
@@ -89,7 +90,7 @@ TEST_P(TotalesDeCarga, APreparedOrdersLinesShowAndSaveTheirTotalsForTheQuantityT
       EXPECT_DOUBLE_EQ(Celda(f, A::TotalFinal), l.cantidad * l.precio) << "the TOTAL column";
       neto += l.cantidad * l.precio;
     }
-    EXPECT_NEAR(TotalEtiqueta(), neto * 1.21, 0.005) << w->LblTotal->text().toStdString();
+    EXPECT_NEAR(TotalEtiqueta(), neto * 1.21, 0.005) << qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString();
     EXPECT_NEAR(TotalBarra(), TotalEtiqueta(), 0.005) << "the status bar shows the voucher's total";
 
     const QString donde = QStringLiteral(" WHERE TC = 'FC' AND IDCOMPROBANTE = '") + Campo("SUCURSAL") + Campo("NUMERO") +
@@ -119,12 +120,12 @@ TEST_P(TotalesDeCarga, APendingSupplierCreditNoteShowsItsTotalInTheStatusBar) {
   AntesDeIniciar();
   ASSERT_NO_FATAL_FAILURE(Inicia(QStringLiteral(" @ParametroAdicional=DebitosProveedores;")));
   ASSERT_TRUE(w->Inicio.EsDebitosProveedores);
-  w->StatB->SetTextoPanel(w->StatB->CantidadPaneles(), QStringLiteral("999,00"));
+  qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB"))->SetTextoPanel(qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB"))->CantidadPaneles(), QStringLiteral("999,00"));
   ASSERT_NO_FATAL_FAILURE(Elige([this] { qxtest::ItemMenu(*w, "MnuBonos")->trigger(); }, QStringLiteral("000900000001X")));
-  ASSERT_EQ(w->lblTC->text(), QStringLiteral("NCPE")) << Mensajes();
+  ASSERT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("NCPE")) << Mensajes();
   ASSERT_EQ(w->MSFlexGrid3->TextMatrix(1, ::ColConceptos::Cuenta), QStringLiteral("5.1.1.01"));
-  EXPECT_GT(TotalEtiqueta(), 1000) << w->LblTotal->text().toStdString();
-  EXPECT_NEAR(TotalBarra(), TotalEtiqueta(), 0.005) << w->StatB->TextoPanel(w->StatB->CantidadPaneles()).toStdString();
+  EXPECT_GT(TotalEtiqueta(), 1000) << qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString();
+  EXPECT_NEAR(TotalBarra(), TotalEtiqueta(), 0.005) << qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB"))->TextoPanel(qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB"))->CantidadPaneles()).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TotalesDeCarga, qxtest::kMotores, qxtest::NombreMotorParam);

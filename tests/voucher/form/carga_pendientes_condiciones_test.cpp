@@ -136,7 +136,7 @@ TEST_P(CondicionesCarga, TheQueryGetsTheKindAndItsCondition) {
   EXPECT_TRUE(banco.Desbloqueada());
   EXPECT_EQ(banco.autosave.llamadas.size(), 1u);
   EXPECT_TRUE(banco.Lecturas().empty());
-  EXPECT_FALSE(w.SoloRemitosContado);
+  EXPECT_FALSE(w.Comando.SoloRemitosContado);
   for (const QString& e : banco.puesto.operador.Errores()) ADD_FAILURE() << e.toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "platform/ui/Toolbar.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/widgets/ListView.h"
 #include "voucher/form/CargaPendientesBanco.h"
 #include "voucher/form/ProgramaDemo.h"
@@ -32,7 +33,7 @@ class CargaEnPrograma : public qxtest::ProgramaDemo {
     voucher::ServiciosAutoguardado::Instalar(nullptr);
   }
   bool Desbloqueada() const {
-    return w->TbrCargaCpte->Enabled() && w->KeyPreview && w->UtilTql1->GrabarEnabled() && qxtest::MenuDe(*w, "MnuOperaciones")->isEnabled();
+    return qxtest::Barra(*w, QStringLiteral("TbrCargaCpte"))->Enabled() && w->Comando.KeyPreview && qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->GrabarEnabled() && qxtest::MenuDe(*w, "MnuOperaciones")->isEnabled();
   }
 
   // The statements sent on the main connection from now on.
@@ -72,7 +73,7 @@ TEST_P(CargaEnPrograma, EachPendingKeyListsOnlyTheCustomersVouchersOfItsKind) {
       EXPECT_NE(d, nullptr);
       if (!d) return 0;
       for (int i = 1; i <= d->ListView1->CantidadFilas(); ++i) listados << d->ListView1->Celda(i, 2).trimmed();
-      bloqueadaAlElegir = !w->TbrCargaCpte->Enabled();
+      bloqueadaAlElegir = !qxtest::Barra(*w, QStringLiteral("TbrCargaCpte"))->Enabled();
       // A second press of the same key while the load runs does nothing.
       TeclaVentana(c.tecla, c.mods);
       qxtest::TomaPrimeraFila(d, d->ListView1);

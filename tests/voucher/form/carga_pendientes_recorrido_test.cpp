@@ -6,6 +6,7 @@
 // voucher, a second press and the pending-order continuation during a load, a failure, and the
 // progress certificate of a delivery note. On both engines.
 #include "voucher/form/CargaPendientesBanco.h"
+#include "support/ControlesVentana.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -51,7 +52,7 @@ TEST_P(RecorridoCarga, TheChoiceReachesAcceptanceAsAPlainTypeAndASourceNotFoundG
   // Values a former load left: cleared at entry and after the choice.
   w().Entrega.RemitoEnReparto = true;
   w().Comprobante.ClienteAnterior = QStringLiteral("C0009");
-  w().AP_IdComplemento = QStringLiteral("3");
+  w().Entrega.AP_IdComplemento = QStringLiteral("3");
   w().Comprobante.CertificadoAvance = QStringLiteral("RM0001000000001A   2");
   struct Caso {
     int tecla;
@@ -89,7 +90,7 @@ TEST_P(RecorridoCarga, TheChoiceReachesAcceptanceAsAPlainTypeAndASourceNotFoundG
   }
   EXPECT_FALSE(w().Entrega.RemitoEnReparto);
   EXPECT_TRUE(w().Comprobante.ClienteAnterior.isEmpty());
-  EXPECT_TRUE(w().AP_IdComplemento.isEmpty());
+  EXPECT_TRUE(w().Entrega.AP_IdComplemento.isEmpty());
   EXPECT_TRUE(w().Comprobante.CertificadoAvance.isEmpty());
 }
 
@@ -135,7 +136,7 @@ TEST_P(RecorridoCarga, ASecondPressDuringALoadDoesNothing) {
   banco.alConsultar = [&] {
     if (!primera) return;
     primera = false;
-    w().TbrCargaCpte->SetEnabled(true);
+    qxtest::Barra(w(), QStringLiteral("TbrCargaCpte"))->SetEnabled(true);
     w().HabilitaGrabar(true);
     banco.Pulsa(Qt::Key_F12);
     banco.Pulsa(Qt::Key_F9);
@@ -327,7 +328,7 @@ TEST_P(RecorridoCarga, ThePreselectedSupplierVoucherGoesStraightToTheClosingStep
   EXPECT_TRUE(banco.consultas.empty());
   // The window's own closing steps take the pending credit note as the applied voucher.
   EXPECT_TRUE(banco.carga.pasos.isEmpty());
-  EXPECT_EQ(w().lblTC->text(), QStringLiteral("NCPE"));
+  EXPECT_EQ(qxtest::Control<QLabel>(w(), QStringLiteral("lblTC"))->text(), QStringLiteral("NCPE"));
   EXPECT_EQ(w().TextoCampo(QStringLiteral("AP_SUCURSAL")), kClave.left(4));
   EXPECT_EQ(w().TextoCampo(QStringLiteral("AP_NUMERO")), kClave.mid(4, 8));
   EXPECT_EQ(banco.autosave.llamadas.size(), 1u);
@@ -420,9 +421,9 @@ TEST_P(RecorridoCarga, TheProgressCertificateOfTheChosenDeliveryNote) {
   maestros::UsarMotorConsulta usar(&lookup);
   banco.eleccion = kClave;
   // The grids laid out, as every voucher has them when the certificate's quantities are applied.
-  w().gCmnCpte().InicializaGrids(w().MSFlexGrid1, w().MSFlexGrid2, w().MSFlexGrid3, &w().EditorDe(w().TxtEdit),
-                                 &w().EditorDe(w().txtEdit2), &w().EditorDe(w().txtEdit3), w().obj(), QStringLiteral("FC"),
-                                 w().MSFlexGrid4);
+  w().gCmnCpte().InicializaGrids(w().MSFlexGrid1, w().MSFlexGrid2, w().MSFlexGrid3, &w().EditorDe(qxtest::Control<QLineEdit>(w(), QStringLiteral("TxtEdit"))),
+                                 &w().EditorDe(qxtest::Control<QLineEdit>(w(), QStringLiteral("txtEdit2"))), &w().EditorDe(qxtest::Control<QLineEdit>(w(), QStringLiteral("txtEdit3"))), w().obj(), QStringLiteral("FC"),
+                                 qxtest::Grilla(w(), QStringLiteral("MSFlexGrid4")));
   w().Comprobante.UsaCertificadoAvance = true;
   const QString ninguno = QStringLiteral("NO HAY CERTIFICADOS DE AVANCE REGISTRADOS, SE EMITE EL COMPROBANTE POR EL TOTAL");
 

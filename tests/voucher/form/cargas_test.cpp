@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "data/DB_Dll.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
@@ -69,20 +70,20 @@ class Cargas : public qxtest::VentanaDemo {
     // The loads come to a workstation that refuses a code no article has (the demo would open
     // the article creation for it).
     ModGlobal::GrabaCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), vb::Variant(QStringLiteral("NO")));
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                  qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
     w->Inicio.HabilitaGrillaTPV = true;
     w->Inicio.PuedeModificarPrecio = true;
     w->resize(1200, 800);
     w->DetalleOn(true);
-    w->BusquedaCodigo2->DeshabilitarBCTodos = true;  // the keys stay in the cell editors
+    qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCTodos = true;  // the keys stay in the cell editors
     EscribeCuenta(QStringLiteral("2101"));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
-    w->SSTab1->setCurrentIndex(1);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QApplication::processEvents();
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     G2().MoverA(G2().Rows() - 1, Col::Codigo);
     puesto.operador.Limpiar();
@@ -185,8 +186,9 @@ TEST_P(CargasPuntoYComa, TheQuantityComesFirstAndTheSideBarsPlanillaRunsTheImpor
   w->UtilTql1_click(tag);
   EXPECT_EQ(Lineas(), QStringList{"1"}) << Mensajes();
   EXPECT_EQ(Num(1, Col::Cantidad), 2.0);
-  EXPECT_EQ(w->DialogoArchivo.Filter, QStringLiteral("Archivos de Texto|*.Txt;"));
-  EXPECT_EQ(w->DialogoArchivo.DialogTitle, QStringLiteral("Buscar Archivos"));
+  ASSERT_FALSE(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Abrir).empty()) << "no file dialog";
+  EXPECT_EQ(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Abrir).back().filtro, QStringLiteral("Archivos de Texto|*.Txt;"));
+  EXPECT_EQ(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Abrir).back().titulo, QStringLiteral("Buscar Archivos"));
 }
 
 TEST_P(Cargas, AnUnknownCodeIsRefusedAndTheNextLineTakesItsRow) {
@@ -335,7 +337,7 @@ TEST_P(CargasFiltros, WithoutMinimumsTheProposalAsksTheFamilyButKeepsTheFiltersL
   EXPECT_EQ(listadas, QStringList{"1002 - HARINAS"}) << "article 23 is under its order point";
   EXPECT_EQ(Lineas(), (QStringList{"4", "5", "40"})) << Mensajes();
   EXPECT_EQ(w->Inicio.IndiceFamiliaReposicion, 0);
-  EXPECT_EQ(w->MSFlexGrid5->Rows(), 1) << "no quantities are proposed";
+  EXPECT_EQ(qxtest::Grilla(*w, QStringLiteral("MSFlexGrid5"))->Rows(), 1) << "no quantities are proposed";
 }
 
 // ---- QR texts
@@ -397,11 +399,11 @@ TEST_P(CargasQR, ANewCodeTakesTheBottomMostFreeRow) {
 
 TEST_P(CargasQR, ThePictureButtonOpensTheQRWindow) {
   GuionQR(QStringLiteral("3"));
-  ASSERT_EQ(w->PicQR->toolTip(), QStringLiteral("Lector QR"));
+  ASSERT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("PicQR"))->toolTip(), QStringLiteral("Lector QR"));
   QMouseEvent pulsa(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(w->PicQR, &pulsa);
+  QApplication::sendEvent(qxtest::Control<QLabel>(*w, QStringLiteral("PicQR")), &pulsa);
   QMouseEvent suelta(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(w->PicQR, &suelta);
+  QApplication::sendEvent(qxtest::Control<QLabel>(*w, QStringLiteral("PicQR")), &suelta);
   QApplication::processEvents();
   EXPECT_EQ(Lineas(), QStringList{"3"}) << Mensajes();
 }
@@ -452,11 +454,12 @@ TEST_P(CargasGuardadas, TheChosenLoadIsRestoredOverTheWindowAndItsArticleGrid) {
                                             "sobre el comprobante actual.\r\n\r\nDesea continuar?"));
   EXPECT_EQ(cajas[0].titulo, QStringLiteral("Recuperar carga guardada"));
   EXPECT_EQ(cajas[0].estilo, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2);
-  EXPECT_EQ(w->DialogoArchivo.Filter,
+  ASSERT_FALSE(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Abrir).empty()) << "no file dialog";
+  EXPECT_EQ(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Abrir).back().filtro,
             QStringLiteral("Cargas de este sistema (QX_CARGAVTA)|*Demo_Empresa_QX_CARGAVTA*.asv|Todas las cargas (*.asv)|*.asv|"
                            "Todos los archivos (*.*)|*.*"));
-  EXPECT_EQ(w->DialogoArchivo.InitDir, cargas.carpeta);
-  EXPECT_EQ(w->DialogoArchivo.DialogTitle, QStringLiteral("Seleccionar carga guardada"));
+  EXPECT_EQ(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Abrir).back().carpeta, cargas.carpeta);
+  EXPECT_EQ(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Abrir).back().titulo, QStringLiteral("Seleccionar carga guardada"));
 }
 
 TEST_P(CargasGuardadas, NoACancelOrAFailingReaderLeaveTheVoucherAsItIs) {
@@ -605,7 +608,7 @@ class Reposicion : public Cargas {
   }
   QStringList Info(int fila) {
     QStringList r;
-    for (int c = 0; c < 7; ++c) r << w->MSFlexGrid5->TextMatrix(fila, c);
+    for (int c = 0; c < 7; ++c) r << qxtest::Grilla(*w, QStringLiteral("MSFlexGrid5"))->TextMatrix(fila, c);
     return r;
   }
   QStringList listadas;
@@ -623,11 +626,11 @@ TEST_P(Reposicion, AChosenFamilyGetsItsQuantitiesToReplenish) {
   EXPECT_EQ(Lineas(), (QStringList{"1", "3", "4"})) << Mensajes();
   EXPECT_EQ(Num(3, Col::Cantidad), 45.0) << "5 sold + 100 minimum - 60 on hand";
   EXPECT_EQ(G2().TextMatrix(3, Col::Descripcion), QStringLiteral("LAVANDINA 1 LITRO"));
-  EXPECT_EQ(w->MSFlexGrid5->Rows(), 2);
+  EXPECT_EQ(qxtest::Grilla(*w, QStringLiteral("MSFlexGrid5"))->Rows(), 2);
   EXPECT_EQ(Info(0), (QStringList{"Articulo", "Descripcion", "Vendido", "Minimo", "Stock", "Pendiente", "A Reponer"}));
   EXPECT_EQ(Info(1), (QStringList{"4", "LAVANDINA 1 LITRO", "5", "100", "60", "0", "45"}));
   EXPECT_EQ(puesto.operador.Ultima().prompt, QStringLiteral("Se encontraron 1 articulo que necesita reposicion."));
-  EXPECT_FALSE(w->cmdAbrirInfoRep->isHidden());
+  EXPECT_FALSE(qxtest::Control<QPushButton>(*w, QStringLiteral("cmdAbrirInfoRep"))->isHidden());
   EXPECT_EQ(w->Inicio.IndiceFamiliaReposicion, 0);
 }
 
@@ -643,7 +646,7 @@ TEST_P(Reposicion, AllFamiliesAndAFamilyFilterTogether) {
     const QString c = G2().TextMatrix(f, Col::Codigo).trimmed();
     EXPECT_EQ(Num(f, Col::Cantidad), c == QLatin1String("1") ? 32.0 : 45.0) << "2 sold + 150 - 120 for article 1";
   }
-  EXPECT_EQ(w->MSFlexGrid5->Rows(), 3);
+  EXPECT_EQ(qxtest::Grilla(*w, QStringLiteral("MSFlexGrid5"))->Rows(), 3);
 
   // The load filter's family and rubro boxes narrow the articles under their minimum.
   w->Comprobante.CancelarCarga = false;
@@ -661,7 +664,7 @@ TEST_P(Reposicion, AllFamiliesAndAFamilyFilterTogether) {
   Familia(-1);
   w->mnuFiltros_Click();
   EXPECT_EQ(Lineas(), QStringList{"4"}) << Mensajes();
-  EXPECT_EQ(w->MSFlexGrid5->Rows(), 2) << "each run lays the information grid out again";
+  EXPECT_EQ(qxtest::Grilla(*w, QStringLiteral("MSFlexGrid5"))->Rows(), 2) << "each run lays the information grid out again";
 }
 
 TEST_P(Reposicion, CancellingTheFamilyDialogInsertsNothing) {
@@ -671,7 +674,7 @@ TEST_P(Reposicion, CancellingTheFamilyDialogInsertsNothing) {
   w->mnuFiltros_Click();
   EXPECT_TRUE(Lineas().isEmpty());
   EXPECT_TRUE(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MsgBox).empty()) << Mensajes();
-  EXPECT_TRUE(w->cmdAbrirInfoRep->isHidden());
+  EXPECT_TRUE(qxtest::Control<QPushButton>(*w, QStringLiteral("cmdAbrirInfoRep"))->isHidden());
 }
 
 TEST_P(Reposicion, TheDailyRepositionTakesEveryArticleUnderItsMinimum) {
@@ -682,7 +685,7 @@ TEST_P(Reposicion, TheDailyRepositionTakesEveryArticleUnderItsMinimum) {
   lineas.sort();
   EXPECT_EQ(lineas, (QStringList{"1", "4"})) << Mensajes();
   EXPECT_EQ(puesto.operador.Ultima().prompt, QStringLiteral("Se encontraron 2 articulos que necesitan reposicion."));
-  EXPECT_EQ(w->MSFlexGrid5->Rows(), 1) << "no information rows outside the proposal";
+  EXPECT_EQ(qxtest::Grilla(*w, QStringLiteral("MSFlexGrid5"))->Rows(), 1) << "no information rows outside the proposal";
 }
 
 TEST_P(Reposicion, WithoutTheProposalTheListsArticlesAreFilteredOnItsOwnColumns) {
@@ -698,7 +701,7 @@ TEST_P(Reposicion, WithoutTheProposalTheListsArticlesAreFilteredOnItsOwnColumns)
   w->mnuFiltros_Click();
   EXPECT_EQ(Lineas(), (QStringList{"4", "5"})) << "the list's rows of family 20 and rubro 1: " << Mensajes();
   EXPECT_EQ(Num(1, Col::Cantidad), 0.0) << "outside the proposal the lines come with quantity 0, for the operator to fill";
-  EXPECT_EQ(w->MSFlexGrid5->Rows(), 1);
+  EXPECT_EQ(qxtest::Grilla(*w, QStringLiteral("MSFlexGrid5"))->Rows(), 1);
 }
 
 // The quantity to replenish of one article, from the rows of each source.
@@ -755,13 +758,13 @@ TEST_P(Reposicion, TheQuantityIsSoldPlusMinimumLessStockOnHandAndPending) {
     const vb::Currency r = voucher::PreguntasCargaVentana(*w).CantidadAReponer(corrida, QStringLiteral("RX"));
     EXPECT_EQ(r.ToDouble(), c.esperado);
     if (c.esperado > 0) {
-      ASSERT_EQ(w->MSFlexGrid5->Rows(), 2);
+      ASSERT_EQ(qxtest::Grilla(*w, QStringLiteral("MSFlexGrid5"))->Rows(), 2);
       EXPECT_EQ(Info(1), (QStringList{"RX", "ARTICULO RX", vb::Currency::FromDouble(c.vendido).ToInvariantText(),
                                       c.esperado == 22 ? "30" : "10", vb::Currency::FromDouble(c.stock).ToInvariantText(),
                                       vb::Currency::FromDouble(c.pendiente).ToInvariantText(),
                                       vb::Currency::FromDouble(c.esperado).ToInvariantText()}));
     } else {
-      EXPECT_EQ(w->MSFlexGrid5->Rows(), 1) << "no information row";
+      EXPECT_EQ(qxtest::Grilla(*w, QStringLiteral("MSFlexGrid5"))->Rows(), 1) << "no information row";
     }
   }
 }
@@ -773,7 +776,7 @@ class TomaPedidos : public Cargas {};
 
 TEST_P(TomaPedidos, TheToolbarLoadsAFormButTheLocalSuppliersLine) {
   DosLineas();
-  w->SSTab1->setCurrentIndex(0);
+  qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(0);
   w->PoneCampo(QStringLiteral("IDDEPOSITO"), QString());
   puesto.operador.GuionModal(QStringLiteral("FrmFiltrosCarga"), [](QObject* v) {
     auto* f = qobject_cast<voucher::FrmFiltrosCarga*>(v);
@@ -788,8 +791,8 @@ TEST_P(TomaPedidos, TheToolbarLoadsAFormButTheLocalSuppliersLine) {
     f->cmdAceptar->click();
     return f->result();
   });
-  w->TBPedidos_ButtonClick(w->TBPedidos->Buttons(QStringLiteral("TomaPedido")));
-  EXPECT_EQ(w->SSTab1->currentIndex(), 1) << "the articles' tab";
+  w->TBPedidos_ButtonClick(qxtest::Barra(*w, QStringLiteral("TBPedidos"))->Buttons(QStringLiteral("TomaPedido")));
+  EXPECT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->currentIndex(), 1) << "the articles' tab";
   EXPECT_EQ(Lineas(), (QStringList{"1", "3", "4", "5"})) << "article 10 comes from a local supplier: " << Mensajes();
   EXPECT_EQ(Num(3, Col::Cantidad), 12.0);
   EXPECT_EQ(Num(4, Col::Cantidad), 6.0);
@@ -862,7 +865,7 @@ TEST_P(TomaPedidos, FormNumbersOtherThanDigitsAndCommasAreRefused) {
     f->cmdCancelar->click();
     return f->result();
   });
-  w->TBPedidos_ButtonClick(w->TBPedidos->Buttons(QStringLiteral("TomaPedido")));
+  w->TBPedidos_ButtonClick(qxtest::Barra(*w, QStringLiteral("TBPedidos"))->Buttons(QStringLiteral("TomaPedido")));
   EXPECT_TRUE(Lineas().isEmpty());
 }
 

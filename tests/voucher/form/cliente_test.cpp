@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "platform/util/Valores.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
@@ -53,12 +54,12 @@ TEST_P(Cliente, TypingACustomerAndEnterFillsTheHeaderAndMovesOn) {
   EXPECT_EQ(Campo("IDCOND_CPRA_VTA"), QStringLiteral("2"));
   EXPECT_EQ(Campo("Vencimiento"), QStringLiteral("14/02/2024")) << "30 days of the sale condition";
   EXPECT_EQ(Campo("SOLICITANTE"), QStringLiteral("compras@laespiga.com.ar"));
-  EXPECT_TRUE(w->LblDto->isVisibleTo(w.get()));
+  EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("LblDto"))->isVisibleTo(w.get()));
   EXPECT_EQ(w->Comprobante.ClienteAnterior, QStringLiteral("2102"));
-  EXPECT_EQ(w->lblDesc[1]->text(), QStringLiteral("Responsable Inscripto"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblDesc"), 1)->text(), QStringLiteral("Responsable Inscripto"));
   // The entry state: the header is open, and the focus left the account box.
   EXPECT_TRUE(w->Campo(QStringLiteral("IdVendedor"))->isEnabled());
-  EXPECT_NE(QApplication::focusWidget(), w->TXTFIELDS[0]);
+  EXPECT_NE(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << puesto.operador.Mensajes().join(" | ").toStdString();
 }
 
@@ -77,7 +78,7 @@ TEST_P(Cliente, BlockedAccountsAndAccountsOfAnotherSellerAreRefused) {
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(puesto.operador.Ultima().prompt, QStringLiteral("La cuenta 2103 se encuentra BLOQUEADA."));
   EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("Aviso al operador"));
-  EXPECT_EQ(QApplication::focusWidget(), w->TXTFIELDS[0]) << "a refused field keeps the focus";
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)) << "a refused field keeps the focus";
   EXPECT_TRUE(Campo("Nombre").isEmpty());
 
   w->Inicio.VendedorUsuario = QStringLiteral("   1");

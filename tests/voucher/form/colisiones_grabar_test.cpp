@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include "app/lib/ServiciosMaestros.h"
+#include "support/ControlesVentana.h"
 #include "controls/widgets/UtilTql.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/OperadorGuionado.h"
@@ -50,18 +51,18 @@ class ColisionesGrabar : public VentanaDemo {
     ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
     w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
     w->Inicio.AlicIvaGeneral = 21;
-    w->CmbTC->clear();
-    w->CmbTC->addItem(voucher::EntradaTC(QStringLiteral("Nota de Credito"), QStringLiteral("NC")));
-    w->CmbTC->setCurrentIndex(0);
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("NC"),
-                                  w->MSFlexGrid4);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(voucher::EntradaTC(QStringLiteral("Nota de Credito"), QStringLiteral("NC")));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("NC"),
+                                  qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
     w->Inicio.HabilitaGrillaTPV = true;
     w->Inicio.PuedeModificarPrecio = true;
     w->Comprobante.VentasModificaPrecio = true;
     w->resize(1200, 800);
     w->DetalleOn(true);
-    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
+    qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCTodos = true;
     w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("10/03/2026"));
   }
   // Customer 2101, key 0001-00000031 A and two units of article 1 at 100, typed as the operator does.
@@ -71,9 +72,9 @@ class ColisionesGrabar : public VentanaDemo {
   w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
   w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("1"));
   w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("31"));
-  w->SSTab1->setCurrentIndex(1);
+  qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
   QApplication::processEvents();
-  w->VistaMSFlexGrid2->setFocus();
+  qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
   QApplication::processEvents();
   w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, ColArticulos::Codigo);
   for (const char* t : {"1", "2", "100"}) {
@@ -132,7 +133,7 @@ TEST_P(ColisionesGrabar, SixCollisionsEndWithTheMessageAndTheVoucherOnScreenUnsa
                 vb::Trim(w->TextoCampo(QStringLiteral("LETRA"))),
             tomadas.last());
   EXPECT_FALSE(w->Comando.ProcesandoComando);
-  EXPECT_TRUE(w->UtilTql1->GrabarEnabled());
+  EXPECT_TRUE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->GrabarEnabled());
 }
 
 // With the lumber-yard switch a delivery note of the combined type is saved, and on the operator's
@@ -149,13 +150,13 @@ TEST_P(ColisionesGrabar, TheInvoiceOfACombinedDeliveryNoteIsSavedRightAfterIt) {
     }
   } limpia;
   ModGlobal::Estado().Maderera = true;
-  w->CmbTC->clear();
-  w->CmbTC->addItem(voucher::EntradaTC(QStringLiteral("Remito a Facturar"), QStringLiteral("RM-F")));
-  w->CmbTC->addItem(voucher::EntradaTC(QStringLiteral("Factura"), QStringLiteral("FC")));
-  w->CmbTC->setCurrentIndex(0);
-  w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("RM"),
-                                w->MSFlexGrid4);
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(voucher::EntradaTC(QStringLiteral("Remito a Facturar"), QStringLiteral("RM-F")));
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(voucher::EntradaTC(QStringLiteral("Factura"), QStringLiteral("FC")));
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
+  w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("RM"),
+                                qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
   ASSERT_NO_FATAL_FAILURE(Teclea0001_31());
   puesto.operador.Limpiar();
   puesto.operador.SetResponderMsgBox([](const ui::OperadorGuionado::Caja& c) {

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "controls/widgets/UtilTql.h"
 #include "lookup/widgets/Lib_FrmCons3.h"
 #include "lookup/widgets/ListaCombo.h"
@@ -80,18 +81,18 @@ class ComandoGrabar : public qxtest::VentanaDemo {
     w->Comprobante.VentasModificaPrecio = true;
     w->resize(1200, 800);
     w->DetalleOn(true);
-    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
+    qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCTodos = true;
     w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("10/03/2026"));  // after the demo's last voucher
   }
 
   // The only voucher type of the list, and the grids made for it.
   void Tipo(const char* caption, const char* codigo) {
-    w->CmbTC->clear();
-    w->CmbTC->addItem(voucher::EntradaTC(QString::fromLatin1(caption), QString::fromLatin1(codigo)));
-    w->CmbTC->setCurrentIndex(0);
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(),
-                                  QString::fromLatin1(codigo), w->MSFlexGrid4);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(voucher::EntradaTC(QString::fromLatin1(caption), QString::fromLatin1(codigo)));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(),
+                                  QString::fromLatin1(codigo), qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
   }
   // The customer typed into the account box; the voucher's key on the paper point of sale 0001.
   void Cliente(const char* cuenta, const char* numero = "25", const char* letra = "A") {
@@ -100,9 +101,9 @@ class ComandoGrabar : public qxtest::VentanaDemo {
     w->PoneCampo(QStringLiteral("LETRA"), QString::fromLatin1(letra));
     w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("1"));
     w->PoneCampo(QStringLiteral("NUMERO"), QString::fromLatin1(numero));
-    w->SSTab1->setCurrentIndex(1);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QApplication::processEvents();
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     G2().MoverA(G2().Rows() - 1, Col::Codigo);
     puesto.operador.Limpiar();
@@ -189,8 +190,8 @@ void ComandoGrabar::GrabaConF2(const char* caption, const char* tc, bool stock, 
   EXPECT_EQ(falsos.autosave->archivados, QStringList{QString::fromLatin1(tc) + QStringLiteral("_0001-00000031A_")});
   EXPECT_TRUE(G2().TextMatrix(1, Col::Codigo).isEmpty());
   EXPECT_FALSE(w->Comando.ProcesandoComando);
-  EXPECT_TRUE(w->UtilTql1->GrabarEnabled());
-  EXPECT_TRUE(w->KeyPreview);
+  EXPECT_TRUE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->GrabarEnabled());
+  EXPECT_TRUE(w->Comando.KeyPreview);
 }
 
 // Three invoices saved one after the other: the window prepares the same empty voucher after
@@ -324,9 +325,9 @@ TEST_P(ComandoGrabar, ACashInvoiceAcceptedWithoutPaymentMeansIsRefusedAndStaysOn
   EXPECT_EQ(vb::Trim(G2().TextMatrix(1, Col::Codigo)), QStringLiteral("1"));
   EXPECT_TRUE(falsos.autosave->archivados.isEmpty()) << "kept for the next attempt";
   EXPECT_FALSE(w->Comando.ProcesandoComando);
-  EXPECT_TRUE(w->UtilTql1->GrabarEnabled());
-  EXPECT_TRUE(w->SSTab1->isEnabled());
-  EXPECT_TRUE(w->FrmEnc->isEnabled());
+  EXPECT_TRUE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->GrabarEnabled());
+  EXPECT_TRUE(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->isEnabled());
+  EXPECT_TRUE(qxtest::Control<QGroupBox>(*w, QStringLiteral("FrmEnc"))->isEnabled());
 }
 
 // ------------------------------------------------------------------ a second save while one runs
@@ -370,21 +371,21 @@ TEST_P(ComandoGrabar, ALockedBarOnlyShowsTheNotice) {
   Cliente("2101");
   Linea("1", "2", "100");
   alMostrar = [](qxtest::DialogoTotalesFalso& x) { x.aceptar = false; };
-  w->UtilTql1->SetGrabarEnabled(false);
+  qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->SetGrabarEnabled(false);
   Graba();
   QString grabar = QStringLiteral("GRABAR");
   w->UtilTql1_click(grabar);
   EXPECT_EQ(Temporales(), QStringList(2, kProcesando)) << Mensajes();
   EXPECT_EQ(dialogos.Totalizados(), 0);
   EXPECT_FALSE(w->Comando.ProcesandoComando);
-  w->UtilTql1->SetGrabarEnabled(true);
-  w->UtilTql1->SetBarEnabled(false);
+  qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->SetGrabarEnabled(true);
+  qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->SetBarEnabled(false);
   puesto.operador.Limpiar();
   w->UtilTql1_click(grabar);
   EXPECT_EQ(Temporales(), QStringList(1, kProcesando)) << Mensajes();
   EXPECT_EQ(dialogos.Totalizados(), 0);
-  w->UtilTql1->SetBarEnabled(true);
-  w->UtilTql1->SetGrabarEnabled(false);
+  qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->SetBarEnabled(true);
+  qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->SetGrabarEnabled(false);
   ModGlobal::Estado().pAUTOCptes = true;
   puesto.operador.Limpiar();
   w->UtilTql1_click(grabar);
@@ -426,8 +427,8 @@ TEST_P(ComandoGrabar, TheCollectedTotalAgainstTheBilledOne) {
   // A company that sells in several currencies ("UsaMultilesMonedas", read at the session's
   // start), with the currency list as the window's load fills it.
   ModGlobal::Estado().UsaMultiplesMonedas = true;
-  ModGlobal::CargaMonedas(*w->CmbMoneda);
-  ASSERT_GE(w->CmbMoneda->count(), 2);
+  ModGlobal::CargaMonedas(*qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda")));
+  ASSERT_GE(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->count(), 2);
   const struct {
     const char* tc;
     const char* moneda;
@@ -457,10 +458,10 @@ TEST_P(ComandoGrabar, TheCollectedTotalAgainstTheBilledOne) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.tc) + " " + c.moneda + " " + c.cobrado);
-    w->CmbTC->setItemText(0, voucher::EntradaTC(QStringLiteral("Comprobante"), QString::fromLatin1(c.tc)));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setItemText(0, voucher::EntradaTC(QStringLiteral("Comprobante"), QString::fromLatin1(c.tc)));
     // The voucher's currency chosen in the list before any line is entered.
     G3().SetRows(1);
-    w->CmbMoneda->setCurrentIndex(QString::fromLatin1(c.moneda).toInt() - 1);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setCurrentIndex(QString::fromLatin1(c.moneda).toInt() - 1);
     ASSERT_EQ(w->Comprobante.MonedaCpte, QString::fromLatin1(c.moneda));
     w->Totales().mTienePagos = false;  // a new voucher's engine
     Recargo();
@@ -613,13 +614,13 @@ TEST_P(ComandoGrabar, TheClosingPhaseLoadsTheNextBonusBooksAndEndsADoneDebitList
     w->Comando.ProcesandoComando = true;
     w->Comando.GrabandoCpte = true;
     // As after a save: the window holds a new voucher, which may be closed.
-    w->UtilTql1->SetCerrarEnabled(true);
+    qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->SetCerrarEnabled(true);
     if (c.cierra) {
       EXPECT_THROW(w->Fases().CierreGrabar(), ui::FinDelPrograma);
     } else {
       w->Fases().CierreGrabar();
       EXPECT_FALSE(w->Comando.ProcesandoComando);
-      EXPECT_TRUE(w->UtilTql1->GrabarEnabled());
+      EXPECT_TRUE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->GrabarEnabled());
     }
     EXPECT_EQ(bonos.cargas, c.cargas);
     EXPECT_EQ(puesto.terminacion.Veces() - cierres, c.cierra ? 1 : 0) << Mensajes();
@@ -690,7 +691,7 @@ TEST_P(ComandoGrabar, FinalPricesAreTakenApartAroundTheSave) {
   EXPECT_NEAR(importe(Col::Importe).ToDouble(), 1210.0, 0.0002);
   EXPECT_EQ(importe(Col::Total), importe(Col::Importe) * vb::Currency(2) - vb::Currency(20));
   // A delivery note: the VAT alone.
-  w->CmbTC->setItemText(0, voucher::EntradaTC(QStringLiteral("Remito"), QStringLiteral("RM")));
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setItemText(0, voucher::EntradaTC(QStringLiteral("Remito"), QStringLiteral("RM")));
   fila("1210", "10");
   w->Fases().ConviertePreciosFinales(true);
   EXPECT_EQ(importe(Col::Importe), vb::Currency(1000));

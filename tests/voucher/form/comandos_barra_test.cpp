@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "common/forms/widgets/MsgBoxTemporal.h"
+#include "support/ControlesVentana.h"
 #include "controls/widgets/UtilTql.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/widgets/SSTab.h"
@@ -77,8 +78,8 @@ class ComandosBarra : public qxtest::CargaDemo {
   }
   void Listo() {
     EXPECT_FALSE(w->Comando.ProcesandoComando);
-    EXPECT_TRUE(w->UtilTql1->GrabarEnabled());
-    EXPECT_TRUE(w->KeyPreview);
+    EXPECT_TRUE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->GrabarEnabled());
+    EXPECT_TRUE(w->Comando.KeyPreview);
   }
 
   std::shared_ptr<AutosaveQueFalla> autosave = std::make_shared<AutosaveQueFalla>();
@@ -149,7 +150,7 @@ TEST_P(ComandosBarra, NoPasswordForADeliveryNoteOrAVoucherOfNoAmount) {
   Comando("CANCELAR");
   EXPECT_EQ(puesto.operador.Mensajes(), QStringList{kAbandonar});
   w->Totales().mTotal = vb::Currency(1250);
-  w->CmbTC->setItemText(0, voucher::EntradaTC(QStringLiteral("Remito"), QStringLiteral("RM")));
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setItemText(0, voucher::EntradaTC(QStringLiteral("Remito"), QStringLiteral("RM")));
   puesto.operador.Limpiar();
   puesto.operador.ResponderMsgBox(ui::vbNo, kAbandonar);
   Comando("CANCELAR");
@@ -160,16 +161,16 @@ TEST_P(ComandosBarra, NoPasswordForADeliveryNoteOrAVoucherOfNoAmount) {
 // The print and share items set buttons 1 and 5 of the print toolbar; a tag of no command only
 // runs the end step.
 TEST_P(ComandosBarra, ThePrintAndShareItemsAndAnUnknownTag) {
-  w->UtilTql1->SetImpresoraChecked(true);
+  qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->SetImpresoraChecked(true);
   Comando("Impresora");
-  EXPECT_EQ(w->TbarImp->Buttons(1).Value(), 1);
-  w->UtilTql1->SetImpresoraChecked(false);
+  EXPECT_EQ(qxtest::Barra(*w, QStringLiteral("TbarImp"))->Buttons(1).Value(), 1);
+  qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->SetImpresoraChecked(false);
   Comando("IMPRESORA");
-  EXPECT_EQ(w->TbarImp->Buttons(1).Value(), 0);
-  w->UtilTql1->SetCompartirCheckable(true);
-  w->UtilTql1->SetCompartirChecked(true);
+  EXPECT_EQ(qxtest::Barra(*w, QStringLiteral("TbarImp"))->Buttons(1).Value(), 0);
+  qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->SetCompartirCheckable(true);
+  qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->SetCompartirChecked(true);
   Comando("compartir");
-  EXPECT_EQ(w->TbarImp->Buttons(5).Value(), 1);
+  EXPECT_EQ(qxtest::Barra(*w, QStringLiteral("TbarImp"))->Buttons(5).Value(), 1);
   w->HabilitaGrabar(false);
   Comando("REPORTE");
   EXPECT_TRUE(LineaEnPantalla());

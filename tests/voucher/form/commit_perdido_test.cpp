@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "support/ProxyCorte.h"
+#include "support/ControlesVentana.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/DemoAMano.h"
 
@@ -124,7 +125,7 @@ TEST_P(CommitPerdido, ElCommitSinRespuestaQuedaGrabadoUnaVez) {
       // and a second F2 stores nothing.
       EXPECT_TRUE(w->MSFlexGrid2->TextMatrix(1, ColArticulos::Codigo).trimmed().isEmpty()) << Visto();
       puesto.operador.Limpiar();
-      Clic(w->VistaMSFlexGrid2);
+      Clic(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")));
       PulsaGrabar(v.medio);
       Movio(v, antes, Lee(v, factura), 1);
       puesto.operador.Limpiar();
@@ -164,7 +165,7 @@ TEST_P(CommitPerdido, ElCommitQueNoSePuedeComprobarSeCompruebaEnElSiguienteF2) {
   for (int i = 0; i < 100 && Cuenta(guardada) != 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(200));
   ASSERT_EQ(Cuenta(guardada), 1);
 
-  Clic(w->VistaMSFlexGrid2);
+  Clic(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")));
   PulsaGrabar(v.medio);
   EXPECT_TRUE(Dicho("QUEDO GRABADO")) << Visto();
   EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Visto();
@@ -201,7 +202,7 @@ TEST_P(CommitPerdido, ElCorteAntesDelCommitNoGuardaNadaYF2LoGuardaUnaVez) {
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, ColArticulos::Codigo).trimmed().toStdString(), "1");
     puesto.operador.Limpiar();
 
-    Clic(w->VistaMSFlexGrid2);
+    Clic(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")));
     ASSERT_NO_FATAL_FAILURE(Graba(v.medio));
     Movio(v, antes, Lee(v, factura), 1);
   }

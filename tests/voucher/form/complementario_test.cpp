@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include "controls/widgets/UtilTql.h"
+#include "support/ControlesVentana.h"
 #include "app/lib/ServiciosMaestros.h"
 #include "data/DB_Dll.h"
 #include "platform/ui/MsgBox.h"
@@ -60,7 +61,7 @@ class TrasGrabar : public VentanaDemo {
     falsos = RegistraServiciosFalsos();
     for (const char* tipo : {"Remito|RM", "Factura y Remito|FC-R", "Remito a Facturar|RM-F", "Factura Electronica|EFC"}) {
       const QStringList p = QString::fromLatin1(tipo).split(QLatin1Char('|'));
-      w->CmbTC->addItem(voucher::EntradaTipo(p[0], p[1]));
+      qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(voucher::EntradaTipo(p[0], p[1]));
     }
     InicializaGrillas();
     EscribeCuenta(QStringLiteral("1002"));
@@ -75,16 +76,16 @@ class TrasGrabar : public VentanaDemo {
     VentanaDemo::TearDown();
   }
   void Tipo(const char* codigo) {
-    for (int i = 0; i < w->CmbTC->count(); ++i) {
-      if (voucher::CodigoDeEntrada(w->CmbTC->itemText(i)) == QLatin1String(codigo)) {
-        w->CmbTC->setCurrentIndex(i);
+    for (int i = 0; i < qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(); ++i) {
+      if (voucher::CodigoDeEntrada(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->itemText(i)) == QLatin1String(codigo)) {
+        qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(i);
         puesto.operador.Limpiar();
         return;
       }
     }
     FAIL() << "no type " << codigo;
   }
-  QString Codigo() const { return voucher::CodigoDeEntrada(w->CmbTC->currentText()); }
+  QString Codigo() const { return voucher::CodigoDeEntrada(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentText()); }
   QString ClaveHeader() const { return Campo("SUCURSAL") + QLatin1Char(' ') + Campo("NUMERO") + Campo("LETRA"); }
   std::vector<OperadorGuionado::Caja> Temporales() const {
     return puesto.operador.Mostradas(OperadorGuionado::Tipo::MensajeTemporal);
@@ -201,7 +202,7 @@ TEST_P(TrasGrabar, ADeliveryNoteOfTheInvoiceKeepsItsLinesAndTakesTheTransport) {
   Tipo("FC-R");
   w->MSFlexGrid2->SetTextMatrix(1, 0, QStringLiteral("8"));
   w->MSFlexGrid2->SetTextMatrix(1, 8, QStringLiteral("3"));
-  w->TbarImp->Buttons(1).SetValue(1);
+  qxtest::Barra(*w, QStringLiteral("TbarImp"))->Buttons(1).SetValue(1);
   w->Totales().mTotalCobrado = vb::Currency(100);
   w->Totales().mTienePagos = true;
   // The transport of the delivery note stored under the identifier, when it names one.
@@ -215,13 +216,13 @@ TEST_P(TrasGrabar, ADeliveryNoteOfTheInvoiceKeepsItsLinesAndTakesTheTransport) {
   EXPECT_EQ(Campo("AP_NUMERO"), QStringLiteral("00000077"));
   EXPECT_EQ(Campo("AP_LETRA"), QStringLiteral("A"));
   EXPECT_EQ(Campo("CONCEPTO"), QStringLiteral("Fac.000100000077A"));
-  EXPECT_EQ(w->lblTC->text(), QStringLiteral("FC"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("FC"));
   EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 8), QStringLiteral("3"));
   EXPECT_EQ(w->Cabecera.LugarEntrega, QStringLiteral("EXPRESO SUR - RUTA 3 KM 40"));
   EXPECT_EQ(w->Totales().mTotalCobrado, vb::Currency());
   EXPECT_FALSE(w->Totales().mTienePagos);
-  EXPECT_EQ(w->TbarImp->Buttons(1).Value(), 1);
-  EXPECT_TRUE(w->UtilTql1->ImpresoraChecked());
+  EXPECT_EQ(qxtest::Barra(*w, QStringLiteral("TbarImp"))->Buttons(1).Value(), 1);
+  EXPECT_TRUE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->ImpresoraChecked());
   // The companion's own type makes no third voucher.
   CorridaGrabar corrida;
   EXPECT_EQ(w->Fases().TrasGrabacion(corrida), PasoGrabar::Posterior);
@@ -245,7 +246,7 @@ TEST_P(TrasGrabar, WithTheLumberYardSwitchAnInvoiceIsMadeOfTheDeliveryNoteAndPri
   ASSERT_TRUE(w->Fases().PreparaComplementario(QStringLiteral("000100000001R"))) << Mensajes();
   EXPECT_EQ(puesto.operador.Mostradas()[0].prompt, QStringLiteral("Se genera la Factura del Remito 000100000001R\r\n-Confirma..."));
   EXPECT_EQ(Codigo(), QStringLiteral("FC"));
-  EXPECT_EQ(w->lblTC->text(), QStringLiteral("RM"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("RM"));
   EXPECT_EQ(Campo("CONCEPTO"), QStringLiteral("Fac.000100000001R"));
   EXPECT_EQ(Campo("AP_NUMERO"), QStringLiteral("00000001"));
   EXPECT_EQ(Campo("AP_LETRA"), QStringLiteral("R"));

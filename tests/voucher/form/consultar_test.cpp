@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "data/DB_Dll.h"
 #include "lookup/Lib_ClsCons3.h"
 #include "lookup/widgets/Lib_FrmCons3.h"
@@ -87,7 +88,7 @@ class Consultar : public qxtest::VentanaDemo {
     ASSERT_NE(campo, nullptr) << dataField;
     campo->setFocus();
     QApplication::processEvents();
-    ASSERT_EQ(w->CampoActual, campo) << dataField << " did not take the focus";
+    ASSERT_EQ(w->focusWidget(), campo) << dataField << " did not take the focus";
     // The release goes to the lookup dialog that the press opened.
     QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
     QApplication::sendEvent(campo, &pulsa);
@@ -108,7 +109,7 @@ TEST_P(Consultar, F5OnTheAccountChoosesACustomerThatIsWrittenBackAndValidated) {
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
   EXPECT_EQ(Campo("Nombre"), QStringLiteral("PANADERIA LA ESPIGA S.R.L."));
   EXPECT_FALSE(w->Comprobante.ErrorValidacion);
-  EXPECT_NE(QApplication::focusWidget(), w->TXTFIELDS[0]) << "validated and moved on as after Enter";
+  EXPECT_NE(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)) << "validated and moved on as after Enter";
 
   // Closed without a choice: nothing written, nothing validated.
   elegir.clear();
@@ -156,14 +157,14 @@ TEST_P(Consultar, TheHeaderCodeLookupsWriteTheChosenCodeAndValidateIt) {
     QLineEdit* campo = w->Campo(QString::fromLatin1(c.campo));
     ASSERT_NE(campo, nullptr);
     campo->setText(QStringLiteral("X"));
-    w->CampoActual = campo;
+    qxtest::Enfoca(campo);
     w->CmdConsultar();
     ASSERT_EQ(consultas.size(), 1);
     EXPECT_THAT(consultas[0].toUpper().toStdString(), ::testing::HasSubstr(QString::fromLatin1(c.enLaConsulta).toUpper().toStdString()));
     EXPECT_EQ(campo->text(), QString::fromLatin1(c.elegido)) << "written back trimmed";
     EXPECT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(" | ").toStdString();
   }
-  EXPECT_EQ(w->LblClase->text(), QStringLiteral("GREMIO")) << "the class's name";
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblClase"))->text(), QStringLiteral("GREMIO")) << "the class's name";
 }
 
 TEST_P(Consultar, TheImputationAccountBringsItsDescriptionAndACancelEmptiesTheCode) {
@@ -171,22 +172,22 @@ TEST_P(Consultar, TheImputationAccountBringsItsDescriptionAndACancelEmptiesTheCo
   QLineEdit* imputacion = w->Campo(QStringLiteral("CodigoImputacion"));
   ASSERT_NE(imputacion, nullptr);
   elegir = QStringLiteral("4.1.01");
-  w->CampoActual = imputacion;
+  qxtest::Enfoca(imputacion);
   w->CmdConsultar();
   ASSERT_EQ(consultas.size(), 1);
   EXPECT_THAT(consultas[0].toStdString(), ::testing::HasSubstr("TITULO = 0"));
   EXPECT_EQ(imputacion->text(), QStringLiteral("4.1.01"));
-  EXPECT_EQ(w->LblImputacion->text(), QStringLiteral("INGRESOS VARIOS"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblImputacion"))->text(), QStringLiteral("INGRESOS VARIOS"));
   EXPECT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(" | ").toStdString();
 
   // A heading, a customer and a payment-medium account are not offered.
   for (const char* fuera : {"1.3", "2102", "1.1.01"}) {
     elegir = QString::fromLatin1(fuera);
     imputacion->setText(QStringLiteral("4.1.01"));
-    w->CampoActual = imputacion;  // the validation moved the focus on
+    qxtest::Enfoca(imputacion);  // the validation moved the focus on
     w->CmdConsultar();
     EXPECT_TRUE(imputacion->text().isEmpty()) << fuera << " was offered";
-    EXPECT_EQ(w->LblImputacion->text(), QStringLiteral("INGRESOS VARIOS")) << "the description stays after a cancel";
+    EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblImputacion"))->text(), QStringLiteral("INGRESOS VARIOS")) << "the description stays after a cancel";
   }
 }
 
@@ -194,7 +195,7 @@ TEST_P(Consultar, TheAppliedVoucherIsCutIntoItsFieldsAndTheWorkOrderGoesToTheAdd
   EscribeCuenta(QStringLiteral("2102"));
   idComprobante = QStringLiteral("000300001234B");
   QLineEdit* numero = w->Campo(QStringLiteral("AP_NUMERO"));
-  w->CampoActual = numero;
+  qxtest::Enfoca(numero);
   w->CmdConsultar();
   EXPECT_EQ(pedidosComprobante, QStringList{QStringLiteral("FC|CUENTA = '2102'")});
   EXPECT_EQ(Campo("AP_SUCURSAL"), QStringLiteral("0003"));
@@ -204,7 +205,7 @@ TEST_P(Consultar, TheAppliedVoucherIsCutIntoItsFieldsAndTheWorkOrderGoesToTheAdd
 
   // Nothing chosen: the three fields are emptied.
   idComprobante.clear();
-  w->CampoActual = numero;
+  qxtest::Enfoca(numero);
   w->CmdConsultar();
   EXPECT_TRUE(Campo("AP_SUCURSAL").isEmpty());
   EXPECT_TRUE(Campo("AP_NUMERO").isEmpty());
@@ -212,7 +213,7 @@ TEST_P(Consultar, TheAppliedVoucherIsCutIntoItsFieldsAndTheWorkOrderGoesToTheAdd
 
   pedidosComprobante.clear();
   idComprobante = QStringLiteral("000100000077X");
-  w->CampoActual = w->Campo(QStringLiteral("ADICIONALDMD"));
+  qxtest::Enfoca(w->Campo(QStringLiteral("ADICIONALDMD")));
   w->CmdConsultar();
   EXPECT_EQ(pedidosComprobante, QStringList{QStringLiteral("OT|CUENTA = '2102'")});
   EXPECT_EQ(Campo("ADICIONALDMD"), QStringLiteral("000100000077X"));
@@ -222,14 +223,14 @@ TEST_P(Consultar, AVoucherFromPendingVouchersLocksTheDepositAndThePriceListByCon
   EscribeCuenta(QStringLiteral("2102"));
   elegir = QStringLiteral("1");
   w->Comprobante.CargadoDesdeOrigen = true;
-  w->CampoActual = w->Campo(QStringLiteral("IDDEPOSITO"));
+  qxtest::Enfoca(w->Campo(QStringLiteral("IDDEPOSITO")));
   w->CmdConsultar();
   EXPECT_TRUE(consultas.isEmpty()) << "no deposit lookup";
 
   base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
                                 "VALUES ('DATOS', 'ModificaFaturaDeOT', 'NO', '', 0)"));
   session::EstadoConfiguracion::Actual().Cache.Vaciar();
-  w->CampoActual = w->Campo(QStringLiteral("IDLISTA"));
+  qxtest::Enfoca(w->Campo(QStringLiteral("IDLISTA")));
   w->CmdConsultar();
   EXPECT_TRUE(consultas.isEmpty()) << "no list lookup while the key says NO";
   EXPECT_TRUE(w->Comprobante.CargadoDesdeOrigen);
@@ -239,7 +240,7 @@ TEST_P(Consultar, AVoucherFromPendingVouchersLocksTheDepositAndThePriceListByCon
   w->CmdConsultar();
   EXPECT_EQ(consultas.size(), 1);
   EXPECT_FALSE(w->Comprobante.CargadoDesdeOrigen) << "unlocked for the rest of the voucher";
-  w->CampoActual = w->Campo(QStringLiteral("IDDEPOSITO"));
+  qxtest::Enfoca(w->Campo(QStringLiteral("IDDEPOSITO")));
   w->CmdConsultar();
   EXPECT_EQ(consultas.size(), 2) << "the deposit lookup opens again";
 }
@@ -247,19 +248,19 @@ TEST_P(Consultar, AVoucherFromPendingVouchersLocksTheDepositAndThePriceListByCon
 TEST_P(Consultar, TheMotiveOfAPurchaseSideTypeAndTheDateAndAFieldWithoutKey) {
   EscribeCuenta(QStringLiteral("2102"));
   w->Inicio.TablasCuenta[1] = QStringLiteral("V_TA_MotivoCpra");
-  w->CampoActual = w->Campo(QStringLiteral("IdMotivoVta"));
+  qxtest::Enfoca(w->Campo(QStringLiteral("IdMotivoVta")));
   w->CmdConsultar();
   ASSERT_EQ(consultas.size(), 1);
   EXPECT_THAT(consultas[0].toUpper().toStdString(), ::testing::HasSubstr("V_TA_MOTIVOCPRA"));
 
   puesto.operador.ResponderInputBox(QStringLiteral("20/01/2024"), QStringLiteral("fecha"));
-  w->CampoActual = w->Campo(QStringLiteral("Vencimiento"));
+  qxtest::Enfoca(w->Campo(QStringLiteral("Vencimiento")));
   w->CmdConsultar();
   EXPECT_EQ(Campo("Vencimiento"), QStringLiteral("20/01/2024"));
 
   consultas.clear();
   const QString domicilio = Campo("DOMICILIO");
-  w->CampoActual = w->Campo(QStringLiteral("DOMICILIO"));
+  qxtest::Enfoca(w->Campo(QStringLiteral("DOMICILIO")));
   w->CmdConsultar();
   EXPECT_TRUE(consultas.isEmpty());
   EXPECT_EQ(Campo("DOMICILIO"), domicilio);
@@ -268,10 +269,10 @@ TEST_P(Consultar, TheMotiveOfAPurchaseSideTypeAndTheDateAndAFieldWithoutKey) {
 TEST_P(Consultar, OrdersToAnotherUnitChooseTheUnitAndTakeTheDistributionCentreAccount) {
   w->Inicio.EsSoloNotasPedidoCD = true;
   w->Comprobante.CuentaCtroDist = QStringLiteral(" 2102 ");
-  w->CmbTC->clear();
-  w->CmbTC->addItem(QStringLiteral("Nota de pedido") + QString(30, QLatin1Char(' ')) + QStringLiteral("NP"));
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Nota de pedido") + QString(30, QLatin1Char(' ')) + QStringLiteral("NP"));
   elegir = QStringLiteral("1");
-  w->CampoActual = w->TXTFIELDS[0];
+  qxtest::Enfoca(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
   w->CmdConsultar();
   ASSERT_EQ(consultas.size(), 1);
   EXPECT_THAT(consultas[0].toUpper().toStdString(), ::testing::HasSubstr("V_TA_UNIDADNEGOCIO"));
@@ -294,7 +295,7 @@ TEST_P(Consultar, ASparePartsShipmentGoesToTheTechniciansSupplierAccount) {
   Mascaras();
   w->Inicio.EsEnvioRepuesto = true;
   elegir = QStringLiteral("PEDRO SIN PROVEEDOR");
-  w->CampoActual = w->TXTFIELDS[0];
+  qxtest::Enfoca(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
   w->CmdConsultar();
   ASSERT_EQ(consultas.size(), 1);
   EXPECT_THAT(consultas[0].toUpper().toStdString(), ::testing::HasSubstr("V_TA_TECNICOS"));
@@ -302,7 +303,7 @@ TEST_P(Consultar, ASparePartsShipmentGoesToTheTechniciansSupplierAccount) {
   EXPECT_TRUE(Campo("CUENTA").isEmpty());
 
   elegir = QStringLiteral("JUAN TECNICO");
-  w->CampoActual = w->TXTFIELDS[0];
+  qxtest::Enfoca(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
   w->CmdConsultar();
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
   EXPECT_EQ(Campo("Nombre"), QStringLiteral("PANADERIA LA ESPIGA S.R.L.")) << "validated once, through the write-back";
@@ -312,9 +313,9 @@ TEST_P(Consultar, WithTheSearchAsYouTypeLookupTheTypedTextNarrowsTheCustomers) {
   Mascaras();
   session::EstadoConfiguracion::Actual().UsaConsultaLike = true;
   w->Inicio.VendedorUsuario = QStringLiteral("   1");
-  w->TXTFIELDS[0]->setText(QStringLiteral("ESPIGA"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("ESPIGA"));
   elegir = QStringLiteral("2102");
-  w->CampoActual = w->TXTFIELDS[0];
+  qxtest::Enfoca(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
   w->CmdConsultar();
   ASSERT_EQ(consultas.size(), 1);
   EXPECT_THAT(consultas[0].toStdString(), ::testing::HasSubstr("ESPIGA"));
@@ -324,20 +325,20 @@ TEST_P(Consultar, WithTheSearchAsYouTypeLookupTheTypedTextNarrowsTheCustomers) {
 }
 
 TEST_P(Consultar, F5InTheOpenCodeSearchListTakesItsTextIntoTheFieldAndOpensTheLookup) {
-  QLineEdit* cuenta = w->TXTFIELDS[0];
+  QLineEdit* cuenta = qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0);
   cuenta->setFocus();
   QApplication::processEvents();
   cuenta->clear();
   Tecla(cuenta, Qt::Key_E, QStringLiteral("E"));
   QApplication::processEvents();
-  ASSERT_TRUE(w->BusquedaCodigo1->Visible());
+  ASSERT_TRUE(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo1"))->Visible());
   QWidget* lista = QApplication::focusWidget();
   ASSERT_NE(lista, cuenta) << "the list took the typing";
   elegir = QStringLiteral("2102");
   QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
   QApplication::sendEvent(lista, &pulsa);
   QApplication::processEvents();
-  EXPECT_FALSE(w->BusquedaCodigo1->Visible());
+  EXPECT_FALSE(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo1"))->Visible());
   ASSERT_EQ(consultas.size(), 1);
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
   EXPECT_EQ(Campo("Nombre"), QStringLiteral("PANADERIA LA ESPIGA S.R.L."));

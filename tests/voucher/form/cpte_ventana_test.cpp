@@ -13,6 +13,7 @@
 #include <QLineEdit>
 
 #include "common/forms/widgets/MsgBoxTemporal.h"
+#include "support/ControlesVentana.h"
 #include "controls/widgets/UtilTql.h"
 #include "data/DB_Dll.h"
 #include "platform/shell/Shell.h"
@@ -79,7 +80,7 @@ class Ventana : public ::testing::TestWithParam<qxtest::Motor> {
     for (const auto& [caption, codigo] : std::initializer_list<std::pair<const char*, const char*>>{
              {"Factura", "FC"}, {"Nota de Credito", "NC"}, {"Nota de Debito", "ND"}, {"Remito", "RM"},
              {"Nota de Pedido", "NP"}}) {
-      w.CmbTC->addItem(voucher::EntradaTipo(QString::fromLatin1(caption), QString::fromLatin1(codigo)));
+      qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->addItem(voucher::EntradaTipo(QString::fromLatin1(caption), QString::fromLatin1(codigo)));
     }
   }
   void Muestra() {
@@ -95,7 +96,7 @@ class Ventana : public ::testing::TestWithParam<qxtest::Motor> {
   }
   QString Campo(const char* dataField) const { return w.CampoEncabezado(QString::fromLatin1(dataField))->text(); }
   QString Titulo(const char* dataField) const {
-    for (QLabel* l : w.lblTitulo) {
+    for (QLabel* l : qxtest::Arreglo<QLabel>(w, QStringLiteral("lblTitulo"))) {
       if (l->property("DataField").toString() == QLatin1String(dataField)) return l->text();
     }
     return QString();
@@ -122,28 +123,28 @@ TEST_P(Ventana, TheInitialisationLeavesAnEmptyVoucherInTheSelectionState) {
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("C")) << "the customers' title prefills the account";
   EXPECT_EQ(Campo("FECHA").size(), 10);
   // Selection state: only the account is open, the bar offers NUEVO and CERRAR.
-  EXPECT_TRUE(w.TXTFIELDS[0]->isEnabled());
+  EXPECT_TRUE(qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 0)->isEnabled());
   EXPECT_FALSE(w.CampoEncabezado(QStringLiteral("Nombre"))->isEnabled());
-  EXPECT_TRUE(w.UtilTql1->NuevoEnabled());
-  EXPECT_TRUE(w.UtilTql1->CerrarEnabled());
-  EXPECT_FALSE(w.UtilTql1->GrabarEnabled());
-  EXPECT_FALSE(w.UtilTql1->CancelarEnabled());
-  EXPECT_FALSE(w.FrmDetalle->isEnabled());
+  EXPECT_TRUE(qxtest::Control<controls::UtilTql>(w, QStringLiteral("UtilTql1"))->NuevoEnabled());
+  EXPECT_TRUE(qxtest::Control<controls::UtilTql>(w, QStringLiteral("UtilTql1"))->CerrarEnabled());
+  EXPECT_FALSE(qxtest::Control<controls::UtilTql>(w, QStringLiteral("UtilTql1"))->GrabarEnabled());
+  EXPECT_FALSE(qxtest::Control<controls::UtilTql>(w, QStringLiteral("UtilTql1"))->CancelarEnabled());
+  EXPECT_FALSE(qxtest::Control<QFrame>(w, QStringLiteral("FrmDetalle"))->isEnabled());
   // The tabs keep their default captions in proper case, the counters start at zero.
-  EXPECT_EQ(w.SSTab1->TabCaption(1), QStringLiteral("Detalle De Articulos"));
-  EXPECT_EQ(w.lblEncabezadoTAB[1]->text(), QStringLiteral("Detalle De Articulos"));
+  EXPECT_EQ(qxtest::Control<ui::SSTab>(w, QStringLiteral("SSTab1"))->TabCaption(1), QStringLiteral("Detalle De Articulos"));
+  EXPECT_EQ(qxtest::Control<QLabel>(w, QStringLiteral("lblEncabezadoTAB"), 1)->text(), QStringLiteral("Detalle De Articulos"));
   // The service status is asked once, reusing a check of up to 300 seconds.
   EXPECT_EQ(falsos.arca->verificaciones, 1);
   EXPECT_EQ(falsos.arca->ultimoMaximo, 300);
   EXPECT_EQ(falsos.arca->ultimoForzar, 0);
-  EXPECT_EQ(w.LblEstadoARCA->text(), QStringLiteral("ARCA OK"));
+  EXPECT_EQ(qxtest::Control<QLabel>(w, QStringLiteral("LblEstadoARCA"))->text(), QStringLiteral("ARCA OK"));
 
   // Entry state: the header opens, the bar offers GRABAR and CANCELAR.
   w.DetalleOn(true);
   EXPECT_TRUE(w.CampoEncabezado(QStringLiteral("Nombre"))->isEnabled());
-  EXPECT_TRUE(w.UtilTql1->GrabarEnabled());
-  EXPECT_FALSE(w.UtilTql1->CerrarEnabled());
-  EXPECT_TRUE(w.FrmDetalle->isEnabled());
+  EXPECT_TRUE(qxtest::Control<controls::UtilTql>(w, QStringLiteral("UtilTql1"))->GrabarEnabled());
+  EXPECT_FALSE(qxtest::Control<controls::UtilTql>(w, QStringLiteral("UtilTql1"))->CerrarEnabled());
+  EXPECT_TRUE(qxtest::Control<QFrame>(w, QStringLiteral("FrmDetalle"))->isEnabled());
 }
 
 // Under the automatic-invoicing executable the service status is not asked again: the label says
@@ -154,22 +155,22 @@ TEST_P(Ventana, TheAutomaticInvoicingBuildSkipsTheServiceCheck) {
   ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_FACTURACIONAUTOMATICA");
   w.Inicializa();
   EXPECT_EQ(falsos.arca->verificaciones, 0);
-  EXPECT_EQ(w.LblEstadoARCA->text(), QStringLiteral("ARCA verificado por Fact. Automatica"));
+  EXPECT_EQ(qxtest::Control<QLabel>(w, QStringLiteral("LblEstadoARCA"))->text(), QStringLiteral("ARCA verificado por Fact. Automatica"));
   ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
   w.Inicializa();
   EXPECT_EQ(falsos.arca->verificaciones, 1);
-  EXPECT_EQ(w.LblEstadoARCA->text(), QStringLiteral("ARCA OK"));
+  EXPECT_EQ(qxtest::Control<QLabel>(w, QStringLiteral("LblEstadoARCA"))->text(), QStringLiteral("ARCA OK"));
 }
 
 // Walking the list with the keys: each type gets its header rules and its number.
 TEST_P(Ventana, WalkingEveryTypeWithTheKeysAppliesItsRulesAndNumbersItFromItsBook) {
   QX_BASE_TEMPORAL(base, GetParam(), Definicion());
   Abre(*base);
-  w.CmbTC->setCurrentIndex(0);
+  qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
   w.Inicializa();
   Muestra();
-  w.CmbTC->setFocus();
-  ASSERT_TRUE(w.CmbTC->hasFocus());
+  qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->setFocus();
+  ASSERT_TRUE(qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->hasFocus());
   struct Paso {
     const char* tipo;
     const char* sucursal;
@@ -192,23 +193,23 @@ TEST_P(Ventana, WalkingEveryTypeWithTheKeysAppliesItsRulesAndNumbersItFromItsBoo
   EXPECT_EQ(Titulo("Aplicacion"), QStringLiteral("Cpte Asoc."));
   for (const Paso& p : pasos) {
     SCOPED_TRACE(p.tipo);
-    Tecla(w.CmbTC, Qt::Key_Down);
+    Tecla(qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC")), Qt::Key_Down);
     EXPECT_EQ(w.FNTC(), QString::fromLatin1(p.tipo));
     EXPECT_EQ(Campo("SUCURSAL"), QString::fromLatin1(p.sucursal));
     EXPECT_EQ(Campo("NUMERO"), QString::fromLatin1(p.numero));
     EXPECT_EQ(Campo("LETRA"), QString::fromLatin1(p.letra));
     EXPECT_EQ(Titulo("Aplicacion"), QString::fromLatin1(p.aplicacion));
-    EXPECT_EQ(w.TBPedidos->Buttons(QStringLiteral("TomaPedido")).Enabled(), p.tomaPedido);
+    EXPECT_EQ(qxtest::Barra(w, QStringLiteral("TBPedidos"))->Buttons(QStringLiteral("TomaPedido")).Enabled(), p.tomaPedido);
     EXPECT_THAT(w.windowTitle().toStdString(), ::testing::StartsWith("Carga de Comprobantes"));
   }
   // Delete steps back; a letter does nothing; Enter lands in the account with its text selected.
-  Tecla(w.CmbTC, Qt::Key_Delete);
+  Tecla(qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC")), Qt::Key_Delete);
   EXPECT_EQ(w.FNTC(), QStringLiteral("RM"));
-  Tecla(w.CmbTC, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  Tecla(qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC")), Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
   EXPECT_EQ(w.FNTC(), QStringLiteral("RM"));
-  Tecla(w.CmbTC, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  EXPECT_TRUE(w.TXTFIELDS[0]->hasFocus());
-  EXPECT_EQ(w.TXTFIELDS[0]->selectedText(), QStringLiteral("C"));
+  Tecla(qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC")), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_TRUE(qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 0)->hasFocus());
+  EXPECT_EQ(qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 0)->selectedText(), QStringLiteral("C"));
 }
 
 TEST_P(Ventana, AUsedUpBookIsToldAndAnotherBookOfTheUnitIsPreferred) {
@@ -217,11 +218,11 @@ TEST_P(Ventana, AUsedUpBookIsToldAndAnotherBookOfTheUnitIsPreferred) {
                                QStringLiteral("UPDATE V_TA_CPTE SET B_ULTIMO_NRO = 99999999 WHERE CODIGO = 'NC'")}));
   Abre(*base);
   w.Inicializa();
-  w.CmbTC->setCurrentIndex(2);  // ND: the unit's own book comes first
+  qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->setCurrentIndex(2);  // ND: the unit's own book comes first
   EXPECT_EQ(Campo("SUCURSAL"), QStringLiteral("0008"));
   EXPECT_EQ(Campo("NUMERO"), QStringLiteral("00000030"));
   puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Todos los talonarios del comprobante NC"));
-  w.CmbTC->setCurrentIndex(1);
+  qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->setCurrentIndex(1);
   EXPECT_EQ(puesto.operador.Pendientes(), 0);
 }
 
@@ -237,17 +238,17 @@ TEST_P(Ventana, TheCreditNotePasswordIsAskedOnceAndAWrongOneGoesBackToTheInvoice
     return 1;
   });
   puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("CLAVE INCORRECTA"));
-  w.CmbTC->setCurrentIndex(1);
+  qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->setCurrentIndex(1);
   EXPECT_EQ(w.FNTC(), QStringLiteral("FC")) << "a wrong password goes back to the invoice";
   EXPECT_TRUE(w.Comprobante.ClaveNCAceptada.isEmpty());
 
   tecleo = QStringLiteral("  secreta ");
-  w.CmbTC->setCurrentIndex(1);
+  qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->setCurrentIndex(1);
   EXPECT_EQ(w.FNTC(), QStringLiteral("NC"));
   EXPECT_EQ(Campo("NUMERO"), QStringLiteral("00000012"));
   const size_t mostradas = puesto.operador.Mostradas().size();
-  w.CmbTC->setCurrentIndex(0);
-  w.CmbTC->setCurrentIndex(1);
+  qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
+  qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->setCurrentIndex(1);
   EXPECT_EQ(puesto.operador.Mostradas().size(), mostradas) << "asked once per voucher";
   w.Inicializa();
   EXPECT_TRUE(w.Comprobante.ClaveNCAceptada.isEmpty()) << "a new voucher asks again";
@@ -260,19 +261,19 @@ TEST_P(Ventana, F1OpensOnlyWebAddresses) {
   shell::Services::Actual().SetOpener(abridor);
   w.Inicializa();
   Muestra();
-  w.TXTFIELDS[0]->setFocus();
+  qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 0)->setFocus();
   puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("no es una direccion web"));
-  Tecla(w.TXTFIELDS[0], Qt::Key_F1);
+  Tecla(qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 0), Qt::Key_F1);
   EXPECT_TRUE(abridor->opened.empty());
   EXPECT_EQ(puesto.operador.Pendientes(), 0);
 
   base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'https://ayuda.example/ventas' WHERE CLAVE = 'URL_AYUDA_VENTAS'"));
   ModGlobal::CfgCacheInvalidar(QStringLiteral("URL_AYUDA_VENTAS"), QStringLiteral("DATOS"));
-  const QString antes = w.TXTFIELDS[0]->text();
-  Tecla(w.TXTFIELDS[0], Qt::Key_F1);
+  const QString antes = qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 0)->text();
+  Tecla(qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 0), Qt::Key_F1);
   ASSERT_EQ(abridor->opened.size(), 1u);
   EXPECT_EQ(abridor->opened[0].toString(), QStringLiteral("https://ayuda.example/ventas"));
-  EXPECT_EQ(w.TXTFIELDS[0]->text(), antes) << "the field never sees F1";
+  EXPECT_EQ(qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 0)->text(), antes) << "the field never sees F1";
 }
 
 TEST_P(Ventana, ShiftEnterGoesToTheNextVisibleLineTabAndEscapeCancelsTheVoucher) {
@@ -280,12 +281,12 @@ TEST_P(Ventana, ShiftEnterGoesToTheNextVisibleLineTabAndEscapeCancelsTheVoucher)
   Abre(*base);
   w.Inicializa();
   Muestra();
-  w.SSTab1->SetTab(1);
-  w.TXTFIELDS[0]->setFocus();
-  Tecla(w.TXTFIELDS[0], Qt::Key_Return, Qt::ShiftModifier, QStringLiteral("\r"));
-  EXPECT_EQ(w.SSTab1->Tab(), 3) << "the hidden other-concepts tab is skipped";
+  qxtest::Control<ui::SSTab>(w, QStringLiteral("SSTab1"))->SetTab(1);
+  qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 0)->setFocus();
+  Tecla(qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 0), Qt::Key_Return, Qt::ShiftModifier, QStringLiteral("\r"));
+  EXPECT_EQ(qxtest::Control<ui::SSTab>(w, QStringLiteral("SSTab1"))->Tab(), 3) << "the hidden other-concepts tab is skipped";
   Tecla(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier, QStringLiteral("\r"));
-  EXPECT_EQ(w.SSTab1->Tab(), 0) << "past the last tab, the first";
+  EXPECT_EQ(qxtest::Control<ui::SSTab>(w, QStringLiteral("SSTab1"))->Tab(), 0) << "past the last tab, the first";
   // Escape during entry runs CANCELAR: the voucher is abandoned, the window back to selection.
   w.DetalleOn(true);
   w.CampoEncabezado(QStringLiteral("Nombre"))->setText(QStringLiteral("a medio cargar"));
@@ -293,7 +294,7 @@ TEST_P(Ventana, ShiftEnterGoesToTheNextVisibleLineTabAndEscapeCancelsTheVoucher)
   puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Realmente desea abandonar la carga de datos?"));
   Tecla(w.CampoEncabezado(QStringLiteral("Nombre")), Qt::Key_Escape);
   EXPECT_EQ(Campo("Nombre"), QString());
-  EXPECT_TRUE(w.UtilTql1->CerrarEnabled());
+  EXPECT_TRUE(qxtest::Control<controls::UtilTql>(w, QStringLiteral("UtilTql1"))->CerrarEnabled());
   // F3 is NUEVO: a new voucher in new-record mode.
   ASSERT_NE(QApplication::focusWidget(), nullptr);
   Tecla(QApplication::focusWidget(), Qt::Key_F3);
@@ -327,7 +328,7 @@ TEST_P(Ventana, ClosingDuringEntryCancelsAndAnInternalCallerKeepsTheProgram) {
   puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Realmente desea abandonar la carga de datos?"));
   w.Form_QueryUnload(cancelar, 0);
   EXPECT_TRUE(cancelar) << "a voucher being entered is cancelled, not lost";
-  EXPECT_TRUE(w.UtilTql1->CerrarEnabled());
+  EXPECT_TRUE(qxtest::Control<controls::UtilTql>(w, QStringLiteral("UtilTql1"))->CerrarEnabled());
   EXPECT_EQ(puesto.terminacion.Veces(), 0);
   w.Inicio.pLlamadaInterna = true;
   cancelar = false;
@@ -388,9 +389,9 @@ namespace {
 TEST_P(Ventana, TheQuickSwitchKeysChangeTheTypeAndRememberTheDefault) {
   QX_BASE_TEMPORAL(base, GetParam(), Definicion({Libro("FP", 1, "X", nullptr, {{'X', 3, 5}})}));
   Abre(*base);
-  w.CmbTC->addItem(voucher::EntradaTipo(QStringLiteral("Proforma"), QStringLiteral("FP")));
+  qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->addItem(voucher::EntradaTipo(QStringLiteral("Proforma"), QStringLiteral("FP")));
   puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
-  w.CmbTC->setCurrentIndex(2);  // ND
+  qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->setCurrentIndex(2);  // ND
   w.Inicializa();
   Muestra();
   const QString clave = util::NombrePC().toUpper() + QStringLiteral("_GOUR_CPTE_PC");

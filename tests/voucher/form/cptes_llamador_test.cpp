@@ -18,6 +18,7 @@
 #include <QLineEdit>
 
 #include "app/lib/ServiciosMaestros.h"
+#include "support/ControlesVentana.h"
 #include "data/DB_Dll.h"
 #include "data/SesionDatos.h"
 #include "lookup/maestros/Lecturas.h"
@@ -77,9 +78,9 @@ class CptesLlamador : public qxtest::VentanaDemo {
     app::RegistraServiciosMaestros();
     voucher::ServiciosCarga::Actual().letras = ast::LetrasDelModulo();
     voucher::ServiciosCarga::Actual().stock = std::make_shared<qxtest::StockDePrueba>();
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                  qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
     puesto.operador.Limpiar();
   }
   void Parametro(const QString& p) { ModGlobal::Estado().gParametroAdicional = p; }
@@ -137,10 +138,10 @@ TEST_P(CptesLlamador, AutomaticVoucherBuildsTheStandingChargesAndSavesOnce) {
   EXPECT_EQ(N3(3, O::ImporteSinIVA), 180.0);
   EXPECT_EQ(N3(3, O::Importe), 180.0) << "the stamp duty carries no VAT";
   EXPECT_EQ(C3(3, O::AuxEsExento), QStringLiteral("-1"));
-  EXPECT_EQ(w->SSTab1->currentIndex(), 2) << "the other-concepts tab in front";
+  EXPECT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->currentIndex(), 2) << "the other-concepts tab in front";
   EXPECT_EQ(dialogos.Totalizados(), 1) << Mensajes();
   EXPECT_FALSE(w->Inicio.GrabaConOperador);
-  EXPECT_TRUE(w->ErrorAutoCpte.isEmpty());
+  EXPECT_TRUE(w->Inicio.ErrorAutoCpte.isEmpty());
 }
 
 TEST_P(CptesLlamador, TheSwitchSavesAtOnceOnlyForZeroAndFalse) {
@@ -159,26 +160,26 @@ TEST_P(CptesLlamador, TheSwitchSavesAtOnceOnlyForZeroAndFalse) {
 }
 
 TEST_P(CptesLlamador, AnUnknownTypeBuildsAndSavesNothingAndIsLogged) {
-  const int indice = w->CmbTC->currentIndex();
+  const int indice = qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentIndex();
   Arranca(QStringLiteral("AUTOCptes|ZZ|2102|15/03/2026|ABONOS|0"));
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
   EXPECT_EQ(dialogos.Totalizados(), 0);
   EXPECT_EQ(G3().Rows(), 2) << "no standing charge was read";
   EXPECT_NE(Campo("CUENTA"), QStringLiteral("2102"));
-  EXPECT_EQ(w->CmbTC->currentIndex(), indice);
-  EXPECT_THAT(w->ErrorAutoCpte.toStdString(), HasSubstr("ZZ"));
+  EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentIndex(), indice);
+  EXPECT_THAT(w->Inicio.ErrorAutoCpte.toStdString(), HasSubstr("ZZ"));
   EXPECT_TRUE(w->Inicio.pCancelar) << "the caller learns that nothing was made";
   EXPECT_FALSE(w->Inicio.pAceptar);
-  EXPECT_THAT(LogErrores().toStdString(), HasSubstr(w->ErrorAutoCpte.toStdString()));
+  EXPECT_THAT(LogErrores().toStdString(), HasSubstr(w->Inicio.ErrorAutoCpte.toStdString()));
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << "no operator is asked: " << Mensajes();
 }
 
 TEST_P(CptesLlamador, TheTypeIsMatchedOnItsCodeNotOnTheCaptionsTail) {
   // A caption of thirty or more characters would hide the code from a match on the text's tail.
-  w->CmbTC->addItem(QStringLiteral("Nota de Debito por Diferencias de Precio") + QString(30, QLatin1Char(' ')) +
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Nota de Debito por Diferencias de Precio") + QString(30, QLatin1Char(' ')) +
                     QStringLiteral("ND"));
   Arranca(QStringLiteral("AUTOCptes|nd|2102|15/03/2026|AJUSTE|1"));
-  EXPECT_EQ(w->CmbTC->currentIndex(), 1);
+  EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentIndex(), 1);
   EXPECT_EQ(w->FNTC(), QStringLiteral("ND"));
   EXPECT_EQ(G3().Rows(), 4);
   EXPECT_EQ(dialogos.Totalizados(), 0);
@@ -218,7 +219,7 @@ TEST_P(CptesLlamador, AnEmptyAccountOrABranchWithoutChargesBuildsNothing) {
   EXPECT_EQ(dialogos.Totalizados(), 0);
   EXPECT_TRUE(Campo("CONCEPTO").isEmpty());
 
-  w->SSTab1->setCurrentIndex(1);
+  qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
   Arranca(QStringLiteral("AUTOCptes|FC|2102@|15/03/2026|SIN CARGOS|0"));
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102")) << "C0012@ is the account with branch 0";
   EXPECT_EQ(G3().Rows(), 4);
@@ -254,7 +255,7 @@ TEST_P(CptesLlamador, AStoredOrderIsLoadedForEditing) {
   Arranca(QStringLiteral("ModificacionPedidos|000100000011A"));
   EXPECT_TRUE(w->Inicio.EsModificacionPedidos);
   EXPECT_TRUE(w->Inicio.EsSoloNotasPedido);
-  ASSERT_EQ(w->CmbTC->count(), 1);
+  ASSERT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(), 1);
   EXPECT_EQ(w->FNTC(), QStringLiteral("NP"));
   EXPECT_EQ(Campo("SUCURSAL"), QStringLiteral("0001"));
   EXPECT_EQ(Campo("NUMERO"), QStringLiteral("00000011"));
@@ -268,7 +269,7 @@ TEST_P(CptesLlamador, AStoredOrderIsLoadedForEditing) {
   ASSERT_GE(G2().Rows(), 2);
   EXPECT_EQ(vb::Trim(G2().TextMatrix(1, A::Codigo)), QStringLiteral("1")) << Mensajes();
   EXPECT_EQ(util::TextoANumero(G2().TextMatrix(1, A::Cantidad)), 2.0);
-  EXPECT_GT(util::TextoANumero(w->LblTotal->text()), 0.0) << "the order totalled";
+  EXPECT_GT(util::TextoANumero(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()), 0.0) << "the order totalled";
 
   // The same key validated again loads nothing and checks nothing.
   G2().SetRows(1);
@@ -343,14 +344,14 @@ TEST_P(CptesLlamador, TheOrderKeyFromTheCommandLineOrTooShort) {
 
 TEST_P(CptesLlamador, ADeliveryNoteOfAStoredOrder) {
   Arranca(QStringLiteral("RM|NP000100000011A000100000077V"));
-  ASSERT_EQ(w->CmbTC->count(), 1);
-  EXPECT_EQ(w->CmbTC->itemText(0), QStringLiteral("Remito") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM"));
-  EXPECT_EQ(w->lblTC->text(), QStringLiteral("NP"));
+  ASSERT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(), 1);
+  EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->itemText(0), QStringLiteral("Remito") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("NP"));
   EXPECT_EQ(Campo("AP_SUCURSAL"), QStringLiteral("0001"));
   EXPECT_EQ(Campo("AP_NUMERO"), QStringLiteral("00000011"));
   EXPECT_EQ(Campo("AP_LETRA"), QStringLiteral("A"));
-  EXPECT_EQ(w->txtReparto->text(), QStringLiteral("000100000077V"));
-  EXPECT_FALSE(w->txtReparto->isEnabled());
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->text(), QStringLiteral("000100000077V"));
+  EXPECT_FALSE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->isEnabled());
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("1002")) << Mensajes();
   ASSERT_GE(G2().Rows(), 2);
   EXPECT_EQ(vb::Trim(G2().TextMatrix(1, A::Codigo)), QStringLiteral("1")) << Mensajes();
@@ -366,7 +367,7 @@ TEST_P(CptesLlamador, TheCallersVoucherIsTheFirstOnScreen) {
   Llamada("NP", "0001", "00000011", "A", "1002");
   w->CpteLlamadorInicio();
   EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-  EXPECT_EQ(w->lblTC->text(), QStringLiteral("NP"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("NP"));
   EXPECT_EQ(Campo("AP_Sucursal"), QStringLiteral("0001"));
   EXPECT_EQ(Campo("AP_Numero"), QStringLiteral("00000011"));
   EXPECT_EQ(Campo("AP_Letra"), QStringLiteral("A"));
@@ -379,7 +380,7 @@ TEST_P(CptesLlamador, AnOrderInvoicedFromItsPreparationTakesThePreparedQuantitie
   base->Ejecutar(QStringLiteral("UPDATE MV_PREPARACION SET FECHA_FINALIZACION = '12/03/2026' WHERE IDPREPARACION = 57"));
   base->Ejecutar(QStringLiteral("UPDATE MV_PREPARACION_DETALLES SET NROLOTE = '|L2|', NROSERIE = '|S9|' WHERE IDPREPARACION = 57"));
   w->Inicio.FacturaNPPreparadas = true;
-  w->lblTC->setText(QStringLiteral("NP"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QStringLiteral("NP"));
   Llamada("NP", "0001", "00000012", "A", "1002");
   w->CpteLlamadorInicio();
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
@@ -400,9 +401,9 @@ TEST_P(CptesLlamador, APreparedOrderLineWithNothingLeftToInvoiceIsDropped) {
                                 "IDUNIDADBASE, CANTIDAD, CANTIDADAFACTURAR, IDLISTA, IMPORTE, IMPORTE_S_IVA, IMPUESTOS, TOTAL, "
                                 "ALICIVA, EXENTO) VALUES ('NP', '000100000013A', 2, '                        2', 'CARTUCHO TINTA "
                                 "COLOR', '   1', '   1', 3, 3, '   1', 2420, 2000, 0, 6000, 21, 0)"));
-  w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("NP"),
-                                w->MSFlexGrid4);
+  w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("NP"),
+                                qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
   std::int16_t reparto = 0;
   QString letra = QStringLiteral("A");
   w->gCmnCpte().AsignarDatosComprobante(QStringLiteral("NP"), QStringLiteral("000100000013A"), QStringLiteral("0"),
@@ -437,7 +438,7 @@ TEST_P(CptesLlamador, ACallersOrderShowsTheStockOnHandOfItsArticles) {
   EXPECT_THAT(stock->pedidos[0].toStdString(), HasSubstr("|                        1|1"))
       << "the 25-character code and the trimmed base unit";
   EXPECT_EQ(util::TextoANumero(G2().TextMatrix(1, A::AuxStockDisponible)), 7.5);
-  EXPECT_EQ(w->lblTC->text(), QStringLiteral("np"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("np"));
 }
 
 TEST_P(CptesLlamador, ACallersVoucherWithARefusedAccountLoadsNothing) {
@@ -451,7 +452,7 @@ TEST_P(CptesLlamador, ACallersVoucherWithARefusedAccountLoadsNothing) {
 TEST_P(CptesLlamador, TheAppliedVoucherAndTheTripOfTheCaller) {
   Parametro(QStringLiteral("CPTE_AP:000100000002AFC"));
   w->CpteAplicadoInicio();
-  EXPECT_EQ(w->lblTC->text(), QStringLiteral("FC"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("FC"));
   EXPECT_EQ(Campo("AP_Sucursal"), QStringLiteral("0001"));
   EXPECT_EQ(Campo("AP_Numero"), QStringLiteral("00000002"));
   EXPECT_EQ(Campo("AP_Letra"), QStringLiteral("A"));
@@ -461,7 +462,7 @@ TEST_P(CptesLlamador, TheAppliedVoucherAndTheTripOfTheCaller) {
   w->Inicio.gLineaDeComando = QStringLiteral("@Cliente=1003|@CPTE_AP:000100000001XNP|@VIAJE=000200000099X|");
   w->Inicio.ClienteLlamada = QStringLiteral("1003");
   w->CpteAplicadoInicio();
-  EXPECT_EQ(w->lblTC->text(), QStringLiteral("NP"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("NP"));
   EXPECT_EQ(Campo("Cuenta"), QStringLiteral("1003"));
   w->ViajeInicio();
   EXPECT_EQ(w->Inicio.IdViaje, QStringLiteral("000200000099X"));
@@ -503,7 +504,7 @@ TEST_P(CptesLlamador, TheSupplierDebitRunSavesOneNotePerListedCreditNote) {
   EXPECT_TRUE(w->DebitosProveedoresInicio());
   voucher::ServiciosLlamador::Instalar(antes);
   EXPECT_TRUE(w->Inicio.EsDebitoProveedorAutomatico);
-  EXPECT_TRUE(w->DebitosPendientes.isEmpty());
+  EXPECT_TRUE(w->Inicio.DebitosPendientes.isEmpty());
   EXPECT_EQ(llamador.mostrada, item1 + item2);
   EXPECT_EQ(llamador.botones, (QStringList{QStringLiteral("5 NC 000100000015A"), QStringLiteral("5 NC 000200000007B")}));
   ASSERT_EQ(llamador.filas.size(), 2);
@@ -577,10 +578,10 @@ TEST_P(CptesLlamador, ASourceDepositOfAnotherBusinessUnitGivesWayToTheUsersOwn) 
 TEST_P(CptesLlamador, TheSourcesCurrencyOnlyWithMultipleCurrenciesAndAnEnabledList) {
   base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET MONEDA = '2', COTIZACION = 950.5 WHERE TC = 'NP' AND IDCOMPROBANTE = "
                                 "'000100000011A'"));
-  w->CmbMoneda->clear();
-  w->CmbMoneda->addItems({QStringLiteral("PESOS"), QStringLiteral("DOLARES")});
-  w->CmbMoneda->setCurrentIndex(0);
-  w->CmbMoneda->setEnabled(true);
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->clear();
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->addItems({QStringLiteral("PESOS"), QStringLiteral("DOLARES")});
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setCurrentIndex(0);
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setEnabled(true);
   const auto copia = [&] {
     ado::Recordset rs;
     maestros::Abrir(maestros::Principal(),
@@ -590,22 +591,22 @@ TEST_P(CptesLlamador, TheSourcesCurrencyOnlyWithMultipleCurrenciesAndAnEnabledLi
   };
   ModGlobal::Estado().UsaMultiplesMonedas = false;
   copia();
-  EXPECT_EQ(w->CmbMoneda->currentIndex(), 0) << "multiple currencies off: the currency stays";
+  EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->currentIndex(), 0) << "multiple currencies off: the currency stays";
   EXPECT_EQ(w->Comprobante.DescuentosCabecera[0], 5.0) << "the discounts are copied all the same";
 
   ModGlobal::Estado().UsaMultiplesMonedas = true;
   copia();
   EXPECT_EQ(w->Comprobante.MonedaCpte, QStringLiteral("2"));
-  EXPECT_EQ(w->MonedaOrigen, QStringLiteral("2"));
+  EXPECT_EQ(w->Entrega.MonedaOrigen, QStringLiteral("2"));
   EXPECT_EQ(w->Comprobante.MonedaAnterior, QStringLiteral("2"));
   // (The rate is then the list's own change handling's: the day's rate of the currency.)
-  EXPECT_EQ(w->CmbMoneda->currentIndex(), 1);
+  EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->currentIndex(), 1);
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << "no question about prices: " << Mensajes();
 
   base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET MONEDA = '  ' WHERE TC = 'NP' AND IDCOMPROBANTE = '000100000011A'"));
   copia();
   EXPECT_EQ(w->Comprobante.MonedaCpte, QStringLiteral("1")) << "a blank currency is the local one";
-  EXPECT_EQ(w->CmbMoneda->currentIndex(), 0);
+  EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->currentIndex(), 0);
 }
 
 TEST_P(CptesLlamador, AColumnTheSourceRowLacksIsReportedAndIgnoredStepByStep) {
@@ -629,11 +630,11 @@ TEST_P(CptesLlamador, AColumnTheSourceRowLacksIsReportedAndIgnoredStepByStep) {
 }
 
 TEST_P(CptesLlamador, ADeliveryNoteFromAWorkOrderKeepsTheHeaderOfAnAccountOfTheTwoRange) {
-  w->CmbTC->clear();
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
   w->AgregaTC(QStringLiteral("Remito"), QStringLiteral("RM"));
-  w->CmbTC->setCurrentIndex(0);
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
   w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
-  w->lblTC->setText(QStringLiteral("OT"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QStringLiteral("OT"));
   ado::Recordset rs;
   maestros::Abrir(maestros::Principal(), QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'NP' AND IDCOMPROBANTE = '000100000011A'"),
                   rs);
@@ -743,15 +744,15 @@ TEST_P(CptesLlamadorCarga, AnAutomaticVoucherIsSavedInsideTheLoadStepWhichEndsTh
   EXPECT_EQ(dialogos.Totalizados(), 1) << Mensajes();
   EXPECT_EQ(w->MSFlexGrid3->Rows(), 4);
   EXPECT_EQ(w->FNTC(), QStringLiteral("FC"));
-  EXPECT_NE(w->LblMsj->text(), QStringLiteral("Carga lista.")) << "the later phases do not run";
+  EXPECT_NE(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("Carga lista.")) << "the later phases do not run";
   EXPECT_TRUE(w->Inicio.pAceptar) << "the saved automatic voucher closes the window";
 }
 
 TEST_P(CptesLlamadorCarga, AnOrderOpenedForEditingAtStart) {
   puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
   Carga(QStringLiteral("ModificacionPedidos|000100000011A"));
-  EXPECT_EQ(w->LblMsj->text(), QStringLiteral("Carga lista."));
-  EXPECT_EQ(w->CmbTC->count(), 1);
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("Carga lista."));
+  EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(), 1);
   EXPECT_TRUE(w->Comprobante.PedidoModificable) << Mensajes();
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("1002"));
   EXPECT_EQ(vb::Trim(w->MSFlexGrid2->TextMatrix(1, A::Codigo)), QStringLiteral("1"));
@@ -761,14 +762,14 @@ TEST_P(CptesLlamadorCarga, AnOrderOpenedForEditingAtStart) {
 TEST_P(CptesLlamadorCarga, ADeliveryNoteOfAnOrderAtStart) {
   puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
   Carga(QStringLiteral("rm|np000100000011A000200000099X"));
-  EXPECT_EQ(w->LblMsj->text(), QStringLiteral("Carga lista."));
-  ASSERT_EQ(w->CmbTC->count(), 1);
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("Carga lista."));
+  ASSERT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(), 1);
   EXPECT_EQ(w->FNTC(), QStringLiteral("RM"));
-  EXPECT_EQ(w->lblTC->text(), QStringLiteral("NP"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("NP"));
   EXPECT_EQ(Campo("AP_NUMERO"), QStringLiteral("00000011"));
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("1002")) << Mensajes();
   EXPECT_EQ(vb::Trim(w->MSFlexGrid2->TextMatrix(1, A::Codigo)), QStringLiteral("1"));
-  EXPECT_FALSE(w->txtReparto->isEnabled());
+  EXPECT_FALSE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->isEnabled());
   EXPECT_TRUE(w->Comprobante.DesdeNotaPedido);
 }
 

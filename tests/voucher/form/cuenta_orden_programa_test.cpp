@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "platform/ui/FlexGrid.h"
+#include "support/ControlesVentana.h"
 #include "platform/util/Valores.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/DemoAMano.h"
@@ -54,20 +55,20 @@ class CuentaOrden : public qxtest::DemoAMano {
       return 0;
     });
     QApplication::setActiveWindow(w.get());
-    w->CmbTC->setFocus();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setFocus();
     QApplication::processEvents();
     int destino = -1;
-    for (int i = 0; i < w->CmbTC->count() && destino < 0; ++i) {
-      if (w->CmbTC->itemText(i).contains(QStringLiteral("Factura por Cuenta y Orden"))) destino = i;
+    for (int i = 0; i < qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count() && destino < 0; ++i) {
+      if (qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->itemText(i).contains(QStringLiteral("Factura por Cuenta y Orden"))) destino = i;
     }
     ASSERT_GE(destino, 0);
-    while (w->CmbTC->currentIndex() != destino) {
-      const int antes = w->CmbTC->currentIndex();
+    while (qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentIndex() != destino) {
+      const int antes = qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentIndex();
       Pulsa(antes < destino ? Qt::Key_Down : Qt::Key_Up);
-      ASSERT_NE(w->CmbTC->currentIndex(), antes);
+      ASSERT_NE(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentIndex(), antes);
     }
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-    ASSERT_EQ(QApplication::focusWidget(), w->TXTFIELDS[0]) << Foco().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)) << Foco().toStdString();
     Escribe(QString::fromLatin1(cuenta));
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
@@ -94,7 +95,7 @@ TEST_P(CuentaOrden, TheDailySalesBecomeLinesAtTheirAveragePriceAndTheCommissionF
   EXPECT_EQ(dialogos, 1);
   EXPECT_TRUE(puesto.operador.Errores().isEmpty()) << Mensajes();
   ASSERT_EQ(Lineas(), 2) << Mensajes();
-  EXPECT_EQ(w->SSTab1->Tab(), 1);
+  EXPECT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->Tab(), 1);
   struct Linea {
     int fila;
     const char* codigo;
@@ -113,22 +114,22 @@ TEST_P(CuentaOrden, TheDailySalesBecomeLinesAtTheirAveragePriceAndTheCommissionF
   EXPECT_DOUBLE_EQ(Concepto(4, O::ImporteSinIVA), -7400);
   EXPECT_DOUBLE_EQ(Concepto(4, O::Importe), -7400 * 1.21) << "the row's amount with VAT, as its editor totals it";
   EXPECT_TRUE(w->MSFlexGrid3->TextMatrix(4, O::IdBonificacion).isEmpty()) << "the commission row stays editable";
-  EXPECT_FALSE(w->cmdRecalComision->isHidden());
+  EXPECT_FALSE(qxtest::Control<QPushButton>(*w, QStringLiteral("cmdRecalComision"))->isHidden());
   EXPECT_DOUBLE_EQ(w->Totales().mTotal.ToDouble(), (74000 - 7400) * 1.21);
 
   // The operator types 30 over the water's quantity and presses "Recalcular" twice.
-  w->SSTab1->setCurrentIndex(1);
-  w->VistaMSFlexGrid2->setFocus();
+  qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+  qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
   w->MSFlexGrid2->SetRow(2);
   w->MSFlexGrid2->SetCol(A::Cantidad);
   QApplication::processEvents();
   Escribe(QStringLiteral("30"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   ASSERT_DOUBLE_EQ(Importe(Articulo(2, A::Cantidad)), 30);
-  w->SSTab1->setCurrentIndex(2);
+  qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(2);
   QApplication::processEvents();
   for (int vez = 0; vez < 2; ++vez) {
-    w->cmdRecalComision->click();
+    qxtest::Control<QPushButton>(*w, QStringLiteral("cmdRecalComision"))->click();
     QApplication::processEvents();
     EXPECT_DOUBLE_EQ(Concepto(4, O::ImporteSinIVA), -7900) << vez;
     EXPECT_EQ(w->MSFlexGrid3->TextMatrix(2, O::Detalle), QStringLiteral("Neto Gravado:") + QString(19, QLatin1Char(' ')) + "79000");
@@ -145,8 +146,8 @@ TEST_P(CuentaOrden, NoSalesLoadNothingAndEscStartsANewVoucher) {
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
   EXPECT_EQ(Lineas(), 0);
   EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
-  EXPECT_TRUE(w->cmdRecalComision->isHidden());
-  EXPECT_EQ(w->SSTab1->Tab(), 1);
+  EXPECT_TRUE(qxtest::Control<QPushButton>(*w, QStringLiteral("cmdRecalComision"))->isHidden());
+  EXPECT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->Tab(), 1);
 
   qxtest::CierraProgramaDemo(w);
   ASSERT_NO_FATAL_FAILURE(Inicia());

@@ -2,6 +2,7 @@
 // starts it (the parameter string, the session, the voucher window loaded and shown), and the
 // operator types the voucher with real keys and saves it with F2.
 #include "voucher/form/DemoAMano.h"
+#include "support/ControlesVentana.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_P(DemoAMano, InvoicesOnAccountAndPaidInCashAndByCardAreSavedByHand) {
     SCOPED_TRACE(c.medio);
     ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
     EXPECT_EQ(Campo("CONDICIONIVA").trimmed().toStdString(), "3");
-    EXPECT_EQ(w->LblTotal->text().toStdString(), "242,00");
+    EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString(), "242,00");
     ASSERT_NO_FATAL_FAILURE(Graba(c.medio));
     ASSERT_NO_FATAL_FAILURE(Guardado("FC", c.factura, "1.3.0000", c.total));
     EXPECT_EQ(Movido("FC", c.factura), -2);

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "platform/ui/widgets/FlexGridView.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/vb/Strings.h"
 #include "voucher/form/MenuOpcionesGuionado.h"
@@ -50,11 +51,12 @@ class DemoCabeceraServicios : public qxtest::ProgramaDemo {
     QApplication::setActiveWindow(w.get());
     ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC")) << Mensajes();
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-    EscribeEn(w->TXTFIELDS[0], QString::fromLatin1(cuenta));
+    EscribeEn(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0), QString::fromLatin1(cuenta));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     QLineEdit* documento = w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO"));
     const auto enEncabezado = [this] {
-      return std::find(std::begin(w->TXTFIELDS), std::end(w->TXTFIELDS), QApplication::focusWidget()) != std::end(w->TXTFIELDS);
+      const std::vector<QLineEdit*> campos = qxtest::Arreglo<QLineEdit>(*w, QStringLiteral("TXTFIELDS"));
+      return std::find(campos.begin(), campos.end(), QApplication::focusWidget()) != campos.end();
     };
     for (int i = 0; i < 10 && enEncabezado() && QApplication::focusWidget() != documento; ++i) {
       Pulsa(Qt::Key_Return, QStringLiteral("\r"));
@@ -67,13 +69,13 @@ class DemoCabeceraServicios : public qxtest::ProgramaDemo {
       Tecla(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
     } else {
       // The point of sale leaves the focus on its quick entry: the operator clicks the articles.
-      w->SSTab1->setCurrentIndex(1);
+      qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
       QApplication::processEvents();
-      w->VistaMSFlexGrid2->setFocus();
+      qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
       QApplication::processEvents();
     }
-    ASSERT_EQ(w->SSTab1->Tab(), 1);
-    ASSERT_EQ(QApplication::focusWidget(), w->VistaMSFlexGrid2);
+    ASSERT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->Tab(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")));
     Escribe(QStringLiteral("1"));
     if (cantidad) Escribe(QString::fromLatin1(cantidad));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
@@ -184,7 +186,7 @@ TEST_P(DemoCabeceraServicios, TheCreditLimitWeighsTheBalancePendingValuesTheVouc
     const long auditorias = Cuenta(QStringLiteral("SELECT COUNT(*) FROM MA_CLAVEPIN WHERE TC = 'FC' AND MOTIVO = '02'"));
     ASSERT_NO_FATAL_FAILURE(Factura("2102", "2", c.condicion));
     EXPECT_EQ(Lista(puesto.operador.Mensajes()), Lista(c.alEntrar));
-    EXPECT_EQ(w->CmdSaldo->text(), QStringLiteral("%1,00").arg(saldoAntes))
+    EXPECT_EQ(qxtest::Control<QPushButton>(*w, QStringLiteral("CmdSaldo"))->text(), QStringLiteral("%1,00").arg(saldoAntes))
         << "the balance button shows the balance without the pending values";
     const QString clave = Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA");
     puesto.operador.Limpiar();

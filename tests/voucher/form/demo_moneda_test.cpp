@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "voucher/form/DemoAMano.h"
+#include "support/ControlesVentana.h"
 #include "voucher/payment/widgets/FrmCotiz.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_P(DemoAMano, ACashInvoicePaidInDollarsTakesQuantityTimesTheDaysRate) {
     return v->result();
   });
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
-  EXPECT_EQ(w->LblTotal->text().toStdString(), "242,00");
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString(), "242,00");
   ASSERT_NO_FATAL_FAILURE(Graba("US"));
   EXPECT_EQ(cotizacion, QStringLiteral("1030"));
   ASSERT_NO_FATAL_FAILURE(Guardado("FC", "000100000002B", "1.3.0000", 242));

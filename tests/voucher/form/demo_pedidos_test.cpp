@@ -2,6 +2,7 @@
 // told when a voucher cannot be stored: the refused line named in one message, the voucher left
 // in the window with the focus on that line, nothing written.
 #include "voucher/form/DemoAMano.h"
+#include "support/ControlesVentana.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ class DemoPedidos : public qxtest::DemoAMano {
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE" + Donde(tc, id)), 0) << id.toStdString();
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS" + Donde(tc, id)), 0);
     EXPECT_EQ(Id(), id) << "the voucher stays in the window";
-    EXPECT_EQ(w->SSTab1->Tab(), 1);
-    EXPECT_EQ(QApplication::focusWidget(), w->VistaMSFlexGrid2) << Foco().toStdString();
+    EXPECT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->Tab(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))) << Foco().toStdString();
     EXPECT_EQ(w->MSFlexGrid2->Row(), 1);
     EXPECT_EQ(vb::Trim(w->MSFlexGrid2->TextMatrix(1, 0)).toStdString(), "1");
     puesto.operador.Limpiar();

@@ -3,6 +3,7 @@
 // never past what is still owed; the overdue check of the customer field and of the save sees
 // the invoices still owed past their term, and not those paid at once or not yet due.
 #include "session/FechaServidor.h"
+#include "support/ControlesVentana.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
 #include "support/ServiciosCargaFalsos.h"
 #include "voucher/engine/ServiciosCarga.h"
@@ -82,7 +83,7 @@ TEST_P(DemoSaldos, AnInvoiceOnAccountOwesItsAmountUntilTheCreditNotesAppliedToIt
   for (const auto& n : notas) {
     SCOPED_TRACE(n.nota);
     ASSERT_NO_FATAL_FAILURE(Reinicia(QStringLiteral("@ParametroAdicional=CPTE_AP:000100000004AFC;")));
-    ASSERT_EQ(w->lblTC->text().toStdString(), "FC");
+    ASSERT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text().toStdString(), "FC");
     ASSERT_EQ((Campo("AP_SUCURSAL") + Campo("AP_NUMERO") + Campo("AP_LETRA")).toStdString(), "000100000004A");
     ASSERT_EQ(w->MSFlexGrid2->TextMatrix(1, 0).trimmed().toStdString(), "1") << "the invoice's line";
     ASSERT_NO_FATAL_FAILURE(Comprobante("NC", "2102", {{"1", n.cantidad}}));
@@ -136,7 +137,7 @@ TEST_P(DemoSaldos, TheOverdueCheckListsTheInvoicesStillOwedPastTheirTerm) {
                                 "VALUES ('DATOS', 'NoFacturaVencidos', 'SI', '', 0)"));
   ASSERT_NO_FATAL_FAILURE(Reinicia(QString()));
   // The customer typed on a new invoice: the overdue vouchers are shown.
-  QLineEdit* cuenta = w->TXTFIELDS[0];
+  QLineEdit* cuenta = qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0);
   cuenta->setFocus();
   QApplication::processEvents();
   cuenta->selectAll();

@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "app/lib/Servicios.h"
+#include "support/ControlesVentana.h"
 #include "controls/widgets/BusquedaCodigo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/widgets/FlexGridView.h"
@@ -59,9 +60,9 @@ class DemoTeclado : public ::testing::TestWithParam<std::tuple<qxtest::Motor, Ri
     app::RegistraServicios();
     w = qxtest::IniciaProgramaDemo(*base);
     ASSERT_TRUE(w) << Mensajes();
-    ASSERT_FALSE(w->BusquedaCodigo1->DeshabilitarBCTodos) << "the demo company searches codes";
-    ASSERT_FALSE(w->BusquedaCodigo2->DeshabilitarBCTodos);
-    ASSERT_FALSE(w->BusquedaCodigo2->DeshabilitarBCArticulos);
+    ASSERT_FALSE(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo1"))->DeshabilitarBCTodos) << "the demo company searches codes";
+    ASSERT_FALSE(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCTodos);
+    ASSERT_FALSE(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCArticulos);
     puesto.operador.Limpiar();
   }
   void TearDown() override {
@@ -105,7 +106,7 @@ class DemoTeclado : public ::testing::TestWithParam<std::tuple<qxtest::Motor, Ri
   void Cabecera() {
     ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC"));
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-    ASSERT_EQ(QApplication::focusWidget(), w->TXTFIELDS[0]);
+    ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
     Teclea(QStringLiteral("2102\r"), RitmoCaso());
     ASSERT_EQ(Campo("CUENTA"), QStringLiteral("2102")) << Mensajes();
     for (int i = 0; i < 10 && QApplication::focusWidget() != w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO")); ++i)
@@ -118,8 +119,8 @@ class DemoTeclado : public ::testing::TestWithParam<std::tuple<qxtest::Motor, Ri
   void HastaLosArticulos() {
     ASSERT_NO_FATAL_FAILURE(Cabecera());
     Pulsa(Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
-    ASSERT_EQ(w->SSTab1->Tab(), 1);
-    ASSERT_EQ(QApplication::focusWidget(), w->VistaMSFlexGrid2);
+    ASSERT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->Tab(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")));
     EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
     puesto.operador.Limpiar();
   }
@@ -150,7 +151,7 @@ TEST_P(DemoTeclado, ACodeTypedIntoTheArticleCellGivesTheLineOfItsArticle) {
   int fila = 1;
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.tecleado) + (c.conEnter ? " with Enter" : ""));
-    ASSERT_EQ(QApplication::focusWidget(), w->VistaMSFlexGrid2);
+    ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")));
     ASSERT_EQ(w->MSFlexGrid2->Row(), fila);
     ASSERT_EQ(w->MSFlexGrid2->Col(), Col::Codigo);
     const QString codigo = QString::fromLatin1(c.tecleado);
@@ -158,10 +159,10 @@ TEST_P(DemoTeclado, ACodeTypedIntoTheArticleCellGivesTheLineOfItsArticle) {
       Teclea(codigo + QStringLiteral("\r"), RitmoCaso());
     } else {
       Teclea(codigo, RitmoCaso());
-      ASSERT_TRUE(w->BusquedaCodigo2->isVisible()) << "the search took over the cell";
-      EXPECT_EQ(QApplication::focusWidget(), w->BusquedaCodigo2->TxtBusqueda);
-      EXPECT_EQ(w->BusquedaCodigo2->TxtBusqueda->text(), codigo) << "every key in the box, in order";
-      EXPECT_EQ(w->BusquedaCodigo2->TxtBusqueda->cursorPosition(), codigo.size());
+      ASSERT_TRUE(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->isVisible()) << "the search took over the cell";
+      EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->TxtBusqueda);
+      EXPECT_EQ(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->TxtBusqueda->text(), codigo) << "every key in the box, in order";
+      EXPECT_EQ(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->TxtBusqueda->cursorPosition(), codigo.size());
       EXPECT_EQ(Celda(fila, Col::Codigo), QString()) << "nothing validated yet";
       Teclea(QStringLiteral("\r"), RitmoCaso());
     }
@@ -169,8 +170,8 @@ TEST_P(DemoTeclado, ACodeTypedIntoTheArticleCellGivesTheLineOfItsArticle) {
     EXPECT_FALSE(w->Comprobante.ErrorValidacion);
     EXPECT_EQ(Celda(fila, Col::Codigo).toStdString(), c.articulo);
     EXPECT_EQ(Celda(fila, Col::Descripcion).toStdString(), c.descripcion);
-    EXPECT_FALSE(w->BusquedaCodigo2->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), w->VistaMSFlexGrid2) << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_FALSE(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))) << QApplication::focusWidget()->objectName().toStdString();
     EXPECT_EQ(w->MSFlexGrid2->Col(), Col::Cantidad);
     // The quantity, typed as fast.
     Teclea(QStringLiteral("2\r"), RitmoCaso());
@@ -181,7 +182,7 @@ TEST_P(DemoTeclado, ACodeTypedIntoTheArticleCellGivesTheLineOfItsArticle) {
     ++fila;
     w->MSFlexGrid2->SetRow(fila);
     w->MSFlexGrid2->SetCol(Col::Codigo);
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
   }
 }
@@ -196,14 +197,14 @@ TEST_P(DemoTeclado, ADateTypedOverTheSelectedVoucherDateIsTakenAsTyped) {
   QApplication::processEvents();
   fecha->selectAll();
   Teclea(QStringLiteral("20/06/2026"), RitmoCaso());
-  ASSERT_TRUE(w->BusquedaCodigo1->isVisible()) << "the calendar took over the field";
-  EXPECT_TRUE(w->BusquedaCodigo1->CalendarioVisible());
-  EXPECT_EQ(w->BusquedaCodigo1->TxtBusqueda->text().toStdString(), "20/06/2026");
+  ASSERT_TRUE(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo1"))->isVisible()) << "the calendar took over the field";
+  EXPECT_TRUE(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo1"))->CalendarioVisible());
+  EXPECT_EQ(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo1"))->TxtBusqueda->text().toStdString(), "20/06/2026");
   Teclea(QStringLiteral("\r"), RitmoCaso());
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
   EXPECT_FALSE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(Campo("FECHA").toStdString(), "20/06/2026");
-  EXPECT_FALSE(w->BusquedaCodigo1->isVisible());
+  EXPECT_FALSE(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo1"))->isVisible());
 }
 
 std::string NombreCaso(const ::testing::TestParamInfo<std::tuple<qxtest::Motor, Ritmo>>& caso) {

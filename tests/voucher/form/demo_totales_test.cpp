@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/ui/MsgBox.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/widgets/FlexGridModelo.h"
 #include "platform/util/Valores.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -282,7 +283,7 @@ TEST_P(DemoTotales, AmountsShowInOneForm) {
     EXPECT_EQ(g.TextMatrix(1, A::Importe).toStdString(), l.importe);
     EXPECT_EQ(g.TextMatrix(1, A::TotalFinal).toStdString(), l.total);
     for (int col : {A::Importe, A::TotalFinal}) {
-      const auto* modelo = w->VistaMSFlexGrid2->Modelo();
+      const auto* modelo = qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->Modelo();
       EXPECT_EQ(modelo->data(modelo->IndiceDe(1, col)).toString(), g.TextMatrix(1, col)) << "what the grid shows";
     }
     if (QLatin1String(l.cuenta) == QLatin1String("2102")) {

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "data/DB_Dll.h"
 #include "lookup/Lib_ClsCons3.h"
 #include "lookup/widgets/Lib_FrmCons3.h"
@@ -60,17 +61,17 @@ class EntradaLineas : public ::testing::TestWithParam<qxtest::Motor> {
     w->Inicio.HabilitaGrillaTPV = true;
     w->Inicio.PuedeModificarPrecio = true;
     w->Inicio.PuedeAplicarDescuentos = true;
-    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
     w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
     w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                  qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
     w->resize(1200, 800);
     w->DetalleOn(true);  // the entry state: the lines may be typed
     // The code-search list stays shut: the keys stay in the cell editors.
-    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
+    qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCTodos = true;
     w->show();
     QApplication::setActiveWindow(w.get());
     // The header of a demo customer responsible for VAT: list 1, price class 1, deposit 1.
@@ -79,7 +80,7 @@ class EntradaLineas : public ::testing::TestWithParam<qxtest::Motor> {
     w->PoneCampo(QStringLiteral("CLASEPR"), QStringLiteral("1"));
     w->PoneCampo(QStringLiteral("IdDeposito"), QStringLiteral("1"));
     w->DetalleOn(true);
-    w->SSTab1->setCurrentIndex(1);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QApplication::processEvents();
     puesto.operador.Limpiar();
   }
@@ -123,13 +124,13 @@ class EntradaLineas : public ::testing::TestWithParam<qxtest::Motor> {
 
 TEST_P(EntradaLineas, TypedCodeQuantityAndPriceWalkTheLineAndOpenTheNextRow) {
   w->Comprobante.VentasModificaPrecio = true;  // the price is asked after the quantity
-  EnCelda(w->VistaMSFlexGrid2, 1, Col::Codigo);
+  EnCelda(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), 1, Col::Codigo);
   Escribe(QStringLiteral("21"));
-  ASSERT_TRUE(w->txtEdit2->isVisible()) << "a printable key opens the editor over the cell";
-  EXPECT_EQ(w->txtEdit2->text(), QStringLiteral("21"));
-  EXPECT_EQ(w->CampoActual, w->txtEdit2);
-  const QRect celda = w->VistaMSFlexGrid2->RectCelda(1, Col::Codigo);
-  EXPECT_EQ(w->txtEdit2->mapTo(w.get(), QPoint(0, 0)), w->VistaMSFlexGrid2->viewport()->mapTo(w.get(), celda.topLeft()))
+  ASSERT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->isVisible()) << "a printable key opens the editor over the cell";
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text(), QStringLiteral("21"));
+  EXPECT_EQ(w->focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
+  const QRect celda = qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->RectCelda(1, Col::Codigo);
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->mapTo(w.get(), QPoint(0, 0)), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->viewport()->mapTo(w.get(), celda.topLeft()))
       << "laid exactly over the cell";
   Enter();
 
@@ -137,15 +138,15 @@ TEST_P(EntradaLineas, TypedCodeQuantityAndPriceWalkTheLineAndOpenTheNextRow) {
   EXPECT_EQ(G2().TextMatrix(1, Col::Codigo), QStringLiteral("21"));
   EXPECT_EQ(G2().Row(), 1);
   EXPECT_EQ(G2().Col(), Col::Cantidad) << "plain configuration: the code goes on to the quantity";
-  EXPECT_FALSE(w->txtEdit2->isVisible());
+  EXPECT_FALSE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->isVisible());
 
   EXPECT_FALSE(G2().TextMatrix(1, Col::Descripcion).isEmpty()) << "the article fills the line";
   Escribe(QStringLiteral("3+2"));
-  EXPECT_TRUE(w->PicCalc->isVisible()) << "the calculator hint over a quantity cell";
+  EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("PicCalc"))->isVisible()) << "the calculator hint over a quantity cell";
   Enter();
   EXPECT_EQ(util::TextoANumero(G2().TextMatrix(1, Col::Cantidad)), 5.0) << G2().TextMatrix(1, Col::Cantidad).toStdString();
   EXPECT_EQ(G2().Col(), Col::Importe) << "prices edited: the price is asked";
-  const double totalConLista = util::TextoANumero(w->LblTotal->text());
+  const double totalConLista = util::TextoANumero(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text());
   EXPECT_GT(totalConLista, 0) << "the total follows the line";
 
   Escribe(QStringLiteral("2*1000"));
@@ -155,41 +156,41 @@ TEST_P(EntradaLineas, TypedCodeQuantityAndPriceWalkTheLineAndOpenTheNextRow) {
   EXPECT_EQ(G2().Rows(), 3) << "Enter on the price of the last line opens a new one";
   EXPECT_EQ(G2().Row(), 2);
   EXPECT_EQ(G2().Col(), Col::Codigo);
-  EXPECT_GT(util::TextoANumero(w->LblTotal->text()), 10000.0) << w->LblTotal->text().toStdString() << ": 5 x 2000 and VAT";
+  EXPECT_GT(util::TextoANumero(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()), 10000.0) << qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString() << ": 5 x 2000 and VAT";
   EXPECT_FALSE(w->Comprobante.ValidandoCampo) << "the busy guard is down after the key";
 }
 
 TEST_P(EntradaLineas, EscHidesTheEditorAndTheCellKeepsItsText) {
   G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("**"));
   G2().SetTextMatrix(1, Col::Descripcion, QStringLiteral("TEXTO LIBRE"));
-  EnCelda(w->VistaMSFlexGrid2, 1, Col::Descripcion);
+  EnCelda(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), 1, Col::Descripcion);
   Escribe(QStringLiteral("otro"));
-  ASSERT_TRUE(w->txtEdit2->isVisible());
+  ASSERT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->isVisible());
   // A real Esc: the open editor keeps it, the side bar's CANCELAR does not reset the voucher.
-  Tecla(w->txtEdit2, Qt::Key_Escape);
-  EXPECT_FALSE(w->txtEdit2->isVisible());
+  Tecla(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")), Qt::Key_Escape);
+  EXPECT_FALSE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->isVisible());
   EXPECT_EQ(G2().TextMatrix(1, Col::Descripcion), QStringLiteral("TEXTO LIBRE"));
   EXPECT_EQ(G2().TextMatrix(1, Col::Codigo), QStringLiteral("**")) << "the lines are still there";
   EXPECT_EQ(w->TextoCampo(QStringLiteral("CUENTA")), QStringLiteral("1.3.0001")) << "the header is still there";
-  EXPECT_TRUE(w->VistaMSFlexGrid2->hasFocus());
+  EXPECT_TRUE(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->hasFocus());
 }
 
 TEST_P(EntradaLineas, UpAndDownMoveBetweenRowsKeepingTheColumn) {
   G2().SetRows(3);
   for (int f = 1; f <= 2; ++f) G2().SetTextMatrix(f, Col::Codigo, QString::number(20 + f));
-  EnCelda(w->VistaMSFlexGrid2, 2, Col::Cantidad);
+  EnCelda(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), 2, Col::Cantidad);
   Escribe(QStringLiteral("4"));
-  Tecla(w->txtEdit2, Qt::Key_Up);
+  Tecla(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")), Qt::Key_Up);
   EXPECT_EQ(util::TextoANumero(G2().TextMatrix(2, Col::Cantidad)), 4.0) << "Up confirms the quantity";
   EXPECT_EQ(G2().Row(), 1);
   EXPECT_EQ(G2().Col(), Col::Cantidad);
   Escribe(QStringLiteral("7"));
-  Tecla(w->txtEdit2, Qt::Key_Down);
+  Tecla(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")), Qt::Key_Down);
   EXPECT_EQ(util::TextoANumero(G2().TextMatrix(1, Col::Cantidad)), 7.0);
   EXPECT_EQ(G2().Row(), 2);
   EXPECT_EQ(G2().Col(), Col::Cantidad);
   Escribe(QStringLiteral("1"));
-  Tecla(w->txtEdit2, Qt::Key_Down);
+  Tecla(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")), Qt::Key_Down);
   EXPECT_EQ(G2().Rows(), 4) << "Down on the last row adds one";
   EXPECT_EQ(G2().Row(), 3);
 }
@@ -242,8 +243,8 @@ TEST_P(EntradaLineas, TheEditorOpensOnlyWhereTheCellMayBeEdited) {
     w->Inicio.PuedeModificarPrecio = true;
     w->Inicio.PuedeAplicarDescuentos = true;
     ui::FlexGrid* g = c.grilla == 1 ? w->MSFlexGrid1 : c.grilla == 2 ? w->MSFlexGrid2 : w->MSFlexGrid3;
-    QLineEdit* e = c.grilla == 1 ? w->TxtEdit : c.grilla == 2 ? w->txtEdit2 : w->txtEdit3;
-    w->SSTab1->setCurrentIndex(c.grilla - 1);
+    QLineEdit* e = c.grilla == 1 ? qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit")) : c.grilla == 2 ? qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")) : qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"));
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(c.grilla - 1);
     QApplication::processEvents();
     g->SetRows(2);
     for (int col = 0; col < g->Cols(); ++col) g->SetTextMatrix(1, col, QString());
@@ -267,16 +268,16 @@ TEST_P(EntradaLineas, TheEditorOpensOnlyWhereTheCellMayBeEdited) {
 TEST_P(EntradaLineas, DeleteRemovesTheCurrentLineAndTheTotalFollowsInsertOpensABlankOneUnderIt) {
   G2().SetRows(4);
   for (int f = 1; f <= 3; ++f) G2().SetTextMatrix(f, Col::Codigo, QString::number(20 + f));
-  EnCelda(w->VistaMSFlexGrid2, 2, Col::Codigo);
-  w->LblTotal->setText(QStringLiteral("x"));
-  Tecla(w->VistaMSFlexGrid2, Qt::Key_Delete);
+  EnCelda(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), 2, Col::Codigo);
+  qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->setText(QStringLiteral("x"));
+  Tecla(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), Qt::Key_Delete);
   EXPECT_EQ(G2().Rows(), 3);
   EXPECT_EQ(G2().TextMatrix(2, Col::Codigo), QStringLiteral("23")) << "the rows below move up";
-  EXPECT_NE(w->LblTotal->text(), QStringLiteral("x")) << "the total is shown again";
-  EXPECT_EQ(w->StatB->TextoPanel(2), QStringLiteral("Items: 2"));
+  EXPECT_NE(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text(), QStringLiteral("x")) << "the total is shown again";
+  EXPECT_EQ(qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB"))->TextoPanel(2), QStringLiteral("Items: 2"));
 
   G2().MoverA(1, Col::Codigo);
-  Tecla(w->VistaMSFlexGrid2, Qt::Key_Insert);
+  Tecla(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), Qt::Key_Insert);
   EXPECT_EQ(G2().Rows(), 4);
   EXPECT_EQ(G2().TextMatrix(2, Col::Codigo), QString()) << "a blank line under the current one";
   EXPECT_EQ(G2().TextMatrix(3, Col::Codigo), QStringLiteral("23"));
@@ -286,14 +287,14 @@ TEST_P(EntradaLineas, DeleteRemovesTheCurrentLineAndTheTotalFollowsInsertOpensAB
   G2().SetRows(2);
   G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("21"));
   G2().MoverA(1, Col::Codigo);
-  Tecla(w->VistaMSFlexGrid2, Qt::Key_Delete);
+  Tecla(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), Qt::Key_Delete);
   EXPECT_EQ(G2().Rows(), 2);
   EXPECT_EQ(G2().TextMatrix(1, Col::Codigo), QString());
 
   // Without the right to change lines nothing happens.
   w->Inicio.HabilitaGrillaTPV = false;
   G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("21"));
-  Tecla(w->VistaMSFlexGrid2, Qt::Key_Delete);
+  Tecla(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), Qt::Key_Delete);
   EXPECT_EQ(G2().TextMatrix(1, Col::Codigo), QStringLiteral("21"));
 }
 
@@ -308,8 +309,8 @@ TEST_P(EntradaLineasConLimite, InsertAndANewRowStopAtTheLinesOfThePrintedForm) {
   G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("21"));
   G2().SetRows(3);
   G2().SetTextMatrix(2, Col::Codigo, QStringLiteral("22"));
-  EnCelda(w->VistaMSFlexGrid2, 1, Col::Codigo);
-  Tecla(w->VistaMSFlexGrid2, Qt::Key_Insert);
+  EnCelda(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), 1, Col::Codigo);
+  Tecla(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), Qt::Key_Insert);
   EXPECT_EQ(G2().Rows(), 3);
   ASSERT_FALSE(puesto.operador.Mensajes().isEmpty());
   EXPECT_THAT(puesto.operador.Mensajes().last().toStdString(),
@@ -318,7 +319,7 @@ TEST_P(EntradaLineasConLimite, InsertAndANewRowStopAtTheLinesOfThePrintedForm) {
   // Enter on the price of the last line adds no row, silently.
   const int mensajes = static_cast<int>(puesto.operador.Mensajes().size());
   G2().SetTextMatrix(2, Col::Cantidad, QStringLiteral("1"));
-  EnCelda(w->VistaMSFlexGrid2, 2, Col::Importe);
+  EnCelda(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), 2, Col::Importe);
   Escribe(QStringLiteral("10"));
   Enter();
   EXPECT_EQ(G2().Rows(), 3);
@@ -340,33 +341,33 @@ TEST_P(EntradaLineas, KeysAndASecondEnterDuringAValidationStartNoSecondValidatio
       Enter();
       Escribe(QStringLiteral("9"));
       int tecla = 'X';
-      w->MsflexGridEdt(w->MSFlexGrid2, w->txtEdit2, tecla);
+      w->MsflexGridEdt(w->MSFlexGrid2, qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")), tecla);
     }
     return ui::vbOK;
   });
-  EnCelda(w->VistaMSFlexGrid2, 1, Col::Codigo);
+  EnCelda(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), 1, Col::Codigo);
   Escribe(QStringLiteral("21"));
   Enter();
   EXPECT_EQ(validaciones, 1);
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   // The refused code gives way to the cell's own text: the editor closes over the cell as it
   // was, and the grid has the focus at the code cell.
-  EXPECT_EQ(w->txtEdit2->text(), QString());
-  EXPECT_FALSE(w->txtEdit2->isVisible());
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text(), QString());
+  EXPECT_FALSE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->isVisible());
   EXPECT_EQ(G2().TextMatrix(1, Col::Codigo).trimmed(), QString());
   EXPECT_EQ(G2().Col(), Col::Codigo);
   EXPECT_FALSE(w->Comprobante.ValidandoCampo);
 
   // A guard left set frees itself after ten seconds.
   w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
-  w->txtEdit2->setVisible(false);
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setVisible(false);
   w->IniciaValidacionCampo();
   int tecla = '5';
-  w->MsflexGridEdt(w->MSFlexGrid2, w->txtEdit2, tecla);
-  EXPECT_TRUE(w->txtEdit2->isHidden()) << "within ten seconds no editor opens";
+  w->MsflexGridEdt(w->MSFlexGrid2, qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")), tecla);
+  EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->isHidden()) << "within ten seconds no editor opens";
   puesto.reloj.Advance(10001);
-  w->MsflexGridEdt(w->MSFlexGrid2, w->txtEdit2, tecla);
-  EXPECT_FALSE(w->txtEdit2->isHidden());
+  w->MsflexGridEdt(w->MSFlexGrid2, qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")), tecla);
+  EXPECT_FALSE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->isHidden());
   EXPECT_FALSE(w->Comprobante.ValidandoCampo);
 }
 
@@ -380,13 +381,13 @@ TEST_P(EntradaLineas, BarCommandsDuringAValidationStartNothing) {
   int cajas = 0;
   puesto.operador.SetResponderMsgBox([&](const ui::OperadorGuionado::Caja&) {
     if (++cajas == 1) {
-      for (int tecla : {int(Qt::Key_F3), int(Qt::Key_Escape), int(Qt::Key_F5)}) Tecla(w->txtEdit2, tecla);
+      for (int tecla : {int(Qt::Key_F3), int(Qt::Key_Escape), int(Qt::Key_F5)}) Tecla(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")), tecla);
       QString cancelar = QStringLiteral("CANCELAR");
       w->UtilTql1_click(cancelar);
     }
     return ui::vbOK;
   });
-  EnCelda(w->VistaMSFlexGrid2, 2, Col::Codigo);
+  EnCelda(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), 2, Col::Codigo);
   Escribe(QStringLiteral("21"));
   Enter();
   EXPECT_EQ(cajas, 1) << puesto.operador.Mensajes().join(" | ").toStdString();
@@ -412,7 +413,7 @@ TEST_P(EntradaLineas, TheLineInjectionProtocolAddsALineAndReportsARefusal) {
     G2().SetRow(G2().Rows() - 1 > 0 && col != Col::Codigo ? G2().Row() : G2().Rows() - 1);
     G2().SetCol(col);
     w->MSFlexGrid2_DblClick();
-    w->txtEdit2->setText(texto);
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(texto);
     w->Comprobante.ErrorValidacion = false;
     int enter = 13;
     w->TxtEdit2_KeyDown(enter, 0);
@@ -460,10 +461,10 @@ TEST_P(EntradaLineas, EnterOnAnArticleCellGoesToTheNextCellTheOperatorHasToFill)
          v.Comprobante.ListaPreciosPorItem = true;
          v.MSFlexGrid2->SetColWidth(Col::Lista, 600);
        }, 1, Col::Lista},
-      {"barcode mode: next row", Col::Codigo, "21", [](FrmMvVentas& v) { v.ChkCodigoBarra->setChecked(true); }, 2, Col::Codigo},
+      {"barcode mode: next row", Col::Codigo, "21", [](FrmMvVentas& v) { qxtest::Control<QCheckBox>(v, QStringLiteral("ChkCodigoBarra"))->setChecked(true); }, 2, Col::Codigo},
       {"barcode mode, article with series", Col::Codigo, "21",
        [](FrmMvVentas& v) {
-         v.ChkCodigoBarra->setChecked(true);
+         qxtest::Control<QCheckBox>(v, QStringLiteral("ChkCodigoBarra"))->setChecked(true);
          v.MSFlexGrid2->SetTextMatrix(1, Col::AuxPideSerie, "-1");
        },
        1, Col::Cantidad},
@@ -495,26 +496,26 @@ TEST_P(EntradaLineas, EnterOnAnArticleCellGoesToTheNextCellTheOperatorHasToFill)
     w->Comprobante.Reset();
     w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
     w->Inicio.PuedeModificarPrecio = true;
-    w->ChkCodigoBarra->setChecked(false);
+    qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkCodigoBarra"))->setChecked(false);
     G2().SetRows(2);
     for (int col = 0; col < G2().Cols(); ++col) G2().SetTextMatrix(1, col, QString());
     G2().SetTextMatrix(1, Col::Codigo, c.codigo);
     c.prepara(*w);
     G2().MoverA(1, c.col);
-    w->txtEdit2->setText(G2().Text());
-    w->txtEdit2->setVisible(true);
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(G2().Text());
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setVisible(true);
     int enter = 13;
-    w->EditKeyCode(w->MSFlexGrid2, w->txtEdit2, enter, 0);
+    w->EditKeyCode(w->MSFlexGrid2, qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")), enter, 0);
     EXPECT_EQ(G2().Row(), c.filaEsperada);
     EXPECT_EQ(G2().Col(), c.colEsperada);
   }
 }
 
 TEST_P(EntradaLineas, TaskAndConceptGridsAskTheirFewCellsAndPendingLinesGetNoNewRow) {
-  w->SSTab1->setCurrentIndex(2);
+  qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(2);
   QApplication::processEvents();
   ui::FlexGrid& g3 = *w->MSFlexGrid3;
-  EnCelda(w->VistaMSFlexGrid3, 1, 0);
+  EnCelda(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid3")), 1, 0);
   Escribe(QStringLiteral("FLETE"));
   Enter();
   EXPECT_EQ(g3.TextMatrix(1, 0), QStringLiteral("FLETE"));
@@ -526,19 +527,19 @@ TEST_P(EntradaLineas, TaskAndConceptGridsAskTheirFewCellsAndPendingLinesGetNoNew
   EXPECT_EQ(g3.Col(), 0);
 
   // Lines copied from pending vouchers: the amount is stored, no row is added, the cursor stays.
-  w->SSTab1->setCurrentIndex(0);
+  qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(0);
   QApplication::processEvents();
   ui::FlexGrid& g1 = *w->MSFlexGrid1;
   g1.MoverA(1, 0);
-  w->TxtEdit->setText(QStringLiteral("T1"));
-  w->TxtEdit->setVisible(true);
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))->setText(QStringLiteral("T1"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))->setVisible(true);
   w->Comprobante.CargadoDesdeOrigen = true;
   int enter = 13;
-  w->EditKeyCode(w->MSFlexGrid1, w->TxtEdit, enter, 0);
+  w->EditKeyCode(w->MSFlexGrid1, qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit")), enter, 0);
   EXPECT_EQ(g1.TextMatrix(1, 0), QStringLiteral("T1"));
   EXPECT_EQ(g1.Rows(), 2);
   EXPECT_EQ(g1.Row(), 1);
-  EXPECT_FALSE(w->TxtEdit->isVisible());
+  EXPECT_FALSE(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))->isVisible());
 }
 
 // ------------------------------------------------------------------ F5 on the code cell
@@ -549,7 +550,7 @@ TEST_P(EntradaLineas, F5WithAMultipleSelectionOfThreeInsertsThreeLines) {
   cons.gRutaMascaraConsultas = puesto.CarpetaDatos() + QStringLiteral("consultas.tqx");
   cons.gConnString = ModGlobal::Estado().DbDllPrincipal().gConnString;
   cons.CreaMascaraConsultas();
-  w->TBarTipoConsulta->SetTag(QStringLiteral("MP"));
+  qxtest::Barra(*w, QStringLiteral("TBarTipoConsulta"))->SetTag(QStringLiteral("MP"));
   QString consulta;
   puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [&](QObject* v) {
     auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(v);
@@ -561,8 +562,8 @@ TEST_P(EntradaLineas, F5WithAMultipleSelectionOfThreeInsertsThreeLines) {
     d->CmdAceptar_Click();
     return 1;
   });
-  EnCelda(w->VistaMSFlexGrid2, 1, Col::Codigo);
-  w->CampoActual = w->txtEdit2;
+  EnCelda(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), 1, Col::Codigo);
+  qxtest::Enfoca(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
   w->CmdConsultar();
   EXPECT_THAT(consulta.toStdString(), ::testing::HasSubstr("MA_ARTICULOS"));
   QStringList codigos;
@@ -581,8 +582,8 @@ TEST_P(EntradaLineas, F5OnALineOfPendingVouchersOpensNoLookup) {
     abierta = true;
     return 0;
   });
-  EnCelda(w->VistaMSFlexGrid2, 1, Col::Codigo);
-  w->CampoActual = w->txtEdit2;
+  EnCelda(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), 1, Col::Codigo);
+  qxtest::Enfoca(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
   w->CmdConsultar();
   EXPECT_FALSE(abierta);
 }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "data/DB_Dll.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
@@ -46,24 +47,24 @@ class EntradaRapida : public qxtest::VentanaDemo {
   void SetUp() override {
     VentanaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                  qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
     w->Inicio.PuedeModificarPrecio = true;
     w->Inicio.CodPidePrecio = QStringLiteral("A");
     w->resize(1200, 800);
     w->DetalleOn(true);
-    w->BusquedaCodigo2->DeshabilitarBCTodos = true;  // the keys stay in the boxes
+    qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCTodos = true;  // the keys stay in the boxes
   }
   // The customer typed into the account box, then "Cod.Barra" ticked and the code box focused.
   void Cliente(const char* cuenta = "2101") {
     EscribeCuenta(QString::fromLatin1(cuenta));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
-    w->SSTab1->setCurrentIndex(1);
-    w->ChkCodigoBarra->setChecked(true);
-    ASSERT_TRUE(w->FrmCB->isVisible()) << "the bar shows while the box is ticked";
-    w->TxtAux1->setFocus();
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkCodigoBarra"))->setChecked(true);
+    ASSERT_TRUE(qxtest::Control<QFrame>(*w, QStringLiteral("FrmCB"))->isVisible()) << "the bar shows while the box is ticked";
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux1"))->setFocus();
     QApplication::processEvents();
     puesto.operador.Limpiar();
   }
@@ -76,9 +77,9 @@ class EntradaRapida : public qxtest::VentanaDemo {
     EXPECT_EQ(G2().Rows(), lineas + 2) << Mensajes();
     EXPECT_EQ(G2().Row(), G2().Rows() - 1);
     EXPECT_TRUE(Codigo(G2().Rows() - 1).isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), w->TxtAux1);
-    EXPECT_TRUE(w->TxtAux1->text().isEmpty());
-    EXPECT_TRUE(w->TxtAux2->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux1")));
+    EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux1"))->text().isEmpty());
+    EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux2"))->text().isEmpty());
   }
   // The price rows of an article in list 1.
   QString PrecioLista(const char* articulo) {
@@ -100,7 +101,7 @@ TEST_P(EntradaRapida, OneEnterPerScannedCodeEntersTheLineWithQuantityOne) {
   EXPECT_EQ(G2().TextMatrix(1, Col::Descripcion), QStringLiteral("CARTUCHO TINTA NEGRA"));
   EXPECT_EQ(Num(1, Col::Cantidad), 1.0);
   EXPECT_EQ(Num(1, Col::Importe), 100.0) << "the price of list 1";
-  EXPECT_EQ(w->LblDescAux->text(), QStringLiteral("CARTUCHO TINTA NEGRA"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblDescAux"))->text(), QStringLiteral("CARTUCHO TINTA NEGRA"));
   ListaParaOtro(1);
 
   // A bar code scanned next goes to the new last row.
@@ -113,7 +114,7 @@ TEST_P(EntradaRapida, OneEnterPerScannedCodeEntersTheLineWithQuantityOne) {
 
 TEST_P(EntradaRapida, AQuantityTypedBeforehandIsUsedInsteadOfOne) {
   Cliente();
-  w->TxtAux2->setText(QStringLiteral("3"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux2"))->setText(QStringLiteral("3"));
   Escribe(QStringLiteral("3"));
   EXPECT_EQ(Num(1, Col::Cantidad), 3.0) << Mensajes();
   EXPECT_EQ(Num(1, Col::Importe), 3000.0);
@@ -124,7 +125,7 @@ TEST_P(EntradaRapida, AnArticleWithoutPriceAsksForItAndTheTypedPriceEndsTheLine)
   Cliente();
   Escribe(QStringLiteral("777"));
   EXPECT_THAT(puesto.operador.Mensajes(), testing::Contains(QStringLiteral("FALTA INFORMAR EL PRECIO DEL ARTICULO...")));
-  EXPECT_EQ(QApplication::focusWidget(), w->TxtAux3);
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux3")));
   EXPECT_EQ(G2().Rows(), 2) << "the line is not finished";
   Escribe(QStringLiteral("250"));
   EXPECT_EQ(Num(1, Col::Importe), 250.0) << Mensajes();
@@ -137,7 +138,7 @@ TEST_P(EntradaRapida, TheCodeThatAsksForItsPriceAndManualLinesGoToThePriceBoxWit
   w->Inicio.CodPidePrecio = QStringLiteral("777");
   Escribe(QStringLiteral("777"));
   EXPECT_THAT(puesto.operador.Mensajes(), testing::Not(testing::Contains(QStringLiteral("FALTA INFORMAR EL PRECIO DEL ARTICULO..."))));
-  EXPECT_EQ(QApplication::focusWidget(), w->TxtAux3);
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux3")));
 }
 
 TEST_P(EntradaRapida, AManualLineWithTheDetailCancelledIsVSS) {
@@ -145,7 +146,7 @@ TEST_P(EntradaRapida, AManualLineWithTheDetailCancelledIsVSS) {
   puesto.operador.CancelarInputBox(QStringLiteral("INGRESE EL DETALLE"));
   Escribe(QStringLiteral("*"));
   EXPECT_EQ(G2().TextMatrix(1, Col::Descripcion), QStringLiteral("VSS")) << Mensajes();
-  EXPECT_EQ(w->LblDescAux->text(), QStringLiteral("VSS"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblDescAux"))->text(), QStringLiteral("VSS"));
   EXPECT_EQ(puesto.operador.Pendientes(), 0);
 }
 
@@ -155,11 +156,11 @@ TEST_P(EntradaRapida, ARefusedCodeBlanksItsCellAndKeepsTheCodeInTheBox) {
   Escribe(QStringLiteral("NOEXISTE99"));
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_TRUE(Codigo(2).isEmpty());
-  EXPECT_EQ(QApplication::focusWidget(), w->TxtAux1);
-  EXPECT_EQ(w->TxtAux1->text(), QStringLiteral("NOEXISTE99"));
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux1")));
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux1"))->text(), QStringLiteral("NOEXISTE99"));
   EXPECT_EQ(Codigo(1), QStringLiteral("1")) << "the line before stays";
   // The next code goes into the same empty row.
-  w->TxtAux1->clear();
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux1"))->clear();
   Escribe(QStringLiteral("2"));
   EXPECT_EQ(Codigo(2), QStringLiteral("2")) << Mensajes();
   ListaParaOtro(2);
@@ -167,14 +168,14 @@ TEST_P(EntradaRapida, ARefusedCodeBlanksItsCellAndKeepsTheCodeInTheBox) {
 
 TEST_P(EntradaRapida, EnterInTheQuantityBoxWithNoCodeOnlyGoesBackToTheCode) {
   Cliente();
-  w->TxtAux2->setFocus();
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux2"))->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(QApplication::focusWidget(), w->TxtAux1) << "the quantity box sends an empty bar back to the code";
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux1"))) << "the quantity box sends an empty bar back to the code";
   int enter = 13;
-  w->TxtAux2->setText(QStringLiteral("4"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux2"))->setText(QStringLiteral("4"));
   w->TxtAux2_KeyPress(enter);
   EXPECT_EQ(enter, 0);
-  EXPECT_EQ(QApplication::focusWidget(), w->TxtAux1);
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux1")));
   EXPECT_TRUE(Codigo(1).isEmpty());
 }
 
@@ -182,8 +183,8 @@ TEST_P(EntradaRapida, WithPriceConfirmationEveryLineAsksThePrice) {
   w->Inicio.ConfirmaPrecio = true;
   Cliente();
   Escribe(QStringLiteral("1"));
-  EXPECT_EQ(QApplication::focusWidget(), w->TxtAux3);
-  EXPECT_EQ(w->TxtAux3->text().trimmed().isEmpty(), false) << "the price found is proposed";
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux3")));
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux3"))->text().trimmed().isEmpty(), false) << "the price found is proposed";
   Escribe(QStringLiteral("120"));
   EXPECT_EQ(Num(1, Col::Importe), 120.0) << Mensajes();
   ListaParaOtro(1);
@@ -192,16 +193,16 @@ TEST_P(EntradaRapida, WithPriceConfirmationEveryLineAsksThePrice) {
 TEST_P(EntradaRapida, APriceOfZeroOrTooLongIsNotWrittenByTheBar) {
   Cliente();
   Escribe(QStringLiteral("777"));
-  ASSERT_EQ(QApplication::focusWidget(), w->TxtAux3);
+  ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux3")));
   // Thirteen characters: the bar leaves the cell alone and the validation refuses the box.
   Escribe(QStringLiteral("1234567890123"));
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(Num(1, Col::Importe), 0.0);
   EXPECT_EQ(G2().Rows(), 2) << "the line stays open";
   // Zero: not written either; the validation accepts it and the line ends.
-  w->TxtAux3->setFocus();
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux3"))->setFocus();
   QApplication::processEvents();
-  w->TxtAux3->clear();
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux3"))->clear();
   Escribe(QStringLiteral("0"));
   EXPECT_EQ(Num(1, Col::Importe), 0.0) << Mensajes();
 }
@@ -212,8 +213,8 @@ class EntradaRapidaTicket : public EntradaRapida {
   void SetUp() override {
     EntradaRapida::SetUp();
     if (IsSkipped() || HasFailure()) return;
-    w->CmbTC->clear();
-    w->CmbTC->addItem(QStringLiteral("Ticket") + QString(30, QLatin1Char(' ')) + QStringLiteral("TK"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Ticket") + QString(30, QLatin1Char(' ')) + QStringLiteral("TK"));
     w->Inicio.ConfirmaPrecio = true;
     w->Inicio.PuedeModificarLista = true;  // tickets sell outside the list
     base->Ejecutar(QStringLiteral("DELETE FROM V_MA_PRECIOS WHERE IDLISTA = '   1' AND IDARTICULO = '") +
@@ -226,14 +227,14 @@ TEST_P(EntradaRapidaTicket, TheFirstPriceCreatesTheListRowAndALaterOneUpdatesIt)
   ASSERT_EQ(w->FNTC(), QStringLiteral("TK"));
   w->PoneCampo(QStringLiteral("IDLISTA"), QStringLiteral("1"));
   Escribe(QStringLiteral("777"));
-  ASSERT_EQ(QApplication::focusWidget(), w->TxtAux3) << Mensajes();
+  ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux3"))) << Mensajes();
   Escribe(QStringLiteral("250"));
   ASSERT_EQ(Num(1, Col::Importe), 250.0) << Mensajes();
   EXPECT_EQ(FilasLista("777"), 1);
   EXPECT_EQ(util::TextoANumero(PrecioLista("777")), 250.0) << "the new row carries the price";
 
   Escribe(QStringLiteral("777"));
-  ASSERT_EQ(QApplication::focusWidget(), w->TxtAux3) << Mensajes();
+  ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux3"))) << Mensajes();
   Escribe(QStringLiteral("275"));
   EXPECT_EQ(FilasLista("777"), 1);
   EXPECT_EQ(util::TextoANumero(PrecioLista("777")), 275.0) << "a different price updates it";
@@ -245,7 +246,7 @@ TEST_P(EntradaRapidaTicket, AListRowWithoutAPriceTakesTheTypedOne) {
   Cliente();
   w->PoneCampo(QStringLiteral("IDLISTA"), QStringLiteral("1"));
   Escribe(QStringLiteral("777"));
-  ASSERT_EQ(QApplication::focusWidget(), w->TxtAux3) << Mensajes();
+  ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux3"))) << Mensajes();
   Escribe(QStringLiteral("90"));
   EXPECT_EQ(FilasLista("777"), 1);
   EXPECT_EQ(util::TextoANumero(PrecioLista("777")), 90.0) << "a NULL price is filled";
@@ -255,7 +256,7 @@ TEST_P(EntradaRapidaTicket, ARefusedPriceNeverReachesTheList) {
   Cliente();
   w->PoneCampo(QStringLiteral("IDLISTA"), QStringLiteral("1"));
   Escribe(QStringLiteral("1"));
-  ASSERT_EQ(QApplication::focusWidget(), w->TxtAux3) << Mensajes();
+  ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux3"))) << Mensajes();
   Escribe(QStringLiteral("80"));
   ASSERT_TRUE(w->Comprobante.ErrorValidacion) << "a price under the list's is a discount above the maximum";
   EXPECT_EQ(FilasLista("1"), 1) << "the demo row stays alone";

@@ -27,6 +27,7 @@
 #include <set>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/NativeErrors.h"
@@ -285,7 +286,7 @@ class Estacion {
     w = std::make_unique<voucher::FrmMvVentas>();
     w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
     w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
-    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
     w->show();
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
@@ -297,26 +298,26 @@ class Estacion {
   // totals dialog of its save is accepted with cash for the whole total on a cash sale.
   void EscribeFactura(bool contado = kContado) {
     w->PoneCampo(QStringLiteral("Fecha"), kFecha.toString(QStringLiteral("dd/MM/yyyy")));
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                  qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
     // The counter grid on, the detail shown, the keys kept in the cell editors, prices open.
     w->Inicio.HabilitaGrillaTPV = true;
     w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
     w->Inicio.PuedeModificarPrecio = true;
     w->Comprobante.VentasModificaPrecio = true;
     w->DetalleOn(true);
-    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
-    QLineEdit* cuenta = w->TXTFIELDS[0];
+    qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCTodos = true;
+    QLineEdit* cuenta = qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0);
     cuenta->setFocus();
     QApplication::processEvents();
     cuenta->clear();
     // A customer on account in the master (2102), or one who pays in cash (2101).
     Teclea(contado ? QStringLiteral("2101") : QStringLiteral("2102"));
     w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), contado ? QStringLiteral("1") : QStringLiteral("2"));
-    w->SSTab1->setCurrentIndex(1);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QApplication::processEvents();
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, Col::Codigo);
     for (const char* l : {"1", "2", "100", "30", "1", "4500", "3", "1", "3000"}) Teclea(QString::fromLatin1(l));

@@ -14,6 +14,7 @@
 #include <QLabel>
 
 #include "einvoice/ProgramaArca.h"
+#include "support/ControlesVentana.h"
 #include "einvoice/widgets/FrmDisplayFacturacionElectronica.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/widgets/FlexGridView.h"
@@ -144,7 +145,7 @@ TEST_P(FirmasEnPrograma, KeltoStopsWhenTheInvoicesTotalsAreRefusedWithTheMarkCle
   EXPECT_EQ(Vouchers("FC", "3141"), 0);
   EXPECT_EQ(Vouchers("FP", "3141"), 0);
   EXPECT_FALSE(w->Entrega.GrabacionPorPedido);
-  EXPECT_TRUE(w->CmbTC->isEnabled());
+  EXPECT_TRUE(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->isEnabled());
 }
 
 // Morvel by the customer's classification: 2 splits the order of mixed presentations (A whole on
@@ -168,7 +169,7 @@ TEST_P(FirmasEnPrograma, MorvelChoosesTheVouchersByTheCustomersClassification) {
   EXPECT_EQ(dialogos, antes) << "nothing is saved";
   EXPECT_EQ(Vouchers("FC", "3144"), 0);
   EXPECT_EQ(Vouchers("FP", "3144"), 0);
-  EXPECT_EQ(w->CmbTC->currentText().split(QLatin1Char(' '), Qt::SkipEmptyParts).last().toStdString(), "EFC");
+  EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentText().split(QLatin1Char(' '), Qt::SkipEmptyParts).last().toStdString(), "EFC");
   EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 0).trimmed(), QStringLiteral("9")) << "the order stays in the grids";
 }
 
@@ -187,13 +188,13 @@ TEST_P(FirmasEnPrograma, AutoInvoiceWithoutTheSwitchesTheCustomerBringsNothing) 
 TEST_P(FirmasEnPrograma, AutoInvoiceTheCustomersPendingWorkBecomesLinesOnceEachAndTheSaveStampsIt) {
   ASSERT_NO_FATAL_FAILURE(ArrancaFirma("UsaFacturaProforma"));
   w->Cabecera.AutoFacturaAdicionales = true;
-  w->AutoFacturaAgregaOT = true;
-  w->OtFhIDesde = QStringLiteral("01/06/2026");
-  w->OtFhIHasta = QStringLiteral("30/06/2026");
+  w->Inicio.AutoFacturaAgregaOT = true;
+  w->Inicio.OtFhIDesde = QStringLiteral("01/06/2026");
+  w->Inicio.OtFhIHasta = QStringLiteral("30/06/2026");
   ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "EFC"));
   ASSERT_NO_FATAL_FAILURE(Cliente(QStringLiteral("3145")));
   EXPECT_EQ(Conceptos(), kLineas) << Mensajes();
-  EXPECT_EQ(w->SSTab1->currentIndex(), 2);
+  EXPECT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->currentIndex(), 2);
   // The loader run again adds no source twice.
   w->VerAutoFacturaAdicionales();
   EXPECT_EQ(Conceptos(), kLineas) << Mensajes();
@@ -202,7 +203,7 @@ TEST_P(FirmasEnPrograma, AutoInvoiceTheCustomersPendingWorkBecomesLinesOnceEachA
   puesto.operador.Limpiar();
   Totales({true});
   QApplication::setActiveWindow(w.get());
-  w->VistaMSFlexGrid2->setFocus();
+  qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
   QApplication::processEvents();
   qxtest::Pulsa(Qt::Key_F2);
   QApplication::processEvents();

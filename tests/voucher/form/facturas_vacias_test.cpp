@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "platform/ui/FlexGrid.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
@@ -37,16 +38,16 @@ class FacturasVacias : public qxtest::DemoAMano {
   QString Celda(int col) const { return vb::Trim(w->MSFlexGrid2->TextMatrix(1, col)); }
   // The operator walks back to the quantity cell of the first line with the arrows.
   void VuelveACantidad() {
-    if (QApplication::focusWidget() != w->VistaMSFlexGrid2 && QApplication::focusWidget() != w->txtEdit2) {
+    if (QApplication::focusWidget() != qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")) && QApplication::focusWidget() != qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))) {
       QApplication::setActiveWindow(w.get());  // a click on the grid
-      w->VistaMSFlexGrid2->setFocus();
+      qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
       QApplication::processEvents();
     }
     for (int i = 0; i < 5 && w->MSFlexGrid2->Row() > 1; ++i) Pulsa(Qt::Key_Up);
     for (int i = 0; i < 12 && w->MSFlexGrid2->Col() < Col::Cantidad; ++i) Pulsa(Qt::Key_Right);
     ASSERT_EQ(w->MSFlexGrid2->Row(), 1);
     ASSERT_EQ(w->MSFlexGrid2->Col(), Col::Cantidad);
-    ASSERT_EQ(QApplication::focusWidget(), w->VistaMSFlexGrid2) << Foco().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))) << Foco().toStdString();
   }
   // F2 with the voucher's only line left out: the empty-detail question, answered as Enter
   // answers it (no), and nothing stored; the voucher stays on screen under its number.
@@ -74,7 +75,7 @@ class FacturasVacias : public qxtest::DemoAMano {
 TEST_P(FacturasVacias, AQuantityTheEvaluatorCannotReadIsRefusedInItsCell) {
   const Registros antes = Facturas();
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "0"}}));
-  EXPECT_EQ(w->LblTotal->text().toStdString(), "0,00");
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString(), "0,00");
   ASSERT_NO_FATAL_FAILURE(VuelveACantidad());
   const struct {
     const char* texto;
@@ -92,15 +93,15 @@ TEST_P(FacturasVacias, AQuantityTheEvaluatorCannotReadIsRefusedInItsCell) {
     EXPECT_EQ(Mensajes(), c.mensaje);
     EXPECT_EQ(puesto.operador.Ultima().titulo.toStdString(), "Aviso al operador");
     EXPECT_TRUE(w->Comprobante.ErrorValidacion);
-    EXPECT_EQ(QApplication::focusWidget(), w->txtEdit2) << Foco().toStdString();
-    EXPECT_EQ(w->txtEdit2->text().toStdString(), c.texto) << "the text stays as typed";
+    EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))) << Foco().toStdString();
+    EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text().toStdString(), c.texto) << "the text stays as typed";
     EXPECT_EQ(w->MSFlexGrid2->Row(), 1);
     EXPECT_EQ(w->MSFlexGrid2->Col(), Col::Cantidad);
     EXPECT_EQ(Celda(Col::Cantidad).toStdString(), "0,00");
-    EXPECT_EQ(w->LblTotal->text().toStdString(), "0,00");
+    EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString(), "0,00");
     // The operator rubs the text out for the next try.
     for (int i = 0; i < QString::fromLatin1(c.texto).size(); ++i) Pulsa(Qt::Key_Backspace, QStringLiteral("\b"));
-    EXPECT_TRUE(w->txtEdit2->text().isEmpty());
+    EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text().isEmpty());
   }
   // Typed once more and F2 pressed on it.
   Escribe(QStringLiteral("abc"));
@@ -111,7 +112,7 @@ TEST_P(FacturasVacias, AQuantityTheEvaluatorCannotReadIsRefusedInItsCell) {
   Escribe(QStringLiteral("4/2"));
   EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_EQ(Celda(Col::Cantidad).toStdString(), "2,00");
-  EXPECT_EQ(w->LblTotal->text().toStdString(), "242,00");
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString(), "242,00");
 }
 
 // A text the evaluator cannot read leaves the line's quantity of 1 and its total as they were. A
@@ -124,29 +125,29 @@ TEST_P(FacturasVacias, ARefusedNegativeQuantityTakesItsLineOutOfTheTotalShown) {
   Escribe(QStringLiteral("1"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   ASSERT_EQ(Celda(Col::Cantidad).toStdString(), "1");
-  ASSERT_EQ(w->LblTotal->text().toStdString(), "121,00");
+  ASSERT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString(), "121,00");
   // A text the evaluator cannot read leaves the line as it was.
   puesto.operador.Limpiar();
   Escribe(QStringLiteral("2x"));
   EXPECT_EQ(Mensajes(), "Debe ingresar un valor numerico o una formula valida");
   EXPECT_EQ(Celda(Col::Cantidad).toStdString(), "1");
-  EXPECT_EQ(w->LblTotal->text().toStdString(), "121,00");
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString(), "121,00");
   for (int i = 0; i < 2; ++i) Pulsa(Qt::Key_Backspace, QStringLiteral("\b"));
   puesto.operador.Limpiar();
   Escribe(QStringLiteral("-5"));
   EXPECT_EQ(Mensajes(), "No esta habilitado para ingresar cantidades en negativo");
-  EXPECT_EQ(QApplication::focusWidget(), w->txtEdit2) << Foco().toStdString();
-  EXPECT_TRUE(w->txtEdit2->text().isEmpty());
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))) << Foco().toStdString();
+  EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text().isEmpty());
   EXPECT_TRUE(Celda(Col::Cantidad).isEmpty());
   EXPECT_EQ(util::TextoAImporte(Celda(Col::Total)), vb::Currency()) << Celda(Col::Total).toStdString();
-  EXPECT_EQ(w->LblTotal->text().toStdString(), "0,00") << "the total shown no longer holds the line";
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString(), "0,00") << "the total shown no longer holds the line";
   ASSERT_NO_FATAL_FAILURE(GrabaSinDetalle(antes));
 
   // The operator types the quantity: the invoice is saved with its line.
   ASSERT_NO_FATAL_FAILURE(VuelveACantidad());
   Escribe(QStringLiteral("2"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-  EXPECT_EQ(w->LblTotal->text().toStdString(), "242,00");
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString(), "242,00");
   ASSERT_NO_FATAL_FAILURE(Graba());
   ASSERT_NO_FATAL_FAILURE(Guardado("FC", "000100000004A", "2102", 242));
   EXPECT_EQ(Movido("FC", "000100000004A"), -2);

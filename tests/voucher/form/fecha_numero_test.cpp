@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "lookup/maestros/Periodos.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Clock.h"
@@ -76,9 +77,9 @@ class FechaNumero : public ::testing::TestWithParam<qxtest::Motor> {
     w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
     for (const char* tipo : {"Factura|FC", "Nota de Pedido|NP", "Presupuesto|PR"}) {
       const QStringList p = QString::fromLatin1(tipo).split(QLatin1Char('|'));
-      w->CmbTC->addItem(p[0] + QString(30, QLatin1Char(' ')) + p[1]);
+      qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(p[0] + QString(30, QLatin1Char(' ')) + p[1]);
     }
-    w->CmbTC->setCurrentIndex(0);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
     w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("10/03/2026"));
   }
   void TearDown() override {
@@ -91,7 +92,7 @@ class FechaNumero : public ::testing::TestWithParam<qxtest::Motor> {
 
   // Types the text into the header field and validates it; true when accepted.
   bool Valida(const char* dataField, const QString& texto, int respuesta = 0) {
-    QLineEdit* caja = qstrcmp(dataField, "IDREPARTO") == 0 ? w->txtReparto : w->Campo(QString::fromLatin1(dataField));
+    QLineEdit* caja = qstrcmp(dataField, "IDREPARTO") == 0 ? qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto")) : w->Campo(QString::fromLatin1(dataField));
     caja->setText(texto);
     puesto.operador.Limpiar();
     if (respuesta != 0) puesto.operador.ResponderMsgBox(respuesta);
@@ -121,7 +122,7 @@ TEST_P(FechaNumero, TheOperatingDateWindowBindsInvoicesButNotOrdersOrBudgets) {
     bool aceptada;
   } casos[] = {{0, "15/06/2025", false}, {0, "15/03/2026", true}, {1, "15/06/2025", true}, {2, "15/06/2027", true}};
   for (const Caso& c : casos) {
-    w->CmbTC->setCurrentIndex(c.tipo);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(c.tipo);
     const bool aceptada = Valida("FECHA", QString::fromLatin1(c.fecha));
     EXPECT_EQ(aceptada, c.aceptada) << c.tipo << " " << c.fecha << ": " << UltimoMensaje().toStdString();
     if (!c.aceptada) {
@@ -164,7 +165,7 @@ TEST_P(FechaNumero, AClosedCashBoxRefusesTheDate) {
   ModGlobal::Estado().CajaActual = QStringLiteral("2");
   EXPECT_FALSE(Valida("FECHA", QStringLiteral("15/03/2026")));
   EXPECT_EQ(UltimoMensaje(), QStringLiteral("La caja 2 se encuentra cerrada para la fecha 15/03/2026"));
-  w->CmbTC->setCurrentIndex(1);  // an order is not a cash voucher
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(1);  // an order is not a cash voucher
   EXPECT_TRUE(Valida("FECHA", QStringLiteral("15/03/2026")));
 }
 
@@ -326,7 +327,7 @@ TEST_P(FechaNumero, TheFiscalPrinterStepDecidesTheLetterAndTheKey) {
   w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("00000003"));
   EXPECT_TRUE(Valida("LETRA", QStringLiteral("B"))) << UltimoMensaje().toStdString();
   EXPECT_TRUE(w->Cabecera.DestinoFiscal);
-  EXPECT_EQ(w->LblDestinoDefault->text(), QStringLiteral("Destino: Controlador Fiscal: EPSON TM"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblDestinoDefault"))->text(), QStringLiteral("Destino: Controlador Fiscal: EPSON TM"));
   EXPECT_EQ(Campo("LETRA"), QStringLiteral("B"));
   EXPECT_EQ(Campo("SUCURSAL"), QStringLiteral("0003"));
   EXPECT_EQ(Campo("NUMERO"), QStringLiteral("00000077"));
@@ -353,7 +354,7 @@ TEST_P(FechaNumero, TheAccountBranchEntersTheFiscalPrinterStep) {
   validacion.destino = QStringLiteral("Controlador Fiscal: EPSON TM");
   validacion.sucursalFiscal = QStringLiteral("3");
   validacion.numeroFiscal = QStringLiteral("00000078");
-  w->CmbTC->setCurrentIndex(0);
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
   puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
   Valida("CUENTA", QStringLiteral("1.3.0007"));  // not categorised: letter B
   EXPECT_EQ(Campo("CONDICIONIVA").trimmed(), QStringLiteral("4"));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/DemoAMano.h"
 
@@ -47,7 +48,7 @@ TEST_P(FijoProximo, EachSavePreparesTheNextVoucherFromWhatTheDatabaseHoldsThen) 
     // The header boxes take no more characters than their columns, voucher after voucher.
     EXPECT_EQ(w->CampoEncabezado(QStringLiteral("CUENTA"))->maxLength(), 20);
     std::vector<int> ahora;
-    for (QLineEdit* t : w->TXTFIELDS) ahora.push_back(t ? t->maxLength() : -1);
+    for (QLineEdit* t : qxtest::Arreglo<QLineEdit>(*w, QStringLiteral("TXTFIELDS"))) ahora.push_back(t ? t->maxLength() : -1);
     if (limites.empty()) limites = ahora;
     EXPECT_EQ(ahora, limites);
   }

@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "controls/widgets/UtilTql.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
@@ -66,53 +67,53 @@ TEST_F(Ventana, EveryControlOfTheHeaderIsThereWithItsKind) {
   EXPECT_EQ(w.objectName(), QStringLiteral("FrmMvVentas"));
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Carga de Comprobantes de Ventas"));
   CompruebaControles(
-      w, {{"FrmEnc", "QGroupBox", w.FrmEnc},
-          {"CmbTC", "QComboBox", w.CmbTC},
-          {"CmbMoneda", "QComboBox", w.CmbMoneda},
-          {"lblTC", "QLabel", w.lblTC},
-          {"LblDescPDV", "QLabel", w.LblDescPDV},
-          {"LblUneg", "QLabel", w.LblUneg},
-          {"LblDto", "QLabel", w.LblDto},
-          {"LblClase", "QLabel", w.LblClase},
-          {"LblImputacion", "QLabel", w.LblImputacion},
-          {"LblClasificacion", "QLabel", w.LblClasificacion},
-          {"lblOC", "QLabel", w.lblOC},
-          {"lblDevoluciones", "QLabel", w.lblDevoluciones},
-          {"lblTituloRecomendadoPor", "QLabel", w.lblTituloRecomendadoPor},
-          {"lblReparto", "QLabel", w.lblReparto},
-          {"txtReparto", "QLineEdit", w.txtReparto},
-          {"TxtCliente", "QLineEdit", w.TxtCliente},
-          {"CmdLista", "QPushButton", w.CmdLista},
-          {"CmdSaldo", "QPushButton", w.CmdSaldo},
-          {"ChkServiciosExentos", "QCheckBox", w.ChkServiciosExentos},
-          {"ChkInsumosExentos", "QCheckBox", w.ChkInsumosExentos},
-          {"ChkOtrosExentos", "QCheckBox", w.ChkOtrosExentos},
-          {"ChkCambiar", "QCheckBox", w.ChkCambiar},
-          {"ChkReparto", "QCheckBox", w.ChkReparto},
-          {"ChkLote", "QCheckBox", w.ChkLote},
-          {"ChkMiPymeRechazado", "QCheckBox", w.ChkMiPymeRechazado},
-          {"PctPercepciones", "QFrame", w.PctPercepciones},
-          {"LblEstadoARCA", "QLabel", w.LblEstadoARCA},
-          {"lblOperativa", "QLabel", w.lblOperativa},
-          {"LblDestinoDefault", "QLabel", w.LblDestinoDefault},
-          {"lblmorvel", "QLabel", w.lblmorvel},
-          {"FrmObserv", "QGroupBox", w.FrmObserv},
-          {"LblEmpresa(0)", "QLabel", w.LblEmpresa[0]},
-          {"LblEmpresa(1)", "QLabel", w.LblEmpresa[1]},
-          {"LblEmpresa(2)", "QLabel", w.LblEmpresa[2]},
-          {"ImgEmpre", "QLabel", w.ImgEmpre},
-          {"PicEmpre", "QLabel", w.PicEmpre},
-          {"imglogo", "QLabel", w.imglogo},
-          {"PicLogo", "QLabel", w.PicLogo}});
-  EXPECT_EQ(w.TxtCliente->isReadOnly(), true);
-  EXPECT_EQ(w.CmdSaldo->text(), QStringLiteral("0.00"));
-  EXPECT_EQ(w.ChkInsumosExentos->text(), QStringLiteral("Articulos"));
-  EXPECT_EQ(w.ChkServiciosExentos->text(), QStringLiteral("Servicios "));
-  EXPECT_EQ(w.ChkOtrosExentos->text(), QStringLiteral("Otros Conceptos"));
-  EXPECT_EQ(w.lblOC->text(), QStringLiteral("O de Compra"));
-  EXPECT_EQ(w.lblTituloRecomendadoPor->text(), QStringLiteral("Otras"));
-  EXPECT_EQ(util::DataFieldDe(w.txtReparto), QStringLiteral("IDREPARTO"));
-  EXPECT_EQ(util::TagDe(w.txtReparto), QStringLiteral("V_MV_REPARTO"));
+      w, {{"FrmEnc", "QGroupBox", qxtest::Control<QGroupBox>(w, QStringLiteral("FrmEnc"))},
+          {"CmbTC", "QComboBox", qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))},
+          {"CmbMoneda", "QComboBox", qxtest::Control<QComboBox>(w, QStringLiteral("CmbMoneda"))},
+          {"lblTC", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("lblTC"))},
+          {"LblDescPDV", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LblDescPDV"))},
+          {"LblUneg", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LblUneg"))},
+          {"LblDto", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LblDto"))},
+          {"LblClase", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LblClase"))},
+          {"LblImputacion", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LblImputacion"))},
+          {"LblClasificacion", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LblClasificacion"))},
+          {"lblOC", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("lblOC"))},
+          {"lblDevoluciones", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("lblDevoluciones"))},
+          {"lblTituloRecomendadoPor", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("lblTituloRecomendadoPor"))},
+          {"lblReparto", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("lblReparto"))},
+          {"txtReparto", "QLineEdit", qxtest::Control<QLineEdit>(w, QStringLiteral("txtReparto"))},
+          {"TxtCliente", "QLineEdit", qxtest::Control<QLineEdit>(w, QStringLiteral("TxtCliente"))},
+          {"CmdLista", "QPushButton", qxtest::Control<QPushButton>(w, QStringLiteral("CmdLista"))},
+          {"CmdSaldo", "QPushButton", qxtest::Control<QPushButton>(w, QStringLiteral("CmdSaldo"))},
+          {"ChkServiciosExentos", "QCheckBox", qxtest::Control<QCheckBox>(w, QStringLiteral("ChkServiciosExentos"))},
+          {"ChkInsumosExentos", "QCheckBox", qxtest::Control<QCheckBox>(w, QStringLiteral("ChkInsumosExentos"))},
+          {"ChkOtrosExentos", "QCheckBox", qxtest::Control<QCheckBox>(w, QStringLiteral("ChkOtrosExentos"))},
+          {"ChkCambiar", "QCheckBox", qxtest::Control<QCheckBox>(w, QStringLiteral("ChkCambiar"))},
+          {"ChkReparto", "QCheckBox", qxtest::Control<QCheckBox>(w, QStringLiteral("ChkReparto"))},
+          {"ChkLote", "QCheckBox", qxtest::Control<QCheckBox>(w, QStringLiteral("ChkLote"))},
+          {"ChkMiPymeRechazado", "QCheckBox", qxtest::Control<QCheckBox>(w, QStringLiteral("ChkMiPymeRechazado"))},
+          {"PctPercepciones", "QFrame", qxtest::Control<QFrame>(w, QStringLiteral("PctPercepciones"))},
+          {"LblEstadoARCA", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LblEstadoARCA"))},
+          {"lblOperativa", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("lblOperativa"))},
+          {"LblDestinoDefault", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LblDestinoDefault"))},
+          {"lblmorvel", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("lblmorvel"))},
+          {"FrmObserv", "QGroupBox", qxtest::Control<QGroupBox>(w, QStringLiteral("FrmObserv"))},
+          {"LblEmpresa(0)", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LblEmpresa"), 0)},
+          {"LblEmpresa(1)", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LblEmpresa"), 1)},
+          {"LblEmpresa(2)", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LblEmpresa"), 2)},
+          {"ImgEmpre", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("ImgEmpre"))},
+          {"PicEmpre", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("PicEmpre"))},
+          {"imglogo", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("imglogo"))},
+          {"PicLogo", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("PicLogo"))}});
+  EXPECT_EQ(qxtest::Control<QLineEdit>(w, QStringLiteral("TxtCliente"))->isReadOnly(), true);
+  EXPECT_EQ(qxtest::Control<QPushButton>(w, QStringLiteral("CmdSaldo"))->text(), QStringLiteral("0.00"));
+  EXPECT_EQ(qxtest::Control<QCheckBox>(w, QStringLiteral("ChkInsumosExentos"))->text(), QStringLiteral("Articulos"));
+  EXPECT_EQ(qxtest::Control<QCheckBox>(w, QStringLiteral("ChkServiciosExentos"))->text(), QStringLiteral("Servicios "));
+  EXPECT_EQ(qxtest::Control<QCheckBox>(w, QStringLiteral("ChkOtrosExentos"))->text(), QStringLiteral("Otros Conceptos"));
+  EXPECT_EQ(qxtest::Control<QLabel>(w, QStringLiteral("lblOC"))->text(), QStringLiteral("O de Compra"));
+  EXPECT_EQ(qxtest::Control<QLabel>(w, QStringLiteral("lblTituloRecomendadoPor"))->text(), QStringLiteral("Otras"));
+  EXPECT_EQ(util::DataFieldDe(qxtest::Control<QLineEdit>(w, QStringLiteral("txtReparto"))), QStringLiteral("IDREPARTO"));
+  EXPECT_EQ(util::TagDe(qxtest::Control<QLineEdit>(w, QStringLiteral("txtReparto"))), QStringLiteral("V_MV_REPARTO"));
 }
 
 TEST_F(Ventana, TheHeaderFieldsCarryTheirDataFieldAndLookupTagByIndex) {
@@ -142,18 +143,18 @@ TEST_F(Ventana, TheHeaderFieldsCarryTheirDataFieldAndLookupTagByIndex) {
   };
   for (const auto& c : campos) {
     SCOPED_TRACE(c.dataField);
-    QLineEdit* t = w.TXTFIELDS[static_cast<size_t>(c.indice)];
+    QLineEdit* t = qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), static_cast<size_t>(c.indice));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->objectName(), QStringLiteral("TXTFIELDS(%1)").arg(c.indice));
     EXPECT_EQ(util::DataFieldDe(t), QString::fromLatin1(c.dataField));
     EXPECT_EQ(util::TagDe(t), QString::fromLatin1(c.tag));
     EXPECT_TRUE(util::EsElementoDeArreglo(t));
     // The window's code finds a field by its DataField in any letter case.
-    EXPECT_EQ(util::IndiceCampo(QString::fromLatin1(c.dataField).toLower(), w.TXTFIELDS), c.indice);
+    EXPECT_EQ(util::IndiceCampo(QString::fromLatin1(c.dataField).toLower(), qxtest::Arreglo<QLineEdit>(w, QStringLiteral("TXTFIELDS"))), c.indice);
   }
   // The observation text sits in its own frame.
-  EXPECT_TRUE(w.FrmObserv->isAncestorOf(w.TXTFIELDS[23]));
-  EXPECT_TRUE(w.FrmEnc->isAncestorOf(w.TXTFIELDS[0]));
+  EXPECT_TRUE(qxtest::Control<QGroupBox>(w, QStringLiteral("FrmObserv"))->isAncestorOf(qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 23)));
+  EXPECT_TRUE(qxtest::Control<QGroupBox>(w, QStringLiteral("FrmEnc"))->isAncestorOf(qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 0)));
 }
 
 TEST_F(Ventana, TheTitleAndDescriptionLabelsAreFoundByDataField) {
@@ -161,133 +162,134 @@ TEST_F(Ventana, TheTitleAndDescriptionLabelsAreFoundByDataField) {
       {"IDPROVINCIA", "dESCRIPCION"}, {"CONDICIONIVA", "DESCRIPCION"}, {"IdVendedor", "Nombre"},
       {"IdLista", "Nombre"},          {"IDCOND_CPRA_VTA", "Descripcion"}, {"IdMotivoVta", "Descripcion"}};
   for (int i = 0; i < 6; ++i) {
-    QLabel* l = w.lblDesc[static_cast<size_t>(i)];
+    QLabel* l = qxtest::Control<QLabel>(w, QStringLiteral("lblDesc"), static_cast<size_t>(i));
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->objectName(), QStringLiteral("lblDesc(%1)").arg(i));
     EXPECT_EQ(util::DataFieldDe(l), QString::fromLatin1(descripciones[i].first));
     EXPECT_EQ(util::TagDe(l), QString::fromLatin1(descripciones[i].second));
   }
   // Every description label has its header field of the same DataField.
-  for (QLabel* l : w.lblDesc) EXPECT_TRUE(util::TieneCampo(util::DataFieldDe(l), w.TXTFIELDS)) << util::DataFieldDe(l).toStdString();
-  ASSERT_GE(w.lblTitulo.size(), 4u);
-  EXPECT_EQ(util::DataFieldDe(w.lblTitulo[3]), QStringLiteral("Aplicacion"));
-  EXPECT_EQ(w.lblTitulo[3]->text(), QStringLiteral("Aplic."));
-  const int clase = util::IndiceCampo(QStringLiteral("NombreClases"), w.lblTitulo);
-  EXPECT_EQ(w.lblTitulo[static_cast<size_t>(clase)]->text(), QStringLiteral("Clase Precio"));
-  EXPECT_NO_THROW(util::IndiceCampo(QStringLiteral("IDLista"), w.lblTitulo));
+  for (QLabel* l : qxtest::Arreglo<QLabel>(w, QStringLiteral("lblDesc"))) EXPECT_TRUE(util::TieneCampo(util::DataFieldDe(l), qxtest::Arreglo<QLineEdit>(w, QStringLiteral("TXTFIELDS")))) << util::DataFieldDe(l).toStdString();
+  const std::vector<QLabel*> titulos = qxtest::Arreglo<QLabel>(w, QStringLiteral("lblTitulo"));
+  ASSERT_GE(titulos.size(), 4u);
+  EXPECT_EQ(util::DataFieldDe(titulos[3]), QStringLiteral("Aplicacion"));
+  EXPECT_EQ(titulos[3]->text(), QStringLiteral("Aplic."));
+  const int clase = util::IndiceCampo(QStringLiteral("NombreClases"), titulos);
+  EXPECT_EQ(titulos[static_cast<size_t>(clase)]->text(), QStringLiteral("Clase Precio"));
+  EXPECT_NO_THROW(util::IndiceCampo(QStringLiteral("IDLista"), titulos));
 }
 
 TEST_F(Ventana, EveryControlOfTheDetailIsThereWithItsKind) {
   CompruebaControles(
-      w, {{"FrmDetalle", "QFrame", w.FrmDetalle},
-          {"SSTab1", "ui::SSTab", w.SSTab1},
-          {"MSFlexGrid1", "ui::FlexGridView", w.VistaMSFlexGrid1},
-          {"MSFlexGrid2", "ui::FlexGridView", w.VistaMSFlexGrid2},
-          {"MSFlexGrid3", "ui::FlexGridView", w.VistaMSFlexGrid3},
-          {"MSFlexGrid4", "ui::FlexGridView", w.VistaMSFlexGrid4},
-          {"MSFlexGrid5", "ui::FlexGridView", w.VistaMSFlexGrid5},
-          {"TxtEdit", "QLineEdit", w.TxtEdit},
-          {"txtEdit2", "QLineEdit", w.txtEdit2},
-          {"txtEdit3", "QLineEdit", w.txtEdit3},
-          {"PicCalc", "QLabel", w.PicCalc},
-          {"List3", "QListWidget", w.List3},
-          {"ListBuscaTextual", "QListWidget", w.ListBuscaTextual},
-          {"chkDatosImg", "QCheckBox", w.chkDatosImg},
-          {"ChkMarca", "QCheckBox", w.ChkMarca},
-          {"ChkCodigoBarra", "QCheckBox", w.ChkCodigoBarra},
-          {"ChkUltimosDiez", "QCheckBox", w.ChkUltimosDiez},
-          {"ChkStockDeposito", "QCheckBox", w.ChkStockDeposito},
-          {"CmdFicha", "QPushButton", w.CmdFicha},
-          {"cmdRecalComision", "QPushButton", w.cmdRecalComision},
-          {"cmdAbrirInfoRep", "QPushButton", w.cmdAbrirInfoRep},
-          {"frmInfoRep", "QFrame", w.frmInfoRep},
-          {"cmdCerrarInfo", "QPushButton", w.cmdCerrarInfo},
-          {"FrmCB", "QFrame", w.FrmCB},
-          {"Label6", "QLabel", w.Label6},
-          {"TxtAux1", "QLineEdit", w.TxtAux1},
-          {"LblDescAux", "QLabel", w.LblDescAux},
-          {"TxtAux2", "QLineEdit", w.TxtAux2},
-          {"TxtAux3", "QLineEdit", w.TxtAux3},
-          {"CmdCerrarAux", "QPushButton", w.CmdCerrarAux},
-          {"FrmMarca", "QFrame", w.FrmMarca},
-          {"Label10", "QLabel", w.Label10},
-          {"TxtMarca_Nombre", "QLineEdit", w.TxtMarca_Nombre},
-          {"TxtMarca_CodArtProv", "QLineEdit", w.TxtMarca_CodArtProv},
-          {"TxtMarca_Cantidad", "QLineEdit", w.TxtMarca_Cantidad},
-          {"LblDescArticulo", "QLabel", w.LblDescArticulo},
-          {"CmdAceptarMarca", "QPushButton", w.CmdAceptarMarca},
-          {"PctBLKG", "QFrame", w.PctBLKG},
-          {"LBLEQ1", "QLabel", w.LBLEQ1},
-          {"LBLEQ2", "QLabel", w.LBLEQ2},
-          {"txtBlKG(0)", "QLineEdit", w.txtBlKG[0]},
-          {"txtBlKG(1)", "QLineEdit", w.txtBlKG[1]},
-          {"CMDOK", "QPushButton", w.CMDOK},
-          {"LblMsj", "QLabel", w.LblMsj},
-          {"CmdPesar", "QPushButton", w.CmdPesar},
-          {"PicQR", "QLabel", w.PicQR},
-          {"lblDetalle", "QLabel", w.lblDetalle},
-          {"Label2", "QLabel", w.Label2},
-          {"LblTotal", "QLabel", w.LblTotal}});
+      w, {{"FrmDetalle", "QFrame", qxtest::Control<QFrame>(w, QStringLiteral("FrmDetalle"))},
+          {"SSTab1", "ui::SSTab", qxtest::Control<ui::SSTab>(w, QStringLiteral("SSTab1"))},
+          {"MSFlexGrid1", "ui::FlexGridView", qxtest::Control<ui::FlexGridView>(w, QStringLiteral("MSFlexGrid1"))},
+          {"MSFlexGrid2", "ui::FlexGridView", qxtest::Control<ui::FlexGridView>(w, QStringLiteral("MSFlexGrid2"))},
+          {"MSFlexGrid3", "ui::FlexGridView", qxtest::Control<ui::FlexGridView>(w, QStringLiteral("MSFlexGrid3"))},
+          {"MSFlexGrid4", "ui::FlexGridView", qxtest::Control<ui::FlexGridView>(w, QStringLiteral("MSFlexGrid4"))},
+          {"MSFlexGrid5", "ui::FlexGridView", qxtest::Control<ui::FlexGridView>(w, QStringLiteral("MSFlexGrid5"))},
+          {"TxtEdit", "QLineEdit", qxtest::Control<QLineEdit>(w, QStringLiteral("TxtEdit"))},
+          {"txtEdit2", "QLineEdit", qxtest::Control<QLineEdit>(w, QStringLiteral("txtEdit2"))},
+          {"txtEdit3", "QLineEdit", qxtest::Control<QLineEdit>(w, QStringLiteral("txtEdit3"))},
+          {"PicCalc", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("PicCalc"))},
+          {"List3", "QListWidget", qxtest::Control<QListWidget>(w, QStringLiteral("List3"))},
+          {"ListBuscaTextual", "QListWidget", qxtest::Control<QListWidget>(w, QStringLiteral("ListBuscaTextual"))},
+          {"chkDatosImg", "QCheckBox", qxtest::Control<QCheckBox>(w, QStringLiteral("chkDatosImg"))},
+          {"ChkMarca", "QCheckBox", qxtest::Control<QCheckBox>(w, QStringLiteral("ChkMarca"))},
+          {"ChkCodigoBarra", "QCheckBox", qxtest::Control<QCheckBox>(w, QStringLiteral("ChkCodigoBarra"))},
+          {"ChkUltimosDiez", "QCheckBox", qxtest::Control<QCheckBox>(w, QStringLiteral("ChkUltimosDiez"))},
+          {"ChkStockDeposito", "QCheckBox", qxtest::Control<QCheckBox>(w, QStringLiteral("ChkStockDeposito"))},
+          {"CmdFicha", "QPushButton", qxtest::Control<QPushButton>(w, QStringLiteral("CmdFicha"))},
+          {"cmdRecalComision", "QPushButton", qxtest::Control<QPushButton>(w, QStringLiteral("cmdRecalComision"))},
+          {"cmdAbrirInfoRep", "QPushButton", qxtest::Control<QPushButton>(w, QStringLiteral("cmdAbrirInfoRep"))},
+          {"frmInfoRep", "QFrame", qxtest::Control<QFrame>(w, QStringLiteral("frmInfoRep"))},
+          {"cmdCerrarInfo", "QPushButton", qxtest::Control<QPushButton>(w, QStringLiteral("cmdCerrarInfo"))},
+          {"FrmCB", "QFrame", qxtest::Control<QFrame>(w, QStringLiteral("FrmCB"))},
+          {"Label6", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("Label6"))},
+          {"TxtAux1", "QLineEdit", qxtest::Control<QLineEdit>(w, QStringLiteral("TxtAux1"))},
+          {"LblDescAux", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LblDescAux"))},
+          {"TxtAux2", "QLineEdit", qxtest::Control<QLineEdit>(w, QStringLiteral("TxtAux2"))},
+          {"TxtAux3", "QLineEdit", qxtest::Control<QLineEdit>(w, QStringLiteral("TxtAux3"))},
+          {"CmdCerrarAux", "QPushButton", qxtest::Control<QPushButton>(w, QStringLiteral("CmdCerrarAux"))},
+          {"FrmMarca", "QFrame", qxtest::Control<QFrame>(w, QStringLiteral("FrmMarca"))},
+          {"Label10", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("Label10"))},
+          {"TxtMarca_Nombre", "QLineEdit", qxtest::Control<QLineEdit>(w, QStringLiteral("TxtMarca_Nombre"))},
+          {"TxtMarca_CodArtProv", "QLineEdit", qxtest::Control<QLineEdit>(w, QStringLiteral("TxtMarca_CodArtProv"))},
+          {"TxtMarca_Cantidad", "QLineEdit", qxtest::Control<QLineEdit>(w, QStringLiteral("TxtMarca_Cantidad"))},
+          {"LblDescArticulo", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LblDescArticulo"))},
+          {"CmdAceptarMarca", "QPushButton", qxtest::Control<QPushButton>(w, QStringLiteral("CmdAceptarMarca"))},
+          {"PctBLKG", "QFrame", qxtest::Control<QFrame>(w, QStringLiteral("PctBLKG"))},
+          {"LBLEQ1", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LBLEQ1"))},
+          {"LBLEQ2", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LBLEQ2"))},
+          {"txtBlKG(0)", "QLineEdit", qxtest::Control<QLineEdit>(w, QStringLiteral("txtBlKG"), 0)},
+          {"txtBlKG(1)", "QLineEdit", qxtest::Control<QLineEdit>(w, QStringLiteral("txtBlKG"), 1)},
+          {"CMDOK", "QPushButton", qxtest::Control<QPushButton>(w, QStringLiteral("CMDOK"))},
+          {"LblMsj", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LblMsj"))},
+          {"CmdPesar", "QPushButton", qxtest::Control<QPushButton>(w, QStringLiteral("CmdPesar"))},
+          {"PicQR", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("PicQR"))},
+          {"lblDetalle", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("lblDetalle"))},
+          {"Label2", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("Label2"))},
+          {"LblTotal", "QLabel", qxtest::Control<QLabel>(w, QStringLiteral("LblTotal"))}});
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
-    ASSERT_NE(w.lblStockInfo[static_cast<size_t>(i)], nullptr);
-    EXPECT_EQ(w.lblStockInfo[static_cast<size_t>(i)]->objectName(), QStringLiteral("lblStockInfo(%1)").arg(i));
+    ASSERT_NE(qxtest::Control<QLabel>(w, QStringLiteral("lblStockInfo"), static_cast<size_t>(i)), nullptr);
+    EXPECT_EQ(qxtest::Control<QLabel>(w, QStringLiteral("lblStockInfo"), static_cast<size_t>(i))->objectName(), QStringLiteral("lblStockInfo(%1)").arg(i));
   }
-  for (QLabel* l : w.lblEncabezadoTAB) ASSERT_NE(l, nullptr);
+  EXPECT_EQ(qxtest::Arreglo<QLabel>(w, QStringLiteral("lblEncabezadoTAB")).size(), 3u);
   // The grids the engines work on are the views' own models.
-  EXPECT_EQ(w.MSFlexGrid1, &w.VistaMSFlexGrid1->Grid());
-  EXPECT_EQ(w.MSFlexGrid2, &w.VistaMSFlexGrid2->Grid());
-  EXPECT_EQ(w.MSFlexGrid3, &w.VistaMSFlexGrid3->Grid());
-  EXPECT_EQ(w.MSFlexGrid4, &w.VistaMSFlexGrid4->Grid());
-  EXPECT_EQ(w.MSFlexGrid5, &w.VistaMSFlexGrid5->Grid());
+  EXPECT_EQ(w.MSFlexGrid1, &qxtest::Control<ui::FlexGridView>(w, QStringLiteral("MSFlexGrid1"))->Grid());
+  EXPECT_EQ(w.MSFlexGrid2, &qxtest::Control<ui::FlexGridView>(w, QStringLiteral("MSFlexGrid2"))->Grid());
+  EXPECT_EQ(w.MSFlexGrid3, &qxtest::Control<ui::FlexGridView>(w, QStringLiteral("MSFlexGrid3"))->Grid());
+  EXPECT_EQ(qxtest::Grilla(w, QStringLiteral("MSFlexGrid4")), &qxtest::Control<ui::FlexGridView>(w, QStringLiteral("MSFlexGrid4"))->Grid());
+  EXPECT_EQ(qxtest::Grilla(w, QStringLiteral("MSFlexGrid5")), &qxtest::Control<ui::FlexGridView>(w, QStringLiteral("MSFlexGrid5"))->Grid());
   // Design texts and fields of the panels.
-  EXPECT_EQ(w.Label2->text(), QStringLiteral("Total"));
-  EXPECT_EQ(w.CmdAceptarMarca->text(), QStringLiteral("Agregar"));
-  EXPECT_EQ(w.CMDOK->text(), QStringLiteral("ok"));
-  EXPECT_EQ(w.LBLEQ1->text(), QStringLiteral("BULTOS"));
-  EXPECT_EQ(w.LBLEQ2->text(), QStringLiteral("KILOS"));
-  EXPECT_EQ(util::DataFieldDe(w.txtBlKG[0]), QStringLiteral("AUX_BL"));
-  EXPECT_EQ(util::DataFieldDe(w.txtBlKG[1]), QStringLiteral("AUX_KG"));
-  EXPECT_EQ(util::DataFieldDe(w.TxtAux2), QStringLiteral("Cantidad"));
-  EXPECT_EQ(util::TagDe(w.TxtMarca_Nombre), QStringLiteral("Marca"));
-  EXPECT_EQ(util::DataFieldDe(w.TxtMarca_Nombre), QStringLiteral("DESCRIPCION"));
-  EXPECT_EQ(util::TagDe(w.TxtMarca_CodArtProv), QStringLiteral("ArticuloMarca"));
-  EXPECT_EQ(util::DataFieldDe(w.TxtMarca_CodArtProv), QStringLiteral("CodArtProveedor"));
-  EXPECT_EQ(util::DataFieldDe(w.TxtMarca_Cantidad), QStringLiteral("Cantidad"));
-  EXPECT_EQ(w.chkDatosImg->text(), QStringLiteral("Ver Mas Info"));
-  EXPECT_EQ(w.ChkCodigoBarra->text(), QStringLiteral("Cod.Barra"));
-  EXPECT_EQ(w.ChkUltimosDiez->text(), QStringLiteral("Ver 10 precios"));
-  EXPECT_EQ(w.ChkStockDeposito->text(), QStringLiteral("Consultar Stock del deposito actual"));
-  EXPECT_EQ(w.CmdFicha->text(), QStringLiteral("F.Stock"));
+  EXPECT_EQ(qxtest::Control<QLabel>(w, QStringLiteral("Label2"))->text(), QStringLiteral("Total"));
+  EXPECT_EQ(qxtest::Control<QPushButton>(w, QStringLiteral("CmdAceptarMarca"))->text(), QStringLiteral("Agregar"));
+  EXPECT_EQ(qxtest::Control<QPushButton>(w, QStringLiteral("CMDOK"))->text(), QStringLiteral("ok"));
+  EXPECT_EQ(qxtest::Control<QLabel>(w, QStringLiteral("LBLEQ1"))->text(), QStringLiteral("BULTOS"));
+  EXPECT_EQ(qxtest::Control<QLabel>(w, QStringLiteral("LBLEQ2"))->text(), QStringLiteral("KILOS"));
+  EXPECT_EQ(util::DataFieldDe(qxtest::Control<QLineEdit>(w, QStringLiteral("txtBlKG"), 0)), QStringLiteral("AUX_BL"));
+  EXPECT_EQ(util::DataFieldDe(qxtest::Control<QLineEdit>(w, QStringLiteral("txtBlKG"), 1)), QStringLiteral("AUX_KG"));
+  EXPECT_EQ(util::DataFieldDe(qxtest::Control<QLineEdit>(w, QStringLiteral("TxtAux2"))), QStringLiteral("Cantidad"));
+  EXPECT_EQ(util::TagDe(qxtest::Control<QLineEdit>(w, QStringLiteral("TxtMarca_Nombre"))), QStringLiteral("Marca"));
+  EXPECT_EQ(util::DataFieldDe(qxtest::Control<QLineEdit>(w, QStringLiteral("TxtMarca_Nombre"))), QStringLiteral("DESCRIPCION"));
+  EXPECT_EQ(util::TagDe(qxtest::Control<QLineEdit>(w, QStringLiteral("TxtMarca_CodArtProv"))), QStringLiteral("ArticuloMarca"));
+  EXPECT_EQ(util::DataFieldDe(qxtest::Control<QLineEdit>(w, QStringLiteral("TxtMarca_CodArtProv"))), QStringLiteral("CodArtProveedor"));
+  EXPECT_EQ(util::DataFieldDe(qxtest::Control<QLineEdit>(w, QStringLiteral("TxtMarca_Cantidad"))), QStringLiteral("Cantidad"));
+  EXPECT_EQ(qxtest::Control<QCheckBox>(w, QStringLiteral("chkDatosImg"))->text(), QStringLiteral("Ver Mas Info"));
+  EXPECT_EQ(qxtest::Control<QCheckBox>(w, QStringLiteral("ChkCodigoBarra"))->text(), QStringLiteral("Cod.Barra"));
+  EXPECT_EQ(qxtest::Control<QCheckBox>(w, QStringLiteral("ChkUltimosDiez"))->text(), QStringLiteral("Ver 10 precios"));
+  EXPECT_EQ(qxtest::Control<QCheckBox>(w, QStringLiteral("ChkStockDeposito"))->text(), QStringLiteral("Consultar Stock del deposito actual"));
+  EXPECT_EQ(qxtest::Control<QPushButton>(w, QStringLiteral("CmdFicha"))->text(), QStringLiteral("F.Stock"));
 }
 
 TEST_F(Ventana, TheTabsHoldTheirGridsAndTheEditorsWaitHiddenOverThem) {
-  ASSERT_EQ(w.SSTab1->count(), 4);
+  ASSERT_EQ(qxtest::Control<ui::SSTab>(w, QStringLiteral("SSTab1"))->count(), 4);
   const char* captions[4] = {"Detalle de Servicios", "Detalle de Articulos", "Detalle de Otros Conceptos",
                              "Control de Totales"};
-  const ui::FlexGridView* grillas[4] = {w.VistaMSFlexGrid1, w.VistaMSFlexGrid2, w.VistaMSFlexGrid3,
-                                        w.VistaMSFlexGrid4};
+  const ui::FlexGridView* grillas[4] = {qxtest::Control<ui::FlexGridView>(w, QStringLiteral("MSFlexGrid1")), qxtest::Control<ui::FlexGridView>(w, QStringLiteral("MSFlexGrid2")), qxtest::Control<ui::FlexGridView>(w, QStringLiteral("MSFlexGrid3")),
+                                        qxtest::Control<ui::FlexGridView>(w, QStringLiteral("MSFlexGrid4"))};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(w.SSTab1->tabText(i), QString::fromLatin1(captions[i]));
-    EXPECT_TRUE(w.SSTab1->widget(i)->isAncestorOf(grillas[i]));
+    EXPECT_EQ(qxtest::Control<ui::SSTab>(w, QStringLiteral("SSTab1"))->tabText(i), QString::fromLatin1(captions[i]));
+    EXPECT_TRUE(qxtest::Control<ui::SSTab>(w, QStringLiteral("SSTab1"))->widget(i)->isAncestorOf(grillas[i]));
   }
-  EXPECT_TRUE(w.SSTab1->widget(0)->isAncestorOf(w.TxtEdit));
-  EXPECT_TRUE(w.SSTab1->widget(1)->isAncestorOf(w.txtEdit2));
-  EXPECT_TRUE(w.SSTab1->widget(2)->isAncestorOf(w.txtEdit3));
-  EXPECT_TRUE(w.SSTab1->widget(1)->isAncestorOf(w.ListBuscaTextual));
-  EXPECT_TRUE(w.SSTab1->widget(1)->isAncestorOf(w.chkDatosImg));
-  EXPECT_TRUE(w.SSTab1->widget(1)->isAncestorOf(w.VistaTBarTipoConsulta));
+  EXPECT_TRUE(qxtest::Control<ui::SSTab>(w, QStringLiteral("SSTab1"))->widget(0)->isAncestorOf(qxtest::Control<QLineEdit>(w, QStringLiteral("TxtEdit"))));
+  EXPECT_TRUE(qxtest::Control<ui::SSTab>(w, QStringLiteral("SSTab1"))->widget(1)->isAncestorOf(qxtest::Control<QLineEdit>(w, QStringLiteral("txtEdit2"))));
+  EXPECT_TRUE(qxtest::Control<ui::SSTab>(w, QStringLiteral("SSTab1"))->widget(2)->isAncestorOf(qxtest::Control<QLineEdit>(w, QStringLiteral("txtEdit3"))));
+  EXPECT_TRUE(qxtest::Control<ui::SSTab>(w, QStringLiteral("SSTab1"))->widget(1)->isAncestorOf(qxtest::Control<QListWidget>(w, QStringLiteral("ListBuscaTextual"))));
+  EXPECT_TRUE(qxtest::Control<ui::SSTab>(w, QStringLiteral("SSTab1"))->widget(1)->isAncestorOf(qxtest::Control<QCheckBox>(w, QStringLiteral("chkDatosImg"))));
+  EXPECT_TRUE(qxtest::Control<ui::SSTab>(w, QStringLiteral("SSTab1"))->widget(1)->isAncestorOf(qxtest::Control<ui::ToolbarView>(w, QStringLiteral("TBarTipoConsulta"))));
   w.show();
   // Hidden until the window's code opens them.
-  for (QWidget* c : std::initializer_list<QWidget*>{w.TxtEdit, w.txtEdit2, w.txtEdit3, w.PicCalc, w.List3,
-                                                    w.ListBuscaTextual, w.FrmCB, w.FrmMarca, w.PctBLKG, w.frmInfoRep,
-                                                    w.BusquedaCodigo1, w.BusquedaCodigo2, w.CmdSaldo})
+  for (QWidget* c : std::initializer_list<QWidget*>{qxtest::Control<QLineEdit>(w, QStringLiteral("TxtEdit")), qxtest::Control<QLineEdit>(w, QStringLiteral("txtEdit2")), qxtest::Control<QLineEdit>(w, QStringLiteral("txtEdit3")), qxtest::Control<QLabel>(w, QStringLiteral("PicCalc")), qxtest::Control<QListWidget>(w, QStringLiteral("List3")),
+                                                    qxtest::Control<QListWidget>(w, QStringLiteral("ListBuscaTextual")), qxtest::Control<QFrame>(w, QStringLiteral("FrmCB")), qxtest::Control<QFrame>(w, QStringLiteral("FrmMarca")), qxtest::Control<QFrame>(w, QStringLiteral("PctBLKG")), qxtest::Control<QFrame>(w, QStringLiteral("frmInfoRep")),
+                                                    qxtest::Control<controls::BusquedaCodigo>(w, QStringLiteral("BusquedaCodigo1")), qxtest::Control<controls::BusquedaCodigo>(w, QStringLiteral("BusquedaCodigo2")), qxtest::Control<QPushButton>(w, QStringLiteral("CmdSaldo"))})
     EXPECT_TRUE(c->isHidden()) << c->objectName().toStdString();
-  EXPECT_TRUE(w.VistaMSFlexGrid1->isVisible());
-  EXPECT_TRUE(w.UtilTql1->isVisible());
-  EXPECT_TRUE(w.StatB->isVisible());
-  EXPECT_TRUE(w.sbStatusBar->isVisible());
+  EXPECT_TRUE(qxtest::Control<ui::FlexGridView>(w, QStringLiteral("MSFlexGrid1"))->isVisible());
+  EXPECT_TRUE(qxtest::Control<controls::UtilTql>(w, QStringLiteral("UtilTql1"))->isVisible());
+  EXPECT_TRUE(qxtest::Control<session::BarraEstado>(w, QStringLiteral("StatB"))->isVisible());
+  EXPECT_TRUE(qxtest::Control<session::BarraEstado>(w, QStringLiteral("sbStatusBar"))->isVisible());
 }
 
 TEST_F(Ventana, TheMenusHoldEveryItemWithItsCaptionAndShortcut) {
@@ -395,29 +397,29 @@ TEST_F(Ventana, TheMenusHoldEveryItemWithItsCaptionAndShortcut) {
 }
 
 TEST_F(Ventana, TheToolbarsHoldTheirButtonsByIndex) {
-  CompruebaControles(w, {{"TbarImp", "ui::ToolbarView", w.VistaTbarImp},
-                         {"TbrCargaCpte", "ui::ToolbarView", w.VistaTbrCargaCpte},
-                         {"TBarTipoConsulta", "ui::ToolbarView", w.VistaTBarTipoConsulta},
-                         {"TBPedidos", "ui::ToolbarView", w.VistaTBPedidos},
-                         {"UtilTql1", "controls::UtilTql", w.UtilTql1},
-                         {"BusquedaCodigo1", "controls::BusquedaCodigo", w.BusquedaCodigo1},
-                         {"BusquedaCodigo2", "controls::BusquedaCodigo", w.BusquedaCodigo2},
-                         {"StatB", "session::BarraEstado", w.StatB},
-                         {"sbStatusBar", "session::BarraEstado", w.sbStatusBar}});
+  CompruebaControles(w, {{"TbarImp", "ui::ToolbarView", qxtest::Control<ui::ToolbarView>(w, QStringLiteral("TbarImp"))},
+                         {"TbrCargaCpte", "ui::ToolbarView", qxtest::Control<ui::ToolbarView>(w, QStringLiteral("TbrCargaCpte"))},
+                         {"TBarTipoConsulta", "ui::ToolbarView", qxtest::Control<ui::ToolbarView>(w, QStringLiteral("TBarTipoConsulta"))},
+                         {"TBPedidos", "ui::ToolbarView", qxtest::Control<ui::ToolbarView>(w, QStringLiteral("TBPedidos"))},
+                         {"UtilTql1", "controls::UtilTql", qxtest::Control<controls::UtilTql>(w, QStringLiteral("UtilTql1"))},
+                         {"BusquedaCodigo1", "controls::BusquedaCodigo", qxtest::Control<controls::BusquedaCodigo>(w, QStringLiteral("BusquedaCodigo1"))},
+                         {"BusquedaCodigo2", "controls::BusquedaCodigo", qxtest::Control<controls::BusquedaCodigo>(w, QStringLiteral("BusquedaCodigo2"))},
+                         {"StatB", "session::BarraEstado", qxtest::Control<session::BarraEstado>(w, QStringLiteral("StatB"))},
+                         {"sbStatusBar", "session::BarraEstado", qxtest::Control<session::BarraEstado>(w, QStringLiteral("sbStatusBar"))}});
   const struct {
     ui::Toolbar* barra;
     ui::ToolbarView* vista;
     std::vector<const char*> pistas;
   } barras[] = {
-      {w.TbarImp,
-       w.VistaTbarImp,
+      {qxtest::Barra(w, QStringLiteral("TbarImp")),
+       qxtest::Control<ui::ToolbarView>(w, QStringLiteral("TbarImp")),
        {"Imprimir Comprobante", "Fijar Fecha de Facturacion", "Fijar Cliente", "Cambiar usuario", "Enviar Mensaje"}},
-      {w.TbrCargaCpte,
-       w.VistaTbrCargaCpte,
+      {qxtest::Barra(w, QStringLiteral("TbrCargaCpte")),
+       qxtest::Control<ui::ToolbarView>(w, QStringLiteral("TbrCargaCpte")),
        {"(F12) - Cargar desde Presupuestos", "(F7) - Cargar desde Orden de Trabajo", "(F8) - Cargar desde Remitos",
         "(F9) - Cargar desde Notas de Pedido", "Bonos pendientes de facturar", "Mutuales pendientes de facturar",
         "(Shift F11) - Cargar desde Proforma", "Cargar desde Factura"}},
-      {w.TBPedidos, w.VistaTBPedidos, {"[F6] Filtros", "Cargar desde Toma de Pedidos"}},
+      {qxtest::Barra(w, QStringLiteral("TBPedidos")), qxtest::Control<ui::ToolbarView>(w, QStringLiteral("TBPedidos")), {"[F6] Filtros", "Cargar desde Toma de Pedidos"}},
   };
   for (const auto& b : barras) {
     SCOPED_TRACE(b.vista->objectName().toStdString());
@@ -428,14 +430,14 @@ TEST_F(Ventana, TheToolbarsHoldTheirButtonsByIndex) {
     }
   }
   // The print and message switches keep a pressed state.
-  EXPECT_EQ(w.TbarImp->Buttons(1).Style(), ui::tbrCheck);
-  EXPECT_EQ(w.TbarImp->Buttons(5).Style(), ui::tbrCheck);
-  EXPECT_EQ(w.TbarImp->Buttons(4).Style(), ui::tbrDefault);
-  EXPECT_EQ(w.TBPedidos->Buttons(QStringLiteral("Reposicion")).Index(), 1);
-  EXPECT_EQ(w.TBPedidos->Buttons(QStringLiteral("TomaPedido")).Index(), 2);
+  EXPECT_EQ(qxtest::Barra(w, QStringLiteral("TbarImp"))->Buttons(1).Style(), ui::tbrCheck);
+  EXPECT_EQ(qxtest::Barra(w, QStringLiteral("TbarImp"))->Buttons(5).Style(), ui::tbrCheck);
+  EXPECT_EQ(qxtest::Barra(w, QStringLiteral("TbarImp"))->Buttons(4).Style(), ui::tbrDefault);
+  EXPECT_EQ(qxtest::Barra(w, QStringLiteral("TBPedidos"))->Buttons(QStringLiteral("Reposicion")).Index(), 1);
+  EXPECT_EQ(qxtest::Barra(w, QStringLiteral("TBPedidos"))->Buttons(QStringLiteral("TomaPedido")).Index(), 2);
   // The lookup mode: one drop-down button whose menus carry the mode in their tags.
-  ASSERT_EQ(w.TBarTipoConsulta->ButtonsCount(), 1);
-  const ui::Button& tipo = w.TBarTipoConsulta->Buttons(1);
+  ASSERT_EQ(qxtest::Barra(w, QStringLiteral("TBarTipoConsulta"))->ButtonsCount(), 1);
+  const ui::Button& tipo = qxtest::Barra(w, QStringLiteral("TBarTipoConsulta"))->Buttons(1);
   EXPECT_EQ(tipo.Style(), ui::tbrDropdown);
   const std::pair<const char*, const char*> modos[] = {
       {"NM", "Consulta de Articulos Standard"},
@@ -449,11 +451,11 @@ TEST_F(Ventana, TheToolbarsHoldTheirButtonsByIndex) {
     EXPECT_EQ(tipo.ButtonMenus(i).Tag(), QString::fromLatin1(modos[i - 1].first));
     EXPECT_EQ(tipo.ButtonMenus(i).Text(), QString::fromLatin1(modos[i - 1].second));
   }
-  EXPECT_TRUE(w.TBarTipoConsulta->Tag().isEmpty());
+  EXPECT_TRUE(qxtest::Barra(w, QStringLiteral("TBarTipoConsulta"))->Tag().isEmpty());
 }
 
 TEST_F(Ventana, TheStatusBarHasItsTenPanelsByNumberAndKey) {
-  ASSERT_EQ(w.StatB->CantidadPaneles(), 10);
+  ASSERT_EQ(qxtest::Control<session::BarraEstado>(w, QStringLiteral("StatB"))->CantidadPaneles(), 10);
   const struct {
     int panel;
     const char* clave;
@@ -462,16 +464,16 @@ TEST_F(Ventana, TheStatusBarHasItsTenPanelsByNumberAndKey) {
                  {6, "BL", ""},        {7, "KG", ""},      {8, "STOCK", "Stock:"}, {9, "", "TOTAL"}};
   for (const auto& p : paneles) {
     SCOPED_TRACE(p.panel);
-    EXPECT_EQ(w.StatB->TextoPanel(p.panel), QString::fromLatin1(p.texto));
+    EXPECT_EQ(qxtest::Control<session::BarraEstado>(w, QStringLiteral("StatB"))->TextoPanel(p.panel), QString::fromLatin1(p.texto));
     if (*p.clave) {
-      EXPECT_EQ(w.StatB->Indice(QString::fromLatin1(p.clave)), p.panel);
+      EXPECT_EQ(qxtest::Control<session::BarraEstado>(w, QStringLiteral("StatB"))->Indice(QString::fromLatin1(p.clave)), p.panel);
     }
   }
   // The stock panel is found by its key in any letter case.
-  EXPECT_EQ(w.StatB->Indice(QStringLiteral("Stock")), 8);
+  EXPECT_EQ(qxtest::Control<session::BarraEstado>(w, QStringLiteral("StatB"))->Indice(QStringLiteral("Stock")), 8);
   // The session's bar is the program's standard one.
-  EXPECT_EQ(w.sbStatusBar->CantidadPaneles(), 7);
-  EXPECT_EQ(w.sbStatusBar->Indice(QStringLiteral("MENSAJE")), 7);
+  EXPECT_EQ(qxtest::Control<session::BarraEstado>(w, QStringLiteral("sbStatusBar"))->CantidadPaneles(), 7);
+  EXPECT_EQ(qxtest::Control<session::BarraEstado>(w, QStringLiteral("sbStatusBar"))->Indice(QStringLiteral("MENSAJE")), 7);
 }
 
 TEST_F(Ventana, TheStateStartsNeutralAndResets) {
@@ -481,7 +483,7 @@ TEST_F(Ventana, TheStateStartsNeutralAndResets) {
   EXPECT_FALSE(w.Comprobante.CargaSilenciosa);
   EXPECT_TRUE(w.Comprobante.MonedaCpte.isEmpty());
   EXPECT_EQ(w.Comprobante.CotizacionCpte, vb::Currency());
-  EXPECT_EQ(w.CampoActual, nullptr);
+  EXPECT_EQ(w.focusWidget(), nullptr);
   w.Comprobante.ErrorValidacion = true;
   w.Comprobante.CargaSilenciosa = true;
   w.Comprobante.ClienteAnterior = QStringLiteral("C0001");
@@ -530,19 +532,19 @@ TEST_F(Ventana, TheEngineReachesTheWindowsControlsThroughItsPorts) {
   base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
   voucher::ClsCmnCptes& motor = w.gCmnCpte();
 
-  motor.TextPropiedades(w.EditorDe(w.txtEdit3), 0);
-  EXPECT_EQ(util::DataFieldDe(w.txtEdit3), QStringLiteral("OCDescripcion"));
-  EXPECT_EQ(w.txtEdit3->maxLength(), 200);
-  EXPECT_EQ(util::TagDe(w.txtEdit3), QStringLiteral("MA_CUENTAS/SOLOIMPUTABLES"));
-  EXPECT_EQ(w.EditorDe(w.TxtAux3).Name(), QStringLiteral("TxtAux3"));
-  EXPECT_EQ(w.EditorDe(w.TxtAux3).MaxLength(), 0) << "no limit";
-  EXPECT_THROW(w.EditorDe(w.TXTFIELDS[0]), vb::VbError);
+  motor.TextPropiedades(w.EditorDe(qxtest::Control<QLineEdit>(w, QStringLiteral("txtEdit3"))), 0);
+  EXPECT_EQ(util::DataFieldDe(qxtest::Control<QLineEdit>(w, QStringLiteral("txtEdit3"))), QStringLiteral("OCDescripcion"));
+  EXPECT_EQ(qxtest::Control<QLineEdit>(w, QStringLiteral("txtEdit3"))->maxLength(), 200);
+  EXPECT_EQ(util::TagDe(qxtest::Control<QLineEdit>(w, QStringLiteral("txtEdit3"))), QStringLiteral("MA_CUENTAS/SOLOIMPUTABLES"));
+  EXPECT_EQ(w.EditorDe(qxtest::Control<QLineEdit>(w, QStringLiteral("TxtAux3"))).Name(), QStringLiteral("TxtAux3"));
+  EXPECT_EQ(w.EditorDe(qxtest::Control<QLineEdit>(w, QStringLiteral("TxtAux3"))).MaxLength(), 0) << "no limit";
+  EXPECT_THROW(w.EditorDe(qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 0)), vb::VbError);
 
-  voucher::EditorCelda& e1 = w.EditorDe(w.TxtEdit);
-  voucher::EditorCelda& e3 = w.EditorDe(w.txtEdit3);
-  voucher::EditorCelda& e2 = w.EditorDe(w.txtEdit2);
+  voucher::EditorCelda& e1 = w.EditorDe(qxtest::Control<QLineEdit>(w, QStringLiteral("TxtEdit")));
+  voucher::EditorCelda& e3 = w.EditorDe(qxtest::Control<QLineEdit>(w, QStringLiteral("txtEdit3")));
+  voucher::EditorCelda& e2 = w.EditorDe(qxtest::Control<QLineEdit>(w, QStringLiteral("txtEdit2")));
   motor.InicializaGrids(w.MSFlexGrid1, w.MSFlexGrid2, w.MSFlexGrid3, &e1, &e2, &e3, w.obj(), QStringLiteral("FC"),
-                        w.MSFlexGrid4);
+                        qxtest::Grilla(w, QStringLiteral("MSFlexGrid4")));
   EXPECT_GT(w.MSFlexGrid2->Cols(), 100);
   EXPECT_GT(w.MSFlexGrid1->Cols(), 1);
   EXPECT_EQ(w.obj().w(0), 0);
@@ -552,15 +554,15 @@ TEST_F(Ventana, TheEngineReachesTheWindowsControlsThroughItsPorts) {
   EXPECT_EQ(barra.Count(), 10);
   EXPECT_EQ(barra.PanelKey(8), QStringLiteral("STOCK"));
   barra.SetPanelText(2, QStringLiteral("Items:  3"));
-  EXPECT_EQ(w.StatB->TextoPanel(2), QStringLiteral("Items:  3"));
+  EXPECT_EQ(qxtest::Control<session::BarraEstado>(w, QStringLiteral("StatB"))->TextoPanel(2), QStringLiteral("Items:  3"));
   EXPECT_THROW(barra.PanelText(11), vb::VbError);
 
   voucher::Pestanas& tabs = w.SSTab1Puerto();
   tabs.SetTabVisible(0, false);
   tabs.SetTabCaption(2, QStringLiteral("Otros"));
-  EXPECT_FALSE(w.SSTab1->isTabVisible(0));
+  EXPECT_FALSE(qxtest::Control<ui::SSTab>(w, QStringLiteral("SSTab1"))->isTabVisible(0));
   EXPECT_TRUE(tabs.TabVisible(1));
-  EXPECT_EQ(w.SSTab1->tabText(2), QStringLiteral("Otros"));
+  EXPECT_EQ(qxtest::Control<ui::SSTab>(w, QStringLiteral("SSTab1"))->tabText(2), QStringLiteral("Otros"));
   EXPECT_THROW(tabs.TabCaption(4), vb::VbError);
 }
 

@@ -3,6 +3,7 @@
 // an applied voucher, discounts and transport; the conditional columns; the delivery rule; the
 // follow-up sentences (trip links, advance, additional charges, automatic counters).
 #include "voucher/form/GrabaCabeceraBase.h"
+#include "support/ControlesVentana.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_P(GrabaCabecera, ColumnasCondicionalesYValores) {
   const Caso casos[] = {
       {"presupuesto sin fecha de inicio, la fecha de entrega queda la del comprobante",
        [](voucher::FrmMvVentas&) {}, "PR", {{"FechaEstInicio", std::nullopt}}},
-      {"moneda visible", [](voucher::FrmMvVentas& v) { v.CmbMoneda->setVisible(true); }, "FC",
+      {"moneda visible", [](voucher::FrmMvVentas& v) { qxtest::Control<QComboBox>(v, QStringLiteral("CmbMoneda"))->setVisible(true); }, "FC",
        {{"Moneda", "'   1'"}, {"Cotizacion", "1"}}},
       {"transporte inexistente: nombre y domicilio del lugar de entrega",
        [](voucher::FrmMvVentas& v) {
@@ -122,8 +123,8 @@ TEST_P(GrabaCabecera, ColumnasCondicionalesYValores) {
       {"unidad de destino, exenciones, impresion y chofer",
        [](voucher::FrmMvVentas& v) {
          v.Inicio.gUnegocioDestino = QStringLiteral("2");
-         v.ChkInsumosExentos->setChecked(true);
-         v.TbarImp->Buttons(1).SetValue(1);
+         qxtest::Control<QCheckBox>(v, QStringLiteral("ChkInsumosExentos"))->setChecked(true);
+         qxtest::Barra(v, QStringLiteral("TbarImp"))->Buttons(1).SetValue(1);
          v.Entrega.ChoferEntrega = QStringLiteral("1");
          v.Comprobante.ZonaCliente = vb::Variant(QStringLiteral("Z'1"));
        },
@@ -146,8 +147,8 @@ TEST_P(GrabaCabecera, ColumnasCondicionalesYValores) {
     SCOPED_TRACE(c.nombre);
     ModGlobal::Estado().ServidorTPV = false;
     w = std::make_unique<voucher::FrmMvVentas>();
-    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
-    w->CmbMoneda->setVisible(false);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setVisible(false);
     Encabezado();
     c.prepara(*w);
     const QString insert = Cabecera(QString::fromLatin1(c.tc));
@@ -187,9 +188,9 @@ TEST_P(GrabaCabecera, ReglaDeReparto) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(::testing::Message() << c.tc << " tildado " << c.tildado << " caja " << c.caja << " nro " << c.nro);
-    w->ChkReparto->setChecked(c.tildado);
+    qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setChecked(c.tildado);
     w->Entrega.RemitoEnReparto = c.remitoEnReparto;
-    w->txtReparto->setText(QString::fromLatin1(c.caja));
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->setText(QString::fromLatin1(c.caja));
     w->Comprobante.PideNroReparto = c.pide;
     w->Cabecera.IdReparto = c.nro;
     bool enlaza = false;
@@ -205,9 +206,9 @@ TEST_P(GrabaCabecera, ReglaDeReparto) {
 TEST_P(GrabaCabecera, ListaConSentenciasDeSeguimiento) {
   // A trip named in the delivery box, an advance consumed, the trip of the command line and the
   // period's additional charges: all in the list, in their order, and all run in one script.
-  w->ChkReparto->setChecked(true);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setChecked(true);
   w->Comprobante.PideNroReparto = true;
-  w->txtReparto->setText(QStringLiteral("000100000003X"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->setText(QStringLiteral("000100000003X"));
   w->Totales().mImporteFCAnticipo = vb::Currency(100);
   w->Entrega.IdFCAnticipoAplicada = QStringLiteral("0001000000'1A");
   w->Inicio.IdViaje = QStringLiteral("000100000004X");

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 #include "common/sql/Scripts.h"
+#include "support/ControlesVentana.h"
 #include "data/DB_Dll.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
@@ -68,9 +69,9 @@ class GrabaLineas : public ::testing::TestWithParam<qxtest::Motor> {
     w->Inicio.AlicIvaGeneral = 21;
     w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("1.3.0001"));
     w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                  qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
     for (auto [g, n] : {std::pair{w->MSFlexGrid1, T::kColumnas}, std::pair{w->MSFlexGrid2, A::kColumnas},
                         std::pair{w->MSFlexGrid3, O::kColumnas}}) {
       if (g->Cols() < n) g->SetCols(n);
@@ -95,8 +96,8 @@ class GrabaLineas : public ::testing::TestWithParam<qxtest::Motor> {
   }
   // The voucher type chosen in CmbTC.
   void Tipo(const char* caption, const char* codigo) {
-    w->CmbTC->addItem(QString::fromLatin1(caption) + QString(30, QLatin1Char(' ')) + QString::fromLatin1(codigo));
-    w->CmbTC->setCurrentIndex(w->CmbTC->count() - 1);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QString::fromLatin1(caption) + QString(30, QLatin1Char(' ')) + QString::fromLatin1(codigo));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count() - 1);
   }
   // An article row: code, quantity, unit price, VAT rate and the source line it came from.
   int Articulo(const QString& codigo, const char* cantidad, const char* precio = "100", const char* iva = "21",
@@ -293,7 +294,7 @@ TEST_P(GrabaLineas, AnArticleRowStoresItsColumnsByTheLineAndTheVoucher) {
 
 TEST_P(GrabaLineas, TheProformaAndTheSurchargeConditionDecideTheRates) {
   Tipo("Proforma", "FP");
-  w->ChkInsumosExentos->setChecked(false);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkInsumosExentos"))->setChecked(false);
   Articulo(kArticulo, "1", "100", "21");
   vb::Currency proporcional;
   double porIva = -1;
@@ -311,7 +312,7 @@ TEST_P(GrabaLineas, TheProformaAndTheSurchargeConditionDecideTheRates) {
   EXPECT_EQ(Numero(QStringLiteral("SELECT ALICIVAREC") + de), 10.5);
 
   w->Comprobante.RobaIvaProforma = true;
-  w->ChkInsumosExentos->setChecked(false);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkInsumosExentos"))->setChecked(false);
   lista = {QString()};
   GrabacionDeVentana(*w)->ActualizaInsumosComprobante(lista, QStringLiteral("FP"), QStringLiteral("000700000010A"), QStringLiteral("1"),
                                  QString(), QString(), QString(), vb::Currency(1), descarga, proporcional, porIva, false);
@@ -320,7 +321,7 @@ TEST_P(GrabaLineas, TheProformaAndTheSurchargeConditionDecideTheRates) {
   EXPECT_EQ(Numero(QStringLiteral("SELECT ALICIVA FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '000700000010A'")), 21);
   EXPECT_TRUE(EsNulo(QStringLiteral("SELECT ALICIVAREC FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '000700000010A'")));
 
-  w->ChkInsumosExentos->setChecked(true);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkInsumosExentos"))->setChecked(true);
   lista = {QString()};
   GrabacionDeVentana(*w)->ActualizaInsumosComprobante(lista, QStringLiteral("FP"), QStringLiteral("000700000011A"), QStringLiteral("1"),
                                  QString(), QString(), QString(), vb::Currency(1), descarga, proporcional, porIva, false);
@@ -630,7 +631,7 @@ TEST_P(GrabaLineas, AutomaticInvoicingRowsCarryReferencesNotBonuses) {
   g.SetTextMatrix(1, O::IdBonificacion, QStringLiteral("1500"));
   w->Grabacion.TC = QStringLiteral("FC");
   w->Grabacion.SucNroLetra = kNueva;
-  w->AutoFacturaAgregaOT = true;
+  w->Inicio.AutoFacturaAgregaOT = true;
   GrabacionDeVentana(*w)->ActualizaObservaciones(lista);
   EXPECT_THAT(Script().toStdString(), ::testing::Not(HasSubstr("IdBono")));
   EXPECT_THAT(Script().toStdString(), ::testing::Not(HasSubstr("v_mv_bonos")));
@@ -642,7 +643,7 @@ TEST_P(GrabaLineas, AutomaticInvoicingRowsCarryReferencesNotBonuses) {
 
 TEST_P(GrabaLineas, ADeliveryNoteFromTheOrderTakesOverItsReservations) {
   Tipo("Remito", "RM");
-  w->ChkReparto->setChecked(true);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setChecked(true);
   const QString remito = QStringLiteral("000700000009R");
   GrabacionDeVentana(*w)->GeneraReservas(lista, QStringLiteral("RM"), remito, QStringLiteral("NP"), kPedido);
   Articulo(kArticulo, "6");
@@ -668,7 +669,7 @@ TEST_P(GrabaLineas, AVoucherFromTheOrderWithoutTheBoxReleasesItsReservations) {
   };
   for (const Caso& c : {Caso{"TK", true, 2}, Caso{"TK", false, 2}, Caso{"FC", false, 0}}) {
     SCOPED_TRACE(c.tipo);
-    w->ChkReparto->setChecked(c.marcado);
+    qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setChecked(c.marcado);
     lista = {QString()};
     GrabacionDeVentana(*w)->GeneraReservas(lista, QString::fromLatin1(c.tipo), kNueva, QStringLiteral("NP"), kPedido);
     EXPECT_THAT(Script().toStdString(), ::testing::Not(HasSubstr("insert")));
@@ -682,7 +683,7 @@ TEST_P(GrabaLineas, ATickedVoucherReservesItsLinesByLot) {
   ModGlobal::Estado().Reset();
   AbreSesion();
   w->PoneCampo(QStringLiteral("iddeposito"), QString());
-  w->ChkReparto->setChecked(true);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setChecked(true);
   const int lote = Articulo(kArticulo, "5");
   ui::FlexGrid& g = *w->MSFlexGrid2;
   g.SetTextMatrix(lote, A::AuxPidelote, QStringLiteral("1"));
@@ -701,7 +702,7 @@ TEST_P(GrabaLineas, ATickedVoucherReservesItsLinesByLot) {
   EXPECT_EQ(g.TextMatrix(lote, A::Auxesperecedero), QStringLiteral("0"));
 
   // Not ticked and no order: nothing at all.
-  w->ChkReparto->setChecked(false);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setChecked(false);
   GrabacionDeVentana(*w)->GeneraReservas(lista, QStringLiteral("FC"), kNueva, QString(), QString());
   EXPECT_EQ(Script().trimmed(), QString());
 }
@@ -734,7 +735,7 @@ TEST_P(GrabaLineas, TheApplicationRowOfEachKindOfSource) {
     SCOPED_TRACE(c.nombre);
     base->Ejecutar(QStringLiteral("DELETE FROM MV_APLICACION WHERE IDCOMPROBANTE = '%1'").arg(kNueva));
     Tipo(c.tipo, c.tipo);
-    w->lblTC->setText(QString::fromLatin1(c.etiqueta));
+    qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QString::fromLatin1(c.etiqueta));
     w->Comprobante.MonedaCpte = c.moneda;
     w->Grabacion.TC = QString::fromLatin1(c.tc);
     w->Grabacion.SucNroLetra = kNueva;
@@ -774,7 +775,7 @@ TEST_P(GrabaLineas, TheApplicationRowOfEachKindOfSource) {
 TEST_P(GrabaLineas, ATransferDeliveryNoteClosesItsOrderWithTheDate) {
   Tipo("Remito", "RM");
   w->Inicio.EsRemitoTransferencia = true;
-  w->lblTC->setText(QStringLiteral("NP"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QStringLiteral("NP"));
   w->Grabacion.TC = QStringLiteral("RM");
   w->Grabacion.SucNroLetra = QStringLiteral("000700000009R");
   w->Grabacion.AP_TC = QStringLiteral("NP");
@@ -797,7 +798,7 @@ TEST_P(GrabaLineas, SourcesLoadedTogetherAndTheCompanionVoucher) {
   const QString item = Texto(QStringLiteral("SELECT ID FROM v_mv_mutuales WHERE AFILIADO = 'A1'"));
   Concepto(kRemito + QStringLiteral(",") + segundo, "0", "rms", QString());
   Concepto(QStringLiteral("CONSULTA"), "20", "Mutual", item);
-  w->lblTC->setText(QStringLiteral("RMS"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QStringLiteral("RMS"));
   w->Grabacion.TC = QStringLiteral("FC");
   w->Grabacion.SucNroLetra = kNueva;
   w->Grabacion.AP_TC = QStringLiteral("RMS");
@@ -821,7 +822,7 @@ TEST_P(GrabaLineas, SourcesLoadedTogetherAndTheCompanionVoucher) {
 
   // The delivery note generated from the invoice just saved: the invoice applies to it.
   Tipo("Remito", "RM");
-  w->lblTC->setText(QStringLiteral("FC"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QStringLiteral("FC"));
   w->Entrega.GrabandoComplementario = true;
   w->Grabacion.TC = QStringLiteral("RM");
   w->Grabacion.SucNroLetra = QStringLiteral("000700000009R");
@@ -844,7 +845,7 @@ TEST_P(GrabaLineas, ALoanReturnAndATransportNoteCloseTheirVouchers) {
                                 "'000700000009R', '1.3.0001', 0)"));
   Tipo("Remito", "RM");
   w->Inicio.EsDevolucionComodato = true;
-  w->lblTC->setText(QStringLiteral("RM"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QStringLiteral("RM"));
   w->Grabacion.TC = QStringLiteral("RM");
   w->Grabacion.SucNroLetra = QStringLiteral("000700000009R");
   w->Grabacion.AP_TC = QStringLiteral("RM");
@@ -856,7 +857,7 @@ TEST_P(GrabaLineas, ALoanReturnAndATransportNoteCloseTheirVouchers) {
 
   w->Inicio.EsDevolucionComodato = false;
   Tipo("Remito de transporte", "RM-O");
-  w->lblTC->setText(QStringLiteral("RM"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QStringLiteral("RM"));
   lista = {QString()};
   GrabacionDeVentana(*w)->ActualizaComprobantesOrigen(lista);
   ASSERT_TRUE(w->Inicio.EsRemitoTR);
@@ -874,9 +875,9 @@ TEST_P(GrabaLineas, TheClosingScriptsOfBonusBooksAndAutomaticInvoicing) {
   // Each script only in its own mode: none outside them.
   GrabacionDeVentana(*w)->ScriptsFinalesOrigen(lista);
   EXPECT_TRUE(lista.filter(QStringLiteral("UPDATE")).isEmpty());
-  w->BonosCargados = true;
+  w->Entrega.BonosCargados = true;
   GrabacionDeVentana(*w)->ScriptsFinalesOrigen(lista);
-  w->BonosCargados = false;
+  w->Entrega.BonosCargados = false;
   EXPECT_EQ(lista.filter(QStringLiteral("UPDATE V_MV_BONOS_DETALLE")).size(), 1);
   Corre();
   // Only the details still without credit note take it.
@@ -904,9 +905,9 @@ TEST_P(GrabaLineas, TheClosingScriptsOfBonusBooksAndAutomaticInvoicing) {
 
   w->MSFlexGrid3->SetRows(1);
   Concepto(QStringLiteral("ORDEN DE TRABAJO"), "80,5", "", QStringLiteral("OT  000700000001O"));
-  w->AutoFacturaAgregaOT = true;
+  w->Inicio.AutoFacturaAgregaOT = true;
   GrabacionDeVentana(*w)->ScriptsFinalesOrigen(lista);
-  w->AutoFacturaAgregaOT = false;
+  w->Inicio.AutoFacturaAgregaOT = false;
   Corre();
   EXPECT_TRUE(Finalizada(QStringLiteral("000700000001O")));
   EXPECT_EQ(Texto(QStringLiteral("SELECT NROFACTURA FROM V_MV_CPTETAREAS WHERE IDTAREA = '   9'")), kNueva);
@@ -934,7 +935,7 @@ TEST_P(GrabaLineas, TheKindOfInvoicingFromTheTypeAndItsSources) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.tipo) + " from " + c.origen);
     Tipo(c.tipo, c.tipo);
-    w->lblTC->setText(QString::fromLatin1(c.origen));
+    qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QString::fromLatin1(c.origen));
     bool r = !c.remitos, p = !c.pedidos, o = !c.ots;
     GrabacionDeVentana(*w)->VerTipoFc(r, p, o, QString::fromLatin1(c.ap));
     EXPECT_EQ(r, c.remitos);

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "voucher/form/GrabaCabeceraBase.h"
+#include "support/ControlesVentana.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
 
 namespace {
@@ -268,17 +269,17 @@ TEST_P(GrabaReemplazo, RemitoConViajePropio) {
 }
 
 TEST_P(GrabaReemplazo, RemitoConViajePropioYViajeNombradoConservaAmbosEnlaces) {
-  w->CmbTC->clear();
-  w->CmbTC->addItem(QStringLiteral("Remito con viaje") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM-T"));
-  w->CmbTC->setCurrentIndex(0);
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Remito con viaje") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM-T"));
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
   ASSERT_EQ(w->FNTC(), QStringLiteral("RM"));
   ASSERT_TRUE(w->Comprobante.EsRemitoTransporte);
   Encabezado();
   w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("00000061"));
   w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("R"));
-  w->ChkReparto->setChecked(true);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setChecked(true);
   w->Comprobante.PideNroReparto = true;
-  w->txtReparto->setText(QStringLiteral("000100000003X"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->setText(QStringLiteral("000100000003X"));
   // A link left by an earlier save of the note goes.
   base->Ejecutar(QStringLiteral("INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) "
                                 "VALUES ('VJ', '000100000061R', 'RM', '000100000009X')"));
@@ -307,7 +308,7 @@ TEST_P(GrabaReemplazo, ValidacionesPrevias) {
 
   // Number zero and a fiscal destination in another currency: only the last check's message.
   w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("0"));
-  w->LblDestinoDefault->setText(QStringLiteral("Destino: Controlador Fiscal: EPSON"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("LblDestinoDefault"))->setText(QStringLiteral("Destino: Controlador Fiscal: EPSON"));
   w->Comprobante.MonedaCpte = QStringLiteral("2");
   EXPECT_FALSE(GrabacionDeVentana(*w)->ValidacionesPrevias(mensaje));
   EXPECT_EQ(mensaje, QStringLiteral("Los comprobantes fiscales no se pueden realizar en moneda extranjera, debera elegir la moneda Pesos"));
@@ -326,9 +327,9 @@ TEST_P(GrabaReemplazo, ValidacionesPrevias) {
   EXPECT_TRUE(GrabacionDeVentana(*w)->ValidacionesPrevias(mensaje)) << mensaje.toStdString();
 
   // An electronic invoice whose number is stored: the number is emptied.
-  w->CmbTC->clear();
-  w->CmbTC->addItem(QStringLiteral("Factura Electronica") + QString(30, QLatin1Char(' ')) + QStringLiteral("EFC"));
-  w->CmbTC->setCurrentIndex(0);
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Factura Electronica") + QString(30, QLatin1Char(' ')) + QStringLiteral("EFC"));
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
   w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0001"));
   w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("00000099"));
   w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
@@ -357,7 +358,7 @@ TEST_P(GrabaReemplazo, ContadoSinMediosDePago) {
       {"remito interno aplicado", "FC", "1",
        [](voucher::FrmMvVentas& v) {
          v.PoneCampo(QStringLiteral("AP_SUCURSAL"), QStringLiteral("9999"));
-         v.lblTC->setText(QStringLiteral(" RM "));
+         qxtest::Control<QLabel>(v, QStringLiteral("lblTC"))->setText(QStringLiteral(" RM "));
        },
        true},
       {"complementario sin madera", "FC", "1", [](voucher::FrmMvVentas& v) { v.Entrega.GrabandoComplementario = true; }, false},
@@ -407,7 +408,7 @@ class GrabaServidorRemoto : public GrabaReemplazo {
     ASSERT_TRUE(remoto) << motivo.toStdString();
     remoto->AbrirEn(ModGlobal::Estado().ConexionTPV());
     ASSERT_TRUE(ModGlobal::Estado().ConexionTPV().gOpenFlag);
-    w->LblMsj->setText(QStringLiteral("."));
+    qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->setText(QStringLiteral("."));
   }
   void TearDown() override {
     ModGlobal::Estado().Reset();
@@ -441,7 +442,7 @@ TEST_P(GrabaServidorRemoto, PedidoReplicadoYConfirmado) {
             QStringLiteral("1"));
   EXPECT_EQ(Remoto(QStringLiteral("SELECT COUNT(*) FROM MV_APLICACION WHERE IDCOMPROBANTE_ORIGEN = '000100000071X'")),
             QStringLiteral("1"));
-  EXPECT_EQ(w->LblMsj->text(), QStringLiteral("ACTUALIZANDO SERVIDOR... ESPERE.."));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("ACTUALIZANDO SERVIDOR... ESPERE.."));
   EXPECT_EQ(ErroresGuardados(), QStringLiteral("0"));
   EXPECT_TRUE(puesto.operador.Mostradas().empty());
   // The transaction is closed there: another order runs as well.
@@ -461,7 +462,7 @@ TEST_P(GrabaServidorRemoto, RechazoDelServidorQuedaEnAuxErrYSeAvisa) {
             QStringLiteral("YA ESTABA"));
   EXPECT_EQ(Remoto(QStringLiteral("SELECT COUNT(*) FROM MV_APLICACION")), QStringLiteral("0"));
   EXPECT_TRUE(ModGlobal::Estado().ConexionTPV().gOpenFlag);
-  EXPECT_EQ(w->LblMsj->text(), QStringLiteral("Servidor: PEDIDO NO ACTUALIZADO"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("Servidor: PEDIDO NO ACTUALIZADO"));
   EXPECT_EQ(ErroresGuardados(), QStringLiteral("1"));
   EXPECT_EQ(Dato(QStringLiteral("SELECT sql FROM AUX_ERR")), original);
   EXPECT_EQ(Dato(QStringLiteral("SELECT Proceso FROM AUX_ERR")), QStringLiteral("GrabaEnServerRemoto"));
@@ -491,14 +492,14 @@ TEST_P(GrabaServidorRemoto, ServidorCaidoSeMarcaNoConectado) {
   puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("servidor no conectado"));
   GrabacionDeVentana(*w)->GrabaEnServerRemoto(script);
   EXPECT_FALSE(tpv.gOpenFlag);
-  EXPECT_EQ(w->LblMsj->text(), QStringLiteral("Servidor: NO CONECTADO"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("Servidor: NO CONECTADO"));
   EXPECT_EQ(Dato(QStringLiteral("SELECT sql FROM AUX_ERR")), original);
   EXPECT_EQ(puesto.operador.Mostradas().size(), 1u);
   // From then on nothing is replayed, and nothing is shown.
   QString otro = ScriptPedido("000100000072X");
-  w->LblMsj->setText(QStringLiteral("."));
+  qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->setText(QStringLiteral("."));
   GrabacionDeVentana(*w)->GrabaEnServerRemoto(otro);
-  EXPECT_EQ(w->LblMsj->text(), QStringLiteral("."));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("."));
   EXPECT_EQ(puesto.operador.Mostradas().size(), 1u);
   EXPECT_EQ(ErroresGuardados(), QStringLiteral("1"));
 }
@@ -507,7 +508,7 @@ TEST_P(GrabaServidorRemoto, SinServidorNoSeReplica) {
   ModGlobal::Estado().ConexionTPV().gOpenFlag = false;
   QString script = ScriptPedido("000100000071X");
   GrabacionDeVentana(*w)->GrabaEnServerRemoto(script);
-  EXPECT_EQ(w->LblMsj->text(), QStringLiteral("."));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("."));
   EXPECT_EQ(Remoto(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE")), QStringLiteral("0"));
   EXPECT_TRUE(puesto.operador.Mostradas().empty());
 }

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
@@ -100,14 +101,14 @@ TEST(CorteGrabacionTrabajador, DISABLED_Trabajador) {
   auto w = std::make_unique<voucher::FrmMvVentas>();
   w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
   w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
-  w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
   w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
   w->show();
   QApplication::setActiveWindow(w.get());
   QApplication::processEvents();
-  w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                w->MSFlexGrid4);
+  w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
   w->Inicio.HabilitaGrillaTPV = true;
   // The stock motive the load step reads from the configuration.
   w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
@@ -115,18 +116,18 @@ TEST(CorteGrabacionTrabajador, DISABLED_Trabajador) {
   w->Comprobante.VentasModificaPrecio = true;
   w->resize(1200, 800);
   w->DetalleOn(true);
-  w->BusquedaCodigo2->DeshabilitarBCTodos = true;
+  qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCTodos = true;
 
-  QLineEdit* cuenta = w->TXTFIELDS[0];
+  QLineEdit* cuenta = qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0);
   cuenta->setFocus();
   QApplication::processEvents();
   cuenta->clear();
   for (QChar c : QStringLiteral("2101")) Tecla(cuenta, c.unicode(), QString(c));
   Tecla(cuenta, Qt::Key_Return, QStringLiteral("\r"));
   w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("2"));  // 30 days' account
-  w->SSTab1->setCurrentIndex(1);
+  qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
   QApplication::processEvents();
-  w->VistaMSFlexGrid2->setFocus();
+  qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
   QApplication::processEvents();
   w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, Col::Codigo);
   for (const char* l : {"1", "2", "100", "3", "1", "3000"}) Escribe(QString::fromLatin1(l));

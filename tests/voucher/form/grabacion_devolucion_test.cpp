@@ -7,6 +7,7 @@
 #include <QComboBox>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "platform/ado/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Conversion.h"
@@ -50,13 +51,13 @@ class DevolucionProveedor : public qxtest::VentanaDemo {
     VentanaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
     ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
-    w->CmbTC->clear();
-    w->CmbTC->addItem(QStringLiteral("Remito") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Remito") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM"));
     w->Inicio.EsDevolucionProveedores = true;
     w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("RM"),
-                                  w->MSFlexGrid4);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("RM"),
+                                  qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
     for (const auto& [campo, valor] : std::initializer_list<std::pair<const char*, const char*>>{
              {"CUENTA", "2101"}, {"CONDICIONIVA", "1"}, {"IDCOND_CPRA_VTA", "2"}, {"IdMotivoVta", "1"},
              {"IdVendedor", "1"}, {"iddeposito", "1"}, {"SUCURSAL", "0001"}, {"NUMERO", "00000077"}, {"LETRA", "R"}}) {
@@ -169,8 +170,8 @@ TEST_P(DevolucionProveedor, WithoutAPendingNoteTheDeliveryNoteIsSavedAlone) {
 TEST_P(DevolucionProveedor, AnInternalDeliveryNoteEndsItsScriptWithTheBooksText) {
   for (const bool interno : {false, true}) {
     SCOPED_TRACE(interno);
-    w->CmbTC->clear();
-    w->CmbTC->addItem(QStringLiteral("Remito") + QString(30, QLatin1Char(' ')) +
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Remito") + QString(30, QLatin1Char(' ')) +
                       (interno ? QStringLiteral("RM-C") : QStringLiteral("RM")));
     w->PoneCampo(QStringLiteral("NUMERO"), interno ? QStringLiteral("00000078") : QStringLiteral("00000079"));
     NotaPendiente(QString::fromLatin1(kNota));

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "platform/ado/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/util/Valores.h"
@@ -296,13 +297,13 @@ class RemitoDePresupuestos : public SentenciasGrabacion {
   }
   // Saves delivery note 0001-008000NN A of two lines from the two budgets.
   void GrabaRemito(int numero, bool falla = false) {
-    w->CmbTC->clear();
-    w->CmbTC->addItem(voucher::EntradaTC(QStringLiteral("Remito"), QStringLiteral("RM")));
-    w->CmbTC->setCurrentIndex(0);
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("RM"),
-                                  w->MSFlexGrid4);
-    w->lblTC->setText(QStringLiteral("PRS"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(voucher::EntradaTC(QStringLiteral("Remito"), QStringLiteral("RM")));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("RM"),
+                                  qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
+    qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QStringLiteral("PRS"));
     ui::FlexGrid& g = *w->MSFlexGrid3;
     if (g.Cols() < ::ColConceptos::kColumnas) g.SetCols(::ColConceptos::kColumnas);
     g.SetRows(2);
@@ -395,7 +396,7 @@ TEST_P(EntregaMostrador, TheCounterDeliveryOfASaleKeptForTheDeliveryRunGoesInThe
   entregadoPrimera = QStringLiteral("1");
   for (const bool reparto : {false, true}) {
     SCOPED_TRACE(reparto);
-    w->ChkReparto->setChecked(reparto);
+    qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setChecked(reparto);
     const int numero = reparto ? 7 : 6;
     Graba(numero, 2);
     const QString script = Script();
@@ -406,7 +407,7 @@ TEST_P(EntregaMostrador, TheCounterDeliveryOfASaleKeptForTheDeliveryRunGoesInThe
     EXPECT_EQ(Cuenta(stock), reparto ? 1 : 2);
     EXPECT_EQ(Cuenta(stock + QStringLiteral(" AND IDVIAJE = 'TTE' AND CANTIDAD = -1")), reparto ? 1 : 0);
   }
-  w->ChkReparto->setChecked(false);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setChecked(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, EntregaMostrador, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
 #include "data/DB_Dll.h"
 #include "platform/ui/FlexGrid.h"
@@ -47,9 +48,9 @@ class Grabacion : public qxtest::VentanaDemo {
   void SetUp() override {
     VentanaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                  qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
     ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
     w->Inicio.HabilitaGrillaTPV = true;
     // The stock motive the load step reads from the configuration.
@@ -58,7 +59,7 @@ class Grabacion : public qxtest::VentanaDemo {
     w->Comprobante.VentasModificaPrecio = true;
     w->resize(1200, 800);
     w->DetalleOn(true);
-    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
+    qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCTodos = true;
     Db().gCnn.SetStatementTrace([this](const QString& s) { traza << s; });
   }
   void TearDown() override {
@@ -77,9 +78,9 @@ class Grabacion : public qxtest::VentanaDemo {
     w->PoneCampo(QStringLiteral("SUCURSAL"), kId.mid(0, 4));
     w->PoneCampo(QStringLiteral("NUMERO"), kId.mid(4, 8));
     w->PoneCampo(QStringLiteral("LETRA"), kId.mid(12, 1));
-    w->SSTab1->setCurrentIndex(1);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QApplication::processEvents();
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, Col::Codigo);
     for (const auto& l : lineas) {
@@ -249,8 +250,8 @@ TEST_P(Grabacion, TheVoucherIdentityAndTheElectronicRecordAreUniqueKeys) {
 
 // An electronic voucher whose number is already registered is never sent.
 TEST_P(Grabacion, AnElectronicNumberAlreadyRegisteredIsNeverSent) {
-  w->CmbTC->clear();
-  w->CmbTC->addItem(QStringLiteral("Factura Electronica") + QString(30, QLatin1Char(' ')) + QStringLiteral("EFC"));
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Factura Electronica") + QString(30, QLatin1Char(' ')) + QStringLiteral("EFC"));
   Factura({{"1", "2", "100"}});
   base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE) VALUES ('FC', '") + kId +
                  QStringLiteral("', '1')"));
@@ -422,8 +423,8 @@ TEST_P(Grabacion, TheSaleAddOnsAfterTheCommitFollowTheVouchersType) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.tipo);
-    w->CmbTC->clear();
-    w->CmbTC->addItem(QStringLiteral("Comprobante") + QString(30, QLatin1Char(' ')) + QString::fromLatin1(c.tipo));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Comprobante") + QString(30, QLatin1Char(' ')) + QString::fromLatin1(c.tipo));
     qxtest::PoneConfiguracion(*base, "usaCertificadoAvance", c.certificados);
     ModGlobal::CfgCacheInvalidar(QStringLiteral("usaCertificadoAvance"), QStringLiteral("DATOS"));
     w->Grabacion.SucNroLetra = kId;

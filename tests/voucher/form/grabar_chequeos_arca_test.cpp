@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "einvoice/ProgramaArca.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/OperadorGuionado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
@@ -43,9 +44,9 @@ class GrabarChequeosArca : public arcatest::ProgramaArca {
   }
   // The voucher type chosen in the list (its entry as the list holds it), its flags set.
   void Tipo(const QString& codigo) {
-    w->CmbTC->clear();
-    w->CmbTC->addItem(voucher::EntradaTipo(QStringLiteral("Comprobante"), codigo));
-    w->CmbTC->setCurrentIndex(0);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(voucher::EntradaTipo(QStringLiteral("Comprobante"), codigo));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
     w->FNTC();
   }
   static void Config(const char* clave, const char* valor) {
@@ -53,10 +54,10 @@ class GrabarChequeosArca : public arcatest::ProgramaArca {
   }
   // The currency list of a company with several currencies, `indice` chosen.
   void Monedas(int indice) {
-    w->CmbMoneda->clear();
-    w->CmbMoneda->addItems({QStringLiteral("PESOS"), QStringLiteral("DOLARES"), QStringLiteral("EUROS")});
-    w->CmbMoneda->setVisible(true);
-    w->CmbMoneda->setCurrentIndex(indice);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->addItems({QStringLiteral("PESOS"), QStringLiteral("DOLARES"), QStringLiteral("EUROS")});
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setVisible(true);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setCurrentIndex(indice);
   }
   // The days (FchCotiz, "" for none) of the rate queries the service received.
   QStringList DiasPedidos() {

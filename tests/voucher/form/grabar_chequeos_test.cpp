@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include "platform/ui/OperadorGuionado.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/vb/Error.h"
 #include "session/Configuracion.h"
@@ -48,9 +49,9 @@ class GrabarChequeos : public qxtest::VentanaDemo {
   }
   // The voucher type chosen in the list (its entry as the list holds it), its flags set.
   void Tipo(const QString& codigo, const QString& caption = QStringLiteral("Comprobante")) {
-    w->CmbTC->clear();
-    w->CmbTC->addItem(voucher::EntradaTipo(caption, codigo));
-    w->CmbTC->setCurrentIndex(0);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(voucher::EntradaTipo(caption, codigo));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
     w->FNTC();
   }
   static void Config(const char* clave, const char* valor) {
@@ -58,20 +59,20 @@ class GrabarChequeos : public qxtest::VentanaDemo {
   }
   // The currency list of a company with several currencies, `indice` chosen.
   void Monedas(int indice) {
-    w->CmbMoneda->clear();
-    w->CmbMoneda->addItems({QStringLiteral("PESOS"), QStringLiteral("DOLARES"), QStringLiteral("EUROS")});
-    w->CmbMoneda->setVisible(true);
-    w->CmbMoneda->setCurrentIndex(indice);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->addItems({QStringLiteral("PESOS"), QStringLiteral("DOLARES"), QStringLiteral("EUROS")});
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setVisible(true);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setCurrentIndex(indice);
   }
   // The window as the save command leaves it locked.
   void Bloquea() {
-    w->SSTab1->setEnabled(false);
-    w->FrmEnc->setEnabled(false);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setEnabled(false);
+    qxtest::Control<QGroupBox>(*w, QStringLiteral("FrmEnc"))->setEnabled(false);
     w->Comando.ProcesandoComando = true;
   }
   void EsperaDesbloqueada() const {
-    EXPECT_FALSE(w->SSTab1->testAttribute(Qt::WA_ForceDisabled));
-    EXPECT_FALSE(w->FrmEnc->testAttribute(Qt::WA_ForceDisabled));
+    EXPECT_FALSE(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->testAttribute(Qt::WA_ForceDisabled));
+    EXPECT_FALSE(qxtest::Control<QGroupBox>(*w, QStringLiteral("FrmEnc"))->testAttribute(Qt::WA_ForceDisabled));
     EXPECT_FALSE(w->Comando.ProcesandoComando);
   }
   QStringList Mensajes() const { return puesto.operador.Mensajes(); }
@@ -183,7 +184,7 @@ TEST_P(GrabarChequeos, PideMediosPagoSegunModoDeInicio) {
     w->Inicio.EsSoloRemitos = c.soloRemitos;
     w->Inicio.EsSoloNotasPedido = c.soloPedidos;
     w->Inicio.EsModificacionPresupuestos = c.modPresupuestos;
-    w->lblTC->setText(QString::fromLatin1(c.origen));
+    qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QString::fromLatin1(c.origen));
     w->PoneCampo(QStringLiteral("AP_SUCURSAL"), QString::fromLatin1(c.apSucursal));
     CorridaGrabar corrida;
     corrida.PideMediosPago = true;
@@ -363,7 +364,7 @@ TEST_P(GrabarChequeos, FinalizaPedidoSegunMarcaDeCerradoYConfiguracion) {
     w->Entrega.GrabacionPorPedido = c.porPedido;
     w->Entrega.QuedanPendientesEnOrigen = true;
     w->Entrega.FinalizaPedidoOrigen = !c.finaliza;
-    w->lblTC->setText(QStringLiteral(" NP "));
+    qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QStringLiteral(" NP "));
     if (c.respuesta != 0) puesto.operador.ResponderMsgBox(c.respuesta);
     CorridaGrabar corrida;
     corrida.IdAplicado = QString::fromLatin1(c.pedido);
@@ -391,7 +392,7 @@ TEST_P(GrabarChequeosTexto, FinalizaPedidoConMarcaIlegibleEsUnError) {
   Config("FINALIZARSIEMPREPEDIDOS", "NO");
   w->Entrega.QuedanPendientesEnOrigen = true;
   w->Entrega.FinalizaPedidoOrigen = true;
-  w->lblTC->setText(QStringLiteral("NP"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QStringLiteral("NP"));
   CorridaGrabar corrida;
   corrida.IdAplicado = QStringLiteral("000100000013X");
   try {
@@ -413,7 +414,7 @@ TEST_P(GrabarChequeos, FinalizaPedidoNoAplicaYConservaElValor) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.origen);
     for (bool antes : {false, true}) {
-      w->lblTC->setText(QString::fromLatin1(c.origen));
+      qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QString::fromLatin1(c.origen));
       w->Inicio.EsModificacionPedidos = c.modificacionPedidos;
       w->Entrega.QuedanPendientesEnOrigen = c.pendientes;
       w->Entrega.FinalizaPedidoOrigen = antes;
@@ -464,7 +465,7 @@ TEST_P(GrabarChequeos, MonedaExtranjeraAvisaEnComprobantesDelLibroDeIVA) {
     puesto.operador.Limpiar();
     Tipo(QString::fromLatin1(c.tipo));
     Monedas(c.moneda);
-    w->CmbMoneda->setToolTip(QStringLiteral("Cotizacion: 810"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setToolTip(QStringLiteral("Cotizacion: 810"));
     w->Fases().GrabarMoneda();
     const auto cajas = puesto.operador.Mostradas(OperadorGuionado::Tipo::MsgBox);
     ASSERT_EQ(cajas.size(), c.aviso ? 1u : 0u);
@@ -473,10 +474,10 @@ TEST_P(GrabarChequeos, MonedaExtranjeraAvisaEnComprobantesDelLibroDeIVA) {
     }
     if (!c.aviso) continue;
     EXPECT_EQ(cajas[0].prompt,
-              QStringLiteral("Los Totales estan expresados en la moneda ") + w->CmbMoneda->currentText() +
+              QStringLiteral("Los Totales estan expresados en la moneda ") + qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->currentText() +
                   QStringLiteral(", recuerde que para su registracion al Libro de IVA, y control en Cuenta Corriente, se "
                                  "realizara la conversion a la moneda local, segun cotizacion actual: ") +
-                  w->CmbMoneda->toolTip());
+                  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->toolTip());
     EXPECT_EQ(cajas[0].titulo, QStringLiteral("Aviso al operador"));
     EXPECT_EQ(cajas[0].icono, ui::vbInformation);
   }
@@ -484,7 +485,7 @@ TEST_P(GrabarChequeos, MonedaExtranjeraAvisaEnComprobantesDelLibroDeIVA) {
   puesto.operador.Limpiar();
   Tipo(QStringLiteral("FC"));
   Monedas(1);
-  w->CmbMoneda->setVisible(false);
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setVisible(false);
   w->Fases().GrabarMoneda();
   EXPECT_TRUE(puesto.operador.Mostradas().empty());
 }

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Toolbar.h"
@@ -166,15 +167,15 @@ TEST_P(Posterior, TheCommittedVoucherAndItsReceiptPrintWithTheirSettings) {
     Cfg("CobranzasItems", c.items ? QString::fromLatin1(c.items) : QString());
     Cfg("CobranzasCopiasPorPagina", QStringLiteral("0"));
     Boton(1, c.toggle);
-    w->LblDestinoDefault->setText(QString::fromLatin1(c.destino));
+    qxtest::Control<QLabel>(*w, QStringLiteral("LblDestinoDefault"))->setText(QString::fromLatin1(c.destino));
     w->Totales().mImprimirRecibo = c.recibo;
     w->Inicio.ModoFacturaElectronica = c.modoElectronico;
-    w->lblDetalle->setText(QStringLiteral("antes"));
+    qxtest::Control<QLabel>(*w, QStringLiteral("lblDetalle"))->setText(QStringLiteral("antes"));
     w->Posterior().ImprimirCpte(kId, QStringLiteral("0001"), QStringLiteral("00000077"), QStringLiteral("X"));
     QStringList esperadas;
     for (const char* l : c.llamadas) esperadas << QString::fromLatin1(l);
     EXPECT_EQ(impresion.llamadas, esperadas);
-    EXPECT_EQ(w->lblDetalle->text(), QString()) << "the status line ends empty";
+    EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblDetalle"))->text(), QString()) << "the status line ends empty";
   }
   EXPECT_EQ(impresion.textos, QStringList(7, QString())) << "seven empty texts";
 }
@@ -182,7 +183,7 @@ TEST_P(Posterior, TheCommittedVoucherAndItsReceiptPrintWithTheirSettings) {
 TEST_P(Posterior, WithoutPrintingTheStatusBarSaysNothingWasPrinted) {
   impresion.imprime = false;
   Boton(1, true);
-  w->LblDestinoDefault->setText(QStringLiteral("Destino: Impresora"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("LblDestinoDefault"))->setText(QStringLiteral("Destino: Impresora"));
   w->Posterior().ImprimirCpte(kId, QString(), QString(), QString());
   EXPECT_THAT(MensajeBarra().toStdString(), HasSubstr("No se imprimio el comprobante FC 000100000123A"));
   EXPECT_TRUE(puesto.operador.Mostradas().empty()) << "no box: the voucher is saved";
@@ -210,17 +211,17 @@ TEST_P(Posterior, TheSaveItselfPrintsAnOrdinaryVoucherAfterItsCommit) {
 
 TEST_P(Posterior, TheStatusLineBlinksAndAnEmptyTextKeepsItsCaption) {
   const QColor blanco(255, 255, 255), amarillo(255, 255, 0);
-  QPalette p = w->lblDetalle->palette();
+  QPalette p = qxtest::Control<QLabel>(*w, QStringLiteral("lblDetalle"))->palette();
   p.setColor(QPalette::WindowText, blanco);
-  w->lblDetalle->setPalette(p);
+  qxtest::Control<QLabel>(*w, QStringLiteral("lblDetalle"))->setPalette(p);
   w->Posterior().MuestraMensaje(QStringLiteral("Grabando"));
-  EXPECT_EQ(w->lblDetalle->text(), QStringLiteral("Grabando"));
-  EXPECT_EQ(w->lblDetalle->palette().color(QPalette::WindowText), amarillo);
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblDetalle"))->text(), QStringLiteral("Grabando"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblDetalle"))->palette().color(QPalette::WindowText), amarillo);
   w->Posterior().MuestraMensaje(QString());
-  EXPECT_EQ(w->lblDetalle->palette().color(QPalette::WindowText), blanco);
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblDetalle"))->palette().color(QPalette::WindowText), blanco);
   w->Posterior().MuestraMensaje(QString());
-  EXPECT_EQ(w->lblDetalle->palette().color(QPalette::WindowText), amarillo);
-  EXPECT_EQ(w->lblDetalle->text(), QStringLiteral("Grabando"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblDetalle"))->palette().color(QPalette::WindowText), amarillo);
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblDetalle"))->text(), QStringLiteral("Grabando"));
 }
 
 // ---- the order for the central server ---------------------------------------------------------
@@ -505,7 +506,7 @@ TEST_P(Posterior, ThePointOfSaleModeKeepsItsDefaultCustomerAndGoesToTheQuickEntr
   EXPECT_NE(w->TextoCampo(QStringLiteral("NUMERO")), kId.mid(4, 8));
   EXPECT_FALSE(vb::Trim(w->TextoCampo(QStringLiteral("CUENTA"))).isEmpty());
   QApplication::processEvents();
-  EXPECT_EQ(QApplication::focusWidget(), w->TxtAux1) << Mensajes();
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux1"))) << Mensajes();
 }
 
 TEST_P(Posterior, AfterTheConfiguredNumberOfSavesTheProgramRestartsWithItsParametersOnStandardInput) {

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 
 #include "platform/ui/OperadorGuionado.h"
+#include "support/ControlesVentana.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "session/Configuracion.h"
@@ -39,16 +40,16 @@ class GrabarReparto : public qxtest::VentanaDemo {
     InicializaGrillas();
     voucher::ServiciosReparto::Instalar(&dialogo);
     w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2102"));
-    w->ChkReparto->setVisible(true);
-    w->ChkReparto->setChecked(true);
+    qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setVisible(true);
+    qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setChecked(true);
     Articulo();
     puesto.operador.Limpiar();
   }
   void Articulo(const QString& codigo = QStringLiteral("1")) { w->MSFlexGrid2->SetTextMatrix(1, 0, codigo); }
   void Tipo(const QString& codigo) {
-    w->CmbTC->clear();
-    w->CmbTC->addItem(voucher::EntradaTipo(QStringLiteral("Comprobante"), codigo));
-    w->CmbTC->setCurrentIndex(0);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(voucher::EntradaTipo(QStringLiteral("Comprobante"), codigo));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
     w->FNTC();
   }
   static void Config(const char* clave, const char* valor) {
@@ -91,8 +92,8 @@ TEST_P(GrabarReparto, CuandoSePidenLosDatosDeEntrega) {
                  (c.porOrigen ? " por origen" : "") + (c.pideLugar ? " pide lugar" : "") +
                  (c.articulos ? " articulos" : ""));
     Tipo(QString::fromLatin1(c.tipo));
-    w->ChkReparto->setVisible(c.visible);
-    w->ChkReparto->setChecked(c.marcado);
+    qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setVisible(c.visible);
+    qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setChecked(c.marcado);
     w->Entrega.RemitoEnReparto = c.porOrigen;
     w->Inicio.PideLugarEntrega = c.pideLugar;
     Articulo(c.articulos ? QStringLiteral("1") : QString());
@@ -160,8 +161,8 @@ TEST_P(GrabarReparto, LugarCortadoORellenadoACienPorLinea) {
 }
 
 TEST_P(GrabarReparto, DialogoCanceladoTerminaElComandoSinTocarNada) {
-  w->SSTab1->setEnabled(false);
-  w->FrmEnc->setEnabled(false);
+  qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setEnabled(false);
+  qxtest::Control<QGroupBox>(*w, QStringLiteral("FrmEnc"))->setEnabled(false);
   w->Comando.ProcesandoComando = true;
   w->Entrega.FechaEntrega = QStringLiteral("10/01/2024");
   w->Cabecera.LugarEntrega = QStringLiteral("DONDE ESTABA");
@@ -173,8 +174,8 @@ TEST_P(GrabarReparto, DialogoCanceladoTerminaElComandoSinTocarNada) {
   EXPECT_EQ(w->Cabecera.LugarEntrega, QStringLiteral("DONDE ESTABA"));
   EXPECT_FALSE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(dialogo.descargas, 1);
-  EXPECT_FALSE(w->SSTab1->testAttribute(Qt::WA_ForceDisabled));
-  EXPECT_FALSE(w->FrmEnc->testAttribute(Qt::WA_ForceDisabled));
+  EXPECT_FALSE(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->testAttribute(Qt::WA_ForceDisabled));
+  EXPECT_FALSE(qxtest::Control<QGroupBox>(*w, QStringLiteral("FrmEnc"))->testAttribute(Qt::WA_ForceDisabled));
   EXPECT_FALSE(w->Comando.ProcesandoComando);
   EXPECT_TRUE(puesto.operador.Mostradas().empty());
 }
@@ -212,13 +213,13 @@ TEST_P(GrabarReparto, RemitosRepartoPideChoferYLoRecuerda) {
     Config("IncluirEnRepartoNoPideChofer", noPide);
     puesto.operador.Limpiar();
     w->Comando.ProcesandoComando = true;
-    w->SSTab1->setEnabled(false);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setEnabled(false);
     puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("DEBE INFORMAR EL CODIGO DE CHOFER"));
     EXPECT_EQ(w->Fases().GrabarDatosReparto(), PasoGrabar::Sale);
     EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("Aviso al operador"));
     EXPECT_EQ(puesto.operador.Ultima().icono, ui::vbInformation);
     EXPECT_FALSE(w->Comando.ProcesandoComando);
-    EXPECT_FALSE(w->SSTab1->testAttribute(Qt::WA_ForceDisabled));
+    EXPECT_FALSE(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->testAttribute(Qt::WA_ForceDisabled));
   }
   // The default driver fills an empty box; the one chosen becomes the default.
   Config("IncluirEnRepartoNoPideChofer", "NO");

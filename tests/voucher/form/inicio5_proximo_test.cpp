@@ -14,6 +14,7 @@
 #include <QTabWidget>
 
 #include "platform/ui/FlexGrid.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "voucher/form/DemoAMano.h"
 
@@ -141,7 +142,7 @@ class ProximoComoNuevo : public qxtest::DemoAMano {
     QApplication::setActiveWindow(w.get());
     qxtest::EligeTipo(*w, tc);
     if (HasFatalFailure()) return {};
-    if (w->CmbTC->currentIndex() > 0) {
+    if (qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentIndex() > 0) {
       Pulsa(Qt::Key_Up);
       Pulsa(Qt::Key_Down);
     } else {

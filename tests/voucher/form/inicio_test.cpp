@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "data/FilaUsuario.h"
 #include "data/SesionDatos.h"
 #include "platform/ui/Hooks.h"
@@ -69,7 +70,7 @@ class Inicio : public ::testing::TestWithParam<qxtest::Motor> {
   void TearDown() override { ModGlobal::Estado().Reset(); }
   QStringList Entradas() const {
     QStringList l;
-    for (int i = 0; i < w->CmbTC->count(); ++i) l << w->CmbTC->itemText(i);
+    for (int i = 0; i < qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(); ++i) l << qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->itemText(i);
     return l;
   }
   static QString E(const char* caption, const char* codigo) {
@@ -91,15 +92,15 @@ class Inicio : public ::testing::TestWithParam<qxtest::Motor> {
 TEST_P(Inicio, LaCargaTerminaListaSobreLaEmpresaDemo) {
   QX_ABRIR();
   w->Form_Load();
-  EXPECT_EQ(w->LblMsj->text(), QStringLiteral("Carga lista."));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("Carga lista."));
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Carga de Comprobantes de Ventas"));
   // The demo books: FC, NC, ND, RM and NP with letters, PR and OT by their own rule.
   EXPECT_THAT(Entradas(), ElementsAreArray({E("Factura", "FC"), E("Factura Contado", "FC-C"), E("Nota de Credito", "NC"),
                                             E("Nota de Debito", "ND"), E("Remito", "RM"), E("Remito p/Transporte", "RM-O"),
                                             E("Nota de Pedidos", "NP"), E("Presupuestos", "PR"),
                                             E("Factura por Cuenta y Orden", "FC"), E("ORDEN DE TRABAJO", "OT")}));
-  EXPECT_EQ(w->CmbTC->currentIndex(), 0);
-  EXPECT_TRUE(w->CmbTC->isEnabled());
+  EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentIndex(), 0);
+  EXPECT_TRUE(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->isEnabled());
   // The snapshot and the user's rights of ADMINISTRADOR.
   EXPECT_EQ(w->Inicio.TablasCuenta[0], QStringLiteral("V"));
   EXPECT_EQ(w->Inicio.TablasCuenta[2], QStringLiteral("VT_Clientes"));
@@ -149,7 +150,7 @@ TEST_P(Inicio, ListaDeTiposPorClavesYModos) {
     ModGlobal::Estado().gParametroAdicional = c.parametro;
     w->Form_Load();
     EXPECT_THAT(Entradas(), ElementsAreArray(c.entradas));
-    EXPECT_EQ(w->LblMsj->text(), QStringLiteral("Carga lista."));
+    EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("Carga lista."));
     ModGlobal::Estado().Reset();
   }
   // Electronic invoicing with both point-of-sale keys: nine electronic entries after the others.
@@ -161,7 +162,7 @@ TEST_P(Inicio, ListaDeTiposPorClavesYModos) {
   ASSERT_GE(l.size(), 9);
   EXPECT_EQ(l.mid(l.size() - 9), electronicas);
   // Without a default type of the workstation electronic invoicing selects the electronic invoice.
-  EXPECT_TRUE(w->CmbTC->currentText().endsWith(QLatin1String("EFC"))) << w->CmbTC->currentText().toStdString();
+  EXPECT_TRUE(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentText().endsWith(QLatin1String("EFC"))) << qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentText().toStdString();
 }
 
 TEST_P(Inicio, ModosYElementosDelLlamador) {
@@ -217,13 +218,13 @@ TEST_P(Inicio, DatosUsuarioNiegaLosDerechosSinFilaYNoConservaNada) {
   EXPECT_TRUE(v.Inicio.PuedeModificarPrecio && v.Inicio.PuedeCantidadNegativa && v.Inicio.PuedeAplicarDescuentos &&
               v.Inicio.PuedeAplicarRecargos);
   EXPECT_EQ(ModGlobal::Estado().CajaActual, QStringLiteral("0002"));
-  EXPECT_TRUE(util::IndiceCampo(QStringLiteral("PorcRecargo"), v.TXTFIELDS) >= 0);
-  EXPECT_TRUE(v.TXTFIELDS[24]->isEnabled());
+  EXPECT_TRUE(util::IndiceCampo(QStringLiteral("PorcRecargo"), qxtest::Arreglo<QLineEdit>(v, QStringLiteral("TXTFIELDS"))) >= 0);
+  EXPECT_TRUE(qxtest::Control<QLineEdit>(v, QStringLiteral("TXTFIELDS"), 24)->isEnabled());
   // MOSTRADOR: no discounts, no surcharges, seller 1.
   ModGlobal::Estado().UsuarioActual = QStringLiteral("MOSTRADOR");
   v.DatosUsuario();
   EXPECT_FALSE(v.Inicio.PuedeAplicarDescuentos);
-  EXPECT_FALSE(v.TXTFIELDS[24]->isEnabled());
+  EXPECT_FALSE(qxtest::Control<QLineEdit>(v, QStringLiteral("TXTFIELDS"), 24)->isEnabled());
   EXPECT_EQ(v.Inicio.VendedorUsuario, QStringLiteral("   1"));
   // A name without a row: everything denied, nothing of the previous user kept.
   ModGlobal::Estado().UsuarioActual = QStringLiteral("NADIE");
@@ -233,8 +234,8 @@ TEST_P(Inicio, DatosUsuarioNiegaLosDerechosSinFilaYNoConservaNada) {
                v.Inicio.PuedeAplicarRecargos || v.Inicio.HabilitaGrillaTPV);
   EXPECT_TRUE(v.Inicio.VendedorUsuario.isEmpty());
   EXPECT_EQ(ModGlobal::Estado().CajaActual, QStringLiteral("   1"));
-  EXPECT_EQ(v.TbarImp->Buttons(4).ToolTipText(), QStringLiteral("Usuario: NADIE(Inexistente)"));
-  EXPECT_FALSE(v.TbarImp->Buttons(4).Enabled());
+  EXPECT_EQ(qxtest::Barra(v, QStringLiteral("TbarImp"))->Buttons(4).ToolTipText(), QStringLiteral("Usuario: NADIE(Inexistente)"));
+  EXPECT_FALSE(qxtest::Barra(v, QStringLiteral("TbarImp"))->Buttons(4).Enabled());
   // A read that fails (the table gone) denies the same way.
   ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");
   v.DatosUsuario();
@@ -305,7 +306,7 @@ TEST(TituloSegunModo, LaUltimaFilaQueCumpleGana) {
   }
   FrmMvVentas v;
   v.MuestraEstadoCarga(QString());
-  EXPECT_EQ(v.LblMsj->text(), QString());
+  EXPECT_EQ(qxtest::Control<QLabel>(v, QStringLiteral("LblMsj"))->text(), QString());
   EXPECT_EQ(v.windowTitle(), QStringLiteral("Carga de Comprobantes - "));
   for (const char* n : {"FacturacionAutomatica", "QXfacturacionautomatica2.exe", "/opt/x/FACTURACIONAUTOMATICA"})
     EXPECT_TRUE(voucher::EsFacturacionAutomatica(QString::fromLatin1(n))) << n;
@@ -334,14 +335,14 @@ TEST_P(Inicio, FacturaElectronicaConPuntoDeVentaDelPuesto) {
   w->Form_Load();
   EXPECT_TRUE(w->Inicio.ModoFacturaElectronica);
   EXPECT_EQ(w->Inicio.PuntoVentaElectronico, QStringLiteral("0012"));
-  EXPECT_EQ(w->TXTFIELDS[7]->text(), QStringLiteral("0012"));
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 7)->text(), QStringLiteral("0012"));
   EXPECT_THAT(Entradas(), ElementsAreArray({E("E-Factura", "EFC"), E("E-Nota de Debito", "END"), E("E-Nota de Credito", "ENC"),
                                             E("E-Factura de Credito Electronica MiPyMEs", "EFCE"),
                                             E("E-Nota de Debito Electronica MiPyMEs", "ENDE"),
                                             E("E-Nota de Credito Electronica MiPyMEs", "ENCE")}));
   // The engine's electronic flag is decided anew by the selection of the type (the type folding
   // clears it; the electronic point of sale of the voucher sets it).
-  EXPECT_EQ(w->LblMsj->text(), QStringLiteral("Carga lista."));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("Carga lista."));
 }
 
 TEST_P(Inicio, SinColumnaStockOfertaElOperadorPuedeSalir) {
@@ -379,10 +380,10 @@ TEST_P(Inicio, ServidorTPVConectadoYPuntoDeVentaPedido) {
                         Cfg("TPV_PASSWORD", principal.gUserPassWord.toLatin1().constData())}));
   puesto.operador.ResponderInputBox(QStringLiteral("7"), QStringLiteral("Ingrese el Punto de Venta"));
   w->ServidorTPVInicio();
-  EXPECT_EQ(w->TXTFIELDS[7]->text(), QStringLiteral("0007"));
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 7)->text(), QStringLiteral("0007"));
   EXPECT_EQ(ModGlobal::Cfg(QStringLiteral("TPV_SUCURSAL")), QStringLiteral("0007"));
-  ASSERT_TRUE(ModGlobal::Estado().ConexionTPV().gOpenFlag) << w->LblMsj->text().toStdString();
-  EXPECT_TRUE(w->LblMsj->text().startsWith(QStringLiteral("Servidor: ") + servidor));
+  ASSERT_TRUE(ModGlobal::Estado().ConexionTPV().gOpenFlag) << qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text().toStdString();
+  EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text().startsWith(QStringLiteral("Servidor: ") + servidor));
   const auto conectado = tpv->Dato(QStringLiteral("SELECT CONECTADO FROM V_TA_TPV WHERE CODIGO = '0007'"));
   ASSERT_TRUE(conectado.has_value());
   EXPECT_TRUE(vb::CBool(*conectado));
@@ -393,7 +394,7 @@ TEST_P(Inicio, ServidorTPVConectadoYPuntoDeVentaPedido) {
   ModGlobal::GrabaCfg(QStringLiteral("TPV_DBNAME"), vb::Variant(QStringLiteral(" base ")), QString(), false,
                       QStringLiteral("DATOS"), false);
   w->ServidorTPVInicio();
-  EXPECT_EQ(w->LblMsj->text(), QStringLiteral("NO CONECTADO Srv: ") + servidor + QStringLiteral(" db: base"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("NO CONECTADO Srv: ") + servidor + QStringLiteral(" db: base"));
 }
 
 TEST_P(Inicio, OfertasVencidasSeQuitanUnaSolaVez) {
@@ -459,12 +460,12 @@ void Tecla(QWidget* destino, int tecla) {
 TEST_P(Inicio, RecorrerLosTiposDeLaDemoConLasTeclasLosNumeraDeSuTalonario) {
   QX_ABRIR({}, QStringLiteral("MOSTRADOR"));
   w->Form_Load();
-  ASSERT_EQ(w->LblMsj->text(), QStringLiteral("Carga lista."));
+  ASSERT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("Carga lista."));
   w->show();
   QApplication::setActiveWindow(w.get());
-  w->CmbTC->setFocus();
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setFocus();
   QApplication::processEvents();
-  ASSERT_TRUE(w->CmbTC->hasFocus());
+  ASSERT_TRUE(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->hasFocus());
   auto campo = [&](const char* f) { return w->CampoEncabezado(QString::fromLatin1(f))->text(); };
   struct Paso {
     const char* entrada;
@@ -480,20 +481,20 @@ TEST_P(Inicio, RecorrerLosTiposDeLaDemoConLasTeclasLosNumeraDeSuTalonario) {
       {"NP", "NP", "00000001", "A", true},    {"PR", "PR", "00000001", "X", false},
       {"FC", "FC", "00000002", "B", false},   {"OT", "OT", "00000001", "X", false},
   };
-  ASSERT_EQ(w->CmbTC->count(), static_cast<int>(std::size(pasos)));
-  for (int i = 0; i < w->CmbTC->count(); ++i) {
+  ASSERT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(), static_cast<int>(std::size(pasos)));
+  for (int i = 0; i < qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(); ++i) {
     const Paso& p = pasos[i];
     SCOPED_TRACE(p.entrada);
     // The first entry is the one the load chose; the others come with the Down key.
     if (i == 0) w->CmbTC_Click();
-    else Tecla(w->CmbTC, Qt::Key_Down);
-    EXPECT_EQ(w->CmbTC->currentIndex(), i);
-    EXPECT_TRUE(w->CmbTC->currentText().endsWith(QString::fromLatin1(p.entrada)));
+    else Tecla(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC")), Qt::Key_Down);
+    EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentIndex(), i);
+    EXPECT_TRUE(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentText().endsWith(QString::fromLatin1(p.entrada)));
     EXPECT_EQ(w->FNTC(), QString::fromLatin1(p.tipo));
     EXPECT_EQ(campo("SUCURSAL"), QStringLiteral("0001"));
     EXPECT_EQ(campo("NUMERO"), QString::fromLatin1(p.numero));
     EXPECT_EQ(campo("LETRA"), QString::fromLatin1(p.letra));
-    EXPECT_EQ(w->TBPedidos->Buttons(QStringLiteral("TomaPedido")).Enabled(), p.tomaPedido);
+    EXPECT_EQ(qxtest::Barra(*w, QStringLiteral("TBPedidos"))->Buttons(QStringLiteral("TomaPedido")).Enabled(), p.tomaPedido);
   }
   EXPECT_TRUE(puesto.operador.Mostradas().empty()) << puesto.operador.Mensajes().join(" | ").toStdString();
 }

@@ -3,6 +3,7 @@
 // article rows' reads all together, ahead of the line walk), asks the server's clock once and
 // refreshes the voucher's pending action row with one statement at its end.
 #include "voucher/form/DemoAMano.h"
+#include "support/ControlesVentana.h"
 
 #include <QSet>
 
@@ -51,7 +52,7 @@ TEST_P(LecturaComprobante, TheCheckReadsEachTextOnceAndWritesThePendingRowOnce) 
     if (hasta == 5) {
       w->MSFlexGrid2->SetRow(2);
       w->MSFlexGrid2->SetCol(0);
-      w->VistaMSFlexGrid2->setFocus();
+      qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
       QApplication::processEvents();
       for (size_t i = 1; i < lineas.size(); ++i) {
         Escribe(QString::fromLatin1(lineas[i].first));

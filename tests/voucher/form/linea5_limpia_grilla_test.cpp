@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include "platform/ui/widgets/FlexGridView.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/PuertosVentana.h"
@@ -54,9 +55,9 @@ class LimpiezaDeGrilla : public qxtest::CargaDemo {
     // The prices are typed on the lines.
     w->Inicio.PuedeModificarPrecio = true;
     w->Comprobante.VentasModificaPrecio = true;
-    w->SSTab1->setCurrentIndex(1);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QApplication::processEvents();
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, A::Codigo);
     Linea("1", "2", "100");
@@ -86,8 +87,8 @@ class LimpiezaDeGrilla : public qxtest::CargaDemo {
       for (int k = 0; k < G().Cols(); ++k) G().SetTextMatrix(r, k, celdas[static_cast<std::size_t>(r)][k]);
     for (int r : caso.sinCantidad) G().SetTextMatrix(r, A::Cantidad, QStringLiteral("0"));
     for (int r : caso.conBultos) G().SetTextMatrix(r, A::AuxUnidadBulto, QStringLiteral("CJ"));
-    w->PctBLKG->hide();
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<QFrame>(*w, QStringLiteral("PctBLKG"))->hide();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     G().MoverA(1, A::Descripcion);
     if (caso.desdeLaUltima)
@@ -98,8 +99,8 @@ class LimpiezaDeGrilla : public qxtest::CargaDemo {
     // What only the cleaning may write, blanked.
     voucher::BarraEstado& barra = w->StatBPuerto();
     for (int p = 1; p <= barra.Count(); ++p) barra.SetPanelText(p, QString());
-    for (QLabel* l : {w->LBLEQ1, w->LBLEQ2}) l->clear();
-    for (QLineEdit* t : w->txtBlKG) t->clear();
+    for (QLabel* l : {qxtest::Control<QLabel>(*w, QStringLiteral("LBLEQ1")), qxtest::Control<QLabel>(*w, QStringLiteral("LBLEQ2"))}) l->clear();
+    for (QLineEdit* t : qxtest::Arreglo<QLineEdit>(*w, QStringLiteral("txtBlKG"))) t->clear();
     w->Comprobante.TotalUnidades = -1;
   }
 
@@ -112,21 +113,21 @@ class LimpiezaDeGrilla : public qxtest::CargaDemo {
     e.filaSel = G().RowSel();
     e.colSel = G().ColSel();
     e.primera = G().TopRow();
-    e.editor = w->txtEdit2->text();
-    voucher::EditorCelda& editor = w->EditorDe(w->txtEdit2);
+    e.editor = qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text();
+    voucher::EditorCelda& editor = w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
     e.campoEditor = editor.DataField();
     e.tablaEditor = editor.Tag();
     e.largoEditor = editor.MaxLength();
     voucher::BarraEstado& barra = w->StatBPuerto();
     for (int p = 1; p <= barra.Count(); ++p) e.paneles << barra.PanelText(p);
     e.unidades = w->Comprobante.TotalUnidades;
-    e.cajaBultos = w->PctBLKG->isVisible();
-    e.bultos[0] = w->LBLEQ1->text();
-    e.bultos[1] = w->LBLEQ2->text();
-    e.bultos[2] = w->txtBlKG[0]->text();
-    e.bultos[3] = w->txtBlKG[1]->text();
+    e.cajaBultos = qxtest::Control<QFrame>(*w, QStringLiteral("PctBLKG"))->isVisible();
+    e.bultos[0] = qxtest::Control<QLabel>(*w, QStringLiteral("LBLEQ1"))->text();
+    e.bultos[1] = qxtest::Control<QLabel>(*w, QStringLiteral("LBLEQ2"))->text();
+    e.bultos[2] = qxtest::Control<QLineEdit>(*w, QStringLiteral("txtBlKG"), 0)->text();
+    e.bultos[3] = qxtest::Control<QLineEdit>(*w, QStringLiteral("txtBlKG"), 1)->text();
     e.foco = QApplication::focusWidget();
-    e.campoActual = w->CampoActual;
+    e.campoActual = w->focusWidget();
     e.recorriendo = w->Comprobante.RecorriendoGrilla;
     return e;
   }

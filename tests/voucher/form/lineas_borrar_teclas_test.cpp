@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/util/Valores.h"
@@ -43,10 +44,10 @@ class LineasBorrarTeclas : public qxtest::DemoAMano {
       f << w->MSFlexGrid2->TextMatrix(fila, col).trimmed();
     return f.join(QStringLiteral(" | ")).toStdString();
   }
-  double Total() const { return util::TextoAImporte(w->LblTotal->text()).ToDouble(); }
+  double Total() const { return util::TextoAImporte(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()).ToDouble(); }
   // A click on a cell of the article grid, as the mouse gives it.
   void Clic(int fila, int col) {
-    ui::FlexGridView* vista = w->VistaMSFlexGrid2;
+    ui::FlexGridView* vista = qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"));
     const QPoint p = vista->RectCelda(fila, col).center();
     for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent e(tipo, QPointF(p), vista->viewport()->mapToGlobal(QPointF(p)), Qt::LeftButton,
@@ -67,8 +68,8 @@ class LineasBorrarTeclas : public qxtest::DemoAMano {
     QApplication::processEvents();
   }
   static QString Del() { return QString(QChar(0x7F)); }
-  bool EditorAbierto() const { return w->txtEdit2->isVisible(); }
-  bool BusquedaAbierta() const { return w->BusquedaCodigo2 && w->BusquedaCodigo2->isVisible(); }
+  bool EditorAbierto() const { return qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->isVisible(); }
+  bool BusquedaAbierta() const { return qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2")) && qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->isVisible(); }
 
   std::vector<std::string> antes;
   double totalAntes = 0;
@@ -83,10 +84,10 @@ TEST_P(LineasBorrarTeclas, DeleteOnALineRemovesItAndLeavesTheOthersAsTheyWere) {
   EXPECT_EQ(Fila(2), antes[2]) << "the third line moves up";
   EXPECT_TRUE(Codigo(3).isEmpty()) << "the empty last line";
   EXPECT_EQ(w->MSFlexGrid2->Rows(), 4);
-  EXPECT_FALSE(EditorAbierto()) << "Delete types no character: " << w->txtEdit2->text().toStdString();
+  EXPECT_FALSE(EditorAbierto()) << "Delete types no character: " << qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text().toStdString();
   EXPECT_FALSE(BusquedaAbierta());
-  EXPECT_LT(Total(), totalAntes) << w->LblTotal->text().toStdString();
-  EXPECT_GT(Total(), 0.0) << w->LblTotal->text().toStdString();
+  EXPECT_LT(Total(), totalAntes) << qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString();
+  EXPECT_GT(Total(), 0.0) << qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString();
 
   // Delete on the first line, a key and Esc typed ahead at once: the first line goes, the key opens
   // the code search over the line that moved up (the DEL character is in none of them) and Esc
@@ -96,9 +97,9 @@ TEST_P(LineasBorrarTeclas, DeleteOnALineRemovesItAndLeavesTheOthersAsTheyWere) {
   EXPECT_EQ(Fila(1), antes[2]);
   EXPECT_TRUE(Codigo(2).isEmpty()) << Fila(2);
   EXPECT_EQ(w->MSFlexGrid2->Rows(), 3);
-  EXPECT_FALSE(EditorAbierto()) << w->txtEdit2->text().toStdString();
+  EXPECT_FALSE(EditorAbierto()) << qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text().toStdString();
   EXPECT_FALSE(BusquedaAbierta());
-  EXPECT_GT(Total(), 0.0) << w->LblTotal->text().toStdString();
+  EXPECT_GT(Total(), 0.0) << qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString();
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
 }
 
@@ -128,7 +129,7 @@ TEST_P(EscEnEditor, EscInACellEditorKeepsTheCellsValue) {
       w->MSFlexGrid2_DblClick();  // the grid's double click
       QApplication::processEvents();
       ASSERT_TRUE(EditorAbierto());
-      w->txtEdit2->clear();
+      qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->clear();
     }
     QList<std::pair<int, QString>> teclas;
     for (const char* c = caso.tecleado; *c; ++c) teclas.append({QChar(*c).toUpper().unicode(), QString(QChar(*c))});
@@ -138,11 +139,11 @@ TEST_P(EscEnEditor, EscInACellEditorKeepsTheCellsValue) {
     EnCola({{Qt::Key_Escape, QStringLiteral("\x1b")}});
     // A code search the first key opened is closed by the same Esc or by the next.
   
-    EXPECT_FALSE(EditorAbierto()) << w->txtEdit2->text().toStdString();
+    EXPECT_FALSE(EditorAbierto()) << qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text().toStdString();
     EXPECT_FALSE(BusquedaAbierta());
     for (int fila = 1; fila <= 3; ++fila) EXPECT_EQ(Fila(fila), antes[fila - 1]) << "line " << fila;
-    EXPECT_DOUBLE_EQ(Total(), totalAntes) << w->LblTotal->text().toStdString();
-    EXPECT_EQ(QApplication::focusWidget(), w->VistaMSFlexGrid2) << Foco().toStdString();
+    EXPECT_DOUBLE_EQ(Total(), totalAntes) << qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))) << Foco().toStdString();
   }
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
 }

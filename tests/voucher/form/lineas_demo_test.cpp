@@ -11,6 +11,7 @@
 #include <QListWidget>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "data/DB_Dll.h"
 #include "lookup/Lib_ClsCons3.h"
 #include "lookup/widgets/Lib_FrmCons3.h"
@@ -55,7 +56,7 @@ class LineasDemo : public qxtest::VentanaDemo {
     w->resize(1200, 800);
     ModGlobal::Estado().DtoMaximo = vb::Currency(10);  // the company's maximum, read when the voucher is prepared
     w->DetalleOn(true);
-    w->BusquedaCodigo2->DeshabilitarBCTodos = true;  // the keys stay in the cell editors
+    qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCTodos = true;  // the keys stay in the cell editors
   }
   // The customer typed into the account box, then the article grid's first code cell. The
   // voucher's letter is the numbering's (not part of these cases): given as it would set it.
@@ -64,19 +65,19 @@ class LineasDemo : public qxtest::VentanaDemo {
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     ASSERT_EQ(Campo("CUENTA"), QString::fromLatin1(cuenta));
     w->PoneCampo(QStringLiteral("LETRA"), QString::fromLatin1(letra));
-    w->SSTab1->setCurrentIndex(1);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QApplication::processEvents();
     EnCelda(G2().Rows() - 1, Col::Codigo);
     puesto.operador.Limpiar();
   }
   void EnCelda(int fila, int col) {
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     G2().MoverA(fila, col);
   }
   // A whole line: code, quantity and price.
   double Num(int fila, int col) { return util::TextoANumero(G2().TextMatrix(fila, col)); }
-  double Total() const { return util::TextoANumero(w->LblTotal->text()); }
+  double Total() const { return util::TextoANumero(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()); }
   ui::FlexGrid& G2() { return *w->MSFlexGrid2; }
 };
 
@@ -153,7 +154,7 @@ TEST_P(LineasDemo, ADiscountAboveTheMaximumAndAPriceUnderTheMinimumAreRefusedInT
   EXPECT_THAT(puesto.operador.Ultima().prompt.toStdString(), ::testing::StartsWith("No se puede ingresar un descuento mayor al"));
   EXPECT_EQ(G2().Row(), 1);
   EXPECT_EQ(G2().Col(), Col::PorcDto) << "the cell keeps the focus";
-  EXPECT_TRUE(w->txtEdit2->isVisible());
+  EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->isVisible());
   Pulsa(Qt::Key_Escape);
 
   puesto.operador.Limpiar();
@@ -211,7 +212,7 @@ TEST_P(LineasDemo, F5InTheCodeCellOpensTheLookupAndThreeChosenArticlesMakeThreeL
   cons.gRutaMascaraConsultas = puesto.CarpetaDatos() + QStringLiteral("consultas.tqx");
   cons.gConnString = ModGlobal::Estado().DbDllPrincipal().gConnString;
   cons.CreaMascaraConsultas();
-  w->TBarTipoConsulta->SetTag(QStringLiteral("MP"));
+  qxtest::Barra(*w, QStringLiteral("TBarTipoConsulta"))->SetTag(QStringLiteral("MP"));
   bool abierta = false;
   puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [&](QObject* v) {
     auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(v);
@@ -223,8 +224,8 @@ TEST_P(LineasDemo, F5InTheCodeCellOpensTheLookupAndThreeChosenArticlesMakeThreeL
   });
   Cliente("2101");
   Pulsa('1', QStringLiteral("1"));  // the code cell's editor is open and has the focus
-  ASSERT_EQ(QApplication::focusWidget(), w->txtEdit2);
-  w->txtEdit2->clear();
+  ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->clear();
   Pulsa(Qt::Key_F5);
   EXPECT_TRUE(abierta) << "F5 opens the article lookup";
   int lineas = 0;
@@ -236,11 +237,11 @@ TEST_P(LineasDemo, F5InTheCodeCellOpensTheLookupAndThreeChosenArticlesMakeThreeL
 }
 
 TEST_P(LineasDemo, ACodeChosenInTheCodeSearchListReachesTheCellAndIsValidated) {
-  w->BusquedaCodigo2->DeshabilitarBCTodos = false;
+  qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCTodos = false;
   Cliente("2101");
   for (QChar c : QStringLiteral("LAVAND")) Pulsa(c.unicode(), QString(c));
-  ASSERT_TRUE(w->BusquedaCodigo2->isVisible()) << "typing a code opens the code-search list";
-  QListWidget* lista = w->BusquedaCodigo2->LstBusqueda;
+  ASSERT_TRUE(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->isVisible()) << "typing a code opens the code-search list";
+  QListWidget* lista = qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->LstBusqueda;
   int elegida = -1;
   for (int i = 0; i < lista->count(); ++i) {
     if (controls::BusquedaCodigo::CodigoDeLinea(lista->item(i)->text()) == QLatin1String("4")) elegida = i;
@@ -254,7 +255,7 @@ TEST_P(LineasDemo, ACodeChosenInTheCodeSearchListReachesTheCellAndIsValidated) {
   EXPECT_EQ(G2().TextMatrix(1, Col::Codigo).trimmed(), QStringLiteral("4"));
   EXPECT_EQ(G2().TextMatrix(1, Col::Descripcion), QStringLiteral("LAVANDINA 1 LITRO"));
   EXPECT_EQ(G2().Col(), Col::Cantidad);
-  EXPECT_FALSE(w->BusquedaCodigo2->isVisible());
+  EXPECT_FALSE(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, LineasDemo, qxtest::kMotores, qxtest::NombreMotorParam);

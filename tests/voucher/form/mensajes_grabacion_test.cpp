@@ -20,6 +20,7 @@
 #include <sqlite3.h>
 
 #include "platform/util/Sistema.h"
+#include "support/ControlesVentana.h"
 #include "support/ParteInstalada.h"
 #include "support/Postgres.h"
 #include "voucher/form/DemoAMano.h"
@@ -185,7 +186,7 @@ class MensajesGrabacion : public DemoAMano {
   void GrabaDeNuevo() {
     puesto.operador.Limpiar();
     QApplication::setActiveWindow(w.get());
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     Graba();
   }

@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include "articles/widgets/FrmArtRelacionadosVenta.h"
+#include "support/ControlesVentana.h"
 #include "articles/widgets/Registro.h"
 #include "controls/widgets/BusquedaCodigo.h"
 #include "common/forms/widgets/MsgBoxTemporal.h"
@@ -377,7 +378,7 @@ TEST_F(Menus, TheOperatingDateTheZCloseAndTheWorkModeGoToTheCashRegistersWindows
   voucher::ServiciosInicio::Instalar(&dialogo);
   w.Menus().mnuFhOperativa_Click();
   EXPECT_EQ(ModGlobal::Estado().FechaOperativaActual, QStringLiteral("06/03/2025"));
-  EXPECT_EQ(w.lblOperativa->text(), QStringLiteral("Fh.Operativa: 06/03/2025"));
+  EXPECT_EQ(qxtest::Control<QLabel>(w, QStringLiteral("lblOperativa"))->text(), QStringLiteral("Fh.Operativa: 06/03/2025"));
 
   Muestra();
   Tecla(&w, Qt::Key_Z, Qt::ControlModifier);
@@ -422,8 +423,8 @@ TEST_F(Menus, TheCustomersDebtShowsTheDetailOrOnAPointOfSaleOnlyTheBalance) {
 TEST_F(Menus, TheLastPricesWriteTheChosenPriceOnlyWhenAcceptedNonZeroAndAllowed) {
   QX_BASE_TEMPORAL(base, qxtest::Motor::SQLite, Definicion({Clave("CONDIVAEMPRESA", "1")}));
   Abre(*base);
-  w.CmbTC->addItem(voucher::EntradaTipo(QStringLiteral("Factura"), QStringLiteral("FC")));
-  w.CmbTC->setCurrentIndex(0);
+  qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->addItem(voucher::EntradaTipo(QStringLiteral("Factura"), QStringLiteral("FC")));
+  qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
   w.CampoEncabezado(QStringLiteral("CUENTA"))->setText(QStringLiteral("C0001"));
   if (w.MSFlexGrid2->Cols() < 18) w.MSFlexGrid2->SetCols(18);
   w.MSFlexGrid2->SetRows(3);
@@ -534,19 +535,19 @@ TEST_F(Menus, ColumnWidthsAreStoredAndTheOperatorToldForTwoSeconds) {
 TEST_F(Menus, APendingLoadFirstPutsTheUnconfirmedCodeBackAndTheCashOnlyFlagLivesOnlyForThePress) {
   w.Inicio.IndiceCampoActual = 0;
   Muestra();
-  w.BusquedaCodigo1->setVisible(true);
-  w.BusquedaCodigo1->CodigoNoConfirmado = QStringLiteral("C00");
+  qxtest::Control<controls::BusquedaCodigo>(w, QStringLiteral("BusquedaCodigo1"))->setVisible(true);
+  qxtest::Control<controls::BusquedaCodigo>(w, QStringLiteral("BusquedaCodigo1"))->CodigoNoConfirmado = QStringLiteral("C00");
   // The loading itself is not built: each press says so.
   for (int i = 0; i < 3; ++i) puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("FrmConsComprobantes no esta disponible"));
   w.Menus().MnuPresupuestos_Click();
-  EXPECT_EQ(w.TXTFIELDS[0]->text(), QStringLiteral("C00"));
-  EXPECT_FALSE(w.BusquedaCodigo1->isVisible());
+  EXPECT_EQ(qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 0)->text(), QStringLiteral("C00"));
+  EXPECT_FALSE(qxtest::Control<controls::BusquedaCodigo>(w, QStringLiteral("BusquedaCodigo1"))->isVisible());
 
   // Hidden: nothing is written.
-  w.TXTFIELDS[0]->setText(QStringLiteral("C0001"));
+  qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("C0001"));
   w.Menus().MnuOperRemitosPendientesContado_Click();
-  EXPECT_EQ(w.TXTFIELDS[0]->text(), QStringLiteral("C0001"));
-  EXPECT_FALSE(w.SoloRemitosContado);
+  EXPECT_EQ(qxtest::Control<QLineEdit>(w, QStringLiteral("TXTFIELDS"), 0)->text(), QStringLiteral("C0001"));
+  EXPECT_FALSE(w.Comando.SoloRemitosContado);
 
   w.gCmnCpte().NPP_Cliente = QStringLiteral("C0001");
   w.gCmnCpte().NPP_IDCpte = QStringLiteral("NP 0001");

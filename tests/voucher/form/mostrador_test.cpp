@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "articles/widgets/Registro.h"
+#include "support/ControlesVentana.h"
 #include "controls/widgets/BusquedaCodigo.h"
 #include "data/DB_Dll.h"
 #include "platform/shell/Desktop.h"
@@ -50,14 +51,14 @@ class Mostrador : public qxtest::VentanaDemo {
   void SetUp() override {
     VentanaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                  qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
     w->Inicio.PuedeModificarPrecio = true;
     w->Inicio.HabilitaGrillaTPV = true;
     w->resize(1200, 800);
     w->DetalleOn(true);
-    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
+    qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCTodos = true;
     voucher::ServiciosMostrador::Instalar(&mostrador);
   }
   void TearDown() override {
@@ -68,7 +69,7 @@ class Mostrador : public qxtest::VentanaDemo {
     EscribeCuenta(QString::fromLatin1(cuenta));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
-    w->SSTab1->setCurrentIndex(1);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QApplication::processEvents();
     puesto.operador.Limpiar();
   }
@@ -283,8 +284,8 @@ class Familias : public Mostrador {
   }
   // An order to the distribution centre whose rows carry these families; the last one current.
   void Pedido(const QStringList& familias, bool centro = true) {
-    w->CmbTC->clear();
-    w->CmbTC->addItem(QStringLiteral("Nota de Pedido") + QString(30, QLatin1Char(' ')) + QStringLiteral("NP"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Nota de Pedido") + QString(30, QLatin1Char(' ')) + QStringLiteral("NP"));
     w->Comprobante.CuentaCtroDist = QStringLiteral("1.3.0001");
     w->Comprobante.NPReposicionFiltro = true;
     w->PoneCampo(QStringLiteral("CUENTA"), centro ? QStringLiteral("1.3.0001") : QStringLiteral("2101"));
@@ -333,8 +334,8 @@ TEST_P(Familias, TheBaseMarkupComesFromTheFamilyOrItsFirstParentWithOne) {
   } casos[] = {{"7702", "FC", "35"}, {"7703", "FC", "20"}, {"9999", "FC", "0"}, {"7801", "FC", "0"}, {"7703", "NC", "untouched"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.familia) + " " + c.tipo);
-    w->CmbTC->clear();
-    w->CmbTC->addItem(QStringLiteral("Comprobante") + QString(30, QLatin1Char(' ')) + QString::fromLatin1(c.tipo));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Comprobante") + QString(30, QLatin1Char(' ')) + QString::fromLatin1(c.tipo));
     G2().SetRows(2);
     G2().SetRow(1);
     G2().SetTextMatrix(1, Col::AuxIdFamilia, QString::fromLatin1(c.familia));
@@ -375,12 +376,12 @@ TEST_P(Mostrador, WeighingNeedsTheScaleSetUpAndLeavesANewCurrentRow) {
   util::GrabaIni(QStringLiteral("V_MV_PESAJE_VENTAS"), QStringLiteral("PROPIEDADES"), QStringLiteral("USABALANZA"),
                  QStringLiteral("SI"));
   mostrador.llamadas.clear();
-  w->ChkCodigoBarra->setChecked(false);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkCodigoBarra"))->setChecked(false);
   const int filas = G2().Rows();
-  w->TxtAux2->setText(QStringLiteral("3"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux2"))->setText(QStringLiteral("3"));
   w->Laterales().Mnu_LeerBalanza_Click();
   EXPECT_EQ(mostrador.llamadas, QStringList{QStringLiteral("FrmPesaje")});
-  EXPECT_TRUE(w->TxtAux2->text().isEmpty());
+  EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux2"))->text().isEmpty());
   EXPECT_EQ(G2().Rows(), filas + 1);
   EXPECT_EQ(G2().Row(), G2().Rows() - 1);
   EXPECT_EQ(G2().Col(), Col::Codigo);
@@ -430,32 +431,32 @@ TEST_P(Mostrador, TheRegisteredScaleWindowsOpenFromTheSideBar) {
 }
 
 TEST_P(Mostrador, TheLookupModeIsKeptInTheIniFile) {
-  w->TBarTipoConsulta->Buttons(1).ButtonMenus(2);  // exists
-  w->TBarTipoConsulta->ClickMenu(1, 2);
-  EXPECT_EQ(w->TBarTipoConsulta->Tag(), QStringLiteral("MP"));
-  EXPECT_EQ(w->TBarTipoConsulta->ToolTipText(), QStringLiteral("Seleccion Multiple de Articulos"));
+  qxtest::Barra(*w, QStringLiteral("TBarTipoConsulta"))->Buttons(1).ButtonMenus(2);  // exists
+  qxtest::Barra(*w, QStringLiteral("TBarTipoConsulta"))->ClickMenu(1, 2);
+  EXPECT_EQ(qxtest::Barra(*w, QStringLiteral("TBarTipoConsulta"))->Tag(), QStringLiteral("MP"));
+  EXPECT_EQ(qxtest::Barra(*w, QStringLiteral("TBarTipoConsulta"))->ToolTipText(), QStringLiteral("Seleccion Multiple de Articulos"));
   EXPECT_EQ(util::LeeIni(QStringLiteral("KV000pr.INI"), QStringLiteral("TipoConsulta"), QStringLiteral("TipoConsultaFacturador")),
             QStringLiteral("MP"));
 }
 
 TEST_P(Mostrador, PanelsShowAndHideWithTheirControls) {
-  w->ChkCodigoBarra->setChecked(true);
-  EXPECT_FALSE(w->FrmCB->isHidden());
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkCodigoBarra"))->setChecked(true);
+  EXPECT_FALSE(qxtest::Control<QFrame>(*w, QStringLiteral("FrmCB"))->isHidden());
   w->Laterales().CmdCerrarAux_Click();
-  EXPECT_TRUE(w->FrmCB->isHidden());
-  w->ChkMarca->setChecked(true);
-  EXPECT_FALSE(w->FrmMarca->isHidden());
-  w->ChkMarca->setChecked(false);
-  EXPECT_TRUE(w->FrmMarca->isHidden());
+  EXPECT_TRUE(qxtest::Control<QFrame>(*w, QStringLiteral("FrmCB"))->isHidden());
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkMarca"))->setChecked(true);
+  EXPECT_FALSE(qxtest::Control<QFrame>(*w, QStringLiteral("FrmMarca"))->isHidden());
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkMarca"))->setChecked(false);
+  EXPECT_TRUE(qxtest::Control<QFrame>(*w, QStringLiteral("FrmMarca"))->isHidden());
   w->Laterales().cmdAbrirInfoRep_Click();
-  EXPECT_FALSE(w->frmInfoRep->isHidden());
-  EXPECT_TRUE(w->cmdAbrirInfoRep->isHidden());
+  EXPECT_FALSE(qxtest::Control<QFrame>(*w, QStringLiteral("frmInfoRep"))->isHidden());
+  EXPECT_TRUE(qxtest::Control<QPushButton>(*w, QStringLiteral("cmdAbrirInfoRep"))->isHidden());
   w->Laterales().cmdCerrarInfo_Click();
-  EXPECT_TRUE(w->frmInfoRep->isHidden());
+  EXPECT_TRUE(qxtest::Control<QFrame>(*w, QStringLiteral("frmInfoRep"))->isHidden());
   // "Recalcular" computes the commission itself: on a voucher without a customer it lays out the
   // commission row at no percentage and stays shown.
   w->Laterales().cmdRecalComision_Click();
-  EXPECT_FALSE(w->cmdRecalComision->isHidden());
+  EXPECT_FALSE(qxtest::Control<QPushButton>(*w, QStringLiteral("cmdRecalComision"))->isHidden());
   ASSERT_GE(w->MSFlexGrid3->Rows(), 5);
   EXPECT_EQ(w->MSFlexGrid3->TextMatrix(4, 0), QStringLiteral("Comision"));
   EXPECT_EQ(util::TextoAImporte(w->MSFlexGrid3->TextMatrix(4, 1)), vb::Currency());
@@ -490,23 +491,23 @@ TEST_P(Mostrador, ThePriceListButtonShowsTheListsArticlesUnderItsName) {
 TEST_P(Mostrador, TheScaleSettingsEnableWeighingByTheConfigurationAndTheDeliveredColumnFollowsItsBox) {
   w->Laterales().Mnu_ConfigBalanza_Click();
   EXPECT_EQ(mostrador.llamadas, QStringList{QStringLiteral("frmProps")});
-  EXPECT_FALSE(w->CmdPesar->isEnabled());
+  EXPECT_FALSE(qxtest::Control<QPushButton>(*w, QStringLiteral("CmdPesar"))->isEnabled());
   ModGlobal::GrabaCfg(QStringLiteral("UsaBalanzaVentas"), vb::Variant(QStringLiteral("SI")));
   w->Laterales().Mnu_ConfigBalanza_Click();
-  EXPECT_TRUE(w->CmdPesar->isEnabled());
+  EXPECT_TRUE(qxtest::Control<QPushButton>(*w, QStringLiteral("CmdPesar"))->isEnabled());
 
   w->Inicio.EntregadoMostrador = true;
-  w->ChkReparto->setChecked(true);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setChecked(true);
   EXPECT_EQ(G2().ColWidth(Col::Entregado), 1000) << "an invoice shows what was delivered at the counter";
-  w->ChkReparto->setChecked(false);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setChecked(false);
   EXPECT_EQ(G2().ColWidth(Col::Entregado), 0);
   w->Inicio.EntregadoMostrador = false;
-  w->ChkReparto->setChecked(true);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setChecked(true);
   EXPECT_EQ(G2().ColWidth(Col::Entregado), 0) << "without the setting it stays hidden";
 }
 
 TEST_P(Mostrador, TheInformationPanelSharesTheScreenWithTheWindow) {
-  w->chkDatosImg->setChecked(true);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("chkDatosImg"))->setChecked(true);
   ASSERT_EQ(mostrador.llamadas.size(), 1);
   EXPECT_THAT(mostrador.llamadas[0].toStdString(), testing::StartsWith("frmDatosImagen|"));
   const QStringList partes = mostrador.llamadas[0].split(QLatin1Char('|'));
@@ -517,7 +518,7 @@ TEST_P(Mostrador, TheInformationPanelSharesTheScreenWithTheWindow) {
   EXPECT_EQ(partes[1].toInt(), std::min(junto, (area.right() + 1 - bordes) * 15 - mostrador.anchoDatosImagen))
       << "placed to the right of the window, whole on the screen";
   EXPECT_EQ(partes[2], QStringLiteral("%1").arg(area.top() * 15));
-  w->chkDatosImg->setChecked(false);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("chkDatosImg"))->setChecked(false);
   EXPECT_EQ(mostrador.llamadas.last(), QStringLiteral("frmDatosImagen oculto"));
 }
 
@@ -546,7 +547,7 @@ TEST_P(Mostrador, ThePickedListIsEnteredLineByLineAndAnUnreadableQuantityIsNamed
   // The refused code keeps its row as the validation left it; the next line follows it.
   EXPECT_NE(Codigo(2), QStringLiteral("2"));
   EXPECT_EQ(Codigo(3), QStringLiteral("2")) << Mensajes();
-  EXPECT_EQ(w->txtEdit2->text(), QStringLiteral("1")) << "an empty quantity enters 1, left in the open editor";
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text(), QStringLiteral("1")) << "an empty quantity enters 1, left in the open editor";
   for (int r = 1; r < G2().Rows(); ++r) EXPECT_NE(Codigo(r), QStringLiteral("3")) << "the line without a quantity";
   EXPECT_THAT(puesto.operador.Mensajes().join(QLatin1Char('|')).toStdString(), testing::HasSubstr("3 (dos)"));
 }
@@ -573,8 +574,8 @@ TEST_P(Mostrador, ArticleCreationNeedsItsSettingAndAnEmptyNewCodeBlanksTheRow) {
   G2().SetRow(1);
   G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("779"));
   G2().SetTextMatrix(1, Col::Descripcion, QStringLiteral("ALGO"));
-  w->txtEdit2->setText(QStringLiteral("779"));
-  w->CampoActual = w->txtEdit2;
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(QStringLiteral("779"));
+  qxtest::Enfoca(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
   mostrador.alta = {true, QString()};
   w->mnumaestroart_Click();
   ASSERT_EQ(mostrador.llamadas.size(), 1);
@@ -583,12 +584,12 @@ TEST_P(Mostrador, ArticleCreationNeedsItsSettingAndAnEmptyNewCodeBlanksTheRow) {
   EXPECT_TRUE(G2().TextMatrix(1, Col::Descripcion).isEmpty());
 
   // A created code is validated in the article cell.
-  w->txtEdit2->setText(QStringLiteral("779"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(QStringLiteral("779"));
   mostrador.alta = {true, QStringLiteral("3")};
   G2().SetCol(Col::Codigo);
   w->MSFlexGrid2_DblClick();
-  w->txtEdit2->setText(QStringLiteral("779"));
-  w->CampoActual = w->txtEdit2;
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(QStringLiteral("779"));
+  qxtest::Enfoca(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
   w->mnumaestroart_Click();
   EXPECT_EQ(G2().TextMatrix(1, Col::Descripcion), QStringLiteral("TINTA CAPILAR CASTAÑO")) << Mensajes();
 }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "app/lib/ServiciosMaestros.h"
+#include "support/ControlesVentana.h"
 #include "data/DB_Dll.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/OperadorGuionado.h"
@@ -57,7 +58,7 @@ class Numeracion : public VentanaDemo {
     for (const char* tipo : {"Remito|RM", "Remito Oficial|RM-O", "Remito Contado|RM-C", "Factura Proforma|FP", "Ticket Factura|TKFC",
                              "Factura Electronica|EFC", "Factura de Credito Electronica|EFCE", "Factura Exportacion|EEFC"}) {
       const QStringList p = QString::fromLatin1(tipo).split(QLatin1Char('|'));
-      w->CmbTC->addItem(voucher::EntradaTipo(p[0], p[1]));
+      qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(voucher::EntradaTipo(p[0], p[1]));
     }
     puesto.operador.Limpiar();
   }
@@ -67,9 +68,9 @@ class Numeracion : public VentanaDemo {
     voucher::ServiciosValidacion::Instalar(antes);
   }
   void Tipo(const char* codigo) {
-    for (int i = 0; i < w->CmbTC->count(); ++i) {
-      if (voucher::CodigoDeEntrada(w->CmbTC->itemText(i)) == QLatin1String(codigo)) {
-        w->CmbTC->setCurrentIndex(i);
+    for (int i = 0; i < qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(); ++i) {
+      if (voucher::CodigoDeEntrada(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->itemText(i)) == QLatin1String(codigo)) {
+        qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(i);
         w->FNTC();
         puesto.operador.Limpiar();
         return;
@@ -176,11 +177,11 @@ TEST_P(Numeracion, TheTypeDecidesWhetherTheKeyMayBeChanged) {
   EXPECT_FALSE(Editable());
   // No type chosen: nothing changes.
   Clave("0001", "00000050", "A");
-  w->CmbTC->setCurrentIndex(-1);
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(-1);
   w->AsignarNumeroComprobante(true);
   EXPECT_EQ(ClaveHeader(), QStringLiteral("0001-00000050-A"));
   EXPECT_FALSE(Editable());
-  w->CmbTC->setCurrentIndex(0);
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
   // Changing a stored voucher: the key stays as it is and may be corrected.
   w->Inicio.EsModificacionFacturas = true;
   Clave("0001", "00000002", "A");
@@ -295,11 +296,11 @@ TEST_P(Numeracion, TheElectronicPointOfSaleFollowsUnitUserConfigurationAndKind) 
     Cfg("PV_EFACTURA2", c.pv2);
     Cfg("PV_eFacturaCredito", c.credito);
     Cfg("PV_eFacturaExportacion", c.exportacion);
-    w->LblUneg->setText(QStringLiteral("   1"));
+    qxtest::Control<QLabel>(*w, QStringLiteral("LblUneg"))->setText(QStringLiteral("   1"));
     w->Comprobante.EsFacturaCreditoMiPyme = c.mipyme;
     w->Comprobante.EsExportacionElectronica = c.exporta;
     w->Inicio.EsModificacionFacturas = c.modificacion;
-    w->PuntoVentaElegido = QString::fromLatin1(c.elegida);
+    w->Inicio.PuntoVentaElegido = QString::fromLatin1(c.elegida);
     w->gCmnCpte().esElectronica = false;
     w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0001"));
     w->SucursalEFC();
@@ -314,7 +315,7 @@ TEST_P(Numeracion, ChoosingAnElectronicTypeNumbersItAtItsPointOfSale) {
   w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
   Tipo("EFC");
   EXPECT_EQ(ClaveHeader(), QStringLiteral("0004-00000004-A")) << Mensajes();
-  EXPECT_EQ(w->PuntoVentaFE, QStringLiteral("0004"));
+  EXPECT_EQ(w->Inicio.PuntoVentaFE, QStringLiteral("0004"));
 }
 
 // ---- a stored voucher in the way of the electronic service ------------------------------------
@@ -393,14 +394,14 @@ TEST_P(Numeracion, TheStoredVoucherOfTheHeaderCursorIsShownAgain) {
   EXPECT_EQ(Campo("Nombre"), QStringLiteral("SIN CAMBIOS"));
 
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-  db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000002A'"), w->RsCabeceraCpte);
+  db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000002A'"), w->Inicio.RsCabeceraCpte);
   w->AsignarDatos();
   EXPECT_EQ(ClaveHeader(), QStringLiteral("0001-00000002-A"));
   EXPECT_EQ(vb::Trim(Campo("CUENTA")), QStringLiteral("1002"));
   EXPECT_EQ(Campo("Fecha"), QStringLiteral("05/03/2026"));
   EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 1).toStdString(), "CARTUCHO TINTA NEGRA") << Mensajes();
   EXPECT_EQ(w->MSFlexGrid2->Rows(), 5);  // three lines and the empty row
-  db.CierraRecordset(w->RsCabeceraCpte);
+  db.CierraRecordset(w->Inicio.RsCabeceraCpte);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Numeracion, kMotores, NombreMotorParam);

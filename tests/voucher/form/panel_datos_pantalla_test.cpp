@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "articles/widgets/frmDatosImagen.h"
+#include "support/ControlesVentana.h"
 #include "voucher/form/DemoAMano.h"
 
 namespace {
@@ -35,10 +36,10 @@ TEST_P(PanelDatosPantalla, ThePanelStandsWholeOnTheScreenAndTheWindowKeepsItsSiz
     w->setGeometry(c.ventana);
     QApplication::processEvents();
     const QRect antes = w->geometry();
-    w->chkDatosImg->click();  // the operator ticks "Ver Mas Info"
+    qxtest::Control<QCheckBox>(*w, QStringLiteral("chkDatosImg"))->click();  // the operator ticks "Ver Mas Info"
     QApplication::processEvents();
-    ASSERT_TRUE(w->chkDatosImg->isChecked()) << "enabled " << w->chkDatosImg->isEnabled() << " visible "
-                                              << w->chkDatosImg->isVisible() << " " << Mensajes();
+    ASSERT_TRUE(qxtest::Control<QCheckBox>(*w, QStringLiteral("chkDatosImg"))->isChecked()) << "enabled " << qxtest::Control<QCheckBox>(*w, QStringLiteral("chkDatosImg"))->isEnabled() << " visible "
+                                              << qxtest::Control<QCheckBox>(*w, QStringLiteral("chkDatosImg"))->isVisible() << " " << Mensajes();
     ASSERT_TRUE(articles::PanelDatosImagen::Existe());
     const QWidget& panel = articles::PanelDatosImagen::Panel();
     ASSERT_TRUE(panel.isVisible());
@@ -51,7 +52,7 @@ TEST_P(PanelDatosPantalla, ThePanelStandsWholeOnTheScreenAndTheWindowKeepsItsSiz
     if (antes.right() + 2 + panel.frameGeometry().width() <= area.right() + 1) {
       EXPECT_GT(lugar.left(), antes.right()) << "beside the window where there is room";
     }
-    w->chkDatosImg->click();
+    qxtest::Control<QCheckBox>(*w, QStringLiteral("chkDatosImg"))->click();
     QApplication::processEvents();
     EXPECT_FALSE(panel.isVisible());
     EXPECT_EQ(w->geometry().size(), antes.size());

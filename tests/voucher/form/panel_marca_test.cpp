@@ -18,6 +18,7 @@
 #include <QPushButton>
 
 #include "articles/widgets/FrmImgNew.h"
+#include "support/ControlesVentana.h"
 #include "articles/widgets/Registro.h"
 #include "articles/widgets/frmDatosImagen.h"
 #include "controls/widgets/BusquedaCodigo.h"
@@ -44,11 +45,11 @@ class PanelesDemo : public qxtest::CargaDemo {
   void SetUp() override {
     CargaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
-    w->SSTab1->setCurrentIndex(1);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QApplication::processEvents();
   }
   void EnCelda(int fila, int col) {
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     G2().MoverA(fila, col);
     QApplication::processEvents();
@@ -58,30 +59,30 @@ class PanelesDemo : public qxtest::CargaDemo {
 };
 
 TEST_P(PanelesDemo, TheBrandPanelFindsTheArticleByBrandAndSupplierCodeAndAddsItAsALine) {
-  w->ChkMarca->setChecked(true);
-  ASSERT_FALSE(w->FrmMarca->isHidden());
-  w->TxtMarca_Nombre->setFocus();
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkMarca"))->setChecked(true);
+  ASSERT_FALSE(qxtest::Control<QFrame>(*w, QStringLiteral("FrmMarca"))->isHidden());
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_Nombre"))->setFocus();
   QApplication::processEvents();
-  ASSERT_EQ(QApplication::focusWidget(), w->TxtMarca_Nombre);
+  ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_Nombre")));
 
   // The search lags one key behind: the list opens when the third key goes down.
   Teclea(QStringLiteral("mo"));
-  EXPECT_TRUE(w->ListBuscaTextual->isHidden());
+  EXPECT_TRUE(qxtest::Control<QListWidget>(*w, QStringLiteral("ListBuscaTextual"))->isHidden());
   Teclea(QStringLiteral("l"));
-  ASSERT_FALSE(w->ListBuscaTextual->isHidden());
-  ASSERT_GE(w->ListBuscaTextual->count(), 1);
-  EXPECT_TRUE(w->ListBuscaTextual->item(0)->text().startsWith(QStringLiteral("MOLINOS DEL SUR")));
+  ASSERT_FALSE(qxtest::Control<QListWidget>(*w, QStringLiteral("ListBuscaTextual"))->isHidden());
+  ASSERT_GE(qxtest::Control<QListWidget>(*w, QStringLiteral("ListBuscaTextual"))->count(), 1);
+  EXPECT_TRUE(qxtest::Control<QListWidget>(*w, QStringLiteral("ListBuscaTextual"))->item(0)->text().startsWith(QStringLiteral("MOLINOS DEL SUR")));
 
   // Down moves into the list, Enter there takes the brand and goes on to the supplier code.
   Pulsa(Qt::Key_Down);
-  EXPECT_EQ(QApplication::focusWidget(), w->ListBuscaTextual);
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QListWidget>(*w, QStringLiteral("ListBuscaTextual")));
   Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-  EXPECT_EQ(w->TxtMarca_Nombre->text(), QStringLiteral("MOLINOS DEL SUR"));
-  EXPECT_TRUE(w->ListBuscaTextual->isHidden());
-  ASSERT_EQ(QApplication::focusWidget(), w->TxtMarca_CodArtProv);
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_Nombre"))->text(), QStringLiteral("MOLINOS DEL SUR"));
+  EXPECT_TRUE(qxtest::Control<QListWidget>(*w, QStringLiteral("ListBuscaTextual"))->isHidden());
+  ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_CodArtProv")));
 
   Escribe(QStringLiteral("ms-01"));
-  ASSERT_EQ(QApplication::focusWidget(), w->TxtMarca_Cantidad);
+  ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_Cantidad")));
   Escribe(QStringLiteral("3"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_EQ(G2().TextMatrix(1, Col::Codigo).trimmed(), QStringLiteral("60"));
@@ -91,17 +92,17 @@ TEST_P(PanelesDemo, TheBrandPanelFindsTheArticleByBrandAndSupplierCodeAndAddsItA
   // A new empty last row is current; the panel is blank and ready for the next article.
   EXPECT_EQ(G2().Row(), G2().Rows() - 1);
   EXPECT_TRUE(G2().TextMatrix(G2().Row(), Col::Codigo).trimmed().isEmpty());
-  for (QLineEdit* c : {w->TxtMarca_Nombre, w->TxtMarca_CodArtProv, w->TxtMarca_Cantidad, w->TxtAux1})
+  for (QLineEdit* c : {qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_Nombre")), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_CodArtProv")), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_Cantidad")), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux1"))})
     EXPECT_TRUE(c->text().isEmpty()) << c->objectName().toStdString();
-  EXPECT_TRUE(w->LblDescArticulo->text().isEmpty());
-  EXPECT_EQ(QApplication::focusWidget(), w->TxtMarca_Nombre);
+  EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("LblDescArticulo"))->text().isEmpty());
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_Nombre")));
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
 
   // The second article of the brand goes into the row after the first.
-  w->TxtMarca_Nombre->setText(QStringLiteral("MOLINOS DEL SUR"));
-  w->TxtMarca_CodArtProv->setText(QStringLiteral("MS-02"));
-  w->TxtMarca_Cantidad->setText(QStringLiteral("2"));
-  w->CmdAceptarMarca->click();
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_Nombre"))->setText(QStringLiteral("MOLINOS DEL SUR"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_CodArtProv"))->setText(QStringLiteral("MS-02"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_Cantidad"))->setText(QStringLiteral("2"));
+  qxtest::Control<QPushButton>(*w, QStringLiteral("CmdAceptarMarca"))->click();
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_EQ(G2().TextMatrix(2, Col::Codigo).trimmed(), QStringLiteral("61"));
   EXPECT_EQ(Num(2, Col::Cantidad), 2.0);
@@ -109,13 +110,13 @@ TEST_P(PanelesDemo, TheBrandPanelFindsTheArticleByBrandAndSupplierCodeAndAddsItA
 
   // Entering a row shows its brand, supplier code and description in the panel.
   EnCelda(1, Col::Descripcion);
-  EXPECT_EQ(w->TxtMarca_Nombre->text(), QStringLiteral("MOLINOS DEL SUR"));
-  EXPECT_EQ(w->TxtMarca_CodArtProv->text(), QStringLiteral("MS-01"));
-  EXPECT_EQ(w->LblDescArticulo->text(), QStringLiteral("HARINA LEUDANTE 1 KG"));
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_Nombre"))->text(), QStringLiteral("MOLINOS DEL SUR"));
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_CodArtProv"))->text(), QStringLiteral("MS-01"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblDescArticulo"))->text(), QStringLiteral("HARINA LEUDANTE 1 KG"));
 }
 
 TEST_P(PanelesDemo, TheBrandPanelAddsNothingWithoutAnArticleAndSaysSo) {
-  w->ChkMarca->setChecked(true);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkMarca"))->setChecked(true);
   const int filas = G2().Rows();
   struct Caso {
     const char *marca, *codigo;
@@ -130,10 +131,10 @@ TEST_P(PanelesDemo, TheBrandPanelAddsNothingWithoutAnArticleAndSaysSo) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.marca) + "/" + c.codigo);
     puesto.operador.Limpiar();
-    w->TxtMarca_Nombre->setText(QString::fromLatin1(c.marca));
-    w->TxtMarca_CodArtProv->setText(QString::fromLatin1(c.codigo));
-    w->TxtMarca_Cantidad->setText(QStringLiteral("4"));
-    w->CmdAceptarMarca->click();
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_Nombre"))->setText(QString::fromLatin1(c.marca));
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_CodArtProv"))->setText(QString::fromLatin1(c.codigo));
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtMarca_Cantidad"))->setText(QStringLiteral("4"));
+    qxtest::Control<QPushButton>(*w, QStringLiteral("CmdAceptarMarca"))->click();
     EXPECT_EQ(G2().Rows(), filas);
     EXPECT_TRUE(G2().TextMatrix(1, Col::Codigo).trimmed().isEmpty());
     if (c.mensaje) {
@@ -144,20 +145,20 @@ TEST_P(PanelesDemo, TheBrandPanelAddsNothingWithoutAnArticleAndSaysSo) {
     }
   }
   // Unticked, the panel goes away.
-  w->ChkMarca->setChecked(false);
-  EXPECT_TRUE(w->FrmMarca->isHidden());
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkMarca"))->setChecked(false);
+  EXPECT_TRUE(qxtest::Control<QFrame>(*w, QStringLiteral("FrmMarca"))->isHidden());
 }
 
 TEST_P(PanelesDemo, TheInformationStripFollowsTheRowAndItsUnit) {
   EnCelda(G2().Rows() - 1, Col::Codigo);
   Escribe(QStringLiteral("60"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-  EXPECT_EQ(w->lblStockInfo[0]->text(), QStringLiteral("7790060000019"));
-  EXPECT_EQ(w->lblStockInfo[2]->text(), G2().TextMatrix(1, Col::AuxPresentacion).trimmed());
-  EXPECT_EQ(w->lblStockInfo[3]->text(), G2().TextMatrix(1, Col::UD).trimmed());
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblStockInfo"), 0)->text(), QStringLiteral("7790060000019"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblStockInfo"), 2)->text(), G2().TextMatrix(1, Col::AuxPresentacion).trimmed());
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblStockInfo"), 3)->text(), G2().TextMatrix(1, Col::UD).trimmed());
   Escribe(QStringLiteral("4"));
   // The quantity in a field of 8 characters, then the description.
-  EXPECT_EQ(w->lblDetalle->text(), util::TextoAncho(G2().TextMatrix(1, Col::Cantidad), 8) +
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblDetalle"))->text(), util::TextoAncho(G2().TextMatrix(1, Col::Cantidad), 8) +
                                        QStringLiteral(" HARINA LEUDANTE 1 KG"));
   EXPECT_EQ(util::TextoANumero(G2().TextMatrix(1, Col::Cantidad)), 4.0);
 
@@ -182,15 +183,15 @@ TEST_P(PanelesDemo, TheInformationStripFollowsTheRowAndItsUnit) {
     g.SetTextMatrix(1, Col::Importe, QStringLiteral("120"));
     g.SetTextMatrix(1, Col::AuxCoeficiente, QString::fromLatin1(c.coef));
     g.SetTextMatrix(1, Col::AuxTipoCoeficiente, QString::fromLatin1(c.tipo));
-    w->lblStockInfo[4]->clear();
+    qxtest::Control<QLabel>(*w, QStringLiteral("lblStockInfo"), 4)->clear();
     w->InfoArticulo().MuestraMarca();
     EXPECT_NEAR(util::TextoANumero(g.TextMatrix(1, Col::AuxCantidadUD)), util::TextoANumero(QString::fromLatin1(c.cantidadUD)),
                 0.0001);
     if (c.equiv) {
-      EXPECT_EQ(w->lblStockInfo[3]->text(), QString::fromLatin1(c.equiv));
+      EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblStockInfo"), 3)->text(), QString::fromLatin1(c.equiv));
     }
     if (c.precio) {
-      EXPECT_EQ(util::TextoANumero(w->lblStockInfo[4]->text()), util::TextoANumero(QString::fromLatin1(c.precio)));
+      EXPECT_EQ(util::TextoANumero(qxtest::Control<QLabel>(*w, QStringLiteral("lblStockInfo"), 4)->text()), util::TextoANumero(QString::fromLatin1(c.precio)));
     }
   }
   // An unreadable price leaves its label; lots without series show in white on red.
@@ -198,11 +199,11 @@ TEST_P(PanelesDemo, TheInformationStripFollowsTheRowAndItsUnit) {
   g.SetTextMatrix(1, Col::AuxTipoCoeficiente, QStringLiteral("*"));
   g.SetTextMatrix(1, Col::Importe, QStringLiteral("abc"));
   g.SetTextMatrix(1, Col::AuxNroLote, QStringLiteral("L1") + QChar(0xFF) + QStringLiteral("5"));
-  w->lblStockInfo[4]->setText(QStringLiteral("antes"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("lblStockInfo"), 4)->setText(QStringLiteral("antes"));
   w->InfoArticulo().MuestraMarca();
-  EXPECT_EQ(w->lblStockInfo[4]->text(), QStringLiteral("abc")) << "step 6 shows the text, step 7 cannot convert it";
-  EXPECT_EQ(w->lblStockInfo[2]->text(), QStringLiteral("L1|5"));
-  EXPECT_THAT(w->lblStockInfo[2]->styleSheet().toStdString(), ::testing::HasSubstr("255, 0, 0"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblStockInfo"), 4)->text(), QStringLiteral("abc")) << "step 6 shows the text, step 7 cannot convert it";
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblStockInfo"), 2)->text(), QStringLiteral("L1|5"));
+  EXPECT_THAT(qxtest::Control<QLabel>(*w, QStringLiteral("lblStockInfo"), 2)->styleSheet().toStdString(), ::testing::HasSubstr("255, 0, 0"));
 
   // Lumber strips: metres in the label and in column 90.
   auto& e = ModGlobal::Estado();
@@ -214,7 +215,7 @@ TEST_P(PanelesDemo, TheInformationStripFollowsTheRowAndItsUnit) {
   g.SetTextMatrix(1, Col::Cantidad, QStringLiteral("4"));
   g.SetTextMatrix(1, Col::Ancho, QStringLiteral("0,3"));
   w->InfoArticulo().MuestraMarca();
-  EXPECT_EQ(w->lblStockInfo[3]->text(), QStringLiteral("ML= 12 M2=3,6"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblStockInfo"), 3)->text(), QStringLiteral("ML= 12 M2=3,6"));
   EXPECT_EQ(g.TextMatrix(1, Col::ControladoPor), QStringLiteral("ML= 12 M2=3,6"));
   // The base unit's own line never writes the metres.
   g.SetTextMatrix(1, Col::ControladoPor, QString());
@@ -235,17 +236,17 @@ TEST_P(PanelesDemo, TheBundleBoxOpensOverTheQuantityOfTheBundleArticle) {
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_EQ(G2().TextMatrix(1, Col::AuxUnidadBulto).trimmed(), QStringLiteral("BU"));
   ASSERT_EQ(G2().Col(), Col::Cantidad);
-  ASSERT_FALSE(w->PctBLKG->isHidden()) << "the box opens when the quantity cell is entered";
-  EXPECT_EQ(w->LBLEQ1->text(), QStringLiteral("BU"));
-  EXPECT_EQ(QApplication::focusWidget(), w->txtBlKG[0]);
+  ASSERT_FALSE(qxtest::Control<QFrame>(*w, QStringLiteral("PctBLKG"))->isHidden()) << "the box opens when the quantity cell is entered";
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LBLEQ1"))->text(), QStringLiteral("BU"));
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("txtBlKG"), 0));
   // Bundles, then kilos; Enter on the kilos goes on as the quantity cell would.
-  w->txtBlKG[0]->selectAll();
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtBlKG"), 0)->selectAll();
   Escribe(QStringLiteral("2"));
   EXPECT_EQ(G2().TextMatrix(1, Col::AuxCantBL), QStringLiteral("2"));
-  ASSERT_EQ(QApplication::focusWidget(), w->txtBlKG[1]);
-  w->txtBlKG[1]->selectAll();
+  ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("txtBlKG"), 1));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtBlKG"), 1)->selectAll();
   Escribe(QStringLiteral("50"));
-  EXPECT_TRUE(w->PctBLKG->isHidden());
+  EXPECT_TRUE(qxtest::Control<QFrame>(*w, QStringLiteral("PctBLKG"))->isHidden());
   EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_EQ(Num(1, Col::Cantidad), 50.0);
   EXPECT_NE(G2().Col(), Col::Cantidad);
@@ -344,34 +345,34 @@ TEST_P(PanelesDemo, TheBoxTypedInTheUnitCellReexpressesTheLine) {
 TEST_P(PanelesDemo, TheDemoThumbnailIsDrawnAndMoreInfoLeavesTheCompanyLogo) {
   // The demo company's images folder holds the thumbnail of article 60.
   w->Inicio.RutaImagenes = qxtest::SourceDir() + QStringLiteral("/schema/demo/images/");
-  w->PicLogo->resize(200, 120);
+  qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->resize(200, 120);
   EnCelda(G2().Rows() - 1, Col::Codigo);
   Escribe(QStringLiteral("60"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-  EXPECT_FALSE(w->PicLogo->isHidden());
+  EXPECT_FALSE(qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->isHidden());
   EXPECT_FALSE(w->InfoArticulo().ImagenArticulo.isNull());
-  ASSERT_FALSE(w->PicLogo->pixmap().isNull());
-  EXPECT_EQ(w->PicLogo->pixmap().size(), w->PicLogo->size());
-  const QImage dibujada = w->PicLogo->pixmap().toImage();
-  EXPECT_NE(dibujada.pixelColor(100, 60), w->PicLogo->palette().color(QPalette::Window)) << "the picture in the middle";
+  ASSERT_FALSE(qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->pixmap().isNull());
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->pixmap().size(), qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->size());
+  const QImage dibujada = qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->pixmap().toImage();
+  EXPECT_NE(dibujada.pixelColor(100, 60), qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->palette().color(QPalette::Window)) << "the picture in the middle";
 
   // An article without a thumbnail shows the company's logo instead.
   Escribe(QStringLiteral("1"));
   EnCelda(G2().Rows() - 1, Col::Codigo);
   Escribe(QStringLiteral("1"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-  EXPECT_TRUE(w->PicLogo->isHidden());
+  EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->isHidden());
 
   // "Ver Mas Info": the article goes to its details window and the logo stays in view.
   qxtest::ServiciosArticuloFalso detalles;
   qxtest::UsarServiciosArticulo usar(&detalles);
-  w->chkDatosImg->setChecked(true);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("chkDatosImg"))->setChecked(true);
   Escribe(QStringLiteral("1"));
   EnCelda(G2().Rows() - 1, Col::Codigo);
   Escribe(QStringLiteral("60"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_THAT(detalles.detalles, ::testing::Contains(QStringLiteral("60")));
-  EXPECT_TRUE(w->PicLogo->isHidden());
+  EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->isHidden());
 }
 
 TEST_P(PanelesDemo, MoreBoxesThanTheCountHoldsGoToTheErrorDialogAndTheQuantityIsRefused) {
@@ -398,7 +399,7 @@ TEST_P(PanelesDemo, TheInformationPanelFollowsTheLinesArticleAndShowsItsPicture)
   } descarta;
   // The demo's pictures where the demo company installs them.
   ModGlobal::GrabaCfg(QStringLiteral("RutaImagenes"), vb::Variant(qxtest::SourceDir() + QStringLiteral("/schema/demo/images/")));
-  w->chkDatosImg->setChecked(true);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("chkDatosImg"))->setChecked(true);
   ASSERT_TRUE(articles::PanelDatosImagen::Existe());
   articles::frmDatosImagen& panel = articles::PanelDatosImagen::Panel();
   EXPECT_TRUE(panel.isVisible());
@@ -464,7 +465,7 @@ TEST_P(PanelesDemo, TheInformationPanelFollowsTheLinesArticleAndShowsItsPicture)
   EXPECT_TRUE(visto) << Mensajes();
 
   // Unticked, the panel goes away.
-  w->chkDatosImg->setChecked(false);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("chkDatosImg"))->setChecked(false);
   EXPECT_TRUE(panel.isHidden());
 }
 

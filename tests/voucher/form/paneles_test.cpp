@@ -17,6 +17,7 @@
 #include <QLineEdit>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/widgets/AjusteImagen.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
@@ -180,9 +181,9 @@ TEST_P(StockDeposito, AnAcceptedArticlesCellTakesItsStockColour) {
   w->PoneCampo(QStringLiteral("IDLISTA"), QStringLiteral("1"));
   w->PoneCampo(QStringLiteral("CLASEPR"), QStringLiteral("1"));
   w->PoneCampo(QStringLiteral("IdDeposito"), QStringLiteral("1"));
-  w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                w->MSFlexGrid4);
+  w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
   for (bool mostrar : {false, true}) {
     SCOPED_TRACE(mostrar);
     w->Inicio.MostrarStockEnConsultas = mostrar;
@@ -190,9 +191,9 @@ TEST_P(StockDeposito, AnAcceptedArticlesCellTakesItsStockColour) {
     g->SetRow(1);
     g->SetCol(A::Codigo);
     g->SetCellBackColor(7);
-    w->gCmnCpte().TextPropiedades(w->EditorDe(w->txtEdit2), A::Codigo);
-    w->txtEdit2->setText(QStringLiteral("1"));
-    w->CampoValida(w->txtEdit2);
+    w->gCmnCpte().TextPropiedades(w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), A::Codigo);
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(QStringLiteral("1"));
+    w->CampoValida(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
     g->SetRow(1);
     g->SetCol(A::Codigo);
@@ -242,34 +243,34 @@ TEST_P(StockDeposito, TheArticlesThumbnailIsShownAndNothingOutsideTheFolderIsRea
   w->Inicio.RutaImagenes = dir.path() + QStringLiteral("/img/");
   w->InfoArticulo().ImagenEmpresa = QImage(10, 10, QImage::Format_RGB32);
   w->InfoArticulo().ImagenEmpresa.fill(Qt::blue);
-  w->PicLogo->resize(200, 100);
-  w->PicEmpre->resize(200, 100);
+  qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->resize(200, 100);
+  qxtest::Control<QLabel>(*w, QStringLiteral("PicEmpre"))->resize(200, 100);
 
   w->InfoArticulo().MostrarImagen(QStringLiteral("1"));
-  EXPECT_FALSE(w->PicLogo->isHidden());
-  ASSERT_FALSE(w->PicLogo->pixmap().isNull());
-  const QImage dibujada = w->PicLogo->pixmap().toImage();
+  EXPECT_FALSE(qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->isHidden());
+  ASSERT_FALSE(qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->pixmap().isNull());
+  const QImage dibujada = qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->pixmap().toImage();
   EXPECT_EQ(dibujada.pixelColor(100, 50), QColor(Qt::red)) << "drawn centred at its own size";
   // Outside the picture the box is cleared to its own ground, covering the company name.
-  EXPECT_EQ(dibujada.pixelColor(5, 5), w->PicLogo->palette().color(QPalette::Window));
+  EXPECT_EQ(dibujada.pixelColor(5, 5), qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->palette().color(QPalette::Window));
 
   for (const char* codigo : {"../fuera", "..\\fuera", "a/../../fuera", "/etc/passwd"}) {
     SCOPED_TRACE(codigo);
     EXPECT_TRUE(w->InfoArticulo().RutaThumbnail(QString::fromLatin1(codigo)).isEmpty());
     w->Inicio.UltimoArticuloImagen.clear();
-    w->PicLogo->setVisible(true);
+    qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->setVisible(true);
     w->InfoArticulo().MostrarImagen(QString::fromLatin1(codigo));
-    EXPECT_TRUE(w->PicLogo->isHidden()) << "the company logo shows";
+    EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->isHidden()) << "the company logo shows";
     EXPECT_TRUE(w->InfoArticulo().ImagenArticulo.isNull());
-    ASSERT_FALSE(w->PicEmpre->pixmap().isNull());
+    ASSERT_FALSE(qxtest::Control<QLabel>(*w, QStringLiteral("PicEmpre"))->pixmap().isNull());
   }
   // The same article again reads nothing; with "Ver Mas Info" ticked the logo stays in view.
   w->InfoArticulo().MostrarImagen(QStringLiteral("1"));
-  w->chkDatosImg->setChecked(true);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("chkDatosImg"))->setChecked(true);
   w->InfoArticulo().MostrarImagen(QStringLiteral("1"));
-  EXPECT_FALSE(w->PicLogo->isHidden()) << "the same article: nothing changes";
+  EXPECT_FALSE(qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->isHidden()) << "the same article: nothing changes";
   w->InfoArticulo().MostrarImagen(QStringLiteral("2"));
-  EXPECT_TRUE(w->PicLogo->isHidden());
+  EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("PicLogo"))->isHidden());
 }
 
 // The company logo ("logo.jpg" in the images folder, shown as the window comes to the front) is
@@ -285,20 +286,20 @@ TEST_P(StockDeposito, TheCompanyLogoCoversTheCompanyLabelsAtTheSizeOfItsBox) {
   w->Form_Activate();
   w->show();
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  ASSERT_FALSE(w->PicEmpre->isHidden());
-  const QSize caja = w->PicEmpre->size();
+  ASSERT_FALSE(qxtest::Control<QLabel>(*w, QStringLiteral("PicEmpre"))->isHidden());
+  const QSize caja = qxtest::Control<QLabel>(*w, QStringLiteral("PicEmpre"))->size();
   ASSERT_GT(caja.width(), 60);
-  EXPECT_TRUE(w->PicEmpre->geometry().contains(w->LblEmpresa[1]->geometry().center())) << "it lies over the labels";
-  const QImage dibujada = w->PicEmpre->pixmap().toImage();
+  EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("PicEmpre"))->geometry().contains(qxtest::Control<QLabel>(*w, QStringLiteral("LblEmpresa"), 1)->geometry().center())) << "it lies over the labels";
+  const QImage dibujada = qxtest::Control<QLabel>(*w, QStringLiteral("PicEmpre"))->pixmap().toImage();
   EXPECT_EQ(dibujada.size(), caja) << "drawn at its box's size, once the window is laid out";
   const QColor centro = dibujada.pixelColor(caja.width() / 2, caja.height() / 2);
   EXPECT_GT(centro.red(), 200);
   EXPECT_LT(centro.green(), 60);
-  EXPECT_EQ(dibujada.pixelColor(1, 1), w->PicEmpre->palette().color(QPalette::Window)) << "its ground covers the labels";
+  EXPECT_EQ(dibujada.pixelColor(1, 1), qxtest::Control<QLabel>(*w, QStringLiteral("PicEmpre"))->palette().color(QPalette::Window)) << "its ground covers the labels";
 
   QFile::remove(dir.path() + QStringLiteral("/logo.jpg"));
   w->Form_Activate();
-  EXPECT_TRUE(w->PicEmpre->isHidden()) << "without the file the company labels show";
+  EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("PicEmpre"))->isHidden()) << "without the file the company labels show";
   EXPECT_TRUE(w->InfoArticulo().ImagenEmpresa.isNull());
 }
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "platform/ui/Hooks.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/MsgBox.h"
 #include "session/ModGlobal.h"
 #include "session/Preload.h"
@@ -70,7 +71,7 @@ class Percepcion : public ::testing::TestWithParam<qxtest::Motor> {
       return;
     }
     base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
-    for (const char* tipo : {"FC", "RM"}) w.CmbTC->addItem(QStringLiteral("Tipo") + QString(30, QLatin1Char(' ')) + QLatin1String(tipo));
+    for (const char* tipo : {"FC", "RM"}) qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Tipo") + QString(30, QLatin1Char(' ')) + QLatin1String(tipo));
     w.PoneCampo(QStringLiteral("CUENTA"), kCliente);
     w.PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0001"));
     w.PoneCampo(QStringLiteral("FECHA"), QStringLiteral("15/03/2024"));
@@ -107,14 +108,14 @@ class Percepcion : public ::testing::TestWithParam<qxtest::Motor> {
 
 TEST_P(Percepcion, TypesWithoutPerceptionAndACompanyThatIsNoAgent) {
   QX_ABRE({});
-  w.CmbTC->setCurrentIndex(1);  // RM
+  qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->setCurrentIndex(1);  // RM
   ModGlobal::Estado().AlicuotaPercepcionIIBB = QStringLiteral("2");
   w.PoneCampo(QStringLiteral("RETIBR_IdRetencion"), QStringLiteral("X"));
   w.VerificaAlicPerc();
   EXPECT_EQ(Alicuota(), QString());
   EXPECT_EQ(Codigo(), QStringLiteral("X"));
 
-  w.CmbTC->setCurrentIndex(0);
+  qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
   base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'NO' WHERE CLAVE = 'AGENTEDERETENCION'"));
   ModGlobal::Estado().AlicuotaPercepcionIIBB = QStringLiteral("2");
   ModGlobal::CfgMasUsadas();

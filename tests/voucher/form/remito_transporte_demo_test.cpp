@@ -9,6 +9,7 @@
 #include <QComboBox>
 
 #include "EligeEnConsulta.h"
+#include "support/ControlesVentana.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "support/MenuDeVentana.h"
@@ -27,8 +28,8 @@ class RemitoTransporteDemo : public qxtest::DemoAMano {
 };
 
 TEST_P(RemitoTransporteDemo, TheStartWordOffersTheTransportNoteAndItsModeHolds) {
-  ASSERT_EQ(w->CmbTC->count(), 1);
-  EXPECT_EQ(w->CmbTC->itemText(0).simplified(), QStringLiteral("Remito p/Transporte RM-O"));
+  ASSERT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(), 1);
+  EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->itemText(0).simplified(), QStringLiteral("Remito p/Transporte RM-O"));
   // The operator walks to the account: the type is applied.
   ASSERT_NO_FATAL_FAILURE(TipoYCuenta("RM-O", "2102"));
   EXPECT_EQ(w->FNTC(), QStringLiteral("RM"));

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "platform/ui/MsgBox.h"
+#include "support/ControlesVentana.h"
 #include "platform/util/Valores.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/DemoAMano.h"
@@ -64,8 +65,8 @@ class RemitosFacturados : public qxtest::DemoAMano {
   }
   // The operator clicks the quantity of the grid's row `fila` and types `cantidad` with Enter.
   void CambiaCantidad(int fila, const char* cantidad) {
-    w->SSTab1->setCurrentIndex(1);
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     w->MSFlexGrid2->SetRow(fila);
     w->MSFlexGrid2->SetCol(A::Cantidad);
     QApplication::processEvents();
@@ -186,7 +187,7 @@ TEST_P(RemitosFacturados, NotesInvoicedTogetherOfferNothingWhenTickedAgain) {
   ASSERT_NO_FATAL_FAILURE(TildaConF8({primero, segundo}));
   EXPECT_TRUE(listados.contains(primero) && listados.contains(segundo)) << listados.join(",").toStdString();
   EXPECT_EQ(Lineas().join(" ; "), "1 2 ; 2 1") << Mensajes();
-  EXPECT_EQ(w->lblTC->text(), QStringLiteral("RMS"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("RMS"));
   const QString fc = Clave13();
   puesto.operador.Limpiar();
   ASSERT_NO_FATAL_FAILURE(Graba());

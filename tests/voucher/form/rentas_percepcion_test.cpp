@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "app/lib/Servicios.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/MsgBox.h"
 #include "session/ModGlobal.h"
@@ -87,7 +88,7 @@ class RentasPercepcion : public ::testing::TestWithParam<qxtest::Motor> {
     base = std::move(temporal);
     base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
     w = std::make_unique<FrmMvVentas>();
-    w->CmbTC->addItem(QStringLiteral("Tipo") + QString(30, QLatin1Char(' ')) + QLatin1String("FC"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Tipo") + QString(30, QLatin1Char(' ')) + QLatin1String("FC"));
     w->PoneCampo(QStringLiteral("CUENTA"), kCliente);
     w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0001"));
     w->PoneCampo(QStringLiteral("FECHA"), QStringLiteral("15/03/2024"));

@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include "platform/util/Valores.h"
+#include "support/ControlesVentana.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -56,7 +57,7 @@ TEST_P(SaldosStock, ThreeSalesOfFiveFromTenLeaveFiveThenNoneAndTheThirdIsRefused
   for (int i = 0; i < 10 && QApplication::focusWidget() != w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO")); ++i)
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
   Tecla(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
-  ASSERT_EQ(QApplication::focusWidget(), w->VistaMSFlexGrid2) << Foco().toStdString();
+  ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))) << Foco().toStdString();
   Escribe(QStringLiteral("3"));
   EXPECT_DOUBLE_EQ(util::TextoANumero(w->MSFlexGrid2->TextMatrix(1, ColArticulos::AuxStockDisponible)), 0);
   puesto.operador.Limpiar();

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
@@ -73,9 +74,9 @@ class TareasConceptos : public ::testing::TestWithParam<qxtest::Motor> {
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
     w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
     w->PoneCampo(QStringLiteral("CLASEPR"), QStringLiteral("1"));
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                  qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
     if (G1().Cols() < T::kColumnas) G1().SetCols(T::kColumnas);
     if (G3().Cols() < O::kColumnas) G3().SetCols(O::kColumnas);
     G1().SetRows(2);
@@ -109,8 +110,8 @@ class TareasConceptos : public ::testing::TestWithParam<qxtest::Motor> {
     // written by their branches).
     if (col == 0 && !w->Comprobante.ErrorValidacion) g.SetTextMatrix(fila, col, caja->text());
   }
-  void Tarea(int fila, int col, const QString& texto) { Valida(G1(), w->TxtEdit, fila, col, texto); }
-  void Concepto(int fila, int col, const QString& texto) { Valida(G3(), w->txtEdit3, fila, col, texto); }
+  void Tarea(int fila, int col, const QString& texto) { Valida(G1(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit")), fila, col, texto); }
+  void Concepto(int fila, int col, const QString& texto) { Valida(G3(), qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3")), fila, col, texto); }
   double N1(int fila, int col) { return util::TextoANumero(G1().TextMatrix(fila, col)); }
   double N3(int fila, int col) { return util::TextoANumero(G3().TextMatrix(fila, col)); }
   QString Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")); }
@@ -162,7 +163,7 @@ TEST_P(TareasConceptos, HoursTypedAsHoursAndMinutesTotalTheTaskGrid) {
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes().toStdString();
   EXPECT_EQ(G1().TextMatrix(1, T::Cantidad), QStringLiteral("2:15"));
   EXPECT_DOUBLE_EQ(N1(1, T::Total), 9000 * 2.25);
-  EXPECT_NEAR(util::TextoANumero(w->LblTotal->text()), 9000 * 2.25 * 1.21, 0.01) << w->LblTotal->text().toStdString();
+  EXPECT_NEAR(util::TextoANumero(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()), 9000 * 2.25 * 1.21, 0.01) << qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString();
 
   // Hours already typed stay when the code is entered again.
   Tarea(1, T::Codigo, QStringLiteral("3"));
@@ -211,7 +212,7 @@ TEST_P(TareasConceptos, AnUnknownTaskIsRefusedAndARepeatedOneOnlyWarned) {
   EXPECT_EQ(G1().TextMatrix(5, T::Descripcion), QStringLiteral("INSTALACION (HORA)"));
 
   // Under a work order a repeated task brings no warning.
-  w->lblTC->setText(QStringLiteral("OT"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QStringLiteral("OT"));
   puesto.operador.Limpiar();
   Tarea(4, T::Codigo, QStringLiteral("3"));
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes().toStdString();
@@ -249,7 +250,7 @@ TEST_P(TareasConceptos, TheAdditionalDataDialogOpensOnlyWhenConfiguredAndAskedFo
 
   // A task that does not ask for it, and an automatic voucher with pending additionals, open nothing.
   Tarea(2, T::Codigo, QStringLiteral("3"));
-  w->SonAdicionales = true;
+  w->Inicio.SonAdicionales = true;
   Tarea(1, T::Codigo, QStringLiteral("9"));
   EXPECT_EQ(dialogo.vistos.size(), 2u);
   voucher::ServiciosTareas::Instalar(antes);
@@ -266,7 +267,7 @@ TEST_P(TareasConceptos, TheHourlyPriceCellTakesTheVatOutOnLetterB) {
   EXPECT_DOUBLE_EQ(N1(1, T::Importe), 1210) << "shown with VAT on letter B";
   EXPECT_DOUBLE_EQ(N1(1, T::Total), 2420);
   // Services exempt for the customer: the typed price is the price without VAT.
-  w->ChkServiciosExentos->setChecked(true);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkServiciosExentos"))->setChecked(true);
   Tarea(1, T::Importe, QStringLiteral("1210"));
   EXPECT_DOUBLE_EQ(N1(1, T::ImporteSinIVA), 1210);
 }
@@ -280,7 +281,7 @@ TEST_P(TareasConceptos, AnAccountPickedInTheLookupIsBookedOnItsLine) {
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes().toStdString();
   EXPECT_EQ(G3().TextMatrix(1, O::Cuenta), QStringLiteral("4.1.09"));
   EXPECT_EQ(G3().TextMatrix(1, O::Detalle), QStringLiteral("4.1.09  FLETES"));
-  EXPECT_EQ(w->txtEdit3->text(), QStringLiteral("4.1.09  FLETES"));
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))->text(), QStringLiteral("4.1.09  FLETES"));
   EXPECT_TRUE(G3().TextMatrix(1, O::AuxEsExento).isEmpty()) << "not a withholding account";
 
   // A withholding account carries no VAT: on letter A the amount is the same in both columns.
@@ -367,7 +368,7 @@ TEST_P(TareasConceptos, ChangingTheVatConditionReTotalsTasksAndConcepts) {
   cabecera.TotalizarDetalleTareas();
   cabecera.TotalizarDetalleOtrosConceptos(QStringLiteral("1"), QStringLiteral("4"));
   EXPECT_FALSE(w->Comprobante.RecalculandoLineas);
-  EXPECT_FALSE(w->TxtEdit->isVisible());
+  EXPECT_FALSE(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))->isVisible());
   EXPECT_DOUBLE_EQ(N1(1, T::Importe), 12100) << "shown with VAT on letter B";
   EXPECT_DOUBLE_EQ(N1(1, T::ImporteSinIVA), 10000);
   EXPECT_DOUBLE_EQ(N1(1, T::Total), 18150);
@@ -383,11 +384,11 @@ TEST_P(TareasConceptos, ChangingTheVatConditionReTotalsTasksAndConcepts) {
 
   // With the box "Otros Conceptos" ticked no concept changes; the total is still shown.
   G3().SetTextMatrix(1, O::Importe, QStringLiteral("7"));
-  w->ChkOtrosExentos->setChecked(true);
-  w->LblTotal->setText(QString());
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkOtrosExentos"))->setChecked(true);
+  qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->setText(QString());
   cabecera.TotalizarDetalleOtrosConceptos(QStringLiteral("1"), QStringLiteral("4"));
   EXPECT_EQ(G3().TextMatrix(1, O::Importe), QStringLiteral("7"));
-  EXPECT_FALSE(w->LblTotal->text().isEmpty());
+  EXPECT_FALSE(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().isEmpty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/widgets/ListView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/vb/Error.h"
@@ -63,7 +64,7 @@ class TareasOT : public qxtest::ProgramaDemo {
       EXPECT_FALSE(d->isVisible());
       return d->result();
     });
-    w->SSTab1->SetTab(1);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->SetTab(1);
     QString tc = QStringLiteral("OT"), id = kOT;
     const QString whr = voucher::PreguntasCargaVentana(*w).TareasAFacturar(tc, id);
     puesto.operador.QuitarGuionModal(QStringLiteral("FrmTareasOT"));
@@ -157,7 +158,7 @@ TEST_P(TareasOT, OnlyTheTicksKeptAreLoaded) {
                                           QStringLiteral("|   2|CAPACITACION (HORA, EXENTA)|60|8000")}))
         << "the invoiced task is not offered";
     EXPECT_EQ(marcadas, (QList<bool>{true, true}));
-    EXPECT_EQ(w->SSTab1->Tab(), 0) << "the tasks tab";
+    EXPECT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->Tab(), 0) << "the tasks tab";
     EXPECT_EQ(Carga(whr), c.cargadas);
     EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
   }

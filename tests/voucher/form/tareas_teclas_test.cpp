@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
@@ -31,7 +32,7 @@ class GrillasTeclas : public qxtest::CargaDemo {
     w->PoneCampo(QStringLiteral("CLASEPR"), QStringLiteral("1"));
   }
   void EnCelda(int pestana, ui::FlexGridView* vista, int fila, int col) {
-    w->SSTab1->setCurrentIndex(pestana);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(pestana);
     QApplication::processEvents();
     vista->setFocus();
     QApplication::processEvents();
@@ -42,11 +43,11 @@ class GrillasTeclas : public qxtest::CargaDemo {
   ui::FlexGrid& G3() { return *w->MSFlexGrid3; }
   double N1(int fila, int col) { return util::TextoANumero(G1().TextMatrix(fila, col)); }
   double N3(int fila, int col) { return util::TextoANumero(G3().TextMatrix(fila, col)); }
-  double Total() const { return util::TextoANumero(w->LblTotal->text()); }
+  double Total() const { return util::TextoANumero(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()); }
 };
 
 TEST_P(GrillasTeclas, EnterWalksTheTaskGridAndTheHoursTotalIt) {
-  EnCelda(0, w->VistaMSFlexGrid1, 1, T::Codigo);
+  EnCelda(0, qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid1")), 1, T::Codigo);
   // A task whose amount may change asks code, hours and amount.
   Escribe(QStringLiteral("3"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
@@ -74,7 +75,7 @@ TEST_P(GrillasTeclas, EnterWalksTheTaskGridAndTheHoursTotalIt) {
 }
 
 TEST_P(GrillasTeclas, EnterWalksTheConceptGridAndTheAmountsStayAsComputed) {
-  EnCelda(2, w->VistaMSFlexGrid3, 1, O::Detalle);
+  EnCelda(2, qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid3")), 1, O::Detalle);
   Escribe(QStringLiteral("FLETE"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   ASSERT_EQ(G3().Col(), O::ImporteSinIVA);
@@ -89,7 +90,7 @@ TEST_P(GrillasTeclas, EnterWalksTheConceptGridAndTheAmountsStayAsComputed) {
 
   // Leaving the grid for another keeps the row as the cells computed it: no editor text is
   // copied over an amount or into the next row.
-  w->VistaMSFlexGrid1->setFocus();
+  qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid1"))->setFocus();
   QApplication::processEvents();
   EXPECT_DOUBLE_EQ(N3(1, O::ImporteSinIVA), sinIva);
   EXPECT_DOUBLE_EQ(N3(1, O::Importe), conIva);
@@ -98,24 +99,24 @@ TEST_P(GrillasTeclas, EnterWalksTheConceptGridAndTheAmountsStayAsComputed) {
   EXPECT_TRUE(G3().TextMatrix(2, O::ImporteSinIVA).isEmpty());
 
   // Re-entering the amount and typing another one replaces it; the amount with VAT follows.
-  EnCelda(2, w->VistaMSFlexGrid3, 1, O::ImporteSinIVA);
+  EnCelda(2, qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid3")), 1, O::ImporteSinIVA);
   Escribe(QStringLiteral("200"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_DOUBLE_EQ(N3(1, O::ImporteSinIVA), 200);
   EXPECT_NEAR(N3(1, O::Importe), conIva / sinIva * 200, 0.01);
-  w->VistaMSFlexGrid1->setFocus();
+  qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid1"))->setFocus();
   QApplication::processEvents();
   EXPECT_DOUBLE_EQ(N3(1, O::ImporteSinIVA), 200);
   EXPECT_TRUE(G3().TextMatrix(2, O::Detalle).isEmpty());
 }
 
 TEST_P(GrillasTeclas, AVatConditionTypedInTheHeaderTotalsTasksAndConceptsAgain) {
-  EnCelda(0, w->VistaMSFlexGrid1, 1, T::Codigo);
+  EnCelda(0, qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid1")), 1, T::Codigo);
   Escribe(QStringLiteral("3"));
   Escribe(QStringLiteral("1"));
   Escribe(QStringLiteral("10000"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-  EnCelda(2, w->VistaMSFlexGrid3, 1, O::Detalle);
+  EnCelda(2, qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid3")), 1, O::Detalle);
   Escribe(QStringLiteral("FLETE"));
   Escribe(QStringLiteral("100"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();

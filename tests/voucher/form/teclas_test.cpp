@@ -22,6 +22,7 @@
 #include <QWindow>
 
 #include "app/lib/App.h"
+#include "support/ControlesVentana.h"
 #include "app/lib/Servicios.h"
 #include "controls/widgets/BusquedaCodigo.h"
 #include "data/DB_Dll.h"
@@ -306,15 +307,15 @@ class TecleoAdelantado : public ::testing::TestWithParam<std::tuple<qxtest::Moto
   // The customer's account typed after the first Enter, Enter through its data to the tax
   // number, Shift+Enter to the article grid.
   void HastaLosArticulos(const char* cuenta) {
-    ASSERT_EQ(QApplication::focusWidget(), w->CmbTC) << Foco().toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))) << Foco().toStdString();
     Teclea(QStringLiteral("\r") + QString::fromLatin1(cuenta) + QStringLiteral("\r"), Ritmo::Pausado);
     ASSERT_EQ(Campo("CUENTA"), QString::fromLatin1(cuenta)) << Mensajes();
     for (int i = 0; i < 10 && QApplication::focusWidget() != w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO")); ++i)
       Pulsa(Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_EQ(QApplication::focusWidget(), w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO"))) << Foco().toStdString();
     Pulsa(Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
-    ASSERT_EQ(w->SSTab1->Tab(), 1);
-    ASSERT_EQ(QApplication::focusWidget(), w->VistaMSFlexGrid2) << Foco().toStdString();
+    ASSERT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->Tab(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))) << Foco().toStdString();
     puesto.operador.Limpiar();
   }
   QString Foco() const {
@@ -347,12 +348,12 @@ TEST_P(TecleoAdelantado, TheAccountTypedRightAfterTheFirstEnterIsTheCustomer) {
       QApplication::setActiveWindow(w.get());
       Corre();
     } else if (vez % 3 == 1) {
-      ASSERT_EQ(QApplication::focusWidget(), w->CmbTC) << Foco().toStdString();
+      ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))) << Foco().toStdString();
       Teclea(QStringLiteral("\r"), Ritmo::Pausado);
-      EXPECT_EQ(QApplication::focusWidget(), w->TXTFIELDS[0]) << Foco().toStdString();
+      EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)) << Foco().toStdString();
       Teclea(QStringLiteral("2102\r"), RitmoCaso());
     } else {
-      ASSERT_EQ(QApplication::focusWidget(), w->CmbTC) << Foco().toStdString();
+      ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))) << Foco().toStdString();
       Teclea(QStringLiteral("\r2102\r"), RitmoCaso());
     }
     EXPECT_EQ(Campo("CUENTA").toStdString(), "2102") << Mensajes() << " focus " << Foco().toStdString();
@@ -392,7 +393,7 @@ TEST_P(TecleoAdelantado, ARefusedArticleCodeIsToldOnceAndTheRowStaysAsItWas) {
     // A click on the row's code cell.
     w->MSFlexGrid2->SetRow(c.fila);
     w->MSFlexGrid2->SetCol(Col::Codigo);
-    w->VistaMSFlexGrid2->setFocus();
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     QApplication::processEvents();
     m.Agrega(QStringLiteral("999\r"), ritmo);
     m.Responde(QStringLiteral("\r"), 300);  // Aceptar
@@ -403,8 +404,8 @@ TEST_P(TecleoAdelantado, ARefusedArticleCodeIsToldOnceAndTheRowStaysAsItWas) {
     EXPECT_EQ(Celda(c.fila, Col::Descripcion).toStdString(), c.descripcion);
     EXPECT_EQ(w->MSFlexGrid2->Row(), c.fila);
     EXPECT_EQ(w->MSFlexGrid2->Col(), Col::Codigo);
-    EXPECT_TRUE(w->txtEdit2->isHidden());
-    EXPECT_EQ(QApplication::focusWidget(), w->VistaMSFlexGrid2) << Foco().toStdString();
+    EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->isHidden());
+    EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))) << Foco().toStdString();
   }
   // The next code typed in the cell gives its line.
   m.cajas.clear();
@@ -433,7 +434,7 @@ TEST_P(TecleoAdelantado, TheAlertsOfACustomerAreShownOnceAndTheFocusGoesOn) {
   EXPECT_THAT(m.cajas[0].toStdString(), ::testing::HasSubstr("Pagar solo con transferencia"));
   EXPECT_EQ(m.abiertas, QStringList());
   EXPECT_EQ(Campo("CUENTA").toStdString(), "2101");
-  EXPECT_EQ(QApplication::focusWidget(), w->TXTFIELDS[1]) << Foco().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 1)) << Foco().toStdString();
   QLineEdit* documento = w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO"));
   for (int i = 0; i < 10 && QApplication::focusWidget() != documento; ++i) {
     m.Agrega(QStringLiteral("\r"), 60);
@@ -442,8 +443,8 @@ TEST_P(TecleoAdelantado, TheAlertsOfACustomerAreShownOnceAndTheFocusGoesOn) {
   ASSERT_EQ(QApplication::focusWidget(), documento) << Foco().toStdString();
   m.AgregaTecla(Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier, 60);
   m.Escribe();
-  EXPECT_EQ(w->SSTab1->Tab(), 1);
-  EXPECT_EQ(QApplication::focusWidget(), w->VistaMSFlexGrid2) << Foco().toStdString();
+  EXPECT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->Tab(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))) << Foco().toStdString();
   EXPECT_EQ(m.cajas.size(), 1) << m.cajas.join(QStringLiteral(" | ")).toStdString();
 }
 
@@ -454,7 +455,7 @@ using CuentaBloqueada = TecleoAdelantado;  // the look does not depend on the ty
 
 TEST_P(CuentaBloqueada, TheLockedAccountBoxLooksLocked) {
   ASSERT_NO_FATAL_FAILURE(Inicia());
-  QLineEdit* cuenta = w->TXTFIELDS[0];
+  QLineEdit* cuenta = qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0);
   QLineEdit* nombre = w->CampoEncabezado(QStringLiteral("Nombre"));
   ASSERT_TRUE(nombre);
   const auto fondo = [](QLineEdit* caja) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/util/Valores.h"
+#include "support/ControlesVentana.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
@@ -31,8 +32,8 @@ TEST_P(TotalEnCurso, TheRunningTotalBuildsTheDialogAheadAndIsTheOneF2Shows) {
   EXPECT_FALSE(hecho->Ventana().isVisible());
   EXPECT_TRUE(hecho->Ventana().pCondicionIVA.isEmpty());
   EXPECT_EQ(hecho->Ventana().pTotalExacto, vb::Currency());
-  const vb::Currency enVentana = Mostrado(w->LblTotal->text());
-  ASSERT_GT(enVentana, vb::Currency()) << w->LblTotal->text().toStdString();
+  const vb::Currency enVentana = Mostrado(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text());
+  ASSERT_GT(enVentana, vb::Currency()) << qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString();
   QString total;
   puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
     auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);

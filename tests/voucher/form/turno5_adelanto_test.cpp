@@ -228,7 +228,7 @@ TEST_P(TurnoAdelantado, AnInvoiceRenumberedInTheTurnStoresTheRowsOfOneSavedUnder
   const QString ocupado = Campo("NUMERO");
   ASSERT_NE(ocupado, propio);
   const QString siguiente = QString::number(ocupado.toLong() + 1).rightJustified(8, QLatin1Char('0'));
-  w->NumeracionDisputada = true;
+  w->Entrega.NumeracionDisputada = true;
   const std::vector<Fila> antes = Filas();
   puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
     auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
@@ -302,7 +302,7 @@ TEST_P(TurnoAdelantado, AWindowWhoseNumberWasStoredDuringItsSaveTakesTheBooksNex
     // An invoice B further on.
     ASSERT_NO_FATAL_FAILURE(OtraEstacionGuarda(propio, ocho(ocupado.toLong() + lejos), QStringLiteral("B")));
     lejos += 5;
-    w->NumeracionDisputada = c.enTurno;
+    w->Entrega.NumeracionDisputada = c.enTurno;
     bool leidos = false, guardado = false, guardadoSiguiente = !c.tambienElSiguiente;
     cnn.SetStatementTrace([&](const QString& sql) {
       if (!guardado && (c.enTurno ? sql.contains(QLatin1String("pg_advisory_lock"), Qt::CaseInsensitive) : leidos)) {
@@ -338,7 +338,7 @@ TEST_P(TurnoAdelantado, AWindowInItsBooksTurnPaintsNothingUntilItGivesTheTurnBac
   ASSERT_NO_FATAL_FAILURE(Graba());
   ASSERT_NO_FATAL_FAILURE(Factura());
   const QString ocupado = Campo("NUMERO");
-  w->NumeracionDisputada = true;
+  w->Entrega.NumeracionDisputada = true;
   // The program's own passes of the events (which paint), not the workstation's counted ones.
   struct EventosDelPrograma {
     ui::HookDoEvents anterior = ui::SetHookDoEvents({});
@@ -438,10 +438,10 @@ TEST_P(TurnoAdelantado, ASecondTurnOfTheBookReadsInOneMessageAndGoesBackWithTheC
   };
   // Both windows' numbers are stored by another workstation as the turn is taken.
   ASSERT_NO_FATAL_FAILURE(Factura());
-  w->NumeracionDisputada = true;
+  w->Entrega.NumeracionDisputada = true;
   ASSERT_FALSE(enElTurno(Campo("NUMERO")).isEmpty());
   ASSERT_NO_FATAL_FAILURE(Factura());
-  w->NumeracionDisputada = true;
+  w->Entrega.NumeracionDisputada = true;
   const QString ocupado = Campo("NUMERO");
   const QString siguiente = QString::number(ocupado.toLong() + 1).rightJustified(8, QLatin1Char('0'));
   const QStringList segundo = enElTurno(ocupado);

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Strings.h"
@@ -80,9 +81,9 @@ class UnidadMoneda : public ::testing::TestWithParam<qxtest::Motor> {
     antesCabecera = voucher::cabecera::ServiciosCabecera::Instalar(&cabecera);
     w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
     w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
-    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
-    w->CmbTC->addItem(QStringLiteral("Proforma") + QString(30, QLatin1Char(' ')) + QStringLiteral("FP"));
-    w->CmbTC->setCurrentIndex(0);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Proforma") + QString(30, QLatin1Char(' ')) + QStringLiteral("FP"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
     w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("10/03/2026"));
   }
   void TearDown() override {
@@ -110,10 +111,10 @@ class Moneda : public UnidadMoneda {
   void SetUp() override {
     UnidadMoneda::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    QSignalBlocker bloqueo(w->CmbMoneda);
-    w->CmbMoneda->clear();
-    w->CmbMoneda->addItems({QStringLiteral("PESOS"), QStringLiteral("DOLARES")});
-    w->CmbMoneda->setCurrentIndex(0);
+    QSignalBlocker bloqueo(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda")));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->addItems({QStringLiteral("PESOS"), QStringLiteral("DOLARES")});
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setCurrentIndex(0);
   }
   void UnaLinea() {
     w->MSFlexGrid2->SetRows(std::max(2, w->MSFlexGrid2->Rows()));
@@ -123,11 +124,11 @@ class Moneda : public UnidadMoneda {
 
 TEST_P(Moneda, AChangeOnEmptyGridsAsksNothing) {
   w->CargaMonedaCotizacion();
-  w->CmbMoneda->setCurrentIndex(1);  // the list's event applies it
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setCurrentIndex(1);  // the list's event applies it
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty());
   EXPECT_EQ(w->Comprobante.MonedaCpte, QStringLiteral("2"));
   EXPECT_EQ(w->Comprobante.MonedaAnterior, QStringLiteral("2"));
-  EXPECT_TRUE(w->CmbMoneda->toolTip().startsWith(QStringLiteral("Imprime equivalencia en la moneda seleccionada, Cotizacion: ")));
+  EXPECT_TRUE(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->toolTip().startsWith(QStringLiteral("Imprime equivalencia en la moneda seleccionada, Cotizacion: ")));
   EXPECT_TRUE(cabecera.totalizados.isEmpty());
 }
 
@@ -135,19 +136,19 @@ TEST_P(Moneda, WithLinesTheChangeAsksAndNoPutsTheCurrencyBack) {
   w->CargaMonedaCotizacion();  // pesos confirmed on empty grids
   UnaLinea();
   puesto.operador.ResponderMsgBox(ui::vbNo);
-  w->CmbMoneda->setCurrentIndex(1);
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setCurrentIndex(1);
   ASSERT_EQ(puesto.operador.Mensajes().size(), 1);
   EXPECT_EQ(puesto.operador.Mensajes().first(),
             QStringLiteral("Al cambiar la moneda el sistema debe recalcular todos los precios, esta seguro de continuar?"));
-  EXPECT_EQ(w->CmbMoneda->currentIndex(), 0);
+  EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->currentIndex(), 0);
   EXPECT_EQ(w->Comprobante.MonedaCpte, QStringLiteral("1"));
   EXPECT_TRUE(cabecera.totalizados.isEmpty());
 
   w->PoneCampo(QStringLiteral("ClasePr"), QStringLiteral("2"));
   w->PoneCampo(QStringLiteral("IdLista"), QStringLiteral("1"));
   puesto.operador.ResponderMsgBox(ui::vbYes);
-  w->CmbMoneda->setCurrentIndex(1);
-  EXPECT_EQ(w->CmbMoneda->currentIndex(), 1);
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setCurrentIndex(1);
+  EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->currentIndex(), 1);
   EXPECT_EQ(w->Comprobante.MonedaCpte, QStringLiteral("2"));
   EXPECT_EQ(w->Comprobante.MonedaAnterior, QStringLiteral("2"));
   EXPECT_EQ(cabecera.totalizados, QStringList{QStringLiteral("1|2|   1")});
@@ -155,15 +156,15 @@ TEST_P(Moneda, WithLinesTheChangeAsksAndNoPutsTheCurrencyBack) {
 
 TEST_P(Moneda, LinesWithNoCurrencyConfirmedYetTakeTheChangeSilently) {
   UnaLinea();
-  w->CmbMoneda->setCurrentIndex(1);
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setCurrentIndex(1);
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty());
   EXPECT_EQ(w->Comprobante.MonedaCpte, QStringLiteral("2"));
   EXPECT_TRUE(w->Comprobante.MonedaAnterior.isEmpty());
 }
 
 TEST_P(Moneda, AFiscalVoucherInForeignCurrencyIsWarnedAndKept) {
-  w->LblDestinoDefault->setText(QStringLiteral("Destino: Controlador Fiscal: EPSON"));
-  w->CmbMoneda->setCurrentIndex(1);
+  qxtest::Control<QLabel>(*w, QStringLiteral("LblDestinoDefault"))->setText(QStringLiteral("Destino: Controlador Fiscal: EPSON"));
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setCurrentIndex(1);
   EXPECT_EQ(puesto.operador.Mensajes(),
             QStringList{QStringLiteral(
                 "Los comprobantes fiscales no se pueden realizar en moneda extranjera, debera elegir la moneda Pesos")});
@@ -180,19 +181,19 @@ TEST_P(UnidadMoneda, ThePointOfSaleNamesItsBusinessUnitAndRenumbers) {
   w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
   w->PoneCampo(QStringLiteral("NUMERO"), QString());
   w->CargarDescUnegocio(QString());
-  EXPECT_EQ(w->LblDescPDV->text(), QStringLiteral("..."));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblDescPDV"))->text(), QStringLiteral("..."));
   EXPECT_TRUE(Campo("NUMERO").isEmpty());
   w->CargarDescUnegocio(QStringLiteral("0007"));  // the default of no book
-  EXPECT_EQ(w->LblDescPDV->text(), QStringLiteral("..."));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblDescPDV"))->text(), QStringLiteral("..."));
   EXPECT_TRUE(Campo("NUMERO").isEmpty());
   w->CargarDescUnegocio(QStringLiteral("0001"));
-  EXPECT_EQ(w->LblDescPDV->text(), unidad.trimmed().isEmpty() ? QString() : unidad);
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblDescPDV"))->text(), unidad.trimmed().isEmpty() ? QString() : unidad);
   EXPECT_EQ(Campo("NUMERO"), QStringLiteral("00000004"));
   // A unit with no row: an empty label, and the voucher is still numbered.
   base->Ejecutar(QStringLiteral("UPDATE V_TA_CPTE SET Unegocio = '  99' WHERE CODIGO = 'FC'"));
   w->PoneCampo(QStringLiteral("NUMERO"), QString());
   w->CargarDescUnegocio(QStringLiteral("0001"));
-  EXPECT_EQ(w->LblDescPDV->text(), QString());
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblDescPDV"))->text(), QString());
   EXPECT_EQ(Campo("NUMERO"), QStringLiteral("00000004"));
 }
 
@@ -220,10 +221,10 @@ TEST_P(UnidadMoneda, AUnitChangeWithoutAChoiceNormalisesTheUnitAndKeepsTheHeader
   });
   qxtest::ItemMenu(*w, "Mnu_CambiarUnidadNegocio")->trigger();  // the menu item reaches the change
   EXPECT_EQ(ModGlobal::Estado().UnidadNegocioActual, QStringLiteral("   1"));
-  EXPECT_EQ(w->LblUneg->text(), QStringLiteral("   1"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblUneg"))->text(), QStringLiteral("   1"));
   EXPECT_EQ(w->Totales().mUnegocio, QStringLiteral("   1"));
   EXPECT_EQ(Campo("SUCURSAL"), QStringLiteral("0001"));
-  EXPECT_EQ(w->PuntoVentaElegido, QStringLiteral("0001"));
+  EXPECT_EQ(w->Inicio.PuntoVentaElegido, QStringLiteral("0001"));
   EXPECT_EQ(Campo("IdLista"), QStringLiteral("   1"));
   EXPECT_EQ(w->Campo(QStringLiteral("IdLista"))->toolTip(), QStringLiteral("PROPIA"));
 }

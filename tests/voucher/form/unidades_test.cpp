@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 #include "data/DB_Dll.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Error.h"
@@ -229,10 +230,10 @@ class UnidadesLinea : public ::testing::TestWithParam<qxtest::Motor> {
   // The cell's editor on the current row validated with the text, as when the cell is left.
   void Valida(int col, const QString& texto) {
     g->SetCol(col);
-    w->gCmnCpte().TextPropiedades(w->EditorDe(w->txtEdit2), col);
-    w->txtEdit2->setText(texto);
+    w->gCmnCpte().TextPropiedades(w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), col);
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(texto);
     w->Comprobante.ErrorValidacion = false;
-    w->CampoValida(w->txtEdit2);
+    w->CampoValida(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
   }
   QString C(int col) const { return g->TextMatrix(1, col); }
   double N(int col) const { return util::TextoANumero(C(col)); }
@@ -405,35 +406,35 @@ TEST_P(UnidadesLinea, TheBundleBoxTakesBundlesAndKilosOfTheBundleArticle) {
   g->SetTextMatrix(1, A::AuxUnidadBulto, QStringLiteral(" 2"));
   g->SetCol(A::Cantidad);
   w->PideBLKG();
-  EXPECT_TRUE(w->PctBLKG->isHidden());
+  EXPECT_TRUE(qxtest::Control<QFrame>(*w, QStringLiteral("PctBLKG"))->isHidden());
   g->SetTextMatrix(1, A::AuxUnidadBulto, QStringLiteral("bu"));
   w->Comprobante.RecalculandoLineas = true;
   w->PideBLKG();
-  EXPECT_TRUE(w->PctBLKG->isHidden());
+  EXPECT_TRUE(qxtest::Control<QFrame>(*w, QStringLiteral("PctBLKG"))->isHidden());
   w->Comprobante.RecalculandoLineas = false;
 
   w->PideBLKG();
-  ASSERT_FALSE(w->PctBLKG->isHidden());
-  EXPECT_EQ(w->LBLEQ1->text(), QStringLiteral("bu"));
-  EXPECT_EQ(w->LBLEQ2->text(), QStringLiteral("2"));
-  EXPECT_EQ(w->txtBlKG[0]->text(), QStringLiteral("2"));
-  EXPECT_EQ(w->txtBlKG[1]->text(), QStringLiteral("50"));
+  ASSERT_FALSE(qxtest::Control<QFrame>(*w, QStringLiteral("PctBLKG"))->isHidden());
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LBLEQ1"))->text(), QStringLiteral("bu"));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LBLEQ2"))->text(), QStringLiteral("2"));
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtBlKG"), 0)->text(), QStringLiteral("2"));
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtBlKG"), 1)->text(), QStringLiteral("50"));
 
   const auto enter = [](QWidget* caja) {
     QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(caja, &pulsa);
   };
   // Enter on the bundles takes them and moves to the kilos, validating nothing.
-  w->txtBlKG[0]->setText(QStringLiteral("3"));
-  enter(w->txtBlKG[0]);
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtBlKG"), 0)->setText(QStringLiteral("3"));
+  enter(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtBlKG"), 0));
   EXPECT_EQ(C(A::AuxCantBL), QStringLiteral("3"));
   EXPECT_EQ(C(A::Cantidad), QStringLiteral("50"));
-  EXPECT_FALSE(w->PctBLKG->isHidden());
+  EXPECT_FALSE(qxtest::Control<QFrame>(*w, QStringLiteral("PctBLKG"))->isHidden());
 
   // Enter on the kilos validates them as the quantity, hides the box and goes on.
-  w->txtBlKG[1]->setText(QStringLiteral("75"));
-  enter(w->txtBlKG[1]);
-  EXPECT_TRUE(w->PctBLKG->isHidden());
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtBlKG"), 1)->setText(QStringLiteral("75"));
+  enter(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtBlKG"), 1));
+  EXPECT_TRUE(qxtest::Control<QFrame>(*w, QStringLiteral("PctBLKG"))->isHidden());
   EXPECT_FALSE(w->Comprobante.EnCargaBLKG);
   EXPECT_EQ(N(A::Cantidad), 75);
   EXPECT_EQ(C(A::UD), QStringLiteral("2"));

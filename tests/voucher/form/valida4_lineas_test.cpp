@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "session/ModGlobal.h"
@@ -51,8 +52,8 @@ TEST_P(PasadaLineas, ARowRefusedInTheMiddlePutsTheOperatorOnItsCell) {
     EXPECT_EQ(w->Validacion.FilaRechazada, c.fila);
     EXPECT_EQ(G2().Row(), c.fila);
     EXPECT_EQ(G2().Col(), 0);
-    EXPECT_EQ(w->SSTab1->currentIndex(), 1);
-    EXPECT_TRUE(w->txtEdit2->isHidden());
+    EXPECT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->currentIndex(), 1);
+    EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->isHidden());
     EXPECT_FALSE(w->Comprobante.RecalculandoLineas);
     EXPECT_FALSE(w->Comando.ProcesandoComando);
     G2().SetTextMatrix(c.fila, c.columna, antes);
@@ -65,7 +66,7 @@ TEST_P(PasadaLineas, ALongCorrectVoucherReachesTheTotalsAndLeavesTheEditorHidden
   w->DescargarFormTotales();
   Graba();
   EXPECT_EQ(dialogos.Totalizados(), 1) << Mensajes();
-  EXPECT_TRUE(w->txtEdit2->isHidden());
+  EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->isHidden());
   EXPECT_EQ(w->Validacion.FilaRechazada, 0);
 }
 

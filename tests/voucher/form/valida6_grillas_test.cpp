@@ -9,6 +9,7 @@
 #include <QHeaderView>
 
 #include "platform/ui/widgets/FlexGridView.h"
+#include "support/ControlesVentana.h"
 #include "platform/ui/widgets/FlexGridModelo.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaLineasCopiadas.h"
@@ -64,7 +65,7 @@ TEST_P(GrillasSiguiente, EachViewShowsItsNewGridAsAViewMadeAfreshWould) {
   EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
   EXPECT_EQ(w->MSFlexGrid2->Cols(), ::ColArticulos::kColumnas);
   for (int c = 0; c < w->MSFlexGrid2->Cols(); ++c) EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, c), QString()) << c;
-  for (ui::FlexGridView* vista : {w->VistaMSFlexGrid1, w->VistaMSFlexGrid2, w->VistaMSFlexGrid3, w->VistaMSFlexGrid4}) {
+  for (ui::FlexGridView* vista : {qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid1")), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid3")), qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid4"))}) {
     ASSERT_NE(vista, nullptr);
     SCOPED_TRACE(vista->objectName().toStdString());
     EXPECT_TRUE(vista->Grid().Redraw());

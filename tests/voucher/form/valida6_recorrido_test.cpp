@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include "platform/util/widgets/Controles.h"
+#include "support/ControlesVentana.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaLineasCopiadas.h"
 
@@ -39,7 +40,7 @@ void PrintTo(const Final& f, std::ostream* os) {
 class RecorridoArticulos : public qxtest::VentanaLineasCopiadas {
  protected:
   Final Pulsa(bool ultimasVentas) {
-    w->ChkUltimosDiez->setChecked(ultimasVentas);
+    qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkUltimosDiez"))->setChecked(ultimasVentas);
     w->DescargarFormTotales();
     const int antes = dialogos.Totalizados();
     Graba();
@@ -49,7 +50,7 @@ class RecorridoArticulos : public qxtest::VentanaLineasCopiadas {
     f.fila = G2().Row();
     f.columna = G2().Col();
     f.filaRechazada = w->Validacion.FilaRechazada;
-    QLineEdit* e = w->txtEdit2;
+    QLineEdit* e = qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"));
     f.oculto = e->isHidden();
     f.deshacer = e->isUndoAvailable();
     f.modificado = e->isModified();

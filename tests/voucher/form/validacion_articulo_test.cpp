@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "articles/widgets/Registro.h"
+#include "support/ControlesVentana.h"
 #include "common/format/ListasGrillas.h"
 #include "data/DB_Dll.h"
 #include "controls/widgets/BusquedaCodigo.h"
@@ -95,7 +96,7 @@ class ValidacionArticulo : public ::testing::TestWithParam<qxtest::Motor> {
     w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
     w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
     w->Inicio.AlicIvaGeneral = 21;
-    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
     w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("1.3.0001"));
     w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
@@ -103,16 +104,16 @@ class ValidacionArticulo : public ::testing::TestWithParam<qxtest::Motor> {
     w->PoneCampo(QStringLiteral("IDLISTA"), QStringLiteral("1"));
     w->PoneCampo(QStringLiteral("CLASEPR"), QStringLiteral("1"));
     w->PoneCampo(QStringLiteral("IdDeposito"), QStringLiteral("1"));
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtEdit"))),
+                                  &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), &w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit3"))), w->obj(), QStringLiteral("FC"),
+                                  qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4")));
     w->Inicio.HabilitaGrillaTPV = true;  // the lines may be edited
     w->resize(1200, 800);
     w->DetalleOn(true);
-    w->BusquedaCodigo2->DeshabilitarBCTodos = true;  // the keys stay in the cell editors
+    qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo2"))->DeshabilitarBCTodos = true;  // the keys stay in the cell editors
     w->show();
     QApplication::setActiveWindow(w.get());
-    w->SSTab1->setCurrentIndex(1);
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     QApplication::processEvents();
   }
   void TearDown() override {
@@ -126,9 +127,9 @@ class ValidacionArticulo : public ::testing::TestWithParam<qxtest::Motor> {
     if (G2().Rows() <= fila) G2().SetRows(fila + 1);
     G2().SetRow(fila);
     G2().SetCol(col);
-    w->gCmnCpte().TextPropiedades(w->EditorDe(w->txtEdit2), col);
-    w->txtEdit2->setText(texto);
-    w->CampoValida(w->txtEdit2);
+    w->gCmnCpte().TextPropiedades(w->EditorDe(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))), col);
+    qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(texto);
+    w->CampoValida(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
   }
   QString Celda(int fila, int col) { return G2().TextMatrix(fila, col); }
   QString Ultimo() const { return puesto.operador.Ultima().prompt; }
@@ -160,7 +161,7 @@ TEST_P(ValidacionArticulo, ACodeFillsTheRowFromTheArticleAndTheHeaderList) {
   Valida(1, Col::Codigo, QStringLiteral("1"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes().toStdString();
   EXPECT_EQ(Celda(1, Col::Codigo).toStdString(), QStringLiteral("1").toStdString());
-  EXPECT_EQ(w->txtEdit2->text(), QStringLiteral("1"));
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text(), QStringLiteral("1"));
   EXPECT_EQ(Celda(1, Col::Descripcion).toStdString(), QStringLiteral("CARTUCHO TINTA NEGRA").toStdString());
   EXPECT_EQ(util::TextoANumero(Celda(1, Col::IVA)), 21.0);
   EXPECT_EQ(vb::Trim(Celda(1, Col::Deposito)), QStringLiteral("1")) << "the header deposit";
@@ -185,11 +186,11 @@ TEST_P(ValidacionArticulo, BarCodesEnterTheArticleUnderItsOwnCode) {
     Valida(fila, Col::Codigo, QString::fromLatin1(c.tecleado));
     EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes().toStdString();
     EXPECT_EQ(Celda(fila, Col::Codigo).toStdString(), QString::fromLatin1(c.articulo).toStdString());
-    EXPECT_EQ(w->txtEdit2->text(), QString::fromLatin1(c.articulo));
+    EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text(), QString::fromLatin1(c.articulo));
     ++fila;
   }
   EXPECT_EQ(util::TextoANumero(Celda(4, Col::Cantidad)), 2.0) << "the quantity typed ahead of the code";
-  EXPECT_EQ(w->TxtAux2->text(), QStringLiteral("2"));
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux2"))->text(), QStringLiteral("2"));
 }
 
 TEST_P(ValidacionArticulo, AnUnknownCodeIsRefusedAndTheQuickCreationDecides) {
@@ -324,7 +325,7 @@ TEST_P(ValidacionArticulo, TheQuantityCellChecksItsFormSignAndStock) {
   w->Comprobante.RecalculandoLineas = false;
   // The refused negative also empties the editor.
   Valida(1, Col::Cantidad, QStringLiteral("-1"));
-  EXPECT_TRUE(w->txtEdit2->text().isEmpty());
+  EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text().isEmpty());
 }
 
 TEST_P(ValidacionArticulo, ANegativeQuantityFollowsTheUsersRight) {
@@ -352,7 +353,7 @@ TEST_P(ValidacionArticulo, TheLineLimitBlanksTheWholeRowAndTheOfferNoticeFollows
   base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CantLineas) VALUES ('FC', 'A', 1)"));
   Valida(1, Col::Codigo, QStringLiteral("1"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes().toStdString();
-  EXPECT_TRUE(w->LblMsj->text().isEmpty());
+  EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text().isEmpty());
   Valida(2, Col::Codigo, QStringLiteral("2"));
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(Ultimo().toStdString(),
@@ -401,7 +402,7 @@ TEST_P(ValidacionArticulo, AnOutgoingLotArticleTakesItsLotsAndTheQuantityTheyAdd
   EXPECT_EQ(Celda(1, Col::AuxNroLote), lotes->lotes);
   EXPECT_EQ(Celda(1, Col::AuxNroSerie).toStdString(), "|2|");
   EXPECT_EQ(util::TextoANumero(Celda(1, Col::Cantidad)), 2.0) << "the quantity the lots add up to";
-  EXPECT_EQ(util::TextoANumero(w->txtEdit2->text()), 2.0);
+  EXPECT_EQ(util::TextoANumero(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text()), 2.0);
 }
 
 // The save's check reads the size variants of all its articles at once: it finds the same
@@ -448,7 +449,7 @@ TEST_P(ValidacionArticulo, ASizeArticleSpreadsItsQuantityOverTheVariantRows) {
                                 {QStringLiteral("REM|M"), QStringLiteral("0")},
                                 {QStringLiteral("REM|L"), QStringLiteral("3")}};
   G2().SetRow(1);
-  w->txtEdit2->setText(QStringLiteral("5"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(QStringLiteral("5"));
   EXPECT_TRUE(voucher::RamasValidacion(*w).verificaTalle(QStringLiteral("REM")));
   EXPECT_EQ(servicios.matrices, QStringList{QStringLiteral("REM|5")});
   EXPECT_EQ(Celda(1, Col::Codigo).toStdString(), "REM|S");
@@ -508,7 +509,7 @@ TEST_P(ValidacionArticulo, ASizeArticleSpreadsItsQuantityThroughTheRealVariantsW
   });
   G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("REM"));
   G2().SetRow(1);
-  w->txtEdit2->setText(QStringLiteral("5"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(QStringLiteral("5"));
   EXPECT_TRUE(voucher::RamasValidacion(*w).verificaTalle(QStringLiteral("REM"))) << Mensajes().toStdString();
   EXPECT_EQ(Celda(1, Col::Codigo).toStdString(), "REM|L");
   EXPECT_EQ(Celda(1, Col::Cantidad).toStdString(), "3");
@@ -531,7 +532,7 @@ TEST_P(ValidacionArticulo, TypedWithTheKeysABarCodeEntersItsArticleAndANegativeQ
     for (QChar c : texto) tecla(c.toUpper().unicode(), QString(c));
     tecla(Qt::Key_Return, QStringLiteral("\r"));
   };
-  w->VistaMSFlexGrid2->setFocus();
+  qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
   QApplication::processEvents();
   G2().MoverA(1, Col::Codigo);
 
@@ -570,8 +571,8 @@ class PedidoDelDia : public ValidacionArticulo {
     base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD) "
                                   "VALUES ('NP', '000100000050X', 0, '") +
                    util::CodigoSQL(QStringLiteral("1"), 25) + QStringLiteral("', 4)"));
-    w->CmbTC->addItem(QStringLiteral("Nota de Pedido") + QString(30, QLatin1Char(' ')) + QStringLiteral("NP"));
-    w->CmbTC->setCurrentIndex(w->CmbTC->count() - 1);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Nota de Pedido") + QString(30, QLatin1Char(' ')) + QStringLiteral("NP"));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count() - 1);
     w->Inicio.EsSoloNotasPedidoCD = true;
     G2().SetRows(3);
     G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("1"));
@@ -594,7 +595,7 @@ TEST_P(PedidoDelDia, YesMovesTheQuantityIntoTheOpenOrderAndDropsTheLine) {
   EXPECT_EQ(CantidadPedida(), 7.0);
   EXPECT_EQ(G2().Rows(), 2) << "the line left this voucher";
   EXPECT_EQ(Celda(1, Col::Codigo).toStdString(), "2");
-  EXPECT_FALSE(w->txtEdit2->isVisible());
+  EXPECT_FALSE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->isVisible());
 }
 
 TEST_P(PedidoDelDia, AnOrderPreparedMeanwhileKeepsItsQuantityAndTheLineStays) {
@@ -663,11 +664,11 @@ TEST_P(PedidoDelDia, NoKeepsTheLine) {
 TEST_P(ValidacionArticulo, ThePriceCellRefusesALongPriceAndTaxesTheCigaretteArticle) {
   Valida(1, Col::Codigo, QStringLiteral("1"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes().toStdString();
-  w->TxtAux3->setText(QStringLiteral("99"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux3"))->setText(QStringLiteral("99"));
   Valida(1, Col::Importe, QStringLiteral("1234567890123"));
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(Ultimo().toStdString(), "Precio Incorrecto!");
-  EXPECT_TRUE(w->TxtAux3->text().isEmpty()) << "emptied even while hidden";
+  EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("TxtAux3"))->text().isEmpty()) << "emptied even while hidden";
 
   w->Inicio.CodigoCigarrillo = QStringLiteral("1");
   puesto.operador.Limpiar();
@@ -731,10 +732,10 @@ TEST_P(ValidacionArticulo, ExemptionsByLawAndProformaDescriptions) {
       {"proforma without taking VAT", "FP", false, "1", "", "LAVANDINA", "0", "0"},
       {"proforma taking VAT", "FP", true, "1", "", "LAVANDINA", "0", "21"},
   };
-  w->CmbTC->addItem(QStringLiteral("Proforma") + QString(30, QLatin1Char(' ')) + QStringLiteral("FP"));
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Proforma") + QString(30, QLatin1Char(' ')) + QStringLiteral("FP"));
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    w->CmbTC->setCurrentIndex(QString::fromLatin1(c.tipo) == QLatin1String("FC") ? 0 : w->CmbTC->count() - 1);
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(QString::fromLatin1(c.tipo) == QLatin1String("FC") ? 0 : qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count() - 1);
     w->Comprobante.RobaIvaProforma = c.roba;
     G2().SetTextMatrix(1, Col::AuxEsExento, QStringLiteral("0"));
     G2().SetTextMatrix(1, Col::IVA, QStringLiteral("21"));
@@ -744,7 +745,7 @@ TEST_P(ValidacionArticulo, ExemptionsByLawAndProformaDescriptions) {
     EXPECT_EQ(Celda(1, Col::IVA).toStdString(), std::string(c.iva));
   }
   // Another account has no IVACERO_ key.
-  w->CmbTC->setCurrentIndex(0);
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setCurrentIndex(0);
   w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("1.3.0002"));
   G2().SetTextMatrix(1, Col::AuxEsExento, QStringLiteral("0"));
   ChequeosDe(*w).ExentoPorLey(1, QStringLiteral("EXENTO LEY"), QStringLiteral("1"));

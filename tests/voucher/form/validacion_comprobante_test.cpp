@@ -13,6 +13,7 @@
 #include <QLineEdit>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "customers/widgets/FrmCliEventual.h"
 #include "customers/widgets/ServiciosClienteEventual.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
@@ -77,7 +78,7 @@ TEST_P(ValidacionComprobante, ACorrectInvoiceReachesTheTotalsWithItsKeyZeroFille
     d.alMostrar = [&](qxtest::DialogoTotalesFalso&) {
       claves << w->TextoCampo(QStringLiteral("SUCURSAL")) + QStringLiteral("-") + w->TextoCampo(QStringLiteral("NUMERO"));
       // The checks' progress label is emptied when they end.
-      EXPECT_TRUE(w->lblDetalle->text().isEmpty()) << w->lblDetalle->text().toStdString();
+      EXPECT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("lblDetalle"))->text().isEmpty()) << qxtest::Control<QLabel>(*w, QStringLiteral("lblDetalle"))->text().toStdString();
     };
   });
   w->DescargarFormTotales();  // the dialog the line entry made goes
@@ -158,7 +159,7 @@ TEST_P(ValidacionComprobante, FourVatRatesStopTheSaveWithTheirMessage) {
 TEST_P(ValidacionComprobante, AnAccountChangedAfterItsCheckIsRefusedFirst) {
   Cliente("2101");
   Linea("1", "1", "100");
-  w->TXTFIELDS[0]->setText(QStringLiteral("2190"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("2190"));
   Graba();
   EXPECT_EQ(dialogos.Totalizados(), 0);
   EXPECT_EQ(puesto.operador.Mensajes(), QStringList{QStringLiteral("VALIDE LA CUENTA ANTES DE GRABAR")});
@@ -209,11 +210,11 @@ TEST_P(ValidacionComprobante, ATripVoucherEndsWithItsDeliveryBoxUntickedAndDisab
   Cliente("2101");
   Linea("1", "1", "100");
   w->Inicio.IdViajeParametro = QStringLiteral("000100000077V");
-  w->ChkReparto->setEnabled(true);
-  w->ChkReparto->setCheckState(Qt::Checked);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setEnabled(true);
+  qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setCheckState(Qt::Checked);
   w->ValidaParaGrabar();
-  EXPECT_EQ(w->ChkReparto->checkState(), Qt::Unchecked);
-  EXPECT_FALSE(w->ChkReparto->isEnabled());
+  EXPECT_EQ(qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->checkState(), Qt::Unchecked);
+  EXPECT_FALSE(qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->isEnabled());
 }
 
 TEST_P(ValidacionComprobante, InPointOfSaleModeNoRowIsValidatedAgain) {
@@ -318,7 +319,7 @@ TEST_P(ValidacionComprobante, WithoutTieredRowsOrWithAGeneralDiscountNothingIsMe
   G2().SetTextMatrix(2, Col::AuxCantidadOferta2, QStringLiteral("6"));
   G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("1"));
   G2().SetTextMatrix(1, Col::AuxCantidadOferta2, QStringLiteral("6"));
-  w->LblDto->setText(QStringLiteral("5"));
+  qxtest::Control<QLabel>(*w, QStringLiteral("LblDto"))->setText(QStringLiteral("5"));
   w->Calculo().ConsolidarArticulos_MSFG(G2());
   EXPECT_EQ(G2().Rows(), 4);
 }
@@ -369,8 +370,8 @@ TEST_P(ValidacionComprobante, TheMarkupCheckByVoucherType) {
   w->Inicio.MarkUpBase = false;
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.tipo) + (c.pideClave ? " con clave" : " sin clave"));
-    w->CmbTC->clear();
-    w->CmbTC->addItem(QStringLiteral("Comprobante") + QString(30, QLatin1Char(' ')) + QString::fromLatin1(c.tipo));
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
+    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Comprobante") + QString(30, QLatin1Char(' ')) + QString::fromLatin1(c.tipo));
     ModGlobal::Estado().PideClaveMarkUpBase = c.pideClave;
     w->Inicio.MarkUpBase = !c.pideClave;  // without the password the check runs for every type
     w->Comprobante.BloqueadoPorMarkup = false;
@@ -475,7 +476,7 @@ TEST_P(ValidacionComprobante, MoreLinesThanTheBookAllowsAreRefused) {
   EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("Aviso al Operador"));
   // A type whose entry reads "Factura por Cuenta y Orden" is never held to the book.
   puesto.operador.Limpiar();
-  w->CmbTC->setItemText(0, QStringLiteral("Factura por Cuenta y Orden") + QString(30, QLatin1Char(' ')) +
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setItemText(0, QStringLiteral("Factura por Cuenta y Orden") + QString(30, QLatin1Char(' ')) +
                                QStringLiteral("FC"));
   w->Comprobante.ErrorValidacion = false;
   EXPECT_TRUE(w->ValidaLineasComprobante());
@@ -516,14 +517,14 @@ TEST_P(ValidacionComprobante, ATripsDeliveryNoteTakesThePricesOfItsFirstPurchase
   Linea("1", "1", "100");
   Linea("2", "1", "200");
   Linea("3", "1", "3000");
-  w->txtReparto->setText(QStringLiteral("000100000077V"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->setText(QStringLiteral("000100000077V"));
   w->PreciosDesdeCompraViaje();
   EXPECT_EQ(Num(1, Col::Importe), 80.0) << "the delivery note's price, not the invoice's 85";
   EXPECT_EQ(Num(1, Col::Impuestos), 2.0);
   EXPECT_EQ(Num(2, Col::Importe), 150.0);
   EXPECT_EQ(Num(2, Col::ITC), 1.5);
   EXPECT_EQ(Num(3, Col::Importe), 3000.0) << "not on the purchase: unchanged";
-  w->txtReparto->setText(QStringLiteral("000100000099V"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->setText(QStringLiteral("000100000099V"));
   w->PreciosDesdeCompraViaje();
   EXPECT_EQ(Num(1, Col::Importe), 80.0) << "a trip without purchases changes nothing";
 }

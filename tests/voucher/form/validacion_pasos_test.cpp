@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "platform/vb/Error.h"
 #include "support/Base.h"
 #include "voucher/form/ClienteCabecera.h"
@@ -88,7 +89,7 @@ TEST_P(ValidacionPasos, IgnoreGoesOnAfterTheStepAndAbortEndsWithTheDefaultMessag
   // The account's data step leaves the VAT condition of the customer (6) as the value checked.
   EXPECT_EQ(puesto.operador.Ultima().prompt.toStdString(), "Error en validacion del campo CUENTA valor 6");
   EXPECT_TRUE(w->Comprobante.ClienteAnterior.isEmpty()) << "the steps after the abandoned one did not run";
-  EXPECT_EQ(QApplication::focusWidget(), w->TXTFIELDS[0]);
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
 }
 
 TEST_P(ValidacionPasos, ErrorFiveGoesOnSilentlyAndABulkLoadShowsNoDialog) {
@@ -102,7 +103,7 @@ TEST_P(ValidacionPasos, ErrorFiveGoesOnSilentlyAndABulkLoadShowsNoDialog) {
   puesto.operador.Limpiar();
   w->Comprobante.CargaSilenciosa = true;
   w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2105"));
-  w->CampoValida(w->TXTFIELDS[0]);
+  w->CampoValida(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
   w->Comprobante.CargaSilenciosa = false;
   EXPECT_EQ(dialogos, 0);
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
@@ -113,23 +114,23 @@ TEST_P(ValidacionPasos, ErrorFiveGoesOnSilentlyAndABulkLoadShowsNoDialog) {
 // the typed text; a code chosen in it is written back and validated as if typed.
 TEST_P(ValidacionPasos, TheCodeSearchListOfAHeaderFieldWritesTheChosenCodeBack) {
   servicios.fallas = 0;
-  QLineEdit* cuenta = w->TXTFIELDS[0];
+  QLineEdit* cuenta = qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0);
   cuenta->setFocus();
   QApplication::processEvents();
   cuenta->clear();
   Tecla(cuenta, Qt::Key_E, QStringLiteral("E"));
   QApplication::processEvents();
-  ASSERT_TRUE(w->BusquedaCodigo1->Visible()) << "the list opened for the typed text";
-  EXPECT_EQ(w->BusquedaCodigo1->TxtBusqueda->text(), QStringLiteral("E"));
+  ASSERT_TRUE(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo1"))->Visible()) << "the list opened for the typed text";
+  EXPECT_EQ(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo1"))->TxtBusqueda->text(), QStringLiteral("E"));
   EXPECT_TRUE(cuenta->property("PendienteValidar").toBool());
   EXPECT_TRUE(w->Campo(QStringLiteral("Nombre"))->text().isEmpty()) << "moving into the list does not validate";
 
-  w->BusquedaCodigo1->Codigo = QStringLiteral("2102 ");
+  qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo1"))->Codigo = QStringLiteral("2102 ");
   w->BusquedaCodigo1_CodigoSeleccionado();
   QApplication::processEvents();
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
   EXPECT_EQ(Campo("Nombre"), QStringLiteral("PANADERIA LA ESPIGA S.R.L."));
-  EXPECT_FALSE(w->BusquedaCodigo1->Visible());
+  EXPECT_FALSE(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo1"))->Visible());
   EXPECT_NE(QApplication::focusWidget(), cuenta) << "validated and moved on";
 
   // The function keys other than F5 are the window's: their release opens nothing.
@@ -137,26 +138,26 @@ TEST_P(ValidacionPasos, TheCodeSearchListOfAHeaderFieldWritesTheChosenCodeBack) 
   QApplication::processEvents();
   int f2 = 113;
   w->TXTFIELDS_KeyUp(18, f2, 0);
-  EXPECT_FALSE(w->BusquedaCodigo1->Visible());
+  EXPECT_FALSE(qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo1"))->Visible());
 }
 
 TEST_P(ValidacionPasos, TheDeliveryBoxTakesTheFocusColourAndValidatesOnEnter) {
   servicios.fallas = 0;
   EscribeCuenta(QStringLiteral("2102"));
-  w->txtReparto->setEnabled(true);
-  w->txtReparto->setVisible(true);
-  w->txtReparto->setText(QStringLiteral("12"));
-  w->txtReparto->setFocus();
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->setEnabled(true);
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->setVisible(true);
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->setText(QStringLiteral("12"));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->setFocus();
   QApplication::processEvents();
-  EXPECT_EQ(w->CampoActual, w->txtReparto);
-  EXPECT_THAT(w->txtReparto->styleSheet().toStdString(), ::testing::HasSubstr("rgb(0, 255, 255)"));
-  EXPECT_EQ(w->txtReparto->selectedText(), QStringLiteral("12"));
-  Tecla(w->txtReparto, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(w->focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto")));
+  EXPECT_THAT(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->styleSheet().toStdString(), ::testing::HasSubstr("rgb(0, 255, 255)"));
+  EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->selectedText(), QStringLiteral("12"));
+  Tecla(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto")), Qt::Key_Return, QStringLiteral("\r"));
   QApplication::processEvents();
-  EXPECT_EQ(w->Comprobante.ErrorValidacion, QApplication::focusWidget() == w->txtReparto)
+  EXPECT_EQ(w->Comprobante.ErrorValidacion, QApplication::focusWidget() == qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto")))
       << "an accepted box moves on, a refused one keeps the focus";
-  if (QApplication::focusWidget() != w->txtReparto) {
-    EXPECT_TRUE(w->txtReparto->styleSheet().isEmpty());
+  if (QApplication::focusWidget() != qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))) {
+    EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->styleSheet().isEmpty());
   }
 }
 

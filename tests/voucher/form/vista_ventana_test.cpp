@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "support/ControlesVentana.h"
 #include "controls/widgets/UtilTql.h"
 #include "lookup/Lib_ClsCons3.h"
 #include "lookup/widgets/Lib_FrmCons3.h"
@@ -73,7 +74,7 @@ class VistaVentana : public DemoAMano {
   }
   // A click of the operator on an item of the side bar.
   void ClickBarra(const char* tag) {
-    controls::UtilTql& barra = *w->UtilTql1;
+    controls::UtilTql& barra = *qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"));
     for (int i = 0; i < barra.ItemCount(); ++i) {
       if (barra.Item(i).Tag != QLatin1String(tag)) continue;
       const QPoint p = controls::UtilTql::Pixeles(barra.Vistas()[static_cast<size_t>(i)].cara).center();
@@ -93,7 +94,7 @@ class VistaVentana : public DemoAMano {
   }
   // No text of the header is cut: the titles and codes are whole, the descriptions show whole.
   void EncabezadoEntero() const {
-    for (const QLabel* l : w->FrmEnc->findChildren<QLabel*>()) {
+    for (const QLabel* l : qxtest::Control<QGroupBox>(*w, QStringLiteral("FrmEnc"))->findChildren<QLabel*>()) {
       if (!l->isVisible() || l->text().trimmed().isEmpty()) continue;
       SCOPED_TRACE(l->objectName().toStdString() + " " + l->text().toStdString());
       if (const auto* e = qobject_cast<const ui::EtiquetaRecortada*>(l)) {
@@ -101,7 +102,7 @@ class VistaVentana : public DemoAMano {
       } else {
         EXPECT_GE(l->width(), l->minimumSizeHint().width());
       }
-      EXPECT_LE(l->geometry().right(), w->FrmEnc->contentsRect().right()) << "inside the header";
+      EXPECT_LE(l->geometry().right(), qxtest::Control<QGroupBox>(*w, QStringLiteral("FrmEnc"))->contentsRect().right()) << "inside the header";
     }
   }
 };
@@ -116,27 +117,27 @@ TEST_P(VistaVentana, AfterASaveTheStatusBarShowsTheNewVoucherOnly) {
                                 .entryInfoList({QStringLiteral("*.rpt"), QStringLiteral("*.qxr")}, QDir::Files))
     ASSERT_TRUE(QFile::copy(f.filePath(), puesto.CarpetaPrograma() + f.fileName()));
   base->Ejecutar(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET DestinoDefault = 'Selectivo' WHERE TC = 'FC' AND LETRA = 'A'"));
-  const QStringList nueva = Paneles(*w->StatB);
+  const QStringList nueva = Paneles(*qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB")));
   ClickBarra("IMPRESORA");
-  ASSERT_TRUE(w->UtilTql1->ImpresoraChecked());
+  ASSERT_TRUE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->ImpresoraChecked());
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}}));
-  const QStringList cargada = Paneles(*w->StatB);
+  const QStringList cargada = Paneles(*qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB")));
   EXPECT_EQ(cargada.value(1).simplified().toStdString(), "Items: 1");
   // The demo names its bundle unit, and article 1 has no equivalence towards it: no bundles.
   EXPECT_EQ(cargada.value(5).toStdString(), "BL: 0,00");
-  EXPECT_EQ(cargada.value(9).toStdString(), w->LblTotal->text().remove(QLatin1Char('.')).toStdString()) << "the total";
-  SinTextosPerdidos(*w->StatB, true);
+  EXPECT_EQ(cargada.value(9).toStdString(), qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().remove(QLatin1Char('.')).toStdString()) << "the total";
+  SinTextosPerdidos(*qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB")), true);
 
   ASSERT_NO_FATAL_FAILURE(Graba());
-  EXPECT_EQ(Paneles(*w->StatB), nueva) << Paneles(*w->StatB).join(" | ").toStdString();
-  const QString mensaje = w->sbStatusBar->Texto(QStringLiteral("MENSAJE"));
+  EXPECT_EQ(Paneles(*qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB"))), nueva) << Paneles(*qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB"))).join(" | ").toStdString();
+  const QString mensaje = qxtest::Control<session::BarraEstado>(*w, QStringLiteral("sbStatusBar"))->Texto(QStringLiteral("MENSAJE"));
   EXPECT_TRUE(mensaje.startsWith(QLatin1String("No se imprimio el comprobante FC 00010000000"))) << mensaje.toStdString();
-  SinTextosPerdidos(*w->StatB, true);
-  SinTextosPerdidos(*w->sbStatusBar, false);
+  SinTextosPerdidos(*qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB")), true);
+  SinTextosPerdidos(*qxtest::Control<session::BarraEstado>(*w, QStringLiteral("sbStatusBar")), false);
   for (const QSize& t : {QSize(1366, 768), QSize()}) {
     Tamano(t);
-    SinTextosPerdidos(*w->sbStatusBar, false);
-    SinTextosPerdidos(*w->StatB, true);
+    SinTextosPerdidos(*qxtest::Control<session::BarraEstado>(*w, QStringLiteral("sbStatusBar")), false);
+    SinTextosPerdidos(*qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB")), true);
   }
 }
 
@@ -152,10 +153,10 @@ TEST_P(VistaVentana, QueuedScannerKeysFillTheLinesAndTheStatusBar) {
   EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 0).trimmed().toStdString(), "1");
   EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, 0).trimmed().toStdString(), "4");
-  EXPECT_EQ(w->StatB->TextoPanel(2).simplified().toStdString(), "Items: 2");
-  EXPECT_EQ(w->StatB->TextoPanel(10).toStdString(), w->LblTotal->text().remove(QLatin1Char('.')).toStdString());
-  EXPECT_NE(w->LblTotal->text(), QStringLiteral("0,00"));
-  SinTextosPerdidos(*w->StatB, true);
+  EXPECT_EQ(qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB"))->TextoPanel(2).simplified().toStdString(), "Items: 2");
+  EXPECT_EQ(qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB"))->TextoPanel(10).toStdString(), qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().remove(QLatin1Char('.')).toStdString());
+  EXPECT_NE(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text(), QStringLiteral("0,00"));
+  SinTextosPerdidos(*qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB")), true);
 }
 
 // The header of the demo customers with the longest texts: the wholesale list, the 30-day
@@ -176,19 +177,19 @@ TEST_P(VistaVentana, TheHeaderShowsTheDemoCustomersWhole) {
     puesto.operador.Limpiar();
   }
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {}));
-  EXPECT_EQ(w->lblDesc[3]->text().toUpper().toStdString(), "LISTA MAYORISTA");
-  EXPECT_EQ(w->lblDesc[4]->text().toUpper().toStdString(), "CUENTA CORRIENTE 30 DIAS");
-  ASSERT_TRUE(w->LblDto->isVisible());
-  EXPECT_EQ(w->LblDto->text().toStdString(), "5");
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblDesc"), 3)->text().toUpper().toStdString(), "LISTA MAYORISTA");
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblDesc"), 4)->text().toUpper().toStdString(), "CUENTA CORRIENTE 30 DIAS");
+  ASSERT_TRUE(qxtest::Control<QLabel>(*w, QStringLiteral("LblDto"))->isVisible());
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblDto"))->text().toStdString(), "5");
   const QLineEdit* recargo = w->CampoEncabezado(QStringLiteral("PorcRecargo"));
   const QLabel* titulo = nullptr;
-  for (QLabel* l : w->lblTitulo) {
+  for (QLabel* l : qxtest::Arreglo<QLabel>(*w, QStringLiteral("lblTitulo"))) {
     if (l->property("DataField").toString() == QLatin1String("PorcRecargo")) titulo = l;
   }
   ASSERT_NE(titulo, nullptr);
   EXPECT_EQ(titulo->text().toStdString(), "% Rec / Dto");
-  EXPECT_TRUE(recargo->geometry().right() < w->LblDto->geometry().left() &&
-              w->LblDto->geometry().intersects(QRect(0, recargo->y(), w->FrmEnc->width(), recargo->height())))
+  EXPECT_TRUE(recargo->geometry().right() < qxtest::Control<QLabel>(*w, QStringLiteral("LblDto"))->geometry().left() &&
+              qxtest::Control<QLabel>(*w, QStringLiteral("LblDto"))->geometry().intersects(QRect(0, recargo->y(), qxtest::Control<QGroupBox>(*w, QStringLiteral("FrmEnc"))->width(), recargo->height())))
       << "the discount right of the surcharge box";
 }
 
@@ -197,23 +198,23 @@ TEST_P(VistaVentana, TheHeaderShowsTheDemoCustomersWhole) {
 // right of every caption; the box shows the chosen entry the same way.
 TEST_P(VistaVentana, TheTypeListShowsItsCodesInOneColumn) {
   QApplication::setActiveWindow(w.get());
-  w->CmbTC->setFocus();
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setFocus();
   QApplication::processEvents();
-  ASSERT_GE(w->CmbTC->count(), 5);
-  for (int i = 0; i < w->CmbTC->count(); ++i) {
-    const QString entrada = w->CmbTC->itemText(i);
+  ASSERT_GE(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(), 5);
+  for (int i = 0; i < qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(); ++i) {
+    const QString entrada = qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->itemText(i);
     const voucher::PartesTipo partes = voucher::PartesDeEntrada(entrada);
     EXPECT_EQ(entrada.toStdString(), (partes.caption + QString(30, QLatin1Char(' ')) + partes.codigo).toStdString());
   }
-  w->CmbTC->showPopup();  // a click on the box's arrow
+  qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->showPopup();  // a click on the box's arrow
   QApplication::processEvents();
-  QAbstractItemView* lista = w->CmbTC->view();
+  QAbstractItemView* lista = qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->view();
   ASSERT_TRUE(lista->isVisible());
   const QFontMetrics fm(lista->font());
   int codigo = -1;
-  for (int i = 0; i < w->CmbTC->count(); ++i) {
+  for (int i = 0; i < qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(); ++i) {
     const QRect fila = lista->visualRect(lista->model()->index(i, 0));
-    const voucher::PartesTipo partes = voucher::PartesDeEntrada(w->CmbTC->itemText(i));
+    const voucher::PartesTipo partes = voucher::PartesDeEntrada(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->itemText(i));
     const QRect zona = voucher::DelegadoTipos::ZonaCodigo(fila, fm);
     if (codigo < 0) codigo = zona.left();
     EXPECT_EQ(zona.left(), codigo) << partes.caption.toStdString();
@@ -222,7 +223,7 @@ TEST_P(VistaVentana, TheTypeListShowsItsCodesInOneColumn) {
   }
   qxtest::Tecla(lista, Qt::Key_Escape, QString());
   EXPECT_FALSE(lista->isVisible());
-  EXPECT_EQ(voucher::PartesDeEntrada(w->CmbTC->currentText()).codigo, w->FNTC());
+  EXPECT_EQ(voucher::PartesDeEntrada(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentText()).codigo, w->FNTC());
 }
 
 // The code-search list laid over a header field hides that field and its neighbours: with the
@@ -237,7 +238,7 @@ TEST_P(VistaVentana, TheCodeSearchOverAFieldShowsNothingOfTheFieldsBelow) {
     QApplication::processEvents();
     caja->selectAll();
     Pulsa('1', QStringLiteral("1"));
-    controls::BusquedaCodigo& b = *w->BusquedaCodigo1;
+    controls::BusquedaCodigo& b = *qxtest::Control<controls::BusquedaCodigo>(*w, QStringLiteral("BusquedaCodigo1"));
     ASSERT_TRUE(b.isVisible());
     ASSERT_TRUE(b.imgMas->isHidden()) << "no code is added here";
     const QImage imagen = w->grab().toImage();
@@ -256,7 +257,7 @@ TEST_P(VistaVentana, TheCodeSearchOverAFieldShowsNothingOfTheFieldsBelow) {
 
 // The side bar's print and share items show their whole captions beside their check boxes.
 TEST_P(VistaVentana, TheSideBarCheckItemsShowTheirCaptions) {
-  const controls::UtilTql& barra = *w->UtilTql1;
+  const controls::UtilTql& barra = *qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"));
   int vistos = 0;
   for (int i = 0; i < barra.ItemCount(); ++i) {
     const QString tag = barra.Item(i).Tag;
@@ -296,8 +297,8 @@ TEST_P(VistaVentana, TheArticleLookupShowsTheDescriptionsWhole) {
     return 0;
   });
   Pulsa('1', QStringLiteral("1"));
-  ASSERT_EQ(QApplication::focusWidget(), w->txtEdit2);
-  w->txtEdit2->clear();
+  ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
+  qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->clear();
   Pulsa(Qt::Key_F5);
   EXPECT_TRUE(abierta) << "F5 opens the article lookup";
 }

@@ -116,10 +116,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   ~FrmMvVentas() override;
 
   // ======================================================================= state
-  // The voucher's state (Comprobante, Inicio, Cabecera, Entrega, Comando, Grabacion) and the line
-  // grids' models are VentanaComprobante's (voucher/form/VentanaComprobante.h).
-  QWidget* CampoActual = nullptr;  // the control that last had the focus
-  ui::DialogoArchivo DialogoArchivo;  // the window's open-file dialog
   // The window's voucher engine, made on first use (it reads its settings then) and kept while
   // the window lives.
   ClsCmnCptes& gCmnCpte() override;
@@ -137,123 +133,10 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   MenusVentana& Menus();
 
   // ======================================================================= header
-  QGroupBox* FrmEnc = nullptr;
-  std::array<QLineEdit*, kCamposEncabezado> TXTFIELDS{};
-  // TXTFIELDS by DataField, for the lookups by name (CampoEncabezado, IndiceEncabezado).
-  mutable util::IndiceDataField CamposPorDataField;
-  QComboBox* CmbTC = nullptr;
-  QComboBox* CmbMoneda = nullptr;
-  std::vector<QLabel*> lblTitulo;    // field titles, each with the DataField of its field
-  std::array<QLabel*, 6> lblDesc{};  // code descriptions, DataField and Tag (description column)
-  QLabel* lblTC = nullptr;           // type of the source voucher(s)
-  QLabel* LblDescPDV = nullptr;      // business unit of the point of sale
-  QLabel* LblUneg = nullptr;
-  QLabel* LblDto = nullptr;
-  QLabel* LblClase = nullptr;
-  QLabel* LblImputacion = nullptr;
-  QLabel* LblClasificacion = nullptr;
-  QLabel* lblOC = nullptr;
-  QLabel* lblDevoluciones = nullptr;
-  QLabel* lblTituloRecomendadoPor = nullptr;
-  QLabel* lblReparto = nullptr;
-  QLineEdit* txtReparto = nullptr;   // DataField "IDREPARTO", Tag "V_MV_REPARTO"
-  QLineEdit* TxtCliente = nullptr;   // customer summary, display only
-  QPushButton* CmdLista = nullptr;
-  QPushButton* CmdSaldo = nullptr;
-  QCheckBox* ChkServiciosExentos = nullptr;
-  QCheckBox* ChkInsumosExentos = nullptr;
-  QCheckBox* ChkOtrosExentos = nullptr;
-  QCheckBox* ChkCambiar = nullptr;
-  QCheckBox* ChkReparto = nullptr;
-  QCheckBox* ChkLote = nullptr;
-  QCheckBox* ChkMiPymeRechazado = nullptr;
-  QFrame* PctPercepciones = nullptr;
-  QLabel* LblEstadoARCA = nullptr;
-  QLabel* lblOperativa = nullptr;
-  QLabel* LblDestinoDefault = nullptr;
-  QLabel* lblmorvel = nullptr;       // banner
-  QGroupBox* FrmObserv = nullptr;
-  // Company panel.
-  std::array<QLabel*, 3> LblEmpresa{};
-  QLabel* ImgEmpre = nullptr;
-  QLabel* PicEmpre = nullptr;
-  QLabel* imglogo = nullptr;
-  QLabel* PicLogo = nullptr;
 
   // ======================================================================= detail
-  QFrame* FrmDetalle = nullptr;
-  ui::SSTab* SSTab1 = nullptr;  // tab 0 tasks, 1 articles, 2 other concepts, 3 control totals
-  std::array<QLabel*, 3> lblEncabezadoTAB{};
-  // Line grids (models) and their views.
-  ui::FlexGrid* MSFlexGrid4 = nullptr;  // control totals
-  ui::FlexGrid* MSFlexGrid5 = nullptr;  // reposition information
-  ui::FlexGridView* VistaMSFlexGrid1 = nullptr;
-  ui::FlexGridView* VistaMSFlexGrid2 = nullptr;
-  ui::FlexGridView* VistaMSFlexGrid3 = nullptr;
-  ui::FlexGridView* VistaMSFlexGrid4 = nullptr;
-  ui::FlexGridView* VistaMSFlexGrid5 = nullptr;
-  // Cell editors.
-  QLineEdit* TxtEdit = nullptr;
-  QLineEdit* txtEdit2 = nullptr;
-  QLineEdit* txtEdit3 = nullptr;
-  QLabel* PicCalc = nullptr;
-  QListWidget* List3 = nullptr;            // last prices under the article editor
-  QListWidget* ListBuscaTextual = nullptr;  // brands that match the typed text
-  std::array<QLabel*, 5> lblStockInfo{};
-  QCheckBox* chkDatosImg = nullptr;
-  QCheckBox* ChkMarca = nullptr;
-  QCheckBox* ChkCodigoBarra = nullptr;
-  QCheckBox* ChkUltimosDiez = nullptr;
-  QCheckBox* ChkStockDeposito = nullptr;
-  QPushButton* CmdFicha = nullptr;
-  QPushButton* cmdRecalComision = nullptr;
-  QPushButton* cmdAbrirInfoRep = nullptr;
-  QFrame* frmInfoRep = nullptr;
-  QPushButton* cmdCerrarInfo = nullptr;
-  // Quick entry strip.
-  QFrame* FrmCB = nullptr;
-  QLabel* Label6 = nullptr;
-  QLineEdit* TxtAux1 = nullptr;
-  QLabel* LblDescAux = nullptr;
-  QLineEdit* TxtAux2 = nullptr;
-  QLineEdit* TxtAux3 = nullptr;
-  QPushButton* CmdCerrarAux = nullptr;
-  // Brand and supplier-code panel.
-  QFrame* FrmMarca = nullptr;
-  QLabel* Label10 = nullptr;
-  QLineEdit* TxtMarca_Nombre = nullptr;
-  QLineEdit* TxtMarca_CodArtProv = nullptr;
-  QLineEdit* TxtMarca_Cantidad = nullptr;
-  QLabel* LblDescArticulo = nullptr;
-  QPushButton* CmdAceptarMarca = nullptr;
-  // Packages and kilos box.
-  QFrame* PctBLKG = nullptr;
-  QLabel* LBLEQ1 = nullptr;
-  QLabel* LBLEQ2 = nullptr;
-  std::array<QLineEdit*, 2> txtBlKG{};
-  QPushButton* CMDOK = nullptr;
-  // Under the tabs.
-  QLabel* LblMsj = nullptr;
-  QPushButton* CmdPesar = nullptr;
-  QLabel* PicQR = nullptr;
-  QLabel* lblDetalle = nullptr;
-  QLabel* Label2 = nullptr;  // "Total"
-  QLabel* LblTotal = nullptr;
 
   // ======================================================================= bars
-  ui::Toolbar* TbarImp = nullptr;           // print switches, buttons 1 to 5
-  ui::Toolbar* TbrCargaCpte = nullptr;      // loading from other vouchers, buttons 1 to 8
-  ui::Toolbar* TBarTipoConsulta = nullptr;  // article lookup mode, its Tag
-  ui::Toolbar* TBPedidos = nullptr;         // order taking, buttons 1 and 2
-  ui::ToolbarView* VistaTbarImp = nullptr;
-  ui::ToolbarView* VistaTbrCargaCpte = nullptr;
-  ui::ToolbarView* VistaTBarTipoConsulta = nullptr;
-  ui::ToolbarView* VistaTBPedidos = nullptr;
-  controls::UtilTql* UtilTql1 = nullptr;  // the side button bar
-  controls::BusquedaCodigo* BusquedaCodigo1 = nullptr;  // code search over the header fields
-  controls::BusquedaCodigo* BusquedaCodigo2 = nullptr;  // code search over the cell editors
-  session::BarraEstado* StatB = nullptr;        // panels 1 to 10
-  session::BarraEstado* sbStatusBar = nullptr;  // the session's bar
 
   // ======================================================================= window events
   void Form_Load();
@@ -305,14 +188,10 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   struct LlamadaValidacion;
   enum class FinRama { Normal, Error, Salir };
 
-  // --- voucher date, key, business unit and currency
-  // The stored header found by the letter branch.
-  ado::Recordset RsCabeceraCpte;
   // The business unit of a point of sale into LblDescPDV and the voucher numbered again
   // (FrmMvVentas_UnidadNegocio.cpp).
   void CargarDescUnegocio(const QString& PuntoVenta);
   void ClienteAfip();
-  QString PuntoVentaElegido;  // the point of sale chosen last; kept for the run
   // The currency of the list applied to the voucher (FrmMvVentas_Moneda.cpp).
   void CargaMonedaCotizacion();
 
@@ -387,10 +266,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, const QString& IdLista);
   // Lumber-yard mode: the linear and square metres of the article grid in LblMsj.
   void MostrarTotalML();
-  // While the window lives, the header's re-totalling of the article rows
-  // (cabecera::ServiciosCabecera::TotalizarDetalleArticulos) runs this window's walk.
-  class CabeceraVentana;
-  std::shared_ptr<CabeceraVentana> cabeceraVentana_ = InstalaCabeceraVentana(this);
 
   // The article pricing of the code cell and the re-pricing step of the article cells, on the
   // working values of one CampoValida call that they share with its branch.
@@ -402,13 +277,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // (RecalculandoLineas set), and shows the voucher total (the concepts' is the line
   // calculation's).
   void TotalizarDetalleTareas();
-  // The automatic voucher being built holds pending additionals: no additional-data dialog.
-  bool SonAdicionales = false;
   // The article information under the grid and the article picture over the company name for
   // the grid's current row (lineas/PanelInfoArticulo.h).
   PanelInfoArticulo& InfoArticulo();
-  // The dispatch data of the last lot handled by ValidaLoteIngreso, kept between validations.
-  QString LoteDespacho, LoteOrigen, LoteAduana;
 
   // --- counter entry: the quick entry bar, side controls, saved column widths, lines from the
   //     article lookup and creation, the last sale prices dialog
@@ -554,10 +425,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // lines stay as they are. Each step under the error routine "AsignaDatosEncabezadoCpte"
   // (FrmMvVentas_CopiaCabecera.cpp).
   void AsignaDatosEncabezadoCpte(ado::Recordset& Rs);
-  QString MonedaOrigen;  // the currency the amounts of the last loaded source are expressed in
-  // The failure of an automatic voucher, written to the program's error log and kept for the
-  // caller (empty while none).
-  QString ErrorAutoCpte;
   // The stored order into the window for editing and its guard: refused (ErrorValidacion set and
   // the reason in `Mensaje`) when it is in preparation or an invoice, delivery note, ticket or
   // proforma applies it (FrmMvVentas_ModificacionPedidos.cpp).
@@ -572,7 +439,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   bool DebitosProveedoresInicio();
   void CpteAplicadoInicio();
   void ViajeInicio();
-  QString DebitosPendientes;  // (the note being processed: TcCpteActual, IdCpteActual)
 
   // ======================================================================= the save
   // The save itself is the engine below the window (voucher/save/MotorGrabacion.h). The window
@@ -588,17 +454,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   bool FiltroCptesVencidos();
   bool BloqueaNotaPedido(bool MuestraMensaje, QString& Observaciones);
 
-  // The source's text for the advance invoice applied to the voucher (the observation row).
-  QString ReferenciaAnticipo;
-  // The window invoices the work orders of an automatic run (with AutoFacturaAdicionales of the
-  // header state, its rows carry references instead of bonus numbers).
-  bool AutoFacturaAgregaOT = false;
-  // The voucher is a credit note whose lines are received bonus vouchers (set by the bonus-book
-  // loader): the save stamps the bonus details with it.
-  bool BonosCargados = false;
-  // The complement of the applied voucher, kept when a transport delivery note is loaded from
-  // a delivery note; emptied after each save.
-  QString AP_IdComplemento;
   // (The companion-voucher and partly-taken-source flags are Entrega.GrabandoComplementario and
   // Entrega.QuedanPendientesEnOrigen.)
   // The save command's supplier-return data (phase 16) and the discard of the totals dialog.
@@ -616,8 +471,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void HabilitaGrabar(bool habilitar) override;
   // The save step: lock, final-price conversion around ActualizarDatos, unlock, autosave.
   void PasoGrabacion(CorridaGrabar& corrida);
-  // Function keys reach Form_KeyDown only while the window is unlocked.
-  bool KeyPreview = true;
   // The window's one-row cursor on its voucher table (Inicio.RsCpte on Inicio.TablaCpte) opened
   // again: "SELECT TOP 1 * FROM " + the table, forward-only and read-only; a failure goes to the
   // common error dialog ("Abrir Recordser"), whose Retry opens it again. No table: nothing opened.
@@ -635,18 +488,12 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
 
   // --- what one save attempt means, the companion voucher, the number assignment, the points of
   // sale, the renumbering for the electronic service and the stored header's reload
-  // (FrmMvVentas_GrabarNumeracion.cpp, FrmMvVentas_Numeracion.cpp)
-  // The window has met a number another workstation took: its saves take the book's turn
-  // (RespuestasGrabacion::TurnoDeNumeracion), and a number assigned under it in place of one
-  // stored meanwhile (its point of sale, a blank, the number and the letter) is told as a
-  // renumbering is.
-  bool NumeracionDisputada = false;
-  QString NumeroReasignado;
+  // (FrmMvVentas_GrabarNumeracion.cpp, FrmMvVentas_Numeracion.cpp). The disputed numbering is
+  // Entrega.NumeracionDisputada (RespuestasGrabacion::TurnoDeNumeracion).
   // The point of sale of an electronic voucher into SUCURSAL and Inicio.PuntoVentaCpte; the one
-  // the operator chose (PuntoVentaElegido) wins (FrmMvVentas_Numeracion.cpp, with
+  // the operator chose (Inicio.PuntoVentaElegido) wins (FrmMvVentas_Numeracion.cpp, with
   // AsignarNumeroComprobante).
   void SucursalEFC();
-  QString PuntoVentaFE;  // the electronic point of sale SucursalEFC found
   // A stored voucher without electronic authorisation holds the key the electronic service
   // proposes: the operator may have it moved to another point of sale (FrmRenumera).
   void RenumeraPorElectronica(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra);
@@ -656,7 +503,7 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // authorised is refused. False (the operator told why) when nothing was deleted
   // (FrmMvVentas_AnulacionCompleta.cpp).
   bool AnulacionCompleta(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra);
-  // The stored voucher of the header cursor (RsCabeceraCpte) shown again: header and lines.
+  // The stored voucher of the header cursor (Inicio.RsCabeceraCpte) shown again: header and lines.
   void AsignarDatos();
 
   // --- after the save: printing, e-mail, sending, the next voucher (FrmMvVentas_GrabarPosterior.cpp)
@@ -667,6 +514,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   PosteriorGrabacion& Posterior();
 
   // ======================================================================= bar events
+  // The print bar's button pressed for the totals dialog (VentanaComprobante).
+  void PresionaBotonImpresion(int boton) override;
   void TbarImp_ButtonClick(ui::Button& Button);
   void TbrCargaCpte_ButtonClick(ui::Button& Button);
   void TBPedidos_ButtonClick(ui::Button& Button);
@@ -779,14 +628,7 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // The customer's pending additional tasks (with Cabecera.AutoFacturaAdicionales) and open work
   // orders (with AutoFacturaAgregaOT) as other-concept lines, each source once.
   void VerAutoFacturaAdicionales();
-  // The work orders' estimated start range and a fixed description of their lines: set by a
-  // caller before the loader runs (the program sets none).
-  QString OtFhIDesde, OtFhIHasta, ConceptoFijo;
 
-  // A load is running; a press meanwhile is the pending-order continuation's (run when the load
-  // has ended) or does nothing.
-  bool CargaEnCurso = false;
-  int BotonCargaDiferido = 0;
 
   // ======================================================================= menu commands
   // The items of the bar whose commands belong to the window's other parts.
@@ -799,9 +641,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void MnuUltimosPrecios_Click();
   void mnumaestroart_Click();
   void mnuFiltros_Click();
-  // True only while "Remitos Pendientes CONTADO" presses the delivery-note button: the selection
-  // then takes only notes whose fecha equals their fechaestfin.
-  bool SoloRemitosContado = false;
 
   // ======================================================================= per-voucher shell
   // The per-voucher initialisation and its settings (FrmMvVentas_Inicializa.cpp), the voucher
@@ -860,6 +699,136 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  // ======================================================================= controls and state
+  // While the window lives, the header's re-totalling of the article rows
+  // (cabecera::ServiciosCabecera::TotalizarDetalleArticulos) runs this window's walk.
+  class CabeceraVentana;
+  std::shared_ptr<CabeceraVentana> cabeceraVentana_ = InstalaCabeceraVentana(this);
+  // The window's controls and its own state are its own: the other subsystems reach the voucher
+  // through VentanaComprobante, and tests find the controls by their names, as the operator sees
+  // them.
+  // --- state
+  // The voucher's state (Comprobante, Inicio, Cabecera, Entrega, Comando, Grabacion) and the line
+  // grids' models are VentanaComprobante's (voucher/form/VentanaComprobante.h).
+  QWidget* CampoActual = nullptr;  // the control that last had the focus
+  ui::DialogoArchivo DialogoArchivo;  // the window's open-file dialog
+  // --- header
+  QGroupBox* FrmEnc = nullptr;
+  std::array<QLineEdit*, kCamposEncabezado> TXTFIELDS{};
+  // TXTFIELDS by DataField, for the lookups by name (CampoEncabezado, IndiceEncabezado).
+  mutable util::IndiceDataField CamposPorDataField;
+  QComboBox* CmbTC = nullptr;
+  QComboBox* CmbMoneda = nullptr;
+  std::vector<QLabel*> lblTitulo;    // field titles, each with the DataField of its field
+  std::array<QLabel*, 6> lblDesc{};  // code descriptions, DataField and Tag (description column)
+  QLabel* lblTC = nullptr;           // type of the source voucher(s)
+  QLabel* LblDescPDV = nullptr;      // business unit of the point of sale
+  QLabel* LblUneg = nullptr;
+  QLabel* LblDto = nullptr;
+  QLabel* LblClase = nullptr;
+  QLabel* LblImputacion = nullptr;
+  QLabel* LblClasificacion = nullptr;
+  QLabel* lblOC = nullptr;
+  QLabel* lblDevoluciones = nullptr;
+  QLabel* lblTituloRecomendadoPor = nullptr;
+  QLabel* lblReparto = nullptr;
+  QLineEdit* txtReparto = nullptr;   // DataField "IDREPARTO", Tag "V_MV_REPARTO"
+  QLineEdit* TxtCliente = nullptr;   // customer summary, display only
+  QPushButton* CmdLista = nullptr;
+  QPushButton* CmdSaldo = nullptr;
+  QCheckBox* ChkServiciosExentos = nullptr;
+  QCheckBox* ChkInsumosExentos = nullptr;
+  QCheckBox* ChkOtrosExentos = nullptr;
+  QCheckBox* ChkCambiar = nullptr;
+  QCheckBox* ChkReparto = nullptr;
+  QCheckBox* ChkLote = nullptr;
+  QCheckBox* ChkMiPymeRechazado = nullptr;
+  QFrame* PctPercepciones = nullptr;
+  QLabel* LblEstadoARCA = nullptr;
+  QLabel* lblOperativa = nullptr;
+  QLabel* LblDestinoDefault = nullptr;
+  QLabel* lblmorvel = nullptr;       // banner
+  QGroupBox* FrmObserv = nullptr;
+  // Company panel.
+  std::array<QLabel*, 3> LblEmpresa{};
+  QLabel* ImgEmpre = nullptr;
+  QLabel* PicEmpre = nullptr;
+  QLabel* imglogo = nullptr;
+  QLabel* PicLogo = nullptr;
+  // --- detail
+  QFrame* FrmDetalle = nullptr;
+  ui::SSTab* SSTab1 = nullptr;  // tab 0 tasks, 1 articles, 2 other concepts, 3 control totals
+  std::array<QLabel*, 3> lblEncabezadoTAB{};
+  // Line grids (models) and their views.
+  ui::FlexGrid* MSFlexGrid4 = nullptr;  // control totals
+  ui::FlexGrid* MSFlexGrid5 = nullptr;  // reposition information
+  ui::FlexGridView* VistaMSFlexGrid1 = nullptr;
+  ui::FlexGridView* VistaMSFlexGrid2 = nullptr;
+  ui::FlexGridView* VistaMSFlexGrid3 = nullptr;
+  ui::FlexGridView* VistaMSFlexGrid4 = nullptr;
+  ui::FlexGridView* VistaMSFlexGrid5 = nullptr;
+  // Cell editors.
+  QLineEdit* TxtEdit = nullptr;
+  QLineEdit* txtEdit2 = nullptr;
+  QLineEdit* txtEdit3 = nullptr;
+  QLabel* PicCalc = nullptr;
+  QListWidget* List3 = nullptr;            // last prices under the article editor
+  QListWidget* ListBuscaTextual = nullptr;  // brands that match the typed text
+  std::array<QLabel*, 5> lblStockInfo{};
+  QCheckBox* chkDatosImg = nullptr;
+  QCheckBox* ChkMarca = nullptr;
+  QCheckBox* ChkCodigoBarra = nullptr;
+  QCheckBox* ChkUltimosDiez = nullptr;
+  QCheckBox* ChkStockDeposito = nullptr;
+  QPushButton* CmdFicha = nullptr;
+  QPushButton* cmdRecalComision = nullptr;
+  QPushButton* cmdAbrirInfoRep = nullptr;
+  QFrame* frmInfoRep = nullptr;
+  QPushButton* cmdCerrarInfo = nullptr;
+  // Quick entry strip.
+  QFrame* FrmCB = nullptr;
+  QLabel* Label6 = nullptr;
+  QLineEdit* TxtAux1 = nullptr;
+  QLabel* LblDescAux = nullptr;
+  QLineEdit* TxtAux2 = nullptr;
+  QLineEdit* TxtAux3 = nullptr;
+  QPushButton* CmdCerrarAux = nullptr;
+  // Brand and supplier-code panel.
+  QFrame* FrmMarca = nullptr;
+  QLabel* Label10 = nullptr;
+  QLineEdit* TxtMarca_Nombre = nullptr;
+  QLineEdit* TxtMarca_CodArtProv = nullptr;
+  QLineEdit* TxtMarca_Cantidad = nullptr;
+  QLabel* LblDescArticulo = nullptr;
+  QPushButton* CmdAceptarMarca = nullptr;
+  // Packages and kilos box.
+  QFrame* PctBLKG = nullptr;
+  QLabel* LBLEQ1 = nullptr;
+  QLabel* LBLEQ2 = nullptr;
+  std::array<QLineEdit*, 2> txtBlKG{};
+  QPushButton* CMDOK = nullptr;
+  // Under the tabs.
+  QLabel* LblMsj = nullptr;
+  QPushButton* CmdPesar = nullptr;
+  QLabel* PicQR = nullptr;
+  QLabel* lblDetalle = nullptr;
+  QLabel* Label2 = nullptr;  // "Total"
+  QLabel* LblTotal = nullptr;
+  // --- bars
+  ui::Toolbar* TbarImp = nullptr;           // print switches, buttons 1 to 5
+  ui::Toolbar* TbrCargaCpte = nullptr;      // loading from other vouchers, buttons 1 to 8
+  ui::Toolbar* TBarTipoConsulta = nullptr;  // article lookup mode, its Tag
+  ui::Toolbar* TBPedidos = nullptr;         // order taking, buttons 1 and 2
+  ui::ToolbarView* VistaTbarImp = nullptr;
+  ui::ToolbarView* VistaTbrCargaCpte = nullptr;
+  ui::ToolbarView* VistaTBarTipoConsulta = nullptr;
+  ui::ToolbarView* VistaTBPedidos = nullptr;
+  controls::UtilTql* UtilTql1 = nullptr;  // the side button bar
+  controls::BusquedaCodigo* BusquedaCodigo1 = nullptr;  // code search over the header fields
+  controls::BusquedaCodigo* BusquedaCodigo2 = nullptr;  // code search over the cell editors
+  session::BarraEstado* StatB = nullptr;        // panels 1 to 10
+  session::BarraEstado* sbStatusBar = nullptr;  // the session's bar
+
   // What only the window's own files call, by concern in the order of the public part above.
 
   // ======================================================================= state

@@ -1,6 +1,7 @@
 #include "voucher/form/widgets/Pantallas.h"
 
 #include "platform/ui/widgets/ListView.h"
+#include "platform/ui/widgets/ControlesNombrados.h"
 #include "platform/ui/widgets/Pantallas.h"
 #include "platform/ui/widgets/SSTab.h"
 #include <QCheckBox>
@@ -142,7 +143,7 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                        QStringLiteral("La informacion de reposicion de una propuesta por familias"), [] {
                          auto w = std::make_unique<FrmMvVentas>();
                          w->Form_Load();
-                         w->SSTab1->setCurrentIndex(1);
+                         ui::ControlDe<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
                          FrmMvVentas::CorridaReposicion corrida;
                          corrida.fecha = QStringLiteral("15/01/2024");
                          corrida.deposito = QStringLiteral("   1");
@@ -172,17 +173,18 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                        QStringLiteral("La comision de una factura por cuenta y orden"), [] {
                          auto w = std::make_unique<FrmMvVentas>();
                          w->Form_Load();
-                         for (int i = 0; i < w->CmbTC->count(); ++i) {
-                           if (w->CmbTC->itemText(i).contains(QStringLiteral("Cuenta y Orden"))) w->CmbTC->setCurrentIndex(i);
+                         QComboBox* tipos = ui::ControlDe<QComboBox>(*w, QStringLiteral("CmbTC"));
+                         for (int i = 0; i < tipos->count(); ++i) {
+                           if (tipos->itemText(i).contains(QStringLiteral("Cuenta y Orden"))) tipos->setCurrentIndex(i);
                          }
-                         w->TXTFIELDS[0]->setText(QStringLiteral("3121"));
-                         w->SSTab1->setCurrentIndex(1);
+                         ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("3121"));
+                         ui::ControlDe<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
                          // Code, average price and quantity of each line through the article editor.
                          const auto entra = [&w](int fila, int col, const QString& texto) {
                            w->MSFlexGrid2->SetRow(fila);
                            w->MSFlexGrid2->SetCol(col);
                            w->MSFlexGrid2_DblClick();
-                           w->txtEdit2->setText(texto);
+                           ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(texto);
                            int enter = 13;
                            w->TxtEdit2_KeyDown(enter, 0);
                          };
@@ -194,7 +196,7 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          entra(2, 17, QStringLiteral("500"));
                          entra(2, 8, QStringLiteral("20"));
                          w->CalculaComision();
-                         w->SSTab1->setCurrentIndex(2);
+                         ui::ControlDe<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(2);
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   pantallas.Registrar({QStringLiteral("FrmImportar"), QStringLiteral("El texto de un codigo QR: un codigo de articulo por linea"), [] {
@@ -209,13 +211,13 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                        [] {
                          auto w = std::make_unique<FrmMvVentas>();
                          w->Form_Load();
-                         w->TXTFIELDS[0]->setText(QStringLiteral("2101"));
-                         w->CampoValida(w->TXTFIELDS[0]);
-                         w->SSTab1->setCurrentIndex(1);
-                         w->ChkMarca->setChecked(true);
-                         w->TxtMarca_Nombre->setText(QStringLiteral("MOLINOS DEL SUR"));
-                         w->TxtMarca_CodArtProv->setText(QStringLiteral("MS-01"));
-                         w->TxtMarca_Cantidad->setText(QStringLiteral("3"));
+                         ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("2101"));
+                         w->CampoValida(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
+                         ui::ControlDe<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+                         ui::ControlDe<QCheckBox>(*w, QStringLiteral("ChkMarca"))->setChecked(true);
+                         ui::ControlDe<QLineEdit>(*w, QStringLiteral("TxtMarca_Nombre"))->setText(QStringLiteral("MOLINOS DEL SUR"));
+                         ui::ControlDe<QLineEdit>(*w, QStringLiteral("TxtMarca_CodArtProv"))->setText(QStringLiteral("MS-01"));
+                         ui::ControlDe<QLineEdit>(*w, QStringLiteral("TxtMarca_Cantidad"))->setText(QStringLiteral("3"));
                          w->Marca().AccionMarca();
                          w->MSFlexGrid2->SetRow(1);
                          w->InfoArticulo().MuestraMarca();
@@ -234,16 +236,16 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                        QStringLiteral("La ventana de ventas con una cuenta y una linea de articulo cargadas"), [] {
                          auto w = std::make_unique<FrmMvVentas>();
                          w->Form_Load();
-                         w->TXTFIELDS[0]->setText(QStringLiteral("2102"));
-                         w->CampoValida(w->TXTFIELDS[0]);
-                         w->SSTab1->setCurrentIndex(1);
+                         ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("2102"));
+                         w->CampoValida(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
+                         ui::ControlDe<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
                          ui::FlexGrid& g = *w->MSFlexGrid2;
                          for (const auto& [columna, texto] : {std::pair{0, "1"}, std::pair{8, "2"}}) {
                            g.SetRow(1);
                            g.SetCol(columna);
-                           w->gCmnCpte().TextPropiedades(w->EditorDe(w->txtEdit2), columna);
-                           w->txtEdit2->setText(QString::fromLatin1(texto));
-                           w->CampoValida(w->txtEdit2);
+                           w->gCmnCpte().TextPropiedades(w->EditorDe(ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit2"))), columna);
+                           ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(QString::fromLatin1(texto));
+                           w->CampoValida(ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit2")));
                          }
                          g.SetRow(1);
                          g.SetCol(0);
@@ -253,8 +255,8 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                        QStringLiteral("La ventana de ventas con la barra de carga rapida (Cod.Barra)"), [] {
                          auto w = std::make_unique<FrmMvVentas>();
                          w->Form_Load();
-                         w->SSTab1->setCurrentIndex(1);
-                         w->ChkCodigoBarra->setChecked(true);
+                         ui::ControlDe<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+                         ui::ControlDe<QCheckBox>(*w, QStringLiteral("ChkCodigoBarra"))->setChecked(true);
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   // The demo's invoice 0001-00000002 sold article 1 to account 1002.
@@ -351,8 +353,8 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          ModGlobal::GrabaCfg(QStringLiteral("FacturaNPPreparadas"), vb::Variant(QStringLiteral("SI")));
                          auto w = std::make_unique<FrmMvVentas>();
                          w->Form_Load();
-                         w->TXTFIELDS[0]->setText(QStringLiteral("1006"));
-                         w->CampoValida(w->TXTFIELDS[0]);
+                         ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("1006"));
+                         w->CampoValida(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
                          CargaPendiente carga;
                          carga.TC = QStringLiteral("NP");
                          carga.IdComprobante = QStringLiteral("000900000031X");
@@ -364,7 +366,7 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->CargaCierre(carga);
                          ModGlobal::GrabaCfg(QStringLiteral("FacturaNPPreparadas"),
                                              vb::Variant(antes.isEmpty() ? QStringLiteral("NO") : antes));
-                         w->SSTab1->setCurrentIndex(1);
+                         ui::ControlDe<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
                          w->MSFlexGrid2->SetRow(1);
                          w->MSFlexGrid2->SetCol(0);
                          return std::unique_ptr<QWidget>(std::move(w));
@@ -376,11 +378,11 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                        QStringLiteral("Dos remitos consolidados en una factura: lo pendiente de cada uno"), [] {
                          auto w = std::make_unique<FrmMvVentas>();
                          w->Form_Load();
-                         w->TXTFIELDS[0]->setText(QStringLiteral("3061"));
-                         w->CampoValida(w->TXTFIELDS[0]);
+                         ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("3061"));
+                         w->CampoValida(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
                          w->CargaPendientesElegidos({QStringLiteral("000900000063R"), QStringLiteral("000900000064R")},
                                                     QStringLiteral("RM"));
-                         w->SSTab1->setCurrentIndex(1);
+                         ui::ControlDe<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
                          w->MSFlexGrid2->SetRow(1);
                          w->MSFlexGrid2->SetCol(0);
                          return std::unique_ptr<QWidget>(std::move(w));

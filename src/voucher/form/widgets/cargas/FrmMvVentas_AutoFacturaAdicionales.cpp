@@ -8,10 +8,10 @@ namespace voucher {
 
 void FrmMvVentas::VerAutoFacturaAdicionales() {
   MotorCarga::TrabajoPendiente trabajo;
-  trabajo.ordenes = AutoFacturaAgregaOT;
-  trabajo.desde = OtFhIDesde;
-  trabajo.hasta = OtFhIHasta;
-  trabajo.conceptoFijo = ConceptoFijo;
+  trabajo.ordenes = Inicio.AutoFacturaAgregaOT;
+  trabajo.desde = Inicio.OtFhIDesde;
+  trabajo.hasta = Inicio.OtFhIHasta;
+  trabajo.conceptoFijo = Inicio.ConceptoFijo;
   const std::unique_ptr<PreguntasCarga> preguntas = PreguntasDeCarga();
   MotorCarga(Cpte(), *preguntas).CargaAutoFacturaAdicionales(trabajo);
 }

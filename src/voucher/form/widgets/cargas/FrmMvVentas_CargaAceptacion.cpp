@@ -21,7 +21,7 @@ AceptacionOrigen FrmMvVentas::CargaAceptacion(CargaPendiente& carga) {
 // into the grids laid out again; the load keeps the stock rows the acceptance read as the
 // source's record.
 void PreguntasCargaVentana::CopiaRemitoTransporte(CargaPendiente& carga) {
-  w_.AP_IdComplemento = carga.IdComplemento;
+  w_.Entrega.AP_IdComplemento = carga.IdComplemento;
   w_.gCmnCpte().InicializaGrids(w_.MSFlexGrid1, w_.MSFlexGrid2, w_.MSFlexGrid3, &w_.EditorDe(w_.TxtEdit),
                                 &w_.EditorDe(w_.txtEdit2), &w_.EditorDe(w_.txtEdit3), w_.obj(), w_.FNTC(), nullptr);
   w_.CargaAnchoColumnas();

@@ -39,7 +39,7 @@ void FrmMvVentas::CargarBonosRecepcionados() {
   CmbTC->setCurrentIndex(0);
   CmbTC->setEnabled(false);
   Inicio.EsNCBonos = true;
-  BonosCargados = true;
+  Entrega.BonosCargados = true;
   // 2 and 3. The consumer-final account, which must exist.
   QLineEdit* cuenta = Campo(QStringLiteral("CUENTA"));
   cuenta->setText(ModGlobal::Cfg(QStringLiteral("CuentaConsunmidorFinal")));

@@ -72,7 +72,7 @@ void FrmMvVentas::CargaPendientes(int boton) {
     }
     // 6.
     if (!fase([&] {
-          AP_IdComplemento.clear();
+          Entrega.AP_IdComplemento.clear();
           cargas.CargaNormaliza(carga);
         }))
       return;

@@ -156,7 +156,7 @@ FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesRemitos(CargaPendiente& c
   } else {
     UneYMinuscula(carga.Filtro, QStringLiteral("  (ENCOMODATO = 0 OR ENCOMODATO IS NULL)"));
   }
-  if (SoloRemitosContado) UneYMinuscula(carga.Filtro, QStringLiteral("  (fecha=fechaestfin)"));
+  if (Comando.SoloRemitosContado) UneYMinuscula(carga.Filtro, QStringLiteral("  (fecha=fechaestfin)"));
   UneYMinuscula(carga.Filtro, QStringLiteral("  (ANULADA = 0)"));
   if (Inicio.FacRMConsDefault ||
       (Inicio.FacRMConsOpcional &&

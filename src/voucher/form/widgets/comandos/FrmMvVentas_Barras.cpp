@@ -179,8 +179,8 @@ void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {
   // step runs unlocks the window and presses the order button for the pending-order
   // continuation: that press waits until the running load has ended; any other press meanwhile
   // does nothing.
-  if (CargaEnCurso) {
-    if (indice == 4 && !gCmnCpte().NPP_Cliente.isEmpty() && !gCmnCpte().NPP_IDCpte.isEmpty()) BotonCargaDiferido = 4;
+  if (Comando.CargaEnCurso) {
+    if (indice == 4 && !gCmnCpte().NPP_Cliente.isEmpty() && !gCmnCpte().NPP_IDCpte.isEmpty()) Comando.BotonCargaDiferido = 4;
     return;
   }
   if (!TbrCargaCpte->Enabled()) return;
@@ -192,20 +192,24 @@ void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {
       bool& f;
       explicit EnCurso(bool& b) : f(b) { f = true; }
       ~EnCurso() { f = false; }
-    } enCurso(CargaEnCurso);
+    } enCurso(Comando.CargaEnCurso);
     CargaPendientes(indice);
   }
   QWidget* actual = QApplication::focusWidget();
   if (foco && foco->window() == this && foco->isVisible() && foco->isEnabled() && (!actual || actual->window() != this)) {
     foco->setFocus();
   }
-  if (BotonCargaDiferido != 0) {
-    const int diferido = BotonCargaDiferido;
-    BotonCargaDiferido = 0;
+  if (Comando.BotonCargaDiferido != 0) {
+    const int diferido = Comando.BotonCargaDiferido;
+    Comando.BotonCargaDiferido = 0;
     TbrCargaCpte_ButtonClick(TbrCargaCpte->Buttons(diferido));
   }
 }
 
 void FrmMvVentas::BotonCargaCpte(int boton) { TbrCargaCpte_ButtonClick(TbrCargaCpte->Buttons(boton)); }
+
+void FrmMvVentas::PresionaBotonImpresion(int boton) {
+  if (TbarImp && boton >= 1 && boton <= TbarImp->ButtonsCount()) TbarImp->Buttons(boton).SetValue(1);
+}
 
 }  // namespace voucher

@@ -212,7 +212,7 @@ void FrmMvVentas::HabilitaGrabar(bool habilitar) {
   // The release closes the notice first; the lock shows it last, so that the window's controls
   // are already locked when the notice's events run and one repaint shows the whole lock.
   if (habilitar) avisoBloqueo_.reset();
-  data::IgnoraErrores([&] { KeyPreview = habilitar; });
+  data::IgnoraErrores([&] { Comando.KeyPreview = habilitar; });
   data::IgnoraErrores([&] { SSTab1->setEnabled(habilitar); });
   data::IgnoraErrores([&] { FrmEnc->setEnabled(habilitar); });
   data::IgnoraErrores([&] { UtilTql1->SetGrabarEnabled(habilitar); });

@@ -51,35 +51,34 @@ QString Busca(const QString& sql, const QString& devuelto, const QString& condic
   return motor.ValorDevuelto.IsText() ? motor.ValorDevuelto.AsString() : QString();
 }
 
-// The write-back: the value into the control, then the control's Enter, as if typed.
-void EscribeConsultado(FrmMvVentas& w, QWidget& control, const QString& valor) {
-  auto* caja = qobject_cast<QLineEdit*>(&control);
-  if (!caja) return;
-  caja->setText(valor);
-  int enter = kEnter;
-  const auto it = std::find(w.TXTFIELDS.begin(), w.TXTFIELDS.end(), caja);
-  if (it != w.TXTFIELDS.end()) {
-    if (!vb::Trim(valor).isEmpty()) w.TXTFIELDS_KeyDown(static_cast<int>(it - w.TXTFIELDS.begin()), enter, 0);
-  } else if (caja == w.TxtEdit) {
-    caja->setVisible(true);
-    caja->setFocus();
-    w.TxtEdit_KeyDown(enter, 0);
-  } else if (caja == w.TxtAux1) {
-    w.TxtAux1_KeyPress(enter);
-  } else if (caja == w.txtEdit2) {
-    caja->setVisible(true);
-    caja->setFocus();
-    w.TxtEdit2_KeyDown(enter, 0);
-  } else if (caja == w.txtEdit3) {
-    caja->setVisible(true);
-    caja->setFocus();
-    w.txtEdit3_KeyDown(enter, 0);
-  }
-}
-
 }  // namespace
 
 void FrmMvVentas::CmdConsultar() {
+  // The write-back: the value into the control, then the control's Enter, as if typed.
+  const auto escribeConsultado = [this](QWidget& control, const QString& valor) {
+    auto* caja = qobject_cast<QLineEdit*>(&control);
+    if (!caja) return;
+    caja->setText(valor);
+    int enter = kEnter;
+    const auto it = std::find(TXTFIELDS.begin(), TXTFIELDS.end(), caja);
+    if (it != TXTFIELDS.end()) {
+      if (!vb::Trim(valor).isEmpty()) TXTFIELDS_KeyDown(static_cast<int>(it - TXTFIELDS.begin()), enter, 0);
+    } else if (caja == TxtEdit) {
+      caja->setVisible(true);
+      caja->setFocus();
+      TxtEdit_KeyDown(enter, 0);
+    } else if (caja == TxtAux1) {
+      TxtAux1_KeyPress(enter);
+    } else if (caja == txtEdit2) {
+      caja->setVisible(true);
+      caja->setFocus();
+      TxtEdit2_KeyDown(enter, 0);
+    } else if (caja == txtEdit3) {
+      caja->setVisible(true);
+      caja->setFocus();
+      txtEdit3_KeyDown(enter, 0);
+    }
+  };
   QWidget* control = CampoActual;
   auto* caja = qobject_cast<QLineEdit*>(control);
   // Any failure ends the command; what the lookups and key handlers wrote stays, and the
@@ -221,7 +220,7 @@ void FrmMvVentas::CmdConsultar() {
           Def_QConsulta::DefineConsulta(tabla, descripcion, devuelto, extra, true);
           valor = devuelto;
         }
-        if (!valor.isEmpty() && control) EscribeConsultado(*this, *control, Igual(clave, "fecha") ? valor : vb::Trim(valor));
+        if (!valor.isEmpty() && control) escribeConsultado(*control, Igual(clave, "fecha") ? valor : vb::Trim(valor));
         Traza(QStringLiteral(" ***  3"));
         return true;
       },

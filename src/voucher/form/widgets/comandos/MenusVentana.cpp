@@ -281,18 +281,18 @@ void MenusVentana::MnuOperRemitosPendientes_Click() {
 
 void MenusVentana::MnuOperRemitosPendientesContado_Click() {
   OcultaBusquedaCodigo();
-  w.SoloRemitosContado = true;
+  w.Comando.SoloRemitosContado = true;
   // The flag lives only for the press, whatever the press does.
   struct Baja {
     bool& flag;
     ~Baja() { flag = false; }
-  } baja{w.SoloRemitosContado};
+  } baja{w.Comando.SoloRemitosContado};
   PulsaCargaCpte(3, false);
 }
 
 void MenusVentana::MnuNotasdePedido_Click() {
   // During a load the press does nothing: the continuation it would empty may be waiting.
-  if (w.CargaEnCurso) return;
+  if (w.Comando.CargaEnCurso) return;
   OcultaBusquedaCodigo();
   w.gCmnCpte().NPP_Cliente.clear();
   w.gCmnCpte().NPP_IDCpte.clear();

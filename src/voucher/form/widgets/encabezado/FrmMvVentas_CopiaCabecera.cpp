@@ -96,7 +96,7 @@ void FrmMvVentas::AsignaDatosEncabezadoCpte(ado::Recordset& Rs) {
         EstadoComprobante& c = Comprobante;
         const QString moneda = maestros::Campo(Rs, QStringLiteral("Moneda"));
         c.MonedaCpte = vb::Trim(moneda).isEmpty() ? QStringLiteral("1") : moneda;
-        MonedaOrigen = c.MonedaCpte;
+        Entrega.MonedaOrigen = c.MonedaCpte;
         c.CotizacionCpte = util::TextoAImporte(texto("Cotizacion"));
         c.MonedaAnterior = c.MonedaCpte;
         CmbMoneda->setCurrentIndex(static_cast<int>(util::TextoANumero(c.MonedaCpte)) - 1);

@@ -411,13 +411,13 @@ void FrmMvVentas::SucursalEFC() {
   const auto pdvUnidad = [&] {
     return vb::Trim(db.DatosTabla(QStringLiteral("V_TA_UNIDADNEGOCIO"), unidad, QStringLiteral("PDV")).AsString());
   };
-  const auto elegida = [&] { return vb::Trim(PuntoVentaElegido).isEmpty() ? Inicio.PuntoVentaCpte : PuntoVentaElegido; };
+  const auto elegida = [&] { return vb::Trim(Inicio.PuntoVentaElegido).isEmpty() ? Inicio.PuntoVentaCpte : Inicio.PuntoVentaElegido; };
 
   // 1. A business unit that issues electronic vouchers gives its own point of sale as stored.
   if (usaElectronica()) {
-    PuntoVentaFE = pdvUnidad();
-    if (!PuntoVentaFE.isEmpty()) {
-      Inicio.PuntoVentaCpte = PuntoVentaFE;
+    Inicio.PuntoVentaFE = pdvUnidad();
+    if (!Inicio.PuntoVentaFE.isEmpty()) {
+      Inicio.PuntoVentaCpte = Inicio.PuntoVentaFE;
       Inicio.PuntoVentaCpte = elegida();
       if (caja) caja->setText(Inicio.PuntoVentaCpte);
       gCmnCpte().esElectronica = true;
@@ -425,7 +425,7 @@ void FrmMvVentas::SucursalEFC() {
     }
   }
   // Each call decides afresh: a point found for another kind of electronic voucher does not stay.
-  PuntoVentaFE.clear();
+  Inicio.PuntoVentaFE.clear();
   // 2. The user's point of sale when it is one of the configured electronic ones.
   QString sucOT;
   data::IgnoraErrores([&] {  // an unreadable user row counts as no point of sale
@@ -437,32 +437,32 @@ void FrmMvVentas::SucursalEFC() {
     for (const char* clave : {"PV_EFACTURA", "PV_EFACTURA1", "PV_EFACTURA2", "PV_EFACTURA3", "PV_EFACTURA4"}) {
       const QString valor = vb::Trim(Cfg(clave));
       if (!valor.isEmpty() && valor.compare(sucOT, Qt::CaseInsensitive) == 0) {
-        PuntoVentaFE = sucOT;
+        Inicio.PuntoVentaFE = sucOT;
         break;
       }
     }
   }
   // 3. The general electronic point of sale.
   const QString general = vb::Trim(Cfg("PV_eFactura"));
-  if (vb::Trim(PuntoVentaFE).isEmpty()) PuntoVentaFE = general;
+  if (vb::Trim(Inicio.PuntoVentaFE).isEmpty()) Inicio.PuntoVentaFE = general;
   // 4. SME credit invoices have theirs; an ordinary voucher never takes it.
   const QString credito = vb::Trim(Cfg("PV_eFacturaCredito"));
   if (Comprobante.EsFacturaCreditoMiPyme) {
-    if (!credito.isEmpty()) PuntoVentaFE = credito;
-  } else if (!credito.isEmpty() && credito == vb::Trim(PuntoVentaFE)) {
-    PuntoVentaFE = general;
+    if (!credito.isEmpty()) Inicio.PuntoVentaFE = credito;
+  } else if (!credito.isEmpty() && credito == vb::Trim(Inicio.PuntoVentaFE)) {
+    Inicio.PuntoVentaFE = general;
   }
   // 5. Export vouchers.
-  if (Comprobante.EsExportacionElectronica) PuntoVentaFE = vb::Trim(Cfg("PV_eFacturaExportacion"));
+  if (Comprobante.EsExportacionElectronica) Inicio.PuntoVentaFE = vb::Trim(Cfg("PV_eFacturaExportacion"));
   // 6. The business unit as the last resort.
-  if (vb::Trim(PuntoVentaFE).isEmpty()) {
+  if (vb::Trim(Inicio.PuntoVentaFE).isEmpty()) {
     if (!usaElectronica()) return;
-    PuntoVentaFE = pdvUnidad();
-    if (PuntoVentaFE.isEmpty()) return;
+    Inicio.PuntoVentaFE = pdvUnidad();
+    if (Inicio.PuntoVentaFE.isEmpty()) return;
   }
   // 7. Four digits into the header.
-  PuntoVentaFE = Digitos(PuntoVentaFE, 4);
-  Inicio.PuntoVentaCpte = PuntoVentaFE;
+  Inicio.PuntoVentaFE = Digitos(Inicio.PuntoVentaFE, 4);
+  Inicio.PuntoVentaCpte = Inicio.PuntoVentaFE;
   Inicio.PuntoVentaCpte = elegida();
   if (!Inicio.EsModificacionFacturas && caja) caja->setText(Inicio.PuntoVentaCpte);
   gCmnCpte().esElectronica = true;
@@ -526,7 +526,7 @@ void FrmMvVentas::RenumeraPorElectronica(const QString& TC, const QString& Sucur
 // ---- the stored voucher the header cursor stands on -------------------------------------------
 
 void FrmMvVentas::AsignarDatos() {
-  ado::Recordset& rs = RsCabeceraCpte;
+  ado::Recordset& rs = Inicio.RsCabeceraCpte;
   QString tc, id, complemento, origen;
   const auto texto = [&rs](const char* columna) {
     return util::TextoCampo(rs.Fields(QString::fromLatin1(columna)).Value());

@@ -114,7 +114,7 @@ void FrmMvVentas::CambiaUnidadNegocio() {
   });
   data::IgnoraErrores([&] {
     Inicio.PuntoVentaCpte = TextoCampo(QStringLiteral("SUCURSAL"));
-    PuntoVentaElegido = Inicio.PuntoVentaCpte;
+    Inicio.PuntoVentaElegido = Inicio.PuntoVentaCpte;
   });
   data::IgnoraErrores([&] { CargarDescUnegocio(TextoCampo(QStringLiteral("SUCURSAL"))); });
   data::IgnoraErrores([&] { LecturasDeCabecera().VerificarListaPorGrupo(); });

@@ -27,7 +27,7 @@ namespace {
 // window's boxes.
 void TomaResultadoGrabacion(FrmMvVentas& w, const DatosComprobante& datos) {
   for (const QString& clave : datos.CamposEscritos) w.PoneCampo(clave, datos.Campos.value(clave));
-  w.AP_IdComplemento = datos.AP_IdComplemento;
+  w.Entrega.AP_IdComplemento = datos.AP_IdComplemento;
 }
 
 }  // namespace
@@ -214,13 +214,13 @@ DatosComprobante FrmMvVentas::DatosParaGrabar() {
   Cpte().EnDatos(d);
   d.Totales = &Totales();
   d.CmnCpte = &gCmnCpte();
-  d.LoteDespacho = LoteDespacho;
-  d.LoteOrigen = LoteOrigen;
-  d.LoteAduana = LoteAduana;
-  d.AP_IdComplemento = AP_IdComplemento;
-  d.ReferenciaAnticipo = ReferenciaAnticipo;
-  d.AutoFacturaAgregaOT = AutoFacturaAgregaOT;
-  d.BonosCargados = BonosCargados;
+  d.LoteDespacho = Entrega.LoteDespacho;
+  d.LoteOrigen = Entrega.LoteOrigen;
+  d.LoteAduana = Entrega.LoteAduana;
+  d.AP_IdComplemento = Entrega.AP_IdComplemento;
+  d.ReferenciaAnticipo = Entrega.ReferenciaAnticipo;
+  d.AutoFacturaAgregaOT = Inicio.AutoFacturaAgregaOT;
+  d.BonosCargados = Entrega.BonosCargados;
   return d;
 }
 

@@ -45,7 +45,7 @@ bool ConTurnoDeNumeracion(FrmMvVentas& w) {
   // Electronic vouchers are numbered with the tax authority, a stored voucher being changed keeps
   // its number, a fiscal printer gives its own, and an earlier attempt whose commit got no answer
   // is settled by the save under the number it was sent with.
-  if (!w.NumeracionDisputada || w.Grabacion.EnDuda || w.Comprobante.EsComprobanteElectronico ||
+  if (!w.Entrega.NumeracionDisputada || w.Grabacion.EnDuda || w.Comprobante.EsComprobanteElectronico ||
       w.Inicio.EsModificacionRemitos || w.Inicio.EsModificacionPedidos || w.Inicio.EsModificacionFacturas ||
       w.Inicio.EsModificacionRecepcion || w.Inicio.EsModificacionPresupuestos) {
     return false;
@@ -55,7 +55,7 @@ bool ConTurnoDeNumeracion(FrmMvVentas& w) {
 
 // The book's turn, the window's answer to the save (RespuestasGrabacion).
 std::unique_ptr<guardas::TurnoNumeracion> RespuestasGrabacion::TurnoDeNumeracion() {
-  w.NumeroReasignado.clear();
+  w.Entrega.NumeroReasignado.clear();
   if (!ConTurnoDeNumeracion(w)) return nullptr;
   const QString tipo = vb::Trim(w.FNTC());
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
@@ -75,7 +75,7 @@ std::unique_ptr<guardas::TurnoNumeracion> RespuestasGrabacion::TurnoDeNumeracion
     const ado::ReadMemoPause ahora(db.gCnn);
     if (guardas::CpteGuardado(db, tipo, id)) {
       w.AsignarNumeroComprobante(true);
-      w.NumeroReasignado = NumeroDelEncabezado(w);
+      w.Entrega.NumeroReasignado = NumeroDelEncabezado(w);
     }
   }
   guardas::TurnoNumeracion::Comprobado();
@@ -85,10 +85,10 @@ std::unique_ptr<guardas::TurnoNumeracion> RespuestasGrabacion::TurnoDeNumeracion
 PasoGrabar FasesGrabar::TrasGrabacion(CorridaGrabar& corrida) {
   // The number proved taken: a new one, and the save again (the loop head counts the attempts).
   // The window's later saves take the book's turn.
-  if (w.Grabacion.ColisionNumeracion) w.NumeracionDisputada = true;
+  if (w.Grabacion.ColisionNumeracion) w.Entrega.NumeracionDisputada = true;
   // A number assigned under the turn in place of one stored meanwhile is told as a renumbering.
-  if (!w.NumeroReasignado.isEmpty() && !w.Grabacion.ColisionNumeracion) corrida.NumeroAsignado = w.NumeroReasignado;
-  w.NumeroReasignado.clear();
+  if (!w.Entrega.NumeroReasignado.isEmpty() && !w.Grabacion.ColisionNumeracion) corrida.NumeroAsignado = w.Entrega.NumeroReasignado;
+  w.Entrega.NumeroReasignado.clear();
   if (w.Grabacion.ColisionNumeracion) {
     // Only a number the save drew was taken (an entry's, a stock voucher's) and the voucher's own
     // number is still free: the save goes again under it, drawing those numbers again, so that the
@@ -246,9 +246,9 @@ bool FasesGrabar::PreparaComplementario(const QString& IdComprobante) {
 
 PasoGrabar FasesGrabar::TrasComplementario() {
   // Its number was taken: numbered again and saved again (as the companion, with its flags).
-  w.NumeroReasignado.clear();
+  w.Entrega.NumeroReasignado.clear();
   if (w.Grabacion.ColisionNumeracion) {
-    w.NumeracionDisputada = true;
+    w.Entrega.NumeracionDisputada = true;
     w.AsignarNumeroComprobante(true);
     return PasoGrabar::Reintenta;
   }

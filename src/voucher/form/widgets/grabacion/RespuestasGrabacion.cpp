@@ -102,7 +102,7 @@ void RespuestasGrabacion::CorrigeDuplicado() {
     const ClaveComprobante clave = ClaveDelEncabezado(w);
     data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
     const bool guardado = ModGlobal::BuscaRegistro(
-        QStringLiteral("V_MV_CPTE"), clave.Texto(), QStringLiteral("IDCOMPROBANTE"), &w.RsCabeceraCpte, 8,
+        QStringLiteral("V_MV_CPTE"), clave.Texto(), QStringLiteral("IDCOMPROBANTE"), &w.Inicio.RsCabeceraCpte, 8,
         QStringLiteral("IDCOMPROBANTE = ") + db.SQLValue(clave.Texto()) + QStringLiteral(" AND IDCOMPLEMENTO = 0 AND TC = ") +
             db.SQLValue(util::CodigoSQL(vb::Trim(tc), 4)));
     if (guardado) w.RenumeraPorElectronica(tc, clave.Sucursal(), clave.Numero(), clave.Letra());

@@ -62,8 +62,8 @@ class RespuestasGrabacion {
   // new number a stored voucher holds, the offer to move that voucher.
   void CorrigeDuplicado();
   // The book's turn of a save step, once the window has met a number another workstation took
-  // (NumeracionDisputada): taken once the save read its reference rows, the number checked under
-  // it and, when it proved taken meanwhile, a new one assigned (NumeroReasignado: its point of
+  // (Entrega.NumeracionDisputada): taken once the save read its reference rows, the number checked under
+  // it and, when it proved taken meanwhile, a new one assigned (Entrega.NumeroReasignado: its point of
   // sale, a blank, the number and the letter, told as a renumbering is); given back at the save's
   // commit or rollback. nullptr: the step saves without it.
   std::unique_ptr<guardas::TurnoNumeracion> TurnoDeNumeracion();

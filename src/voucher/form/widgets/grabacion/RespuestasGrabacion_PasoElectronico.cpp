@@ -93,7 +93,9 @@ QString ObtieneFechaComprobanteYYYYMMDD(const QString& tc, const QString& sucurs
   return fecha;
 }
 
-fe::EntradaPasoFE EntradaPasoElectronico(FrmMvVentas& w) {
+// `miPymeRechazado`: the rejected-SME box is ticked; `indiceMoneda`: the currency box's choice
+// (-1: none).
+fe::EntradaPasoFE EntradaPasoElectronico(FrmMvVentas& w, bool miPymeRechazado, int indiceMoneda) {
   fe::EntradaPasoFE e;
   e.IdComprobante = w.TextoCampo(QStringLiteral("sucursal")) + w.TextoCampo(QStringLiteral("numero")) +
                     w.TextoCampo(QStringLiteral("letra"));
@@ -106,10 +108,10 @@ fe::EntradaPasoFE EntradaPasoElectronico(FrmMvVentas& w) {
   e.ProgramaVisor = fe::EsProgramaVisorComprobantes();
   e.SatServidor = ModGlobal::Cfg(QStringLiteral("SAT_Servidor"));
   e.Cbu = ModGlobal::Cfg(QStringLiteral("CBU"));
-  e.MiPymeRechazado = w.ChkMiPymeRechazado && w.ChkMiPymeRechazado->isChecked();
+  e.MiPymeRechazado = miPymeRechazado;
   e.CondicionIVA = w.TextoCampo(QStringLiteral("CONDICIONIVA"));
   // A currency box without a choice (a company that keeps no currencies) is the local currency.
-  e.MonedaCpte = QString::number(w.CmbMoneda && w.CmbMoneda->currentIndex() >= 0 ? w.CmbMoneda->currentIndex() + 1 : 1);
+  e.MonedaCpte = QString::number(indiceMoneda >= 0 ? indiceMoneda + 1 : 1);
   e.CotizacionCpte =
       CotizacionComprobante(w.Comando, w.Comprobante, e.MonedaCpte, w.TextoCampo(QStringLiteral("FECHA")));
   e.CpteAsociadoMiPyme = w.Grabacion.CpteAsociadoMiPyme;
@@ -173,7 +175,8 @@ bool RespuestasGrabacion::PideDatosExportacion() {
 void RespuestasGrabacion::PreparaFCElectronica(QString& SqleFC, QString& mensaje) {
   SqleFC.clear();
   ultimoAutorizado_ = AutorizadoFE();
-  fe::EntradaPasoFE e = EntradaPasoElectronico(w);
+  fe::EntradaPasoFE e = EntradaPasoElectronico(w, w.ChkMiPymeRechazado && w.ChkMiPymeRechazado->isChecked(),
+                                                w.CmbMoneda ? w.CmbMoneda->currentIndex() : -1);
   // Not an electronic voucher: nothing is asked of the authority.
   if (!fe::PasoFEActivo(e)) {
     mensaje.clear();

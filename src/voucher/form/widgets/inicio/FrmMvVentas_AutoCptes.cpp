@@ -74,7 +74,7 @@ void FrmMvVentas::AutoCptesInicio() {
   const float t = ModGlobal::Timer();
   RegistraPerf(QStringLiteral("FrmMvVentas.VerificarAUTOCptes inicio"), t);
   sesion.pAUTOCptes = true;
-  ErrorAutoCpte.clear();
+  Inicio.ErrorAutoCpte.clear();
 
   const QStringList items = sesion.gParametroAdicional.split(QLatin1Char('|'));
   if (items.size() < 6) {
@@ -105,11 +105,11 @@ void FrmMvVentas::AutoCptesInicio() {
     }
   }
   if (indice < 0) {
-    ErrorAutoCpte = QStringLiteral("Comprobante automatico de la cuenta ") + cuenta +
+    Inicio.ErrorAutoCpte = QStringLiteral("Comprobante automatico de la cuenta ") + cuenta +
                     QStringLiteral(" no generado: el tipo de comprobante ") + buscado +
                     QStringLiteral(" no esta habilitado");
     ModGlobal::AgregaLineaLogErrores(ModGlobal::LineaLogErrores(QDateTime::currentDateTime(),
-                                                                QStringLiteral("VerificarAUTOCptes"), ErrorAutoCpte, 0));
+                                                                QStringLiteral("VerificarAUTOCptes"), Inicio.ErrorAutoCpte, 0));
     RegistraPerf(QStringLiteral("FrmMvVentas.VerificarAUTOCptes tipo inexistente ") + buscado, t);
     Inicio.pAceptar = false;
     Inicio.pCancelar = true;

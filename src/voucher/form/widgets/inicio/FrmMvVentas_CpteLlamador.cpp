@@ -89,12 +89,12 @@ bool FrmMvVentas::DebitosProveedoresInicio() {
   }
   int contador = 0;
   ServiciosLlamador& servicios = ServiciosLlamador::Actual();
-  DebitosPendientes = p;
-  DebitosPendientes.remove(QStringLiteral("DebitosProveedores"), Qt::CaseInsensitive);
-  servicios.MuestraCpteXLote(DebitosPendientes);
-  while (!DebitosPendientes.isEmpty()) {
+  Inicio.DebitosPendientes = p;
+  Inicio.DebitosPendientes.remove(QStringLiteral("DebitosProveedores"), Qt::CaseInsensitive);
+  servicios.MuestraCpteXLote(Inicio.DebitosPendientes);
+  while (!Inicio.DebitosPendientes.isEmpty()) {
     ++contador;
-    const QString item = DebitosPendientes;
+    const QString item = Inicio.DebitosPendientes;
     QLineEdit* cuenta = Campo(QStringLiteral("cuenta"));
     cuenta->setText(vb::Trim(item.mid(17, 15)));
     int tecla = ui::vbKeyReturn;
@@ -102,7 +102,7 @@ bool FrmMvVentas::DebitosProveedoresInicio() {
     m.EsDebitoProveedorAutomatico = true;
     TcCpteActual = vb::Trim(item.mid(0, 4));
     IdCpteActual = ClaveComprobante::DeTexto(item.mid(4)).SinBlancos().Texto();
-    DebitosPendientes = vb::Trim(item.mid(32));
+    Inicio.DebitosPendientes = vb::Trim(item.mid(32));
     servicios.BotonCargaCpte(*this, 5);
     servicios.AnotaCpteXLote(contador, FNTC(), ClaveDelEncabezado(*this).Texto());
     QString grabar = QStringLiteral("GRABAR");

@@ -14,7 +14,8 @@ namespace voucher::inicio {
 // The header field of a DataField (VB error 340 when none bears it).
 template <class Ventana>
 QLineEdit* Campo(const Ventana& ventana, const QString& dataField) {
-  return ventana.TXTFIELDS[static_cast<size_t>(ventana.IndiceEncabezado(dataField))];
+  ventana.IndiceEncabezado(dataField);  // raises when no field bears it
+  return ventana.CampoEncabezado(dataField);
 }
 
 // "End the program at once": the session ends (exit time recorded, connections closed) and the

@@ -130,7 +130,7 @@ void FrmMvVentas::VistaPreviaTeclas() {
 
 // Every key press reaches Form_KeyDown before the focused control; a key code it sets to 0 is
 // consumed. A key that a control passes on to its parents is previewed once, at the control.
-// While the window is locked (KeyPreview off) the keys go to the controls alone.
+// While the window is locked (Comando.KeyPreview off) the keys go to the controls alone.
 bool FrmMvVentas::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::Resize) {
     // A picture drawn before its box had its size (the logo, at the window's start) is drawn
@@ -141,8 +141,8 @@ bool FrmMvVentas::eventFilter(QObject* objeto, QEvent* evento) {
       ui::Escalar_Imagen(InfoArticulo().ImagenArticulo, PicLogo);
     }
   }
-  if (!KeyPreview && TeclaDeComandoBloqueada(objeto, evento)) return true;
-  if (KeyPreview && evento->type() == QEvent::KeyPress && objeto == QApplication::focusWidget()) {
+  if (!Comando.KeyPreview && TeclaDeComandoBloqueada(objeto, evento)) return true;
+  if (Comando.KeyPreview && evento->type() == QEvent::KeyPress && objeto == QApplication::focusWidget()) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
     int codigo = ui::CodigoTeclaVB(tecla->key(), tecla->modifiers());
     if (codigo != 0) {

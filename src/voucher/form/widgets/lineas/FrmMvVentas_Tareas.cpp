@@ -158,7 +158,7 @@ FrmMvVentas::FinRama CeldasTareas::RamaTarea(FrmMvVentas::LlamadaValidacion& v) 
   }
   if (vb::Trim(ModGlobal::Cfg(QStringLiteral("DatosAdicionalesTareasVentas"))).compare(QLatin1String("SI"),
                                                                                       Qt::CaseInsensitive) == 0 &&
-      Verdadero(CampoTarea(tarea, "pidedatosadic")) && !w.Comprobante.RecalculandoLineas && !w.SonAdicionales) {
+      Verdadero(CampoTarea(tarea, "pidedatosadic")) && !w.Comprobante.RecalculandoLineas && !w.Inicio.SonAdicionales) {
     DatosAdic(w, v.ValorCampo, tarea);
   }
   TotalizaFilaTarea(v.ValorCampo);

@@ -217,7 +217,7 @@ void FrmMvVentas::CampoValida(QWidget* control) {
     // Fields the program validates by itself (a load, the start, the save and what follows it)
     // are not the operator's: their own runs copy the voucher where they should.
     if ((v.EsEncabezado || control == txtEdit2) && Comprobante.ValidandoCampo && !Comprobante.ErrorValidacion &&
-        !Comprobante.RecalculandoLineas && !Comprobante.CargaSilenciosa && !Comprobante.CargandoLineas && KeyPreview &&
+        !Comprobante.RecalculandoLineas && !Comprobante.CargaSilenciosa && !Comprobante.CargandoLineas && Comando.KeyPreview &&
         MSFlexGrid2->FilasOcupadas() > 1) {
       ServiciosAutoguardado::Actual().GuardaAutosave(*this, *MSFlexGrid2, false);
     }

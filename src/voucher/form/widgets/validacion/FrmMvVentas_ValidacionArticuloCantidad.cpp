@@ -188,9 +188,9 @@ FrmMvVentas::FinRama RamasValidacion::PasosCantidad(LlamadaValidacion& v) {
                 g.SetTextMatrix(fila, C::AuxNroSerie, series);
               }
             } else {
-              if (!vb::Trim(g.TextMatrix(fila, C::AuxNroLote)).isEmpty()) w_.LoteDespacho = vb::Trim(g.TextMatrix(fila, C::AuxNroLote));
-              ValidaLoteIngreso(tipoOrigen, w_.LoteDespacho, w_.LoteOrigen, w_.LoteAduana);
-              g.SetTextMatrix(fila, C::AuxNroLote, w_.LoteDespacho);
+              if (!vb::Trim(g.TextMatrix(fila, C::AuxNroLote)).isEmpty()) w_.Entrega.LoteDespacho = vb::Trim(g.TextMatrix(fila, C::AuxNroLote));
+              ValidaLoteIngreso(tipoOrigen, w_.Entrega.LoteDespacho, w_.Entrega.LoteOrigen, w_.Entrega.LoteAduana);
+              g.SetTextMatrix(fila, C::AuxNroLote, w_.Entrega.LoteDespacho);
             }
           } else {
             QString lista, cantidades, deposito = g.TextMatrix(fila, C::Deposito);

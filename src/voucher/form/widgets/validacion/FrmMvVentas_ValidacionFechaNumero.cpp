@@ -234,7 +234,7 @@ FrmMvVentas::FinRama RamasValidacion::RamaLetra(LlamadaValidacion& v) {
   const QString id = ClaveComprobante(sucursalClave, numeroClave, letraClave).Texto();
   data::DB_Dll& db = maestros::Principal();
   const bool guardado = ModGlobal::BuscaRegistro(
-      QStringLiteral("V_MV_CPTE"), id, QStringLiteral("IDCOMPROBANTE"), &w_.RsCabeceraCpte, 8,
+      QStringLiteral("V_MV_CPTE"), id, QStringLiteral("IDCOMPROBANTE"), &w_.Inicio.RsCabeceraCpte, 8,
       QStringLiteral("IDCOMPROBANTE = ") + db.SQLValue(id) + QStringLiteral(" AND IDCOMPLEMENTO = 0 AND TC = ") +
           db.SQLValue(util::CodigoSQL(base, 4)));
   // During the save, a key held perhaps by this voucher's own earlier attempt, whose COMMIT got
@@ -243,7 +243,7 @@ FrmMvVentas::FinRama RamasValidacion::RamaLetra(LlamadaValidacion& v) {
   const bool propio = guardado && w_.Comprobante.RecalculandoLineas && w_.Grabacion.EnDudaDe(base, id);
 
   if (guardado && !propio) {
-    const QString anulada = vb::Trim(maestros::Campo(w_.RsCabeceraCpte, QStringLiteral("anulada")));
+    const QString anulada = vb::Trim(maestros::Campo(w_.Inicio.RsCabeceraCpte, QStringLiteral("anulada")));
     const bool esAnulada = !anulada.isEmpty() && !vb::IgualAAlguno(anulada, {"0", "FALSE", "FALSO", "NO", "N"});
     if (esAnulada) {
       const bool reutiliza = (TipoFiscalReutilizable(base) && w_.Cabecera.DestinoFiscal) ||
@@ -307,10 +307,10 @@ FrmMvVentas::FinRama RamasValidacion::RamaLetra(LlamadaValidacion& v) {
         if (!w_.Comprobante.RecalculandoLineas) {
           w_.Comprobante.CargadoDesdeOrigen = false;
           w_.Cabecera.CpteSoloLectura = false;
-          w_.RecargaComprobante(base, id, w_.RsCabeceraCpte);
-          if (Igual(vb::Trim(maestros::Campo(w_.RsCabeceraCpte, QStringLiteral("TcOrigen"))), "NP")) {
+          w_.RecargaComprobante(base, id, w_.Inicio.RsCabeceraCpte);
+          if (Igual(vb::Trim(maestros::Campo(w_.Inicio.RsCabeceraCpte, QStringLiteral("TcOrigen"))), "NP")) {
             v.MensajeValidacion = QStringLiteral("El Comprobante fue originado por la Nota de Pedido  ") +
-                                  vb::Trim(maestros::Campo(w_.RsCabeceraCpte, QStringLiteral("ComprobanteOrigen"))) +
+                                  vb::Trim(maestros::Campo(w_.Inicio.RsCabeceraCpte, QStringLiteral("ComprobanteOrigen"))) +
                                   QStringLiteral(" NO ES RECOMENDABLE MODIFICAR COMPROBANTES ORIGINADOS POR UN PEDIDO!");
             op.MsgBox(v.MensajeValidacion, ui::vbInformation, QStringLiteral("AVISO AL OPERADOR"));
           }
@@ -322,7 +322,7 @@ FrmMvVentas::FinRama RamasValidacion::RamaLetra(LlamadaValidacion& v) {
     }
     if (w_.Inicio.EsModificacionPedidos) {
       w_.ModificacionPedidos(base, sucursalClave, numeroClave, letraClave,
-                          maestros::Campo(w_.RsCabeceraCpte, QStringLiteral("IdComplemento")), w_.RsCabeceraCpte,
+                          maestros::Campo(w_.Inicio.RsCabeceraCpte, QStringLiteral("IdComplemento")), w_.Inicio.RsCabeceraCpte,
                           w_.Cabecera.IdRepartoRM, v.MensajeValidacion);
       if (w_.Comprobante.ErrorValidacion) return FinRama::Error;
     }
