@@ -157,8 +157,7 @@ TEST_P(Consultar, TheHeaderCodeLookupsWriteTheChosenCodeAndValidateIt) {
     QLineEdit* campo = w->Campo(QString::fromLatin1(c.campo));
     ASSERT_NE(campo, nullptr);
     campo->setText(QStringLiteral("X"));
-    qxtest::Enfoca(campo);
-    w->CmdConsultar();
+    w->CmdConsultar(campo);
     ASSERT_EQ(consultas.size(), 1);
     EXPECT_THAT(consultas[0].toUpper().toStdString(), ::testing::HasSubstr(QString::fromLatin1(c.enLaConsulta).toUpper().toStdString()));
     EXPECT_EQ(campo->text(), QString::fromLatin1(c.elegido)) << "written back trimmed";
@@ -172,8 +171,7 @@ TEST_P(Consultar, TheImputationAccountBringsItsDescriptionAndACancelEmptiesTheCo
   QLineEdit* imputacion = w->Campo(QStringLiteral("CodigoImputacion"));
   ASSERT_NE(imputacion, nullptr);
   elegir = QStringLiteral("4.1.01");
-  qxtest::Enfoca(imputacion);
-  w->CmdConsultar();
+  w->CmdConsultar(imputacion);
   ASSERT_EQ(consultas.size(), 1);
   EXPECT_THAT(consultas[0].toStdString(), ::testing::HasSubstr("TITULO = 0"));
   EXPECT_EQ(imputacion->text(), QStringLiteral("4.1.01"));
@@ -184,8 +182,7 @@ TEST_P(Consultar, TheImputationAccountBringsItsDescriptionAndACancelEmptiesTheCo
   for (const char* fuera : {"1.3", "2102", "1.1.01"}) {
     elegir = QString::fromLatin1(fuera);
     imputacion->setText(QStringLiteral("4.1.01"));
-    qxtest::Enfoca(imputacion);  // the validation moved the focus on
-    w->CmdConsultar();
+    w->CmdConsultar(imputacion);  // the validation moved the focus on
     EXPECT_TRUE(imputacion->text().isEmpty()) << fuera << " was offered";
     EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblImputacion"))->text(), QStringLiteral("INGRESOS VARIOS")) << "the description stays after a cancel";
   }
@@ -195,8 +192,7 @@ TEST_P(Consultar, TheAppliedVoucherIsCutIntoItsFieldsAndTheWorkOrderGoesToTheAdd
   EscribeCuenta(QStringLiteral("2102"));
   idComprobante = QStringLiteral("000300001234B");
   QLineEdit* numero = w->Campo(QStringLiteral("AP_NUMERO"));
-  qxtest::Enfoca(numero);
-  w->CmdConsultar();
+  w->CmdConsultar(numero);
   EXPECT_EQ(pedidosComprobante, QStringList{QStringLiteral("FC|CUENTA = '2102'")});
   EXPECT_EQ(Campo("AP_SUCURSAL"), QStringLiteral("0003"));
   EXPECT_EQ(Campo("AP_NUMERO"), QStringLiteral("00001234"));
@@ -205,16 +201,14 @@ TEST_P(Consultar, TheAppliedVoucherIsCutIntoItsFieldsAndTheWorkOrderGoesToTheAdd
 
   // Nothing chosen: the three fields are emptied.
   idComprobante.clear();
-  qxtest::Enfoca(numero);
-  w->CmdConsultar();
+  w->CmdConsultar(numero);
   EXPECT_TRUE(Campo("AP_SUCURSAL").isEmpty());
   EXPECT_TRUE(Campo("AP_NUMERO").isEmpty());
   EXPECT_TRUE(Campo("AP_LETRA").isEmpty());
 
   pedidosComprobante.clear();
   idComprobante = QStringLiteral("000100000077X");
-  qxtest::Enfoca(w->Campo(QStringLiteral("ADICIONALDMD")));
-  w->CmdConsultar();
+  w->CmdConsultar(w->Campo(QStringLiteral("ADICIONALDMD")));
   EXPECT_EQ(pedidosComprobante, QStringList{QStringLiteral("OT|CUENTA = '2102'")});
   EXPECT_EQ(Campo("ADICIONALDMD"), QStringLiteral("000100000077X"));
 }
@@ -223,15 +217,13 @@ TEST_P(Consultar, AVoucherFromPendingVouchersLocksTheDepositAndThePriceListByCon
   EscribeCuenta(QStringLiteral("2102"));
   elegir = QStringLiteral("1");
   w->Comprobante.CargadoDesdeOrigen = true;
-  qxtest::Enfoca(w->Campo(QStringLiteral("IDDEPOSITO")));
-  w->CmdConsultar();
+  w->CmdConsultar(w->Campo(QStringLiteral("IDDEPOSITO")));
   EXPECT_TRUE(consultas.isEmpty()) << "no deposit lookup";
 
   base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
                                 "VALUES ('DATOS', 'ModificaFaturaDeOT', 'NO', '', 0)"));
   session::EstadoConfiguracion::Actual().Cache.Vaciar();
-  qxtest::Enfoca(w->Campo(QStringLiteral("IDLISTA")));
-  w->CmdConsultar();
+  w->CmdConsultar(w->Campo(QStringLiteral("IDLISTA")));
   EXPECT_TRUE(consultas.isEmpty()) << "no list lookup while the key says NO";
   EXPECT_TRUE(w->Comprobante.CargadoDesdeOrigen);
 
@@ -240,28 +232,24 @@ TEST_P(Consultar, AVoucherFromPendingVouchersLocksTheDepositAndThePriceListByCon
   w->CmdConsultar();
   EXPECT_EQ(consultas.size(), 1);
   EXPECT_FALSE(w->Comprobante.CargadoDesdeOrigen) << "unlocked for the rest of the voucher";
-  qxtest::Enfoca(w->Campo(QStringLiteral("IDDEPOSITO")));
-  w->CmdConsultar();
+  w->CmdConsultar(w->Campo(QStringLiteral("IDDEPOSITO")));
   EXPECT_EQ(consultas.size(), 2) << "the deposit lookup opens again";
 }
 
 TEST_P(Consultar, TheMotiveOfAPurchaseSideTypeAndTheDateAndAFieldWithoutKey) {
   EscribeCuenta(QStringLiteral("2102"));
   w->Inicio.TablasCuenta[1] = QStringLiteral("V_TA_MotivoCpra");
-  qxtest::Enfoca(w->Campo(QStringLiteral("IdMotivoVta")));
-  w->CmdConsultar();
+  w->CmdConsultar(w->Campo(QStringLiteral("IdMotivoVta")));
   ASSERT_EQ(consultas.size(), 1);
   EXPECT_THAT(consultas[0].toUpper().toStdString(), ::testing::HasSubstr("V_TA_MOTIVOCPRA"));
 
   puesto.operador.ResponderInputBox(QStringLiteral("20/01/2024"), QStringLiteral("fecha"));
-  qxtest::Enfoca(w->Campo(QStringLiteral("Vencimiento")));
-  w->CmdConsultar();
+  w->CmdConsultar(w->Campo(QStringLiteral("Vencimiento")));
   EXPECT_EQ(Campo("Vencimiento"), QStringLiteral("20/01/2024"));
 
   consultas.clear();
   const QString domicilio = Campo("DOMICILIO");
-  qxtest::Enfoca(w->Campo(QStringLiteral("DOMICILIO")));
-  w->CmdConsultar();
+  w->CmdConsultar(w->Campo(QStringLiteral("DOMICILIO")));
   EXPECT_TRUE(consultas.isEmpty());
   EXPECT_EQ(Campo("DOMICILIO"), domicilio);
 }
@@ -272,8 +260,7 @@ TEST_P(Consultar, OrdersToAnotherUnitChooseTheUnitAndTakeTheDistributionCentreAc
   qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->clear();
   qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->addItem(QStringLiteral("Nota de pedido") + QString(30, QLatin1Char(' ')) + QStringLiteral("NP"));
   elegir = QStringLiteral("1");
-  qxtest::Enfoca(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
-  w->CmdConsultar();
+  w->CmdConsultar(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
   ASSERT_EQ(consultas.size(), 1);
   EXPECT_THAT(consultas[0].toUpper().toStdString(), ::testing::HasSubstr("V_TA_UNIDADNEGOCIO"));
   EXPECT_EQ(vb::Trim(w->Inicio.gUnegocioDestino), QStringLiteral("1"));
@@ -295,16 +282,14 @@ TEST_P(Consultar, ASparePartsShipmentGoesToTheTechniciansSupplierAccount) {
   Mascaras();
   w->Inicio.EsEnvioRepuesto = true;
   elegir = QStringLiteral("PEDRO SIN PROVEEDOR");
-  qxtest::Enfoca(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
-  w->CmdConsultar();
+  w->CmdConsultar(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
   ASSERT_EQ(consultas.size(), 1);
   EXPECT_THAT(consultas[0].toUpper().toStdString(), ::testing::HasSubstr("V_TA_TECNICOS"));
   EXPECT_THAT(puesto.operador.Mensajes().join(" | ").toStdString(), ::testing::HasSubstr("Debe asociar un proveedor al tecnico "));
   EXPECT_TRUE(Campo("CUENTA").isEmpty());
 
   elegir = QStringLiteral("JUAN TECNICO");
-  qxtest::Enfoca(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
-  w->CmdConsultar();
+  w->CmdConsultar(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
   EXPECT_EQ(Campo("Nombre"), QStringLiteral("PANADERIA LA ESPIGA S.R.L.")) << "validated once, through the write-back";
 }
@@ -315,8 +300,7 @@ TEST_P(Consultar, WithTheSearchAsYouTypeLookupTheTypedTextNarrowsTheCustomers) {
   w->Inicio.VendedorUsuario = QStringLiteral("   1");
   qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("ESPIGA"));
   elegir = QStringLiteral("2102");
-  qxtest::Enfoca(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
-  w->CmdConsultar();
+  w->CmdConsultar(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
   ASSERT_EQ(consultas.size(), 1);
   EXPECT_THAT(consultas[0].toStdString(), ::testing::HasSubstr("ESPIGA"));
   EXPECT_THAT(consultas[0].toStdString(), ::testing::HasSubstr("IDVENDEDOR = '   1'"));

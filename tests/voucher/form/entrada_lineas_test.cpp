@@ -563,8 +563,7 @@ TEST_P(EntradaLineas, F5WithAMultipleSelectionOfThreeInsertsThreeLines) {
     return 1;
   });
   EnCelda(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), 1, Col::Codigo);
-  qxtest::Enfoca(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
-  w->CmdConsultar();
+  w->CmdConsultar(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
   EXPECT_THAT(consulta.toStdString(), ::testing::HasSubstr("MA_ARTICULOS"));
   QStringList codigos;
   for (int f = 1; f < G2().Rows(); ++f) {
@@ -583,8 +582,7 @@ TEST_P(EntradaLineas, F5OnALineOfPendingVouchersOpensNoLookup) {
     return 0;
   });
   EnCelda(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")), 1, Col::Codigo);
-  qxtest::Enfoca(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
-  w->CmdConsultar();
+  w->CmdConsultar(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2")));
   EXPECT_FALSE(abierta);
 }
 

@@ -183,7 +183,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void Clasifica(const QString& Cuenta, QString& Color);
   bool CreditoExcedido(const QString& Cuenta);
   // F5: the lookup of the focused control, its value written back and validated as if typed.
-  void CmdConsultar();
+  // `sobre`, when given, is made the current control first (the lookup of that control).
+  void CmdConsultar(QWidget* sobre = nullptr);
   // The working values of one CampoValida call and its branches (FrmMvVentas_Validacion.cpp).
   struct LlamadaValidacion;
   enum class FinRama { Normal, Error, Salir };

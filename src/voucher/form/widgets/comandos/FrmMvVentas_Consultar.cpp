@@ -53,7 +53,8 @@ QString Busca(const QString& sql, const QString& devuelto, const QString& condic
 
 }  // namespace
 
-void FrmMvVentas::CmdConsultar() {
+void FrmMvVentas::CmdConsultar(QWidget* sobre) {
+  if (sobre) CampoActual = sobre;
   // The write-back: the value into the control, then the control's Enter, as if typed.
   const auto escribeConsultado = [this](QWidget& control, const QString& valor) {
     auto* caja = qobject_cast<QLineEdit*>(&control);
