@@ -25,6 +25,7 @@
 #include "voucher/form/widgets/FrmImportar.h"
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/widgets/lineas/PanelInfoArticulo.h"
 #include "voucher/form/widgets/lineas/ControlesLaterales.h"
 #include "voucher/form/widgets/lineas/PanelMarca.h"
@@ -357,11 +358,11 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          carga.TC = QStringLiteral("NP");
                          carga.IdComprobante = QStringLiteral("000900000031X");
                          carga.IdComplemento = QStringLiteral(" 0");
-                         if (w->CargaAceptacion(carga) == AceptacionOrigen::Copia) {
-                           w->CargaCopia(carga);
-                           w->CargaCompletar(carga);
+                         if (ComandoCargaPendientes(*w).CargaAceptacion(carga) == AceptacionOrigen::Copia) {
+                           ComandoCargaPendientes(*w).CargaCopia(carga);
+                           ComandoCargaPendientes(*w).CargaCompletar(carga);
                          }
-                         w->CargaCierre(carga);
+                         ComandoCargaPendientes(*w).CargaCierre(carga);
                          ModGlobal::GrabaCfg(QStringLiteral("FacturaNPPreparadas"),
                                              vb::Variant(antes.isEmpty() ? QStringLiteral("NO") : antes));
                          w->SSTab1->setCurrentIndex(1);
@@ -378,8 +379,8 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->Form_Load();
                          w->TXTFIELDS[0]->setText(QStringLiteral("3061"));
                          w->CampoValida(w->TXTFIELDS[0]);
-                         w->CargaPendientesElegidos({QStringLiteral("000900000063R"), QStringLiteral("000900000064R")},
-                                                    QStringLiteral("RM"));
+                         ComandoCargaPendientes(*w).CargaPendientesElegidos(
+                             {QStringLiteral("000900000063R"), QStringLiteral("000900000064R")}, QStringLiteral("RM"));
                          w->SSTab1->setCurrentIndex(1);
                          w->MSFlexGrid2->SetRow(1);
                          w->MSFlexGrid2->SetCol(0);
