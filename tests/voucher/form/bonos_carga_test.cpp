@@ -11,6 +11,7 @@
 
 #include "platform/ui/widgets/ListView.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/widgets/frmConsultaBONOS.h"
 #include "support/MenuDeVentana.h"
 
@@ -169,7 +170,7 @@ TEST_P(BonosCarga, EachBookLineCarriesItsAmountBeforeVATByTheCustomersCondition)
     w->Inicio.AlicIvaRecargo = 10.5;
     // The loading itself, as button 5 runs it.
     Elige({1});
-    w->CargaBonosPendientes();
+    voucher::ComandoCargaPendientes(*w).CargaBonosPendientes();
     ASSERT_EQ(w->MSFlexGrid3->Rows(), 3) << Mensajes();
     EXPECT_EQ(Campo("CONDICIONIVA").trimmed().toStdString(), std::string(c.cuenta) == "2102" ? "1" : "6");
     EXPECT_EQ(Fila(1), (QStringList{"Por emision Bonos Nro 1 Hasta 10 Fecha: 01/06/2026 $ 12,1 c/u", QString::fromLatin1(c.sinIva),

@@ -22,6 +22,7 @@
 #include "session/Configuracion.h"
 #include "support/ConfiguracionBase.h"
 #include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaDemo.h"
 #include "support/MenuDeVentana.h"
@@ -398,7 +399,7 @@ TEST_P(Aceptacion, EachSourceIsRefusedCopiedOrClosedAsItsKindAndTheConfiguration
     carga.TC = QLatin1String(c.tc);
     carga.IdComprobante = QLatin1String(c.clave);
     carga.IdComplemento = QStringLiteral(" 0");
-    EXPECT_EQ(w->CargaAceptacion(carga), c.esperada);
+    EXPECT_EQ(voucher::ComandoCargaPendientes(*w).CargaAceptacion(carga), c.esperada);
     EXPECT_EQ(puesto.operador.Pendientes(), 0);
     if (*c.mensaje) {
       ASSERT_FALSE(puesto.operador.Mostradas().empty());
@@ -428,7 +429,7 @@ TEST_P(Aceptacion, TheNextVoucherStartsWithoutWhatALoadWrote) {
     carga.TC = QStringLiteral("RM");
     carga.IdComprobante = QLatin1String(kRemitoTransporte);
     carga.IdComplemento = QStringLiteral(" 0");
-    ASSERT_EQ(w->CargaAceptacion(carga), AceptacionOrigen::Copia);
+    ASSERT_EQ(voucher::ComandoCargaPendientes(*w).CargaAceptacion(carga), AceptacionOrigen::Copia);
     ASSERT_TRUE(w->Inicio.EsModificacionRemitos);
     ASSERT_FALSE(w->Cabecera.LugarEntrega.isEmpty());
     // Locks an earlier load of the same voucher left.
@@ -467,7 +468,7 @@ class BloqueosCarga : public Aceptacion {
     carga.TC = QLatin1String(tc);
     carga.IdComprobante = QLatin1String(clave);
     carga.IdComplemento = QStringLiteral(" 0");
-    ASSERT_NE(w->CargaAceptacion(carga), AceptacionOrigen::Rechazada) << Mensajes();
+    ASSERT_NE(voucher::ComandoCargaPendientes(*w).CargaAceptacion(carga), AceptacionOrigen::Rechazada) << Mensajes();
     // The copy names the source's kind.
     qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QLatin1String(tc));
     puesto.operador.Limpiar();

@@ -17,6 +17,7 @@
 #include "session/Configuracion.h"
 #include "support/ConfiguracionBase.h"
 #include "voucher/form/CargaPendiente.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/CargaCompletaDemo.h"
 #include "support/MenuDeVentana.h"
 
@@ -67,7 +68,7 @@ class CierreCarga : public qxtest::VentanaDemo {
 TEST_P(CierreCarga, APendingSupplierCreditNoteBecomesTheDebitNotesLines) {
   DebitosProveedores();
   voucher::CargaPendiente carga = Carga("NCPE", "000900000001X");
-  w->CargaCierre(carga);
+  voucher::ComandoCargaPendientes(*w).CargaCierre(carga);
   EXPECT_EQ(Campo("AP_SUCURSAL"), QStringLiteral("0009"));
   EXPECT_EQ(Campo("AP_NUMERO"), QStringLiteral("00000001"));
   EXPECT_EQ(Campo("AP_LETRA"), QStringLiteral("X"));
@@ -111,7 +112,7 @@ TEST_P(CierreCarga, TheRateOfTheEntrysOriginAndTheAccountLeftOut) {
     w->Comprobante.AlicIvaOrigen = -1;
     DebitosProveedores();
     voucher::CargaPendiente carga = Carga("ncpe", "000900000001X");
-    w->CargaCierre(carga);
+    voucher::ComandoCargaPendientes(*w).CargaCierre(carga);
     EXPECT_DOUBLE_EQ(w->Comprobante.AlicIvaOrigen, c.alicuota);
     EXPECT_EQ(G3().Rows(), c.filas);
   }
@@ -131,7 +132,7 @@ TEST_P(CierreCarga, AnEntryWithoutLinesOrAnotherTypeLeavesTheGrids) {
     w->PoneCampo(QStringLiteral("AP_NUMERO"), QString());
     w->Comprobante.AlicIvaOrigen = 3;
     voucher::CargaPendiente carga = Carga(c.tc, c.id);
-    w->CargaCierre(carga);
+    voucher::ComandoCargaPendientes(*w).CargaCierre(carga);
     EXPECT_EQ(Campo("AP_NUMERO"), QString::fromLatin1(c.apNumero));
     EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QString::fromLatin1(c.lblTC));
     EXPECT_EQ(w->Comprobante.AlicIvaOrigen, 3.0);
@@ -157,7 +158,7 @@ TEST_P(CierreCarga, LinesThatMustStayAsTheSourceHasThemLockTheBulkInsertionMenus
     w->Comprobante.FacturandoNPPreparada = c.segunOrigen;
     w->Comprobante.CargadoDesdeOrigen = c.restringido;
     voucher::CargaPendiente carga = Carga(c.tc, "000900000001X");
-    w->CargaCierre(carga);
+    voucher::ComandoCargaPendientes(*w).CargaCierre(carga);
     for (QAction* m : menus) EXPECT_EQ(!m->isEnabled(), c.bloqueados) << m->text().toStdString();
     EXPECT_TRUE(qxtest::Control<controls::UtilTql>(*w, QStringLiteral("UtilTql1"))->GrabarEnabled()) << "the window is unlocked";
   }
@@ -205,7 +206,7 @@ TEST_P(CierreCarga, TheClientFirmsOrderInvoicingFollowsItsSettingsAndTheStartWor
     qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setEnabled(false);
     voucher::CargaPendiente carga = Carga("NP", "000900000001X");
     TiposElegidos elegidos(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC")));
-    w->CargaCierre(carga);
+    voucher::ComandoCargaPendientes(*w).CargaCierre(carga);
     EXPECT_EQ(elegidos.tipos, c.tipos) << elegidos.tipos.join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentText().split(QLatin1Char(' '), Qt::SkipEmptyParts).last(), QString::fromLatin1(c.final));
     EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->isEnabled(), c.habilitado);
@@ -221,7 +222,7 @@ TEST_P(TotalCierre, TheTotalOfWhateverTheGridsHoldIsShownWithTwoDecimals) {
   voucher::CargaPendiente carga;
   carga.TC = QStringLiteral("PR");
   carga.IdComprobante = QStringLiteral("000900000001X");
-  w->CargaCierre(carga);
+  voucher::ComandoCargaPendientes(*w).CargaCierre(carga);
   EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text(), QStringLiteral("21.781,21")) << "2 x 9000,50 and 21 % VAT";
 }
 

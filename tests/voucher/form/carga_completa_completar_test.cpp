@@ -14,6 +14,7 @@
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "voucher/form/CargaPendiente.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/CargaCompletaDemo.h"
 #include "voucher/form/OrigenAceptado.h"
 
@@ -44,7 +45,7 @@ TEST_P(CompletaCarga, TheCertificatesQuantitiesReplaceTheLinesOnes) {
     SCOPED_TRACE(c.certificado);
     w->Comprobante.CertificadoAvance = QString::fromLatin1(c.certificado);
     voucher::CargaPendiente carga = Origen("RM", "000900000041R");
-    w->CargaCompletar(carga);
+    voucher::ComandoCargaPendientes(*w).CargaCompletar(carga);
     ASSERT_GE(w->MSFlexGrid2->Rows(), 4);
     for (int r = 1; r <= 3; ++r) {
       EXPECT_EQ(util::TextoANumero(Celda(r, Col::Cantidad)), util::TextoANumero(QString::fromLatin1(c.cantidades[r - 1])))
@@ -79,7 +80,7 @@ TEST_P(CompletaCarga, TheHeaderTheDueDateTheConceptAndTheNumberFieldsOfEachMode)
     w->PoneCampo(QStringLiteral("SUCURSAL"), QString());
     w->PoneCampo(QStringLiteral("NUMERO"), QString());
     voucher::CargaPendiente carga = Origen("NP", "000900000041X");
-    w->CargaCompletar(carga);
+    voucher::ComandoCargaPendientes(*w).CargaCompletar(carga);
     EXPECT_EQ(vb::Trim(Campo("CUENTA")), QStringLiteral("2101")) << "the source's header";
     // The header copy brings the source's comments; its reference follows them without a blank.
     EXPECT_EQ(Campo("CONCEPTO"), QStringLiteral("PEDIDO TELEFONICONP 000900000041X (12/06/2026)"));
@@ -98,7 +99,7 @@ TEST_P(CompletaCarga, TheHeaderTheDueDateTheConceptAndTheNumberFieldsOfEachMode)
   base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET COMENTARIOS = 'OBRA  ' WHERE TC = 'RM' AND IDCOMPROBANTE = '000900000041R'"));
   w->Inicio.EsModificacionPedidos = false;
   voucher::CargaPendiente otra = Origen("RM", "000900000041R");
-  w->CargaCompletar(otra);
+  voucher::ComandoCargaPendientes(*w).CargaCompletar(otra);
   EXPECT_EQ(Campo("CONCEPTO"), QStringLiteral("OBRARM 000900000041R (11/06/2026)"));
 }
 
@@ -122,7 +123,7 @@ TEST_P(CompletaCarga, TheLetterTheCustomersConditionAdmitsStays) {
     w->PoneCampo(QStringLiteral("LETRA"), QString::fromLatin1(c.letra));
     w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("99999999"));
     voucher::CargaPendiente carga = Origen("NP", "000900000041X");
-    w->CargaCompletar(carga);
+    voucher::ComandoCargaPendientes(*w).CargaCompletar(carga);
     EXPECT_EQ(Campo("NUMERO") != QStringLiteral("99999999"), c.renumera) << Campo("LETRA").toStdString();
     if (!c.renumera) {
       EXPECT_EQ(Campo("LETRA"), QString::fromLatin1(c.letra));
@@ -141,7 +142,7 @@ TEST_P(CompletaCarga, TheExemptionsOfTheSourceAndAProformaMadeAnInvoice) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.tc);
     voucher::CargaPendiente carga = Origen(c.tc, "000900000001X");
-    w->CargaCompletar(carga);
+    voucher::ComandoCargaPendientes(*w).CargaCompletar(carga);
     EXPECT_EQ(qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkInsumosExentos"))->isChecked(), c.articulos);
     EXPECT_EQ(qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkServiciosExentos"))->isChecked(), c.servicios);
     EXPECT_EQ(qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkOtrosExentos"))->isChecked(), c.otros);
@@ -155,7 +156,7 @@ TEST_P(CompletaCarga, AConvertedBudgetStaysInTheLocalCurrencyAndTheDeliveryIsTak
   voucher::CargaPendiente carga = Origen("PR", "000900000001X");
   carga.MonedaConvertida = true;
   w->Cabecera.IdRepartoRM = 7;
-  w->CargaCompletar(carga);
+  voucher::ComandoCargaPendientes(*w).CargaCompletar(carga);
   EXPECT_EQ(w->Comprobante.MonedaCpte, QStringLiteral("1"));
   EXPECT_EQ(w->Comprobante.CotizacionCpte, vb::Currency(1));
   EXPECT_FALSE(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->isEnabled());
@@ -167,7 +168,7 @@ TEST_P(CompletaCarga, AConvertedBudgetStaysInTheLocalCurrencyAndTheDeliveryIsTak
   qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->clear();
   voucher::CargaPendiente otra = Origen("PR", "000900000001X");
   w->Cabecera.IdRepartoRM = 9;
-  w->CargaCompletar(otra);
+  voucher::ComandoCargaPendientes(*w).CargaCompletar(otra);
   EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtReparto"))->text().isEmpty());
 }
 

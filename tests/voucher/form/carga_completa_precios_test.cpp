@@ -16,6 +16,7 @@
 #include "session/Configuracion.h"
 #include "support/ConfiguracionBase.h"
 #include "voucher/engine/ServiciosCarga.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/engine/UnidadesMedida.h"
 #include "voucher/form/CargaCompletaDemo.h"
 #include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
@@ -61,7 +62,7 @@ TEST_P(RevisionPrecios, ChangedPricesAreListedAndYesRepricesEveryLineNoLeavesThe
     SCOPED_TRACE(c.tc);
     puesto.operador.Limpiar();
     puesto.operador.ResponderMsgBox(c.respuesta, kPregunta);
-    w->RevisaPreciosOrigen(QString::fromLatin1(c.tc));
+    voucher::ComandoCargaPendientes(*w).RevisaPreciosOrigen(QString::fromLatin1(c.tc));
     const QString pregunta = Pregunta();
     ASSERT_FALSE(pregunta.isEmpty()) << Mensajes();
     // The heading, then the one row that moved: code, the line's price and the current one. The
@@ -86,7 +87,7 @@ TEST_P(RevisionPrecios, YesTotalsTheVoucherAtTheCurrentPricesOfEveryLine) {
   // Rows of one article twice, a row that did not change, and the empty row at the end.
   ASSERT_NO_FATAL_FAILURE(Lineas({{"9", "2", "9500"}, {"6", "3", "6000,01"}, {"9", "1", "9400"}}));
   puesto.operador.ResponderMsgBox(ui::vbYes, kPregunta);
-  w->RevisaPreciosOrigen(QStringLiteral("RM"));
+  voucher::ComandoCargaPendientes(*w).RevisaPreciosOrigen(QStringLiteral("RM"));
   ASSERT_FALSE(Pregunta().isEmpty()) << Mensajes();
   EXPECT_EQ(Precio(1), 9000.0);
   EXPECT_EQ(Precio(2), 6000.0);
@@ -133,7 +134,7 @@ TEST_P(RevisionPrecios, YesPutsEveryLinesQuantityInKilosThroughItsArticlesEquiva
   base->Ejecutar("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) "
                  "VALUES ('                        6', '   1', 'KG', 2.5)");
   puesto.operador.ResponderMsgBox(ui::vbYes, kPregunta);
-  w->RevisaPreciosOrigen(QStringLiteral("RM"));
+  voucher::ComandoCargaPendientes(*w).RevisaPreciosOrigen(QStringLiteral("RM"));
   ASSERT_FALSE(Pregunta().isEmpty()) << Mensajes();
   const ui::FlexGrid& g = *w->MSFlexGrid2;
   const double kilos[] = {2.0 / 4, 3 * 2.5, 1.0 / 4};
@@ -172,7 +173,7 @@ TEST_P(RevisionPrecios, EachCallersGuardsKeepTheReviewAway) {
     ModGlobal::CfgCacheInvalidar(QStringLiteral("analizaCambioPreciosNP"), QStringLiteral("DATOS"));
     puesto.operador.Limpiar();
     if (c.pregunta) puesto.operador.ResponderMsgBox(ui::vbNo, kPregunta);
-    w->RevisaPreciosOrigen(QString::fromLatin1(c.tc));
+    voucher::ComandoCargaPendientes(*w).RevisaPreciosOrigen(QString::fromLatin1(c.tc));
     EXPECT_EQ(!Pregunta().isEmpty(), c.pregunta) << Mensajes();
     EXPECT_EQ(Precio(1), 9500.0);
   }

@@ -14,6 +14,7 @@
 #include "platform/ui/widgets/ListView.h"
 #include "platform/util/Valores.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/EligeEnConsulta.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -180,7 +181,7 @@ TEST_P(CargaConsolidada, TheListOfTheSourcesHoldsFortyKeysARow) {
   };
   for (int n : {40, 41, 80}) {
     SCOPED_TRACE(n);
-    w->CargaPendientesElegidos(claves(n), QStringLiteral("RM"));
+    voucher::ComandoCargaPendientes(*w).CargaPendientesElegidos(claves(n), QStringLiteral("RM"));
     const QStringList filas = Origenes();
     ASSERT_EQ(filas.size(), n > 40 ? 2 : 1);
     const QStringList primera = filas[0].section(QLatin1Char('|'), 0, 0).split(QLatin1Char(','));

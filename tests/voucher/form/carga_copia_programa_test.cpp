@@ -15,6 +15,9 @@
 #include "platform/util/Valores.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
+#include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
+#include "voucher/load/MotorCarga.h"
 #include "voucher/form/CargaPendiente.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/OrigenAceptado.h"
@@ -68,7 +71,7 @@ TEST_P(CargaCopia, ABudgetInAForeignCurrencyIsConvertedAtTheCurrentRateWrittenOn
     ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", "1.3.0000"));
     voucher::CargaPendiente carga = Origen("PR", "000900000003X");
     puesto.operador.ResponderMsgBox(c.respuesta, QStringLiteral("Cotizacion actual: 1030"));
-    w->CargaCopia(carga);
+    voucher::ComandoCargaPendientes(*w).CargaCopia(carga);
     ASSERT_EQ(puesto.operador.Pendientes(), 0) << Mensajes();
     const ui::OperadorGuionado::Caja pregunta = puesto.operador.Mostradas().at(0);
     EXPECT_EQ(pregunta.titulo, QStringLiteral("Atencion"));
@@ -98,7 +101,7 @@ TEST_P(CargaCopia, ABudgetInAForeignCurrencyIsConvertedAtTheCurrentRateWrittenOn
 TEST_P(CargaCopia, ALocalBudgetBringsItsCustomerAndLines) {
   ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", "1.3.0000"));
   voucher::CargaPendiente carga = Origen("PR", "000900000001X");
-  w->CargaCopia(carga);
+  voucher::ComandoCargaPendientes(*w).CargaCopia(carga);
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
   EXPECT_EQ(Campo("CUENTA").trimmed(), QStringLiteral("1004"));
   ASSERT_EQ(Lineas(), 1);
@@ -124,7 +127,7 @@ class CargaCopiaPedido : public CargaCopia {
 TEST_P(CargaCopiaPedido, AnOrderLineTakesItsOwnQuantityToInvoiceAndThePreparedLots) {
   ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", "1006"));
   voucher::CargaPendiente carga = Origen("NP", "000900000031X");
-  w->CargaCopia(carga);
+  voucher::ComandoCargaPendientes(*w).CargaCopia(carga);
   EXPECT_TRUE(puesto.operador.Errores().isEmpty()) << Mensajes();
   EXPECT_FALSE(w->Comprobante.CargandoLineas);
   EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("NP"));
@@ -195,7 +198,9 @@ TEST_P(CargaCopia, ANoteOverThePageLimitTellsTheRowsLeftOutAndOffersThemAgainAft
     QString destino = QStringLiteral("RM"), letra = QStringLiteral("R");
     ado::Recordset cabecera;
     std::int16_t reparto = 7;
-    w->AsignarDatosComprobantePendientesENtrega(tc, id, complemento, g, &cabecera, reparto, destino, letra);
+    voucher::PreguntasCargaVentana preguntas(*w);
+    voucher::MotorCarga(w->Cpte(), preguntas)
+        .AsignarDatosComprobantePendientesENtrega(tc, id, complemento, &cabecera, reparto, destino, letra);
     ASSERT_EQ(Lineas(), static_cast<int>(v.codigos.size())) << Mensajes();
     for (std::size_t i = 0; i < v.codigos.size(); ++i) {
       EXPECT_EQ(Celda(static_cast<int>(i) + 1, A::Codigo), QString::fromLatin1(v.codigos[i]));
@@ -272,7 +277,7 @@ TEST_P(CargaCopiaTareas, TheOperatorPicksTheTasksOfAWorkOrderToInvoiceNow) {
       return 1;
     });
     voucher::CargaPendiente carga = Origen("OT", "000500000051A");
-    w->CargaCopia(carga);
+    voucher::ComandoCargaPendientes(*w).CargaCopia(carga);
     EXPECT_EQ(ofrecidas, 2) << "the task already invoiced is not offered";
     EXPECT_EQ(Tareas(), c.tareas) << Mensajes();
     EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("OT"));
@@ -283,7 +288,7 @@ TEST_P(CargaCopiaTareas, TheOperatorPicksTheTasksOfAWorkOrderToInvoiceNow) {
 TEST_P(CargaCopia, WithoutPartialTaskInvoicingEveryTaskLineIsCopied) {
   ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", "1.3.0000"));
   voucher::CargaPendiente carga = Origen("OT", "000500000051A");
-  w->CargaCopia(carga);
+  voucher::ComandoCargaPendientes(*w).CargaCopia(carga);
   int tareas = 0;
   for (int f = 1; f < w->MSFlexGrid1->Rows(); ++f) tareas += w->MSFlexGrid1->TextMatrix(f, 0).trimmed().isEmpty() ? 0 : 1;
   EXPECT_EQ(tareas, 3);

@@ -36,6 +36,7 @@
 #include "voucher/form/widgets/FrmFiltrosCarga.h"
 #include "voucher/form/widgets/FrmImportar.h"
 #include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
+#include "voucher/load/MotorCarga.h"
 #include "lookup/widgets/Lib_FrmCons3.h"
 #include "platform/ui/widgets/ListView.h"
 
@@ -390,7 +391,7 @@ TEST_P(CargasQR, ANewCodeTakesTheBottomMostFreeRow) {
   G2().SetTextMatrix(G2().Rows() - 1, Col::Codigo, QStringLiteral("3"));  // a code on the last row
   const int libre = G2().Rows() - 2;
   ASSERT_TRUE(G2().TextMatrix(libre, Col::Codigo).trimmed().isEmpty());
-  EXPECT_EQ(w->ObtieneFilaLibre(), libre);
+  EXPECT_EQ(voucher::FilaLibreArticulos(G2()), libre);
   GuionQR(QStringLiteral("1"));
   w->MnuQR_Click();
   EXPECT_EQ(G2().TextMatrix(libre, Col::Codigo).trimmed(), QStringLiteral("1"));

@@ -11,6 +11,7 @@
 #include "support/ControlesVentana.h"
 #include "platform/util/Valores.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/EligeEnConsulta.h"
 
@@ -202,7 +203,7 @@ TEST_P(RemitosFacturados, NotesInvoicedTogetherOfferNothingWhenTickedAgain) {
   ASSERT_NO_FATAL_FAILURE(TildaConF8({primero, segundo}));
   EXPECT_FALSE(listados.contains(primero) || listados.contains(segundo)) << listados.join(",").toStdString();
   EXPECT_TRUE(Lineas().isEmpty());
-  w->CargaPendientesElegidos({primero, segundo}, QStringLiteral("RM"));
+  voucher::ComandoCargaPendientes(*w).CargaPendientesElegidos({primero, segundo}, QStringLiteral("RM"));
   EXPECT_EQ(Lineas().join(" ; "), "1 0 ; 2 0") << Mensajes();
 }
 

@@ -87,7 +87,9 @@ class ToolbarView;
 namespace voucher {
 
 class FrmFiltroReposicion;
+class CancelacionVentana;
 class ChequeosArticulo;
+class ComandoCargaPendientes;
 class ControlesLaterales;
 class ChequeosComprobante;
 class LecturasCabecera;
@@ -322,22 +324,13 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // grid (entered through its editor), the two rows above it showing the base; places
   // "Recalcular" beside it and totals the voucher.
   void CalculaComision();
-  // The average unit price of one article over the filtered daily sales: the sum of the absolute
-  // sale values over the sum of the absolute quantities (a quantity summing to 0 raises 11).
-  vb::Currency PrecioPromedioCuentayOrden(const QString& Filtro, const QString& Articulo);
   // The lines of order-taking forms (_TomaPedidos.cpp): `Where` a condition on V_MV_FORMPEDIDOS
   // beginning with " where "; the first row's local deposit and list into the header, every
   // line with a quantity above 0 whose article's supplier is not local through the article
   // editor, its quantity in the line's unit.
   void TomaPedidos(const QString& Where);
-  // The customer's voucher books pending invoicing (_CargaBonos.cpp), the loading button 5
-  // outside the supplier debit-note modes: the books ticked in frmConsultaBONOS (the header's
-  // account, type "   1") become the lines of the other-concepts grid, laid out afresh, each
-  // with its amount before VAT (the book's total without the general VAT rate, and without the
-  // surcharge too for VAT conditions 2 and 6), its credit account, its book type (column 4) and
-  // number (column 5), validated as typed into the amount cell. Cancelling changes nothing.
-  // The window is unlocked at the end.
-  void CargaBonosPendientes();
+  // (The customer's voucher books pending invoicing, the loading button 5:
+  // ComandoCargaPendientes::CargaBonosPendientes.)
   // After the account of an invoice is accepted (_CargaBonos.cpp): when the account has books
   // of any type pending invoicing, the operator is asked whether to see them, and Yes presses
   // loading button 5.
@@ -349,8 +342,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void HabilitaReposicion();
   // Article lines from a QR text (_ImportaQR.cpp).
   void PicQR_Click();
-  // The bottom-most article row with a blank code, else a new last row.
-  int ObtieneFilaLibre();
 
   // --- whole-voucher validation and the save's line routines
   // (FrmMvVentas_ValidacionComprobante*.cpp, _UnificaLineas.cpp, _ImportesGrabacion.cpp,
@@ -526,36 +517,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void BusquedaCodigo1_CodigoSeleccionado();
 
   // ======================================================================= loading from pending vouchers
-  // One press of the loading toolbar runs one load, a routine per phase
-  // (cargas/FrmMvVentas_CargaPendientes*.cpp): lock, kind and conditions, the customer's
-  // condition, the transport restriction and the voucher query, the choice made plain (with the
-  // progress certificate), then acceptance, copy, completion and closing, and the end of the
-  // load: unlock and autosave. Every way out
-  // leaves the window unlocked.
-  enum class SalidaCondiciones {
-    Consulta,    // on to the transport restriction and the voucher query
-    Aceptacion,  // straight to acceptance (the pending-order continuation)
-    Cierre,      // straight to the closing steps (the preselected supplier voucher)
-    Fin,         // the load is over, the window unlocked (a selection of its own, a refusal)
-  };
-  void CargaPendientes(int boton);
-  void CargaBloqueo(CargaPendiente& carga);
-  SalidaCondiciones CargaCondiciones(CargaPendiente& carga);
-  SalidaCondiciones CondicionesPresupuestos(CargaPendiente& carga);
-  SalidaCondiciones CondicionesOrdenesTrabajo(CargaPendiente& carga);
-  SalidaCondiciones CondicionesRemitos(CargaPendiente& carga);
-  SalidaCondiciones CondicionesPedidos(CargaPendiente& carga);
-  SalidaCondiciones CondicionesNotasCreditoProveedor(CargaPendiente& carga);
-  // False: refused in the transport start mode (told, unlocked).
-  bool CargaConsulta(CargaPendiente& carga);
-  // 7 to 10: acceptance of the chosen source (cargas/FrmMvVentas_CargaAceptacion*.cpp), its copy
-  // into the grids and header (cargas/FrmMvVentas_CargaCopia*.cpp), the completion of the loaded
-  // voucher (cargas/FrmMvVentas_CargaCompletar*.cpp) and the closing steps of the load
-  // (cargas/FrmMvVentas_CargaCierre*.cpp).
-  AceptacionOrigen CargaAceptacion(CargaPendiente& carga);
-  void CargaCopia(CargaPendiente& carga);
-  void CargaCompletar(CargaPendiente& carga);
-  void CargaCierre(CargaPendiente& carga);
+  // One press of the loading toolbar runs one load, a routine per phase: the window's part
+  // ComandoCargaPendientes (cargas/ComandoCargaPendientes.h), made for each press.
   // ---- routines of the acceptance and the editing locks (add here)
   // (The acceptance's reading and its kinds' rules are voucher/load's: MotorCarga.)
   // ---- special loaders: received bonus books, mutual-aid items, advance invoices
@@ -564,10 +527,7 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // account (cargas/FrmMvVentas_CargaBonosRecibidos.cpp). The closing phase of the save runs it
   // again for the next credit note.
   void CargarBonosRecepcionados();
-  // The customer's mutual-aid items not yet invoiced, ticked in a list, as other-concepts lines
-  // marked "Mutual" (cargas/FrmMvVentas_CargaMutuales.cpp); an item already on the voucher is
-  // not added again.
-  void CargarMutuales();
+  // (The customer's mutual-aid items, the loading button 6: ComandoCargaPendientes::CargarMutuales.)
   // The customer's unapplied advance invoices: a notice, the choice of one in the voucher lookup,
   // its number into Entrega.IdFCAnticipoAplicada and its amount before VAT into
   // Comprobante.ImporteFCAnticipo (cargas/FrmMvVentas_Anticipos.cpp). Only for an invoice "FC"
@@ -575,37 +535,20 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void ConsultaFCAnticipos(QString& Cuenta);
   // ---- routines of the copy (add here)
   // (An order's article lines after its copy are voucher/load's: MotorCarga.)
-  // The stock rows of a delivery note (TC, SucNroLetra, IdComplemento) as article lines of
-  // MSFlexGrid2, at most one printed page of the voucher being entered (TA_CONFIG_IMP_CPTE of
-  // CpteDestino and LetraDestino); the rows beyond it are told to the operator and stay to be
-  // carried by a later voucher. LrcsCpte, when given, receives the note's header open on its
-  // first row; IdRepartoRM its IdReparto (cargas/FrmMvVentas_CargaCopiaEntrega.cpp).
-  void AsignarDatosComprobantePendientesENtrega(QString& TC, QString& SucNroLetra, QString& IdComplemento,
-                                                ui::FlexGrid& MSFlexGrid2, ado::Recordset* LrcsCpte,
-                                                std::int16_t& IdRepartoRM, QString& CpteDestino, QString& LetraDestino);
+  // (A delivery note's stock rows as article lines: MotorCarga::AsignarDatosComprobantePendientesENtrega,
+  // which the transport delivery note's copy runs, PreguntasCargaVentana::CopiaRemitoTransporte.)
   // ---- routines of the completion, the price review and the closing (add here)
-  // The price review of loaded lines (voucher/load's: MotorCarga, CargaCompletar.cpp; the window's
-  // commands in cargas/FrmMvVentas_CargaCompletar.cpp). RevisaPreciosOrigen is the review after a
-  // loaded source of type `TC` (also the one after a consolidated selection of delivery notes,
-  // with "RM"), with its guards (the review the customer-specific order invoicing runs after it
-  // loaded an order is the load port's RevisaCambiosDePrecios, cargas/PreguntasCargaVentana.h).
-  void RevisaPreciosOrigen(const QString& TC);
+  // The price review of loaded lines (voucher/load's: MotorCarga, CargaCompletar.cpp; the review
+  // after a loaded source is ComandoCargaPendientes::RevisaPreciosOrigen, the one the
+  // customer-specific order invoicing runs after it loaded an order is the load port's
+  // RevisaCambiosDePrecios, cargas/PreguntasCargaVentana.h).
   // The voucher's totals computed without the totals window and the total shown in LblTotal
   // (cargas/FrmMvVentas_CargaCierre.cpp; the closing steps are voucher/load's, MotorCarga).
   void TotalizaSinDialogo();
   // ---- checks of applied invoices, orders, deliveries and delivery notes (add here)
   // (Deliveries and delivery notes are voucher/load's ChequeosComprobante, made by
   // ChequeosDeComprobante.)
-  // Several pending sources in one voucher (cargas/FrmMvVentas_CargaConsolidada*.cpp): the
-  // operator ticks pending sources of type `TcOrigen` ("PR", "OT", "RM") of the customer that
-  // match `Filtro`; the grids are laid out afresh and receive every chosen source, the sources
-  // are listed in the other-concepts grid for the save (column 4 `TcOrigen` + "S") and the
-  // header takes the first one's data.
-  void SeleccionaPendientes(const QString& Filtro, const QString& TcOrigen);
-  // What SeleccionaPendientes does with the sources chosen (`valores`, keys in the lookup's
-  // order; none: only the save button enabled). The load is voucher/load's (MotorCarga,
-  // CargaConsolidada.cpp).
-  void CargaPendientesElegidos(const QStringList& valores, const QString& TcOrigen);
+  // (Several pending sources in one voucher: ComandoCargaPendientes::SeleccionaPendientes.)
   // Applied invoices and orders (cargas/FrmMvVentas_ChequeosOrigenFactura.cpp).
   // The invoice a note applies to: missing, annulled or another customer's sets ErrorValidacion
   // with `mensaje`. Unless `SoloChequeo` it also shows its type in lblTC, takes its discount and,
@@ -616,9 +559,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // The stored order whose number was typed, loaded again; view-only when other vouchers are
   // applied to it (listed in `mensaje`).
   void ValidacionesNotasPedidos(QString& mensaje);
-  void CargaFin();
-  // The operator's Yes to a consolidated-selection question made of `lineas`.
-  bool PreguntaConsolidado(const QStringList& lineas);
   // ---- The order invoicing of two client firms, and the automatic invoice's pending work
   // (cargas/FrmMvVentas_FacturacionPedidos.cpp, _AutoFacturaAdicionales.cpp). The closing steps
   // of a load call the firms' analyses; each run is voucher/load's (MotorCarga::Kelto_...,
@@ -1004,17 +944,10 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // silently; Retry runs it again, Ignore goes on, any other answer unlocks the window and ends
   // the command (false from then on: the caller returns).
   bool PasoComando(CorridaGrabar& corrida, const std::function<void()>& paso);
-  // The self-closing "PROCESANDO ESPERE...!" of a command pressed while another runs.
-  void AvisoProcesando();
   // The abort exit of the dollar-rate check and of the final-consumer limit: not saved, window
   // unlocked.
   void SalidaAbortoGrabar();
-  // The bar's other commands: the cancel lock and its password dialog (Sigue: no lock or the
-  // password was right; Cierre: wrong password; Sale: the dialog was cancelled), the close and
-  // the cancel steps.
-  PasoGrabar CandadoCancelar();
-  void PasoCerrar();
-  void PasoCancelar();
+  // (The bar's close and cancel commands: CancelacionVentana, comandos/CancelacionVentana.h.)
   // --- what one save attempt means, the companion voucher, the number assignment, the points of
   // sale, the renumbering for the electronic service and the stored header's reload
   // (FrmMvVentas_GrabarNumeracion.cpp, FrmMvVentas_Numeracion.cpp)
@@ -1134,6 +1067,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   friend class FasesGrabar;
   // The answers to the loads' port (cargas/PreguntasCargaVentana.h), made for each load.
   friend class PreguntasCargaVentana;
+  friend class ComandoCargaPendientes;  // one press of the loading toolbar (cargas/)
+  friend class CancelacionVentana;      // the bar's close and cancel commands (comandos/)
   // The branches of the field validation (validacion/RamasValidacion.h), made for each call.
   friend class RamasValidacion;
   std::unique_ptr<RespuestasGrabacion> respuestasGrabacion_;

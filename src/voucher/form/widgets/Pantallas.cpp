@@ -26,6 +26,7 @@
 #include "voucher/form/widgets/FrmImportar.h"
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/widgets/lineas/PanelInfoArticulo.h"
 #include "voucher/form/widgets/lineas/ControlesLaterales.h"
 #include "voucher/form/widgets/lineas/PanelMarca.h"
@@ -359,11 +360,11 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          carga.TC = QStringLiteral("NP");
                          carga.IdComprobante = QStringLiteral("000900000031X");
                          carga.IdComplemento = QStringLiteral(" 0");
-                         if (w->CargaAceptacion(carga) == AceptacionOrigen::Copia) {
-                           w->CargaCopia(carga);
-                           w->CargaCompletar(carga);
+                         if (ComandoCargaPendientes(*w).CargaAceptacion(carga) == AceptacionOrigen::Copia) {
+                           ComandoCargaPendientes(*w).CargaCopia(carga);
+                           ComandoCargaPendientes(*w).CargaCompletar(carga);
                          }
-                         w->CargaCierre(carga);
+                         ComandoCargaPendientes(*w).CargaCierre(carga);
                          ModGlobal::GrabaCfg(QStringLiteral("FacturaNPPreparadas"),
                                              vb::Variant(antes.isEmpty() ? QStringLiteral("NO") : antes));
                          ui::ControlDe<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
@@ -380,7 +381,7 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->Form_Load();
                          ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("3061"));
                          w->CampoValida(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
-                         w->CargaPendientesElegidos({QStringLiteral("000900000063R"), QStringLiteral("000900000064R")},
+                         ComandoCargaPendientes(*w).CargaPendientesElegidos({QStringLiteral("000900000063R"), QStringLiteral("000900000064R")},
                                                     QStringLiteral("RM"));
                          ui::ControlDe<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
                          w->MSFlexGrid2->SetRow(1);

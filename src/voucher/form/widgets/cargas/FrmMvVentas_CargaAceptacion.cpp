@@ -4,17 +4,18 @@
 // transport delivery note, lays out its grids again and copies the note's stock rows.
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
 #include "voucher/load/MotorCarga.h"
 
 namespace voucher {
 
-AceptacionOrigen FrmMvVentas::CargaAceptacion(CargaPendiente& carga) {
+AceptacionOrigen ComandoCargaPendientes::CargaAceptacion(CargaPendiente& carga) {
   // The rest of an order that did not fit the destination's sheet.
   std::optional<QString> pedidoPendiente;
-  if (!gCmnCpte().NPP_Cliente.isEmpty()) pedidoPendiente = gCmnCpte().NPP_IDCpte;
-  const std::unique_ptr<PreguntasCarga> preguntas = PreguntasDeCarga();
-  return MotorCarga(Cpte(), *preguntas).CargaAceptacion(carga, pedidoPendiente);
+  if (!w.gCmnCpte().NPP_Cliente.isEmpty()) pedidoPendiente = w.gCmnCpte().NPP_IDCpte;
+  const std::unique_ptr<PreguntasCarga> preguntas = w.PreguntasDeCarga();
+  return MotorCarga(w.Cpte(), *preguntas).CargaAceptacion(carga, pedidoPendiente);
 }
 
 // The note's stock rows copied as the vouchers pending delivery are, for the type being entered,
@@ -27,8 +28,13 @@ void PreguntasCargaVentana::CopiaRemitoTransporte(CargaPendiente& carga) {
   w_.CargaAnchoColumnas();
   QString destino = w_.FNTC();
   QString letra = w_.TextoCampo(QStringLiteral("LETRA"));
-  w_.AsignarDatosComprobantePendientesENtrega(carga.TC, carga.IdComprobante, carga.IdComplemento, *w_.MSFlexGrid2, nullptr,
-                                              w_.Cabecera.IdRepartoRM, destino, letra);
+  // The stock rows of the note as article lines of the article grid (the voucher's), at most one
+  // printed page of the voucher being entered; the rows beyond it are told to the operator and
+  // stay to be carried by a later voucher.
+  const std::unique_ptr<PreguntasCarga> preguntas = w_.PreguntasDeCarga();
+  MotorCarga(w_.Cpte(), *preguntas)
+      .AsignarDatosComprobantePendientesENtrega(carga.TC, carga.IdComprobante, carga.IdComplemento, nullptr,
+                                                w_.Cabecera.IdRepartoRM, destino, letra);
 }
 
 }  // namespace voucher

@@ -1,4 +1,4 @@
-// FrmMvVentas: the customer's voucher books pending invoicing. The books are ticked in
+// The customer's voucher books pending invoicing (ComandoCargaPendientes, button 5). The books are ticked in
 // frmConsultaBONOS and the other-concepts grid laid out afresh by the window; their lines are
 // voucher/load's (MotorCarga::CargaBonos), as is the notice that an invoice's customer has books
 // to invoice (MotorCarga::AvisoBonosPendientes), whose Yes presses loading button 5.
@@ -7,16 +7,17 @@
 #include "platform/ui/Operador.h"
 #include "platform/vb/Strings.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/widgets/frmConsultaBONOS.h"
 #include "voucher/load/MotorCarga.h"
 
 namespace voucher {
 
-void FrmMvVentas::CargaBonosPendientes() {
+void ComandoCargaPendientes::CargaBonosPendientes() {
   QString elegidos;
   {
-    frmConsultaBONOS dialogo(this);
-    dialogo.IN_Cuenta = vb::Trim(TXTFIELDS[0]->text());
+    frmConsultaBONOS dialogo(&w);
+    dialogo.IN_Cuenta = vb::Trim(w.TXTFIELDS[0]->text());
     dialogo.IN_idTipoBONO = MotorCarga::kTipoBonoFacturable;
     dialogo.IN_SoloChequerasPendientes = true;
     dialogo.OUT_NroComprobante.clear();
@@ -25,13 +26,13 @@ void FrmMvVentas::CargaBonosPendientes() {
     elegidos = vb::Trim(dialogo.OUT_NroComprobante);
   }
   if (!elegidos.isEmpty()) {
-    gCmnCpte().InicializaGrids(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, &EditorDe(TxtEdit), &EditorDe(txtEdit2),
-                               &EditorDe(txtEdit3), obj(), QString(), nullptr);
-    CargaAnchoColumnas();
-    const std::unique_ptr<PreguntasCarga> preguntas = PreguntasDeCarga();
-    MotorCarga(Cpte(), *preguntas).CargaBonos(elegidos);
+    w.gCmnCpte().InicializaGrids(w.MSFlexGrid1, w.MSFlexGrid2, w.MSFlexGrid3, &w.EditorDe(w.TxtEdit),
+                                 &w.EditorDe(w.txtEdit2), &w.EditorDe(w.txtEdit3), w.obj(), QString(), nullptr);
+    w.CargaAnchoColumnas();
+    const std::unique_ptr<PreguntasCarga> preguntas = w.PreguntasDeCarga();
+    MotorCarga(w.Cpte(), *preguntas).CargaBonos(elegidos);
   }
-  HabilitaGrabar(true);
+  w.HabilitaGrabar(true);
 }
 
 void FrmMvVentas::AvisoBonosPendientes() {

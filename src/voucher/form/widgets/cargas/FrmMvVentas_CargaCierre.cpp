@@ -12,14 +12,15 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 #include "voucher/load/MotorCarga.h"
 
 namespace voucher {
 
-void FrmMvVentas::CargaCierre(CargaPendiente& carga) {
-  const std::unique_ptr<PreguntasCarga> preguntas = PreguntasDeCarga();
-  MotorCarga(Cpte(), *preguntas).CargaCierre(carga);
+void ComandoCargaPendientes::CargaCierre(CargaPendiente& carga) {
+  const std::unique_ptr<PreguntasCarga> preguntas = w.PreguntasDeCarga();
+  MotorCarga(w.Cpte(), *preguntas).CargaCierre(carga);
 }
 
 void FrmMvVentas::TotalizaSinDialogo() {

@@ -3,19 +3,20 @@
 // (voucher/load, MotorCarga: CargaCompletar.cpp); the window answers its port (the header copy,
 // the delivery, currency and exemption boxes, the numbering, the detail, the totals).
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
 #include "voucher/load/MotorCarga.h"
 
 namespace voucher {
 
-void FrmMvVentas::CargaCompletar(CargaPendiente& carga) {
-  const std::unique_ptr<PreguntasCarga> preguntas = PreguntasDeCarga();
-  MotorCarga(Cpte(), *preguntas).CargaCompletar(carga);
+void ComandoCargaPendientes::CargaCompletar(CargaPendiente& carga) {
+  const std::unique_ptr<PreguntasCarga> preguntas = w.PreguntasDeCarga();
+  MotorCarga(w.Cpte(), *preguntas).CargaCompletar(carga);
 }
 
-void FrmMvVentas::RevisaPreciosOrigen(const QString& TC) {
-  const std::unique_ptr<PreguntasCarga> preguntas = PreguntasDeCarga();
-  MotorCarga(Cpte(), *preguntas).RevisaPreciosOrigen(TC);
+void ComandoCargaPendientes::RevisaPreciosOrigen(const QString& TC) {
+  const std::unique_ptr<PreguntasCarga> preguntas = w.PreguntasDeCarga();
+  MotorCarga(w.Cpte(), *preguntas).RevisaPreciosOrigen(TC);
 }
 
 void PreguntasCargaVentana::RevisaCambiosDePrecios() {

@@ -6,20 +6,21 @@
 // The window's part after it: the voucher may be saved.
 #include "controls/widgets/UtilTql.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/load/MotorCarga.h"
 
 namespace voucher {
 
-void FrmMvVentas::SeleccionaPendientes(const QString& Filtro, const QString& TcOrigen) {
-  const std::unique_ptr<PreguntasCarga> preguntas = PreguntasDeCarga();
-  if (MotorCarga(Cpte(), *preguntas).SeleccionaPendientes(Filtro, TcOrigen)) UtilTql1->SetGrabarEnabled(true);
+void ComandoCargaPendientes::SeleccionaPendientes(const QString& Filtro, const QString& TcOrigen) {
+  const std::unique_ptr<PreguntasCarga> preguntas = w.PreguntasDeCarga();
+  if (MotorCarga(w.Cpte(), *preguntas).SeleccionaPendientes(Filtro, TcOrigen)) w.UtilTql1->SetGrabarEnabled(true);
 }
 
-void FrmMvVentas::CargaPendientesElegidos(const QStringList& valores, const QString& TcOrigen) {
-  const std::unique_ptr<PreguntasCarga> preguntas = PreguntasDeCarga();
-  MotorCarga(Cpte(), *preguntas).CargaPendientesElegidos(valores, TcOrigen);
+void ComandoCargaPendientes::CargaPendientesElegidos(const QStringList& valores, const QString& TcOrigen) {
+  const std::unique_ptr<PreguntasCarga> preguntas = w.PreguntasDeCarga();
+  MotorCarga(w.Cpte(), *preguntas).CargaPendientesElegidos(valores, TcOrigen);
   // 10. The voucher may be saved.
-  UtilTql1->SetGrabarEnabled(true);
+  w.UtilTql1->SetGrabarEnabled(true);
 }
 
 }  // namespace voucher

@@ -92,9 +92,9 @@ QString Formatea(const vb::Currency& importe) {
   return vb::CStr(ModGlobal::FmtMoneda(vb::CStr(vb::Variant(importe)), vb::Variant(ModGlobal::kDecimalesConfigurados)));
 }
 
-}  // namespace
-
-vb::Currency FrmMvVentas::PrecioPromedioCuentayOrden(const QString& Filtro, const QString& Articulo) {
+// The average unit price of one article over the filtered daily sales: the sum of the absolute
+// sale values over the sum of the absolute quantities (a quantity summing to 0 raises 11).
+vb::Currency PrecioPromedioCuentayOrden(const QString& Filtro, const QString& Articulo) {
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   vb::Currency venta, consumo;
   bool hay = false;
@@ -115,6 +115,8 @@ vb::Currency FrmMvVentas::PrecioPromedioCuentayOrden(const QString& Filtro, cons
   if (consumo == vb::Currency()) throw vb::VbError(11, QStringLiteral("Division por cero"));
   return vb::Currency::FromDouble(venta.ToDouble() / consumo.ToDouble());
 }
+
+}  // namespace
 
 void FrmMvVentas::FacturacionXCuentayOrden() {
   if (!CmbTC->currentText().contains(kTipoCuentaYOrden, Qt::CaseInsensitive) || MSFlexGrid2->Rows() != 2) return;

@@ -12,8 +12,6 @@
 
 namespace voucher {
 
-int FrmMvVentas::ObtieneFilaLibre() { return FilaLibreArticulos(*MSFlexGrid2); }
-
 namespace {
 
 // The click of a picture label.

@@ -17,6 +17,7 @@
 #include "session/widgets/BarraEstado.h"
 #include "controls/widgets/EventosControl.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/widgets/lineas/ControlesLaterales.h"
 
 namespace voucher {
@@ -193,7 +194,7 @@ void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {
       explicit EnCurso(bool& b) : f(b) { f = true; }
       ~EnCurso() { f = false; }
     } enCurso(Comando.CargaEnCurso);
-    CargaPendientes(indice);
+    ComandoCargaPendientes(*this).CargaPendientes(indice);
   }
   QWidget* actual = QApplication::focusWidget();
   if (foco && foco->window() == this && foco->isVisible() && foco->isEnabled() && (!actual || actual->window() != this)) {

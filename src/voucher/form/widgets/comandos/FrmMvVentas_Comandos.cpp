@@ -27,6 +27,7 @@
 #include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/servicios/ServiciosEnvio.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/comandos/CancelacionVentana.h"
 #include "voucher/form/widgets/grabacion/FasesGrabar.h"
 #include "voucher/form/widgets/comandos/MenusVentana.h"
 
@@ -37,6 +38,12 @@ namespace {
 const QString kAvisoOperador = QStringLiteral("Aviso al Operador");
 
 using vb::Igual;
+
+// The self-closing "PROCESANDO ESPERE...!" of a command pressed while another runs.
+void AvisoProcesando() {
+  ui::Operador::Actual().MensajeTemporal(QStringLiteral("PROCESANDO ESPERE...!"), QStringLiteral("ATENCION"),
+                                         ui::vbInformation, 1);
+}
 
 }  // namespace
 
@@ -61,11 +68,6 @@ bool FrmMvVentas::PasoComando(CorridaGrabar& corrida, const std::function<void()
   data::IgnoraErrores([&] { HabilitaGrabar(true); });  // the lock's steps ignore their failures
   Comando.ProcesandoComando = false;
   return false;
-}
-
-void FrmMvVentas::AvisoProcesando() {
-  ui::Operador::Actual().MensajeTemporal(QStringLiteral("PROCESANDO ESPERE...!"), QStringLiteral("ATENCION"),
-                                         ui::vbInformation, 1);
 }
 
 bool FrmMvVentas::TeclaDeComandoBloqueada(QObject* objeto, QEvent* evento) {
@@ -146,7 +148,7 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
     if (!PasoComando(corrida, [&] { CmdConsultar(); })) return;
   } else if (tag == QLatin1String("CERRAR")) {
     PasoGrabar candado = PasoGrabar::Sigue;
-    if (!PasoComando(corrida, [&] { candado = CandadoCancelar(); })) return;
+    if (!PasoComando(corrida, [&] { candado = CancelacionVentana(*this).CandadoCancelar(); })) return;
     if (candado == PasoGrabar::Sigue || candado == PasoGrabar::Posterior) {
       // An automatic run stops the automatic e-mail sending (only 1 means sending).
       if (candado == PasoGrabar::Sigue && automatico) {
@@ -154,7 +156,7 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
       }
       // Cleared first: the close query reads it to let the window go.
       Comprobante.ErrorValidacion = false;
-      if (!PasoComando(corrida, [&] { PasoCerrar(); })) return;
+      if (!PasoComando(corrida, [&] { CancelacionVentana(*this).PasoCerrar(); })) return;
     } else {
       Comprobante.ErrorValidacion = true;
     }
@@ -162,12 +164,12 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
     Inicio.pCancelar = true;
     Inicio.pAceptar = false;
     PasoGrabar candado = PasoGrabar::Sigue;
-    if (!PasoComando(corrida, [&] { candado = CandadoCancelar(); })) return;
+    if (!PasoComando(corrida, [&] { candado = CancelacionVentana(*this).CandadoCancelar(); })) return;
     if (candado == PasoGrabar::Cierre || candado == PasoGrabar::Sale) {
       Inicio.pCancelar = false;
     } else if (candado == PasoGrabar::Posterior) {
       // The password was asked and given: cancelled without the question.
-      if (!PasoComando(corrida, [&] { PasoCancelar(); })) return;
+      if (!PasoComando(corrida, [&] { CancelacionVentana(*this).PasoCancelar(); })) return;
     } else {
       int r = ui::vbNo;
       if (!PasoComando(corrida, [&] {
@@ -179,7 +181,7 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
       if (r == ui::vbYes) {
         // Both archives file the abandoned voucher, without a reason: it was never saved, so no
         // archive of it carries a voucher key.
-        if (!PasoComando(corrida, [&] { PasoCancelar(); })) return;
+        if (!PasoComando(corrida, [&] { CancelacionVentana(*this).PasoCancelar(); })) return;
         if (!PasoComando(corrida, [&] { ServiciosAutoguardado::Actual().ArchivaAutosave(QString()); })) return;
       } else {
         Inicio.pCancelar = false;
@@ -402,65 +404,7 @@ QString FrmMvVentas::MotivoAutosave() {
 }
 
 // ------------------------------------------------------------------------------- the other commands
-
-PasoGrabar FrmMvVentas::CandadoCancelar() {
-  // The cancel password guards invoices, notes and tickets that carry an amount.
-  const QString clave = Comprobante.ClaveCancelarTPV.trimmed();
-  if (clave.isEmpty()) return PasoGrabar::Sigue;
-  if (Totales().mTotal == vb::Currency()) return PasoGrabar::Sigue;
-  if (!vb::IgualAAlgunoSinEspacios(FNTC(), {"FP", "FC", "ND", "NC", "TK", "TKFC"})) return PasoGrabar::Sigue;
-  forms::FrmInputContrasenia dialogo(this);
-  dialogo.ImgCandado->setVisible(true);
-  dialogo.txtfields->clear();
-  ui::Operador::Actual().ShowModal(&dialogo, QStringLiteral("FrmInputContrasenia"));
-  if (!dialogo.iAcepto) return PasoGrabar::Sale;
-  if (dialogo.txtfields->text().trimmed().compare(clave, Qt::CaseInsensitive) != 0) {
-    ui::Operador::Actual().MsgBox(QStringLiteral("CLAVE INCORRECTA, INTENTELO NUEVAMENTE"), ui::vbCritical,
-                                  QStringLiteral("ATENCION"));
-    return PasoGrabar::Cierre;
-  }
-  return PasoGrabar::Posterior;
-}
-
-void FrmMvVentas::PasoCerrar() {
-  // An unsaved voucher is archived without a reason (only a saved one carries its key).
-  const auto archiva = [&] { ServiciosAutoguardado::Actual().ArchivaAutosave(QString()); };
-  if (Inicio.AbiertoConComprobante && !ModGlobal::Estado().pAUTOCptes) {
-    Inicio.pAceptar = false;
-    Inicio.pCancelar = true;
-  }
-  archiva();
-  // Asked by the close query itself, the window is closing already.
-  if (!cerrando_) close();
-}
-
-void FrmMvVentas::PasoCancelar() {
-  // An unsaved voucher is archived without a reason (only a saved one carries its key).
-  const auto archiva = [&] { ServiciosAutoguardado::Actual().ArchivaAutosave(QString()); };
-  if (Inicio.AbiertoConComprobante) {
-    Inicio.pAceptar = false;
-    Inicio.pCancelar = true;
-    archiva();
-    if (!cerrando_) close();
-    return;
-  }
-  ModGlobal::RegistraAccionCpte(QString(), QString(), vb::CStr(vb::Variant(Totales().mTotal)) + QStringLiteral(" cancelacion "),
-                                false, false);
-  archiva();
-  Inicializa();
-  AbrirRecordset(Inicio.TablaCpte);
-  DetalleAplicacion();
-  if (!TextoCampo(QStringLiteral("Cuenta")).trimmed().isEmpty() && Comprobante.EsModoTrabajoTPV) {
-    BuscaCpteDefault();
-    DetalleAplicacion();
-    if (TXTFIELDS[0]) TXTFIELDS[0]->setFocus();
-    CampoValida(TXTFIELDS[0]);
-    CampoValida(TXTFIELDS[1]);
-    if (TxtAux1) TxtAux1->setFocus();
-    UtilTql1->SetCancelarEnabled(false);
-    UtilTql1->SetCerrarEnabled(true);
-  }
-}
+// (The close and cancel commands are CancelacionVentana's, CancelacionVentana.cpp.)
 
 void FrmMvVentas::AbrirRecordset(const QString& tabla) {
   // A window whose start named no voucher table has no cursor to open.

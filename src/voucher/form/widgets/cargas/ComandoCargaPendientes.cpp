@@ -1,6 +1,6 @@
-// FrmMvVentas: one press of the loading toolbar (TbrCargaCpte), the load of the voucher being
-// entered from a pending source, as a routine per phase: 1 lock; 2 kind and conditions
-// (FrmMvVentas_CargaPendientesCondiciones.cpp); 3 the customer's condition of proformas and
+// ComandoCargaPendientes: one press of the loading toolbar (TbrCargaCpte), the load of the voucher
+// being entered from a pending source, as a routine per phase: 1 lock; 2 kind and conditions
+// (ComandoCargaPendientesCondiciones.cpp); 3 the customer's condition of proformas and
 // transport deliveries; 4 the transport restriction and the voucher query; 5 nothing chosen;
 // 6 the choice made plain, with the progress certificate of a delivery note (3 and 6 are
 // voucher/load's: MotorCarga, CargaPendiente.cpp); 7 to 10
@@ -16,6 +16,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/load/MotorCarga.h"
 
 namespace voucher {
@@ -26,11 +27,11 @@ using vb::Igual;
 
 }  // namespace
 
-void FrmMvVentas::CargaPendientes(int boton) {
+void ComandoCargaPendientes::CargaPendientes(int boton) {
   CargaPendiente carga;
   carga.Boton = boton;
-  const std::unique_ptr<PreguntasCarga> preguntas = PreguntasDeCarga();
-  MotorCarga cargas(Cpte(), *preguntas);
+  const std::unique_ptr<PreguntasCarga> preguntas = w.PreguntasDeCarga();
+  MotorCarga cargas(w.Cpte(), *preguntas);
   bool abandonada = false;
   // One phase under the load's error handling; false when the load is over.
   const auto fase = [&](const std::function<void()>& paso) {
@@ -41,7 +42,7 @@ void FrmMvVentas::CargaPendientes(int boton) {
           return true;
         },
         [&](const data::ErrorCapturado& e, int) {
-          avisoBloqueo_.reset();
+          w.avisoBloqueo_.reset();
           const short r = ModGlobal::Estado().DbDllPrincipal().TratamientoErrores(e.Lib(), data::kBotonesError,
                                                                                   QStringLiteral("TbarCargaCpte"));
           return data::TrasDeRespuesta(r);
@@ -49,7 +50,7 @@ void FrmMvVentas::CargaPendientes(int boton) {
     if (!sigue) {
       // Abandoned: the window is not left locked.
       abandonada = true;
-      data::IgnoraErrores([&] { HabilitaGrabar(true); });  // the lock's steps ignore their failures
+      data::IgnoraErrores([&] { w.HabilitaGrabar(true); });  // the lock's steps ignore their failures
     }
     return sigue;
   };
@@ -72,7 +73,7 @@ void FrmMvVentas::CargaPendientes(int boton) {
     }
     // 6.
     if (!fase([&] {
-          Entrega.AP_IdComplemento.clear();
+          w.Entrega.AP_IdComplemento.clear();
           cargas.CargaNormaliza(carga);
         }))
       return;
@@ -82,7 +83,7 @@ void FrmMvVentas::CargaPendientes(int boton) {
     AceptacionOrigen aceptacion = AceptacionOrigen::Rechazada;
     if (!fase([&] { aceptacion = CargaAceptacion(carga); })) return;
     if (aceptacion == AceptacionOrigen::Rechazada) {
-      HabilitaGrabar(true);
+      w.HabilitaGrabar(true);
       return;
     }
     if (aceptacion == AceptacionOrigen::Copia) {
@@ -95,28 +96,28 @@ void FrmMvVentas::CargaPendientes(int boton) {
   fase([&] { CargaFin(); });
 }
 
-void FrmMvVentas::CargaBloqueo(CargaPendiente& carga) {
-  HabilitaGrabar(false);
-  Entrega.RemitoEnReparto = false;
-  carga.Cuenta = vb::Trim(TextoCampo(QStringLiteral("CUENTA")));
+void ComandoCargaPendientes::CargaBloqueo(CargaPendiente& carga) {
+  w.HabilitaGrabar(false);
+  w.Entrega.RemitoEnReparto = false;
+  carga.Cuenta = vb::Trim(w.TextoCampo(QStringLiteral("CUENTA")));
   // The account the load writes is not taken for a change of customer.
-  Comprobante.ClienteAnterior.clear();
+  w.Comprobante.ClienteAnterior.clear();
 }
 
-bool FrmMvVentas::CargaConsulta(CargaPendiente& carga) {
-  if (Inicio.EsRemitoTR && !Igual(carga.TC, "RM/TRANSPORTE")) {
+bool ComandoCargaPendientes::CargaConsulta(CargaPendiente& carga) {
+  if (w.Inicio.EsRemitoTR && !Igual(carga.TC, "RM/TRANSPORTE")) {
     ui::Operador::Actual().MsgBox(QStringLiteral("No puede seleccionar este comprobante para los remitos de transporte"),
                                   ui::vbInformation, QStringLiteral("Aviso"));
-    HabilitaGrabar(true);
+    w.HabilitaGrabar(true);
     return false;
   }
-  gCmnCpte().ConsultaComprobante(carga.TC, carga.IdComprobante, carga.Filtro, carga.IdComplemento, carga.Proveedor);
+  w.gCmnCpte().ConsultaComprobante(carga.TC, carga.IdComprobante, carga.Filtro, carga.IdComplemento, carga.Proveedor);
   return true;
 }
 
-void FrmMvVentas::CargaFin() {
-  HabilitaGrabar(true);
-  ServiciosAutoguardado::Actual().GuardaAutosave(*this, *MSFlexGrid2, false);
+void ComandoCargaPendientes::CargaFin() {
+  w.HabilitaGrabar(true);
+  ServiciosAutoguardado::Actual().GuardaAutosave(w, *w.MSFlexGrid2, false);
 }
 
 }  // namespace voucher

@@ -1,4 +1,4 @@
-// FrmMvVentas: the kind and the query conditions of a press of the loading toolbar, and the
+// ComandoCargaPendientes: the kind and the query conditions of a press of the loading toolbar, and the
 // choice between the single voucher query and the consolidated multiple selection of budgets,
 // work orders and delivery notes. The conditions are SQL texts without a leading AND, joined in
 // two ways: " AND " after a condition (nothing before the first), or " and " after a condition
@@ -14,6 +14,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/form/FiltroPedidos.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 
 namespace voucher {
 
@@ -46,15 +47,16 @@ bool EsCuentaCliente(const QString& cuenta) {
 
 void Avisa(const QString& mensaje) { ui::Operador::Actual().MsgBox(mensaje, ui::vbOKOnly); }
 
-}  // namespace
-
-bool FrmMvVentas::PreguntaConsolidado(const QStringList& lineas) {
+// The operator's Yes to a consolidated-selection question made of `lineas`.
+bool PreguntaConsolidado(const QStringList& lineas) {
   return ui::Operador::Actual().MsgBox(lineas.join(QStringLiteral("\r\n")),
                                        ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
                                        QStringLiteral("Atencion")) == ui::vbYes;
 }
 
-FrmMvVentas::SalidaCondiciones FrmMvVentas::CargaCondiciones(CargaPendiente& carga) {
+}  // namespace
+
+ComandoCargaPendientes::SalidaCondiciones ComandoCargaPendientes::CargaCondiciones(CargaPendiente& carga) {
   switch (carga.Boton) {
     case 1:
       return CondicionesPresupuestos(carga);
@@ -65,12 +67,12 @@ FrmMvVentas::SalidaCondiciones FrmMvVentas::CargaCondiciones(CargaPendiente& car
     case 4:
       return CondicionesPedidos(carga);
     case 5:
-      if (Inicio.EsDebitosProveedores) return CondicionesNotasCreditoProveedor(carga);
+      if (w.Inicio.EsDebitosProveedores) return CondicionesNotasCreditoProveedor(carga);
       CargaBonosPendientes();  // unlocks the window itself
       return SalidaCondiciones::Fin;
     case 6:
       CargarMutuales();
-      HabilitaGrabar(true);
+      w.HabilitaGrabar(true);
       return SalidaCondiciones::Fin;
     case 7:
       carga.TC = QStringLiteral("FP/PENDIENTES");
@@ -78,40 +80,40 @@ FrmMvVentas::SalidaCondiciones FrmMvVentas::CargaCondiciones(CargaPendiente& car
       return SalidaCondiciones::Consulta;
     case 8:
       // Pressed by "Duplicar Factura" (its tag): the invoices; by "Entregas": the transport deliveries.
-      carga.TC = vb::Trim(TbrCargaCpte->Buttons(8).Tag()).compare(QLatin1String("FC"), Qt::CaseInsensitive) == 0
+      carga.TC = vb::Trim(w.TbrCargaCpte->Buttons(8).Tag()).compare(QLatin1String("FC"), Qt::CaseInsensitive) == 0
                      ? QStringLiteral("FC")
                      : QStringLiteral("RM/TRANSPORTE");
       carga.Filtro.clear();
       return SalidaCondiciones::Consulta;
     default:
-      HabilitaGrabar(true);
+      w.HabilitaGrabar(true);
       return SalidaCondiciones::Fin;
   }
 }
 
-FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesPresupuestos(CargaPendiente& carga) {
+ComandoCargaPendientes::SalidaCondiciones ComandoCargaPendientes::CondicionesPresupuestos(CargaPendiente& carga) {
   carga.TC = QStringLiteral("PR/PENDIENTES");
   carga.Filtro.clear();
   if (EsCuentaCliente(carga.Cuenta)) UneY(carga.Filtro, QStringLiteral(" CUENTA = ") + Literal(carga.Cuenta));
-  if (Inicio.FacPRConsOpcional &&
+  if (w.Inicio.FacPRConsOpcional &&
       PreguntaConsolidado({QStringLiteral("Desea realizar una consulta de presupuestos consolidados?"), QStringLiteral("Confirma?"),
                            QStringLiteral("SI = Consulta de Presupuestos Consolidados"),
                            QStringLiteral("NO = Consulta de Presupuestos Individual")})) {
     SeleccionaPendientes(carga.Filtro, QStringLiteral("PR"));
-    HabilitaGrabar(true);
+    w.HabilitaGrabar(true);
     return SalidaCondiciones::Fin;
   }
   return SalidaCondiciones::Consulta;
 }
 
-FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesOrdenesTrabajo(CargaPendiente& carga) {
+ComandoCargaPendientes::SalidaCondiciones ComandoCargaPendientes::CondicionesOrdenesTrabajo(CargaPendiente& carga) {
   // The first rule that applies. (Work orders of a spare-part shipment are queried from a
   // delivery note, whose type takes the third rule: a technician's condition never applies.)
   if (CfgActiva("RequiereAprobacionLiquidacion")) {
     carga.Filtro = QStringLiteral(" (FINALIZADA = 1) AND (IDCOMPLEMENTO = 0) AND (APROBADO = 1)");
   } else if (CfgActiva("OTFacturaTareasParciales")) {
     carga.Filtro = QStringLiteral("  (IDCOMPLEMENTO = 0)");
-  } else if (EsUno(FNTC(), {"PR", "RM"})) {
+  } else if (EsUno(w.FNTC(), {"PR", "RM"})) {
     carga.Filtro = QStringLiteral(" (FINALIZADA = 0) AND (IDCOMPLEMENTO = 0)");
   } else {
     carga.Filtro = QStringLiteral(" (FINALIZADA = 1) AND (IDCOMPLEMENTO = 0)");
@@ -121,9 +123,9 @@ FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesOrdenesTrabajo(CargaPendi
   if (CfgActiva("OcultarOTImporte0EnConsulta") && !cuentaDos) UneY(carga.Filtro, QStringLiteral(" Importe > 0"));
   carga.TC = QStringLiteral("OT/PENDIENTES");
   // The shipments take every work order consolidated, until the window closes.
-  if (Inicio.EsEnvioRepuesto || Inicio.EsEnvioMantenimiento) Inicio.FacRMConsDefault = true;
-  if (Inicio.FacRMConsDefault ||
-      (Inicio.FacOTConsOpcional &&
+  if (w.Inicio.EsEnvioRepuesto || w.Inicio.EsEnvioMantenimiento) w.Inicio.FacRMConsDefault = true;
+  if (w.Inicio.FacRMConsDefault ||
+      (w.Inicio.FacOTConsOpcional &&
        PreguntaConsolidado(
            {QStringLiteral("Desea realizar una consulta de Ordenes de trabajo consolidados?"),
             QStringLiteral("Esta opcion le permitira aplicar varias Ordenes de trabajo sobre un mismo comprobante (ej. RM/FC) "
@@ -131,35 +133,35 @@ FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesOrdenesTrabajo(CargaPendi
             QStringLiteral("Confirma?"), QStringLiteral("SI = Consulta de Ordenes de trabajo Consolidados"),
             QStringLiteral("NO = Consulta de Ordenes de trabajo Individual")}))) {
     SeleccionaPendientes(carga.Filtro, QStringLiteral("OT"));
-    HabilitaGrabar(true);
+    w.HabilitaGrabar(true);
     return SalidaCondiciones::Fin;
   }
   return SalidaCondiciones::Consulta;
 }
 
-FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesRemitos(CargaPendiente& carga) {
-  const QString tipo = FNTC();
+ComandoCargaPendientes::SalidaCondiciones ComandoCargaPendientes::CondicionesRemitos(CargaPendiente& carga) {
+  const QString tipo = w.FNTC();
   if (EsUno(tipo, {"NP"})) {
     Avisa(QStringLiteral("NO PUEDE GENERAR UN PEDIDO BASADO EN UN REMITO!!!"));
-    HabilitaGrabar(true);
+    w.HabilitaGrabar(true);
     return SalidaCondiciones::Fin;
   }
   carga.Filtro.clear();
   carga.TC = QStringLiteral("RM/PENDIENTES");
   if (EsCuentaCliente(carga.Cuenta)) UneY(carga.Filtro, QStringLiteral(" CUENTA = ") + Literal(carga.Cuenta));
   // The distribution centre's delivery notes are not invoiced.
-  if (EsUno(tipo, {"FC", "FP", "TK", "TKFC", "NC", "ND"}) && !Comprobante.CuentaCtroDist.isEmpty()) {
-    UneY(carga.Filtro, QStringLiteral(" CUENTA <> ") + Literal(Comprobante.CuentaCtroDist));
+  if (EsUno(tipo, {"FC", "FP", "TK", "TKFC", "NC", "ND"}) && !w.Comprobante.CuentaCtroDist.isEmpty()) {
+    UneY(carga.Filtro, QStringLiteral(" CUENTA <> ") + Literal(w.Comprobante.CuentaCtroDist));
   }
-  if (Inicio.EsDevolucionComodato) {
+  if (w.Inicio.EsDevolucionComodato) {
     UneYMinuscula(carga.Filtro, QStringLiteral("  (ENCOMODATO = 1 ) and FINALIZADA = 0 "));
   } else {
     UneYMinuscula(carga.Filtro, QStringLiteral("  (ENCOMODATO = 0 OR ENCOMODATO IS NULL)"));
   }
-  if (Comando.SoloRemitosContado) UneYMinuscula(carga.Filtro, QStringLiteral("  (fecha=fechaestfin)"));
+  if (w.Comando.SoloRemitosContado) UneYMinuscula(carga.Filtro, QStringLiteral("  (fecha=fechaestfin)"));
   UneYMinuscula(carga.Filtro, QStringLiteral("  (ANULADA = 0)"));
-  if (Inicio.FacRMConsDefault ||
-      (Inicio.FacRMConsOpcional &&
+  if (w.Inicio.FacRMConsDefault ||
+      (w.Inicio.FacRMConsOpcional &&
        PreguntaConsolidado({QStringLiteral("Desea realizar una consulta de remitos consolidados?"),
                             QStringLiteral("Esta opcion le permitira aplicar varios remitos sobre un mismo comprobante (ej. FC) "
                                            "realizando un consolidado de los articulos contenidos en cada remito"),
@@ -171,52 +173,52 @@ FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesRemitos(CargaPendiente& c
       SeleccionaPendientes(carga.Filtro, QStringLiteral("RM"));
       RevisaPreciosOrigen(QStringLiteral("RM"));
     }
-    HabilitaGrabar(true);
+    w.HabilitaGrabar(true);
     return SalidaCondiciones::Fin;
   }
   return SalidaCondiciones::Consulta;
 }
 
-FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesPedidos(CargaPendiente& carga) {
+ComandoCargaPendientes::SalidaCondiciones ComandoCargaPendientes::CondicionesPedidos(CargaPendiente& carga) {
   carga.TC = QStringLiteral("NP");
   carga.Filtro.clear();
   // The rest of an order invoiced over several vouchers: acceptance takes the order itself.
-  if (!gCmnCpte().NPP_IDCpte.isEmpty()) {
+  if (!w.gCmnCpte().NPP_IDCpte.isEmpty()) {
     carga.ContinuacionPedido = true;
     return SalidaCondiciones::Aceptacion;
   }
-  if (Inicio.SoloPedidosPreparados) carga.TC = QStringLiteral("NP/PENDIENTES");
+  if (w.Inicio.SoloPedidosPreparados) carga.TC = QStringLiteral("NP/PENDIENTES");
   if (EsCuentaCliente(carga.Cuenta)) {
     UneY(carga.Filtro, QStringLiteral(" CUENTA = ") + Literal(carga.Cuenta));
-    if (Inicio.EsSoloNotasPedidoCD && !Inicio.gUnegocioDestino.trimmed().isEmpty()) {
-      UneY(carga.Filtro, QStringLiteral(" UNEGOCIO = ") + Literal(Inicio.gUnegocioDestino) +
+    if (w.Inicio.EsSoloNotasPedidoCD && !w.Inicio.gUnegocioDestino.trimmed().isEmpty()) {
+      UneY(carga.Filtro, QStringLiteral(" UNEGOCIO = ") + Literal(w.Inicio.gUnegocioDestino) +
                              QStringLiteral(" AND FECHAFINALIZACION IS NULL "));
     }
   }
-  if (Inicio.EsRemitoTransferencia) {
+  if (w.Inicio.EsRemitoTransferencia) {
     UneY(carga.Filtro, QStringLiteral(" UNEGOCIO_DESTINO = ") + Literal(ModGlobal::Estado().UnidadNegocioActual) +
                            QStringLiteral(" AND FECHAFINALIZACION IS NULL "));
   }
-  if (Inicio.EsSoloNotasPedidoCD || Inicio.EsRemitoTransferencia) {
-    carga.Filtro += FiltroPedidos::Actual().PideFiltro(this);
+  if (w.Inicio.EsSoloNotasPedidoCD || w.Inicio.EsRemitoTransferencia) {
+    carga.Filtro += FiltroPedidos::Actual().PideFiltro(&w);
   } else {
-    UneY(carga.Filtro, QStringLiteral(" CUENTA <> ") + Literal(Comprobante.CuentaCtroDist) +
+    UneY(carga.Filtro, QStringLiteral(" CUENTA <> ") + Literal(w.Comprobante.CuentaCtroDist) +
                            QStringLiteral(" AND (FINALIZADA = 0 AND ANULADA = 0 AND BLOQUEADA = 0) "));
   }
   return SalidaCondiciones::Consulta;
 }
 
-FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesNotasCreditoProveedor(CargaPendiente& carga) {
+ComandoCargaPendientes::SalidaCondiciones ComandoCargaPendientes::CondicionesNotasCreditoProveedor(CargaPendiente& carga) {
   // The credit note of the start-up list, preselected: straight to the closing steps.
-  if (Inicio.EsDebitoProveedorAutomatico) {
-    carga.TC = TcCpteActual;
-    carga.IdComprobante = IdCpteActual;
+  if (w.Inicio.EsDebitoProveedorAutomatico) {
+    carga.TC = w.TcCpteActual;
+    carga.IdComprobante = w.IdCpteActual;
     carga.Preseleccionado = true;
     return SalidaCondiciones::Cierre;
   }
   carga.TC = QStringLiteral("NCPE");
   carga.Filtro = QStringLiteral(" (CONCILIADO = 0 OR CONCILIADO IS NULL)");
-  const QString cuenta = TextoCampo(QStringLiteral("CUENTA"));
+  const QString cuenta = w.TextoCampo(QStringLiteral("CUENTA"));
   if (cuenta.size() > vb::Trim(ModGlobal::Estado().TituloProveedores).size()) {
     carga.Filtro += QStringLiteral(" AND CUENTA = ") + Literal(vb::Trim(cuenta));
   } else {
