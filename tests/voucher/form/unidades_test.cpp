@@ -25,6 +25,7 @@
 #include "voucher/engine/UnidadesMedida.h"
 #include "voucher/form/servicios/ServiciosLineas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/CajaBultosKilos.h"
 
 using voucher::FrmMvVentas;
 namespace A = ColArticulos;
@@ -404,15 +405,15 @@ TEST_P(UnidadesLinea, TheBundleBoxTakesBundlesAndKilosOfTheBundleArticle) {
   // Not for an article without a bundle unit, nor one whose bundle unit is the line's.
   g->SetTextMatrix(1, A::AuxUnidadBulto, QStringLiteral(" 2"));
   g->SetCol(A::Cantidad);
-  w->PideBLKG();
+  voucher::CajaBultosKilos(*w).PideBLKG();
   EXPECT_TRUE(w->PctBLKG->isHidden());
   g->SetTextMatrix(1, A::AuxUnidadBulto, QStringLiteral("bu"));
   w->Comprobante.RecalculandoLineas = true;
-  w->PideBLKG();
+  voucher::CajaBultosKilos(*w).PideBLKG();
   EXPECT_TRUE(w->PctBLKG->isHidden());
   w->Comprobante.RecalculandoLineas = false;
 
-  w->PideBLKG();
+  voucher::CajaBultosKilos(*w).PideBLKG();
   ASSERT_FALSE(w->PctBLKG->isHidden());
   EXPECT_EQ(w->LBLEQ1->text(), QStringLiteral("bu"));
   EXPECT_EQ(w->LBLEQ2->text(), QStringLiteral("2"));
@@ -440,7 +441,7 @@ TEST_P(UnidadesLinea, TheBundleBoxTakesBundlesAndKilosOfTheBundleArticle) {
   EXPECT_NE(g->Col(), A::Cantidad);  // moved on as Enter in the quantity cell does
   // The LostFocus that follows does nothing more.
   g->SetTextMatrix(1, A::Cantidad, QStringLiteral("75"));
-  w->txtBlKG_LostFocus(1);
+  voucher::CajaBultosKilos(*w).txtBlKG_LostFocus(1);
   EXPECT_EQ(C(A::Cantidad), QStringLiteral("75"));
 }
 
