@@ -11,6 +11,7 @@
 #include "platform/shell/Shell.h"
 #include "session/Acciones.h"
 #include "voucher/engine/clsTotales.h"
+#include "voucher/form/widgets/validacion/ValidacionComprobante.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_P(LecturaComprobante, TheCheckReadsEachTextOnceAndWritesThePendingRowOnce) 
       }
     }
     bool valido = false;
-    const QStringList t = Traza([&] { valido = w->ValidaParaGrabar(); });
+    const QStringList t = Traza([&] { valido = voucher::ValidacionComprobante(*w).ValidaParaGrabar(); });
     ASSERT_TRUE(valido) << Mensajes();
     trazas[hasta] = t;
     QSet<QString> vistos;

@@ -19,6 +19,7 @@
 #include "support/ServiciosComprobanteFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaDemo.h"
+#include "voucher/form/widgets/validacion/ValidacionComprobante.h"
 
 
 namespace {
@@ -59,7 +60,7 @@ class LecturasDelChequeo : public qxtest::VentanaDemo {
     Chequeo c;
     Cnn().SetStatementTrace([&c](const QString& s) { c.traza << s; });
     const std::int64_t antes = Mensajes_();
-    c.valido = w->ValidaParaGrabar();
+    c.valido = voucher::ValidacionComprobante(*w).ValidaParaGrabar();
     c.mensajes = Mensajes_() - antes;
     Cnn().SetStatementTrace(nullptr);
     return c;

@@ -26,6 +26,7 @@
 #include "voucher/engine/UnidadesMedida.h"
 #include "voucher/form/servicios/ServiciosLineas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/CajaBultosKilos.h"
 
 using voucher::FrmMvVentas;
 namespace A = ColArticulos;
@@ -405,15 +406,15 @@ TEST_P(UnidadesLinea, TheBundleBoxTakesBundlesAndKilosOfTheBundleArticle) {
   // Not for an article without a bundle unit, nor one whose bundle unit is the line's.
   g->SetTextMatrix(1, A::AuxUnidadBulto, QStringLiteral(" 2"));
   g->SetCol(A::Cantidad);
-  w->PideBLKG();
+  voucher::CajaBultosKilos(*w).PideBLKG();
   EXPECT_TRUE(qxtest::Control<QFrame>(*w, QStringLiteral("PctBLKG"))->isHidden());
   g->SetTextMatrix(1, A::AuxUnidadBulto, QStringLiteral("bu"));
   w->Comprobante.RecalculandoLineas = true;
-  w->PideBLKG();
+  voucher::CajaBultosKilos(*w).PideBLKG();
   EXPECT_TRUE(qxtest::Control<QFrame>(*w, QStringLiteral("PctBLKG"))->isHidden());
   w->Comprobante.RecalculandoLineas = false;
 
-  w->PideBLKG();
+  voucher::CajaBultosKilos(*w).PideBLKG();
   ASSERT_FALSE(qxtest::Control<QFrame>(*w, QStringLiteral("PctBLKG"))->isHidden());
   EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LBLEQ1"))->text(), QStringLiteral("bu"));
   EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LBLEQ2"))->text(), QStringLiteral("2"));
@@ -441,7 +442,7 @@ TEST_P(UnidadesLinea, TheBundleBoxTakesBundlesAndKilosOfTheBundleArticle) {
   EXPECT_NE(g->Col(), A::Cantidad);  // moved on as Enter in the quantity cell does
   // The LostFocus that follows does nothing more.
   g->SetTextMatrix(1, A::Cantidad, QStringLiteral("75"));
-  w->txtBlKG_LostFocus(1);
+  voucher::CajaBultosKilos(*w).txtBlKG_LostFocus(1);
   EXPECT_EQ(C(A::Cantidad), QStringLiteral("75"));
 }
 

@@ -29,6 +29,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/servicios/ServiciosConsumidorFinal.h"
 #include "voucher/form/VentanaDemo.h"
+#include "voucher/form/widgets/validacion/ValidacionComprobante.h"
 
 namespace Col = ::ColArticulos;
 using ::testing::Contains;
@@ -178,7 +179,7 @@ TEST_P(ValidacionComprobante, ANumberOfZeroIsAskedForAndTheKeyIsStillZeroFilled)
   Cliente("2101");
   Linea("1", "1", "100");
   w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("0"));
-  EXPECT_FALSE(w->ValidaParaGrabar());
+  EXPECT_FALSE(voucher::ValidacionComprobante(*w).ValidaParaGrabar());
   EXPECT_THAT(puesto.operador.Mensajes(), Contains(QStringLiteral("Debe informar el numero del Comprobante!")));
   EXPECT_EQ(Campo("SUCURSAL"), QStringLiteral("0002"));
   EXPECT_EQ(Campo("NUMERO"), QStringLiteral("00000000"));
@@ -191,7 +192,7 @@ TEST_P(ValidacionComprobante, AReservedElectronicPointOfSaleRefusesAPaperInvoice
   Cliente("2101");
   Linea("1", "1", "100");
   w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0007"));
-  EXPECT_FALSE(w->ValidaParaGrabar());
+  EXPECT_FALSE(voucher::ValidacionComprobante(*w).ValidaParaGrabar());
   EXPECT_EQ(puesto.operador.Ultima().prompt,
             QStringLiteral("El punto de venta 0007 esta configurado para comprobantes Electronicos, cambie el "
                            "comprobante o punto de veta"));
@@ -202,7 +203,7 @@ TEST_P(ValidacionComprobante, AnEmptyProvinceComesFromTheCustomersDataAndIsNever
   Cliente("2101");
   Linea("1", "1", "100");
   w->PoneCampo(QStringLiteral("IDPROVINCIA"), QString());
-  EXPECT_TRUE(w->ValidaParaGrabar()) << Mensajes();
+  EXPECT_TRUE(voucher::ValidacionComprobante(*w).ValidaParaGrabar()) << Mensajes();
   EXPECT_EQ(Campo("IDPROVINCIA"), QStringLiteral("   2"));
 }
 
@@ -212,7 +213,7 @@ TEST_P(ValidacionComprobante, ATripVoucherEndsWithItsDeliveryBoxUntickedAndDisab
   w->Inicio.IdViajeParametro = QStringLiteral("000100000077V");
   qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setEnabled(true);
   qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->setCheckState(Qt::Checked);
-  w->ValidaParaGrabar();
+  voucher::ValidacionComprobante(*w).ValidaParaGrabar();
   EXPECT_EQ(qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->checkState(), Qt::Unchecked);
   EXPECT_FALSE(qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto"))->isEnabled());
 }
@@ -221,11 +222,11 @@ TEST_P(ValidacionComprobante, InPointOfSaleModeNoRowIsValidatedAgain) {
   Cliente("2101");
   Linea("1", "1", "100");
   G2().SetTextMatrix(1, Col::UD, QStringLiteral("ZZ"));  // a unit that does not exist
-  EXPECT_FALSE(w->ValidaParaGrabar());
+  EXPECT_FALSE(voucher::ValidacionComprobante(*w).ValidaParaGrabar());
   EXPECT_THAT(Mensajes(), HasSubstr("La Unidad informada"));
   puesto.operador.Limpiar();
   w->Comprobante.EsModoTrabajoTPV = true;
-  EXPECT_TRUE(w->ValidaParaGrabar()) << Mensajes();
+  EXPECT_TRUE(voucher::ValidacionComprobante(*w).ValidaParaGrabar()) << Mensajes();
   EXPECT_EQ(Campo("SUCURSAL"), QStringLiteral("0002")) << "number, letter and the rest still run";
 }
 
@@ -234,7 +235,7 @@ TEST_P(ValidacionComprobante, ANegativeTotalIsRefusedButForOrdersAndDeliveryNote
   Cliente("2101");
   Linea("1", "-1", "100");
   ASSERT_LT(w->Totales().mTotal, vb::Currency()) << Mensajes();
-  EXPECT_FALSE(w->ValidaParaGrabar());
+  EXPECT_FALSE(voucher::ValidacionComprobante(*w).ValidaParaGrabar());
   EXPECT_EQ(puesto.operador.Ultima().prompt, QStringLiteral("El total del comprobante no puede ser inferior a 0"));
   EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("Aviso al Operador!"));
 }
@@ -252,14 +253,14 @@ TEST_P(ValidacionComprobante, TheLinePassMarksStockAndQuantitiesApartFromTheirSo
   G2().SetTextMatrix(3, Col::AuxRestoPorAplicar, G2().TextMatrix(3, Col::Cantidad));
   w->Comprobante.ErrorValidacion = false;
   const int columnas = G2().Cols();
-  w->ValidaLineasComprobante();
+  voucher::ValidacionComprobante(*w).ValidaLineasComprobante();
   EXPECT_FALSE(w->Validacion.CantidadDistintaOrigen);
   for (int c : {0, Col::Cantidad, columnas - 1}) {
     EXPECT_EQ(G2().ColorFondoCelda(1, c), 255) << "column " << c;
     EXPECT_NE(G2().ColorFondoCelda(2, c), 255) << "stock equal to the quantity, column " << c;
   }
   G2().SetTextMatrix(1, Col::AuxRestoPorAplicar, QStringLiteral("4"));
-  w->ValidaLineasComprobante();
+  voucher::ValidacionComprobante(*w).ValidaLineasComprobante();
   EXPECT_TRUE(w->Validacion.CantidadDistintaOrigen);
 }
 
@@ -272,7 +273,7 @@ TEST_P(ValidacionComprobante, ARefusedQuantityRefusesTheVoucherAndEndsThePassAft
   G2().SetTextMatrix(1, Col::Cantidad, QStringLiteral("1234567890123"));  // longer than a quantity may be
   G2().SetTextMatrix(1, Col::PorcDto, QStringLiteral("5"));
   G2().SetTextMatrix(2, Col::UD, QStringLiteral("ZZ"));
-  EXPECT_FALSE(w->ValidaParaGrabar());
+  EXPECT_FALSE(voucher::ValidacionComprobante(*w).ValidaParaGrabar());
   EXPECT_THAT(puesto.operador.Mensajes(), Contains(QStringLiteral("Cantidad Incorrecta!"))) << Mensajes();
   EXPECT_THAT(Mensajes(), Not(HasSubstr("La Unidad informada"))) << "the second row is not reached";
 }
@@ -285,7 +286,7 @@ TEST_P(ValidacionComprobante, TwoRowsOfAnArticleWithOfferQuantitiesMergeAndArePr
   Linea("1", "4", "100");
   Linea("2", "1", "200");
   ASSERT_GT(Num(1, Col::AuxCantidadOferta2), 0) << "article 1 carries its offer quantities";
-  EXPECT_TRUE(w->ValidaParaGrabar()) << Mensajes();
+  EXPECT_TRUE(voucher::ValidacionComprobante(*w).ValidaParaGrabar()) << Mensajes();
   EXPECT_EQ(G2().Rows(), 3) << "one row of article 1, one of article 2";
   EXPECT_EQ(G2().TextMatrix(1, Col::Codigo).trimmed(), QStringLiteral("1"));
   EXPECT_EQ(G2().TextMatrix(1, Col::Cantidad), QStringLiteral("6")) << "plain text, no grouping";
@@ -385,7 +386,7 @@ TEST_P(ValidacionComprobante, TheMarkupCheckByVoucherType) {
     G2().SetTextMatrix(1, Col::CodError, QString());
     G2().SetRow(1);
     puesto.operador.Limpiar();
-    EXPECT_EQ(w->ControlMarkUpLinea(), c.rechaza);
+    EXPECT_EQ(voucher::ValidacionComprobante(*w).ControlMarkUpLinea(), c.rechaza);
     EXPECT_EQ(w->Comprobante.ErrorValidacion, c.rechaza);
     EXPECT_EQ(w->Comprobante.BloqueadoPorMarkup, c.bloquea);
     EXPECT_EQ(w->Validacion.MarkUpReal, vb::Currency(10));
@@ -406,10 +407,10 @@ TEST_P(ValidacionComprobante, TheMarkupCheckByVoucherType) {
   // A base of 0, or a real markup equal to the base, never triggers it; no cost reads 100.
   G2().SetTextMatrix(1, Col::MKBaseFamilia, QStringLiteral("10"));
   puesto.operador.Limpiar();
-  EXPECT_FALSE(w->ControlMarkUpLinea());
+  EXPECT_FALSE(voucher::ValidacionComprobante(*w).ControlMarkUpLinea());
   G2().SetTextMatrix(1, Col::AuxCosto, QStringLiteral("0"));
   G2().SetTextMatrix(1, Col::MKBaseFamilia, QStringLiteral("100"));
-  EXPECT_FALSE(w->ControlMarkUpLinea());
+  EXPECT_FALSE(voucher::ValidacionComprobante(*w).ControlMarkUpLinea());
   EXPECT_EQ(w->Validacion.MarkUpReal, vb::Currency(100));
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty());
 }
@@ -428,13 +429,13 @@ TEST_P(ValidacionComprobante, LotOriginsBecomeOtherConceptRowsOnce) {
   G2().SetRow(1);
   ui::FlexGrid& oc = *w->MSFlexGrid3;
   const int filas = oc.Rows();
-  w->AgregaOrigenLote();
+  voucher::ValidacionComprobante(*w).AgregaOrigenLote();
   ASSERT_EQ(oc.Rows(), filas + 1);
   const QString texto = oc.TextMatrix(filas - 1, ColConceptos::Detalle);
   EXPECT_TRUE(texto.startsWith(lote1 + QStringLiteral(" Ent."))) << texto.toStdString();
   EXPECT_THAT(texto.toStdString(), HasSubstr(" Ad. ADUANA EZEIZA Orig. CHINA"));
   EXPECT_TRUE(oc.TextMatrix(oc.Rows() - 1, ColConceptos::Detalle).isEmpty()) << "an empty row stays last";
-  w->AgregaOrigenLote();
+  voucher::ValidacionComprobante(*w).AgregaOrigenLote();
   EXPECT_EQ(oc.Rows(), filas + 1) << "no second row with the same text";
 }
 
@@ -453,7 +454,7 @@ TEST_P(ValidacionComprobante, OtherConceptsGetTheirAmountWithVat) {
   fila(3, "SEGURO", "10", "12", "0");
   w->Inicio.AlicIvaGeneral = 21;
   w->Validacion.CondicionIvaCliente = QStringLiteral("4");
-  EXPECT_TRUE(w->ValidaLineasComprobante());
+  EXPECT_TRUE(voucher::ValidacionComprobante(*w).ValidaLineasComprobante());
   EXPECT_EQ(util::TextoANumero(oc.TextMatrix(1, ColConceptos::Importe)), 121.0);
   EXPECT_EQ(util::TextoANumero(oc.TextMatrix(2, ColConceptos::Importe)), 50.0) << "a concept without VAT";
   EXPECT_EQ(util::TextoANumero(oc.TextMatrix(3, ColConceptos::Importe)), 12.0) << "amounts that differ stay";
@@ -467,7 +468,7 @@ TEST_P(ValidacionComprobante, MoreLinesThanTheBookAllowsAreRefused) {
   base->Ejecutar(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CantLineas = 1 WHERE TC = 'FC' AND LETRA = 'A'"));
   w->Comprobante.ErrorValidacion = false;
   w->Validacion.CondicionIvaCliente = QStringLiteral("1");
-  EXPECT_TRUE(w->ValidaLineasComprobante()) << "the pass goes on to the number and letter";
+  EXPECT_TRUE(voucher::ValidacionComprobante(*w).ValidaLineasComprobante()) << "the pass goes on to the number and letter";
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_THAT(puesto.operador.Mensajes(),
               Contains(QStringLiteral("La Cantidad de Lineas del Comprobante ( 2) Supera a las autorizadas desde la "
@@ -479,7 +480,7 @@ TEST_P(ValidacionComprobante, MoreLinesThanTheBookAllowsAreRefused) {
   qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setItemText(0, QStringLiteral("Factura por Cuenta y Orden") + QString(30, QLatin1Char(' ')) +
                                QStringLiteral("FC"));
   w->Comprobante.ErrorValidacion = false;
-  EXPECT_TRUE(w->ValidaLineasComprobante());
+  EXPECT_TRUE(voucher::ValidacionComprobante(*w).ValidaLineasComprobante());
   EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
 }
 

@@ -90,6 +90,7 @@ class FrmFiltroReposicion;
 class CancelacionVentana;
 class ChequeosArticulo;
 class ComandoCargaPendientes;
+class CajaBultosKilos;
 class ControlesLaterales;
 class ChequeosComprobante;
 class LecturasCabecera;
@@ -103,6 +104,7 @@ class PosteriorGrabacion;
 class PreguntasCarga;
 class PreguntasCargaVentana;
 class RamasValidacion;
+class ValidacionComprobante;
 class RespuestasGrabacion;
 namespace guardas {
 class TurnoNumeracion;
@@ -221,9 +223,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   PanelMarca& Marca();
   // The side controls of the detail: their panels, side windows and programs (lineas/ControlesLaterales.h).
   ControlesLaterales& Laterales();
-  void txtBlKG_GotFocus(int Index);
-  void txtBlKG_LostFocus(int Index);
-  void txtBlKG_KeyPress(int Index, int& KeyAscii);
 
   // ======================================================================= article line entry
   // Line-grid keys, cell editors, navigation and the article line calculation
@@ -245,10 +244,7 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // --- units and measures
   // (FrmMvVentas_Unidades.cpp, FrmMvVentas_Medidas.cpp; the rules that need no window are in
   // voucher/engine/UnidadesMedida.h). Each works on the current row of MSFlexGrid2.
-  // The bundle and kilo box over the quantity cell of an article counted in packages (column
-  // 103) and sold in another unit; nothing while EnCargaBLKG, a re-validation or prepared
-  // quantities. Errors through the common error routine ("PideBLKG").
-  void PideBLKG();
+  // (The bundle and kilo box over the quantity cell is a part of its own: lineas/CajaBultosKilos.h.)
 
   // --- line calculation
   // The article row's calculation and pricing, the unit equivalences and measures of a row, the
@@ -346,12 +342,7 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // --- whole-voucher validation and the save's line routines
   // (FrmMvVentas_ValidacionComprobante*.cpp, _UnificaLineas.cpp, _ImportesGrabacion.cpp,
   // _ConsumidorFinal.cpp)
-  // The save command's checks: RecalculandoLineas set around DatosValidos; true lets the save go on.
-  bool ValidaParaGrabar();
-  // The whole voucher before saving: account, applied voucher, letter, SME credit CBU, reserved
-  // points of sale, every header box, the line pass, number and letter, the merge of repeated
-  // tiered rows and the negative total. False: refused (the operator was told why).
-  bool DatosValidos();
+  // (The check of the whole voucher before the save is validacion/ValidacionComprobante.h.)
   // The values DatosValidos hands to its line pass, and what the save reads after it (an order
   // below its base markup is saved blocked: Comprobante.BloqueadoPorMarkup).
   struct EstadoValidacionComprobante {
@@ -393,13 +384,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void CeldaEscrita();
   // (The article cell's editor as the check sees it and writes it is the field validation's:
   // validacion/RamasValidacion.h.)
-  // The line pass of DatosValidos; false when it ended DatosValidos (more than three VAT rates).
-  bool ValidaLineasComprobante();
-  // Lot origins of the current article row as other-concept rows (no duplicate text).
-  void AgregaOrigenLote();
-  // The markup check of the current article row; true when the line is below its base and the
-  // voucher is refused (by the check, or by the row already: `FilaRechazada`): the pass ends.
-  bool ControlMarkUpLinea(bool FilaRechazada = false);
 
 
   // (The amounts of an article row as the save writes them are the save's: PrecioLineaPercepcion,
@@ -784,9 +768,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // The header checks' state is Cabecera (VentanaComprobante); the per-voucher initialisation
   // resets it.
   QString DepositoAnterior;  // kept across vouchers
-  // The second header validator and the related codes' descriptions.
-  void CampoValida2(QLineEdit* Texto, const QString& CondicionIvaCliente);
-  void VerRelacion();
   void ValidaCampo(const QString& dataField) override;
   // The customer into the header.
   void AsignaDatosclienteTXT(ado::Recordset& Record);
@@ -832,15 +813,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // --- units and measures
   // (FrmMvVentas_Unidades.cpp, FrmMvVentas_Medidas.cpp; the rules that need no window are in
   // voucher/engine/UnidadesMedida.h). Each works on the current row of MSFlexGrid2.
-  // The box's field `Index` (0 bundles, 1 quantity) into the line; the quantity is validated
-  // as the quantity cell and the entry goes on as after Enter in that cell.
-  void campovalida3(int& Index);
-  // The field checks of the line's unit, equivalent unit, price unit and deposit cells
-  // ("IdUnidad", "IdUnidadEquiv", "UD_PR", "IdDepositoArt") and of its own price list
-  // ("IdListaPrecioArticulo": the row priced again in that list).
-  static bool EsCampoUnidad(const QString& Campo);
-  FinRama RamaUnidades(LlamadaValidacion& v);
-  FinRama RamaListaLinea(LlamadaValidacion& v);
+  // (The field checks of the line's unit, deposit and price list cells are the field
+  // validation's: validacion/RamasValidacion.h.)
+  friend class CajaBultosKilos;
   // --- line calculation
   static std::shared_ptr<CabeceraVentana> InstalaCabeceraVentana(FrmMvVentas* ventana);
   // The window's answers to the line calculation, with the calculation (made on first use).
@@ -853,15 +828,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // runs: anything but Valida is refused by the quantity branch, which then takes it back.
   common::cFormulas::Lectura LecturaCantidad = common::cFormulas::Lectura::Valida;
   // --- tasks, concepts and panels
-  // The branches of CampoValida for the task cells ("IDTAREA", "HORASESTIMADAS", "VALORHORA";
-  // FrmMvVentas_Tareas.cpp) and the other-concept cells ("OCDESCRIPCION", "OCIMPORTESINIVA",
-  // "OCIMPORTE"; FrmMvVentas_Conceptos.cpp).
-  static bool EsCampoTareaConcepto(const QString& Campo);
-  // Chooses the task cells' branch (lineas/CeldasTareas.h) or one of the three below.
-  FinRama RamaCeldaTareaConcepto(LlamadaValidacion& v);
-  FinRama RamaConceptoDetalle(LlamadaValidacion& v);
-  FinRama RamaConceptoSinIva(LlamadaValidacion& v);
-  FinRama RamaConceptoImporte(LlamadaValidacion& v);
+  // (The branches of CampoValida for the task and other-concept cells are the field
+  // validation's: validacion/RamasValidacion.h.)
   // The side panels of the detail, each made on first use: the brand and supplier-code panel
   // (lineas/PanelMarca.h), the side controls (lineas/ControlesLaterales.h), the article
   // information and picture (lineas/PanelInfoArticulo.h); and the task cells' branches
@@ -876,11 +844,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // The letter of the lines: the letter the VAT conditions give (ast.LetraComprobante), through
   // LetraEfectiva unless `Efectiva` is false.
   QString LetraLineas(const QString& CondicionIvaCliente, bool Efectiva = true);
-  // The reads the whole-voucher check makes for each article row (the article, its place in the
-  // price list, its unit, its size variants), each text as its routine builds it, gathered to
-  // be read ahead at once (data::DB_Dll::LeeAdelantado): the article rows and their places in
-  // the list each as one read of every article (PorClave), the rest one by one.
-  QStringList LecturasDeLaValidacion(std::vector<ado::Connection::KeyedReads>& PorClave);
   // The checks of an article line and of the voucher of voucher/load over this window's voucher,
   // answered by the window (_ValidacionArticuloReglas.cpp, cargas/FrmMvVentas_ChequeosOrigen.cpp).
   ChequeosArticulo ChequeosDeArticulo();
@@ -906,8 +869,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void PreparaPicQR();
   // --- whole-voucher validation and the save's line routines
   // (FrmMvVentas_ValidacionComprobante*.cpp, _UnificaLineas.cpp, _ImportesGrabacion.cpp,
-  // After a refused save: the article row the check refused, shown on its tab with the focus.
-  void EnfocaFilaRechazada();
   // The buyer's data asked through the occasional-customer dialog and written into the header;
   // the dialog's answer (accepted, cancelled, could not open).
   int PideDatosConsumidorFinal();
@@ -1071,6 +1032,7 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   friend class CancelacionVentana;      // the bar's close and cancel commands (comandos/)
   // The branches of the field validation (validacion/RamasValidacion.h), made for each call.
   friend class RamasValidacion;
+  friend class ValidacionComprobante;
   std::unique_ptr<RespuestasGrabacion> respuestasGrabacion_;
   std::unique_ptr<PosteriorGrabacion> posterior_;
   std::unique_ptr<FasesGrabar> fases_;  // the save command's phases (grabacion/FasesGrabar.h)

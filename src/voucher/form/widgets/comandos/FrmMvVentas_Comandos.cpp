@@ -30,6 +30,7 @@
 #include "voucher/form/widgets/comandos/CancelacionVentana.h"
 #include "voucher/form/widgets/grabacion/FasesGrabar.h"
 #include "voucher/form/widgets/comandos/MenusVentana.h"
+#include "voucher/form/widgets/validacion/ValidacionComprobante.h"
 
 namespace voucher {
 
@@ -300,12 +301,12 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
   if (!paso([&] {
         Comprobante.RecalculandoLineas = true;
         Comando.GrabandoCpte = true;
-        valido = DatosValidos();
+        valido = ValidacionComprobante(*this).DatosValidos();
       })) {
     return;
   }
   if (!valido) {
-    if (paso([&] { Fases().CierreGrabar(); })) paso([&] { EnfocaFilaRechazada(); });
+    if (paso([&] { Fases().CierreGrabar(); })) paso([&] { ValidacionComprobante(*this).EnfocaFilaRechazada(); });
     return;
   }
   // 13, 14.

@@ -29,6 +29,7 @@
 #include "voucher/form/servicios/ServiciosMostrador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmResultadoConsulta.h"
+#include "voucher/form/widgets/lineas/CajaBultosKilos.h"
 
 namespace voucher {
 
@@ -109,7 +110,7 @@ void ControlesLaterales::cmdCerrarInfo_Click() {
 
 void ControlesLaterales::CMDOK_Click() {
   int indice = 1;
-  w.campovalida3(indice);
+  CajaBultosKilos(w).campovalida3(indice);
   w.PctBLKG->setVisible(false);
 }
 

@@ -28,6 +28,7 @@
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoVentana.h"
+#include "voucher/form/widgets/validacion/ValidacionComprobante.h"
 
 namespace voucher {
 
@@ -137,7 +138,7 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
   {
     // (Of the check's reads, those by article key: the others are not made by every walk.)
     std::vector<ado::Connection::KeyedReads> porClave;
-    LecturasDeLaValidacion(porClave);
+    ValidacionComprobante(*this).LecturasDeLaValidacion(porClave);
     QMap<QString, QStringList> porLista;
     std::vector<int> repreciadas;
     for (int R = 1; R < N; ++R) {

@@ -17,6 +17,7 @@
 #include "voucher/form/CalculoLinea.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
+#include "voucher/form/widgets/validacion/RamasValidacion.h"
 
 namespace voucher {
 
@@ -36,8 +37,8 @@ QString Formateado(const QString& texto) {
 
 }  // namespace
 
-FrmMvVentas::FinRama FrmMvVentas::RamaConceptoDetalle(LlamadaValidacion& v) {
-  ui::FlexGrid& g = *MSFlexGrid3;
+FrmMvVentas::FinRama RamasValidacion::RamaConceptoDetalle(LlamadaValidacion& v) {
+  ui::FlexGrid& g = *w_.MSFlexGrid3;
   const int r = g.Row();
   if (v.ValorCampo.isEmpty()) {
     ModGlobal::BlanqueaFilaGrid(g, r, O::ImporteSinIVA);
@@ -69,27 +70,27 @@ FrmMvVentas::FinRama FrmMvVentas::RamaConceptoDetalle(LlamadaValidacion& v) {
   return FinRama::Normal;
 }
 
-FrmMvVentas::FinRama FrmMvVentas::RamaConceptoSinIva(LlamadaValidacion& v) {
-  ui::FlexGrid& g = *MSFlexGrid3;
+FrmMvVentas::FinRama RamasValidacion::RamaConceptoSinIva(LlamadaValidacion& v) {
+  ui::FlexGrid& g = *w_.MSFlexGrid3;
   const int r = g.Row();
   g.SetTextMatrix(r, O::ImporteSinIVA, v.ValorCampo);
-  Calculo().TotalizaFilaConcepto(v.CondicionIvaCliente);
+  w_.Calculo().TotalizaFilaConcepto(v.CondicionIvaCliente);
   if (util::TextoANumero(v.ValorCampo) != 0 && vb::Trim(g.TextMatrix(r, O::Detalle)).isEmpty()) {
     g.SetTextMatrix(r, O::Detalle, QStringLiteral("..."));
   }
   return FinRama::Normal;
 }
 
-FrmMvVentas::FinRama FrmMvVentas::RamaConceptoImporte(LlamadaValidacion& v) {
-  if (Comprobante.RecalculandoLineas) return FinRama::Normal;
-  ui::FlexGrid& g = *MSFlexGrid3;
+FrmMvVentas::FinRama RamasValidacion::RamaConceptoImporte(LlamadaValidacion& v) {
+  if (w_.Comprobante.RecalculandoLineas) return FinRama::Normal;
+  ui::FlexGrid& g = *w_.MSFlexGrid3;
   const int r = g.Row();
   g.SetTextMatrix(r, O::Importe, Formateado(v.ValorCampo));
-  QString letra = LetraLineas(v.CondicionIvaCliente);
+  QString letra = w_.LetraLineas(v.CondicionIvaCliente);
   const vb::Currency sinIva =
-      Totales().ImporteSinIvaSegunLetra(util::TextoAImporte(v.ValorCampo), letra, false, Tildado(ChkOtrosExentos), 0);
+      w_.Totales().ImporteSinIvaSegunLetra(util::TextoAImporte(v.ValorCampo), letra, false, Tildado(w_.ChkOtrosExentos), 0);
   g.SetTextMatrix(r, O::ImporteSinIVA, totales::TextoDinero(sinIva));
-  Calculo().TotalizaFilaConcepto(v.CondicionIvaCliente);
+  w_.Calculo().TotalizaFilaConcepto(v.CondicionIvaCliente);
   if (util::TextoANumero(v.ValorCampo) != 0 && vb::Trim(g.TextMatrix(r, O::Detalle)).isEmpty()) {
     g.SetTextMatrix(r, O::Detalle, QStringLiteral("..."));
   }

@@ -40,6 +40,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/CajaBultosKilos.h"
 #include "voucher/form/widgets/lineas/PanelInfoArticulo.h"
 #include "voucher/form/widgets/lineas/PanelMarca.h"
 #include "voucher/form/widgets/lineas/EditorLineas.h"
@@ -390,7 +391,7 @@ void EditorLineas::MSFlexGrid2_Click() {
   if (w.chkDatosImg && w.chkDatosImg->isChecked() && !codigo.isEmpty())
     ServiciosArticulo::Actual().CargarArticuloPanel(w, codigo, w.Comprobante.RecalculandoLineas);
   if (w.ChkMarca && w.ChkMarca->isChecked()) w.Marca().MostrarMarcaCodArtProv(codigo);
-  if (w.MSFlexGrid2->Col() == ColArticulos::Cantidad) w.PideBLKG();
+  if (w.MSFlexGrid2->Col() == ColArticulos::Cantidad) CajaBultosKilos(w).PideBLKG();
   if (w.LblMsj) {
     if (IgualSinBlancos(w.MSFlexGrid2->TextMatrix(w.MSFlexGrid2->Row(), ColArticulos::ControladoPor), "Precio Oferta")) {
       w.LblMsj->setText(QStringLiteral("AVISO: El precio informado es precio OFERTA"));
@@ -405,7 +406,7 @@ void EditorLineas::MSFlexGrid2_Click() {
 void FrmMvVentas::MSFlexGrid2_DblClick() {
   int tecla = 32;
   MsflexGridEdt(MSFlexGrid2, txtEdit2, tecla);
-  if (MSFlexGrid2->Col() == ColArticulos::Cantidad) PideBLKG();
+  if (MSFlexGrid2->Col() == ColArticulos::Cantidad) CajaBultosKilos(*this).PideBLKG();
 }
 
 void EditorLineas::MSFlexGrid2_EnterCell() {
@@ -440,7 +441,7 @@ void EditorLineas::MSFlexGrid2_EnterCell() {
     if (w.ChkMarca && w.ChkMarca->isChecked() && !w.Comprobante.ActualizandoGrilla)
       w.Marca().MostrarMarcaCodArtProv(vb::Trim(w.MSFlexGrid2->TextMatrix(w.MSFlexGrid2->Row(), 0)));
   }
-  if (w.MSFlexGrid2->Col() == ColArticulos::Cantidad) w.PideBLKG();
+  if (w.MSFlexGrid2->Col() == ColArticulos::Cantidad) CajaBultosKilos(w).PideBLKG();
 }
 
 void EditorLineas::MSFlexGrid2_LeaveCell() {
@@ -468,7 +469,7 @@ void EditorLineas::MSFlexGrid2_LeaveCell() {
   if (!w.txtEdit2->isHidden()) {
     const int col = w.MSFlexGrid2->Col();
     DevuelveEditor(w.MSFlexGrid2, w.txtEdit2);
-    if (col == ColArticulos::Cantidad) w.PideBLKG();
+    if (col == ColArticulos::Cantidad) CajaBultosKilos(w).PideBLKG();
   }
 }
 

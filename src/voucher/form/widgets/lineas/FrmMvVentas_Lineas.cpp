@@ -18,6 +18,7 @@
 #include "controls/widgets/ControlesNombrados.h"
 #include "controls/widgets/EventosControl.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/CajaBultosKilos.h"
 #include "voucher/form/widgets/lineas/ControlesLaterales.h"
 #include "voucher/form/widgets/lineas/PanelMarca.h"
 #include "voucher/form/widgets/lineas/EditorLineas.h"
@@ -304,11 +305,7 @@ void FrmMvVentas::ConectaLineas() {
   entradaRapida_ = std::make_unique<EntradaRapidaVentana>(*this);
   entradaRapida_->Conecta();
   Marca().Conecta();
-  for (int i = 0; i < static_cast<int>(txtBlKG.size()); ++i) {
-    controls::EventosControl::Conecta(txtBlKG[static_cast<size_t>(i)], {.KeyPress = [this, i](int& a) { txtBlKG_KeyPress(i, a); },
-                                                             .GotFocus = [this, i] { txtBlKG_GotFocus(i); },
-                                                             .LostFocus = [this, i] { txtBlKG_LostFocus(i); }});
-  }
+  CajaBultosKilos(*this).Conecta();
   Laterales().Conecta();
 }
 

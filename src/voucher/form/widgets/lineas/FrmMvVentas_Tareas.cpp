@@ -22,6 +22,7 @@
 #include "voucher/form/servicios/ServiciosTareas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/CeldasTareas.h"
+#include "voucher/form/widgets/validacion/RamasValidacion.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
 
 namespace voucher {
@@ -98,16 +99,11 @@ void DatosAdic(VentanaComprobante& v, const QString& CodigoTarea, ado::Recordset
 
 }  // namespace
 
-bool FrmMvVentas::EsCampoTareaConcepto(const QString& c) {
-  return Igual(c, "IDTAREA") || Igual(c, "HORASESTIMADAS") || Igual(c, "VALORHORA") || Igual(c, "OCDESCRIPCION") ||
-         Igual(c, "OCIMPORTESINIVA") || Igual(c, "OCIMPORTE");
-}
-
-FrmMvVentas::FinRama FrmMvVentas::RamaCeldaTareaConcepto(LlamadaValidacion& v) {
+FrmMvVentas::FinRama RamasValidacion::RamaCeldaTareaConcepto(LlamadaValidacion& v) {
   const QString& c = v.CampoEvaluado;
-  if (Igual(c, "IDTAREA")) return CeldasTareas(*this).RamaTarea(v);
-  if (Igual(c, "HORASESTIMADAS")) return CeldasTareas(*this).RamaHoras(v);
-  if (Igual(c, "VALORHORA")) return CeldasTareas(*this).RamaValorHora(v);
+  if (Igual(c, "IDTAREA")) return CeldasTareas(w_).RamaTarea(v);
+  if (Igual(c, "HORASESTIMADAS")) return CeldasTareas(w_).RamaHoras(v);
+  if (Igual(c, "VALORHORA")) return CeldasTareas(w_).RamaValorHora(v);
   if (Igual(c, "OCDESCRIPCION")) return RamaConceptoDetalle(v);
   if (Igual(c, "OCIMPORTESINIVA")) return RamaConceptoSinIva(v);
   return RamaConceptoImporte(v);

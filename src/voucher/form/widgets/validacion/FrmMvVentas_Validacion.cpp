@@ -60,6 +60,19 @@ bool EsCampoArticulo(const QString& Campo) {
   return false;
 }
 
+// The task and other-concept cells' fields (lineas/FrmMvVentas_Tareas.cpp, FrmMvVentas_Conceptos.cpp).
+bool EsCampoTareaConcepto(const QString& c) {
+  return Igual(c, "IDTAREA") || Igual(c, "HORASESTIMADAS") || Igual(c, "VALORHORA") || Igual(c, "OCDESCRIPCION") ||
+         Igual(c, "OCIMPORTESINIVA") || Igual(c, "OCIMPORTE");
+}
+
+// The unit, deposit and price list cells' fields (lineas/FrmMvVentas_Unidades.cpp).
+bool EsCampoUnidad(const QString& Campo) {
+  for (const char* c : {"IdUnidad", "IdUnidadEquiv", "UD_PR", "IdDepositoArt", "IdListaPrecioArticulo"})
+    if (Igual(Campo, QLatin1String(c))) return true;
+  return false;
+}
+
 }  // namespace
 
 QLineEdit* FrmMvVentas::Campo(const QString& dataField) const { return CampoEncabezado(dataField); }
@@ -194,9 +207,9 @@ void FrmMvVentas::CampoValida(QWidget* control) {
           } else if (EsCampoArticulo(c)) {
             fin = RamasValidacion(*this).RamaCeldaArticulo(v);
           } else if (EsCampoTareaConcepto(c)) {
-            fin = RamaCeldaTareaConcepto(v);
+            fin = RamasValidacion(*this).RamaCeldaTareaConcepto(v);
           } else if (EsCampoUnidad(c)) {
-            fin = RamaUnidades(v);
+            fin = RamasValidacion(*this).RamaUnidades(v);
           }
           return true;
         },
@@ -210,8 +223,8 @@ void FrmMvVentas::CampoValida(QWidget* control) {
 
   if (fin == FinRama::Salir) return;
   if (fin == FinRama::Normal && !Comprobante.ErrorValidacion) {
-    if (v.EsEncabezado) CampoValida2(caja, v.CondicionIvaCliente);
-    if (!v.Tag.isEmpty() && !Comprobante.RecalculandoLineas) VerRelacion();
+    if (v.EsEncabezado) RamasValidacion(*this).CampoValida2(caja, v.CondicionIvaCliente);
+    if (!v.Tag.isEmpty() && !Comprobante.RecalculandoLineas) RamasValidacion(*this).VerRelacion();
     // A header field or an article cell the operator confirmed with its key is in the autosave
     // copy at once (a copy already on disk is not written again), once the voucher has a line.
     // Fields the program validates by itself (a load, the start, the save and what follows it)
@@ -498,9 +511,9 @@ FrmMvVentas::FinRama FrmMvVentas::AplicaCondicionVenta(LlamadaValidacion& v) {
 
 // ---- second stage
 
-void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaCliente) {
+void RamasValidacion::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaCliente) {
   if (!Texto) return;
-  Comprobante.ErrorValidacion = false;
+  w_.Comprobante.ErrorValidacion = false;
   const QString valor = vb::Trim(Texto->text());
   const QString campo = vb::Trim(util::DataFieldDe(Texto));
   QString mensaje;
@@ -510,19 +523,19 @@ void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaClie
     mensaje = texto;
   };
   data::DB_Dll& db = maestros::Principal();
-  const QString base = FNTC();
+  const QString base = w_.FNTC();
   if (Igual(campo, "CodigoImputacion")) {
     if (!valor.isEmpty()) {
-      const ChequeosComprobante::CuentaImputada cuenta = ChequeosDeComprobante().CuentaImputacion(valor);
+      const ChequeosComprobante::CuentaImputada cuenta = w_.ChequeosDeComprobante().CuentaImputacion(valor);
       if (!cuenta.mensaje.isEmpty()) {
         fallo(cuenta.mensaje);
       } else {
-        LblImputacion->setText(cuenta.descripcion);
+        w_.LblImputacion->setText(cuenta.descripcion);
       }
     }
   } else if (Igual(campo, "CLASEPR")) {
-    LecturasDeCabecera().ValidaClase(valor, mensaje);
-    if (Comprobante.ErrorValidacion) {
+    w_.LecturasDeCabecera().ValidaClase(valor, mensaje);
+    if (w_.Comprobante.ErrorValidacion) {
       fallo(mensaje.isEmpty() ? QStringLiteral("Error al validar clase de precio") : mensaje);
     } else if (valor != QLatin1String("0")) {
       const vb::Variant nombre = db.DatosTabla(QStringLiteral("TA_CONFIGURACION"), QStringLiteral("NOM_PCLASE") + valor,
@@ -531,38 +544,38 @@ void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaClie
           !db.ExisteEnTabla(QStringLiteral("TA_CONFIGURACION"), QStringLiteral("NOM_PCLASE") + valor, QStringLiteral("CLAVE"))) {
         fallo(QStringLiteral("La clase informada no existe!!!"));
       } else {
-        LblClase->setText(vb::Trim(vb::CStr(nombre)));
+        w_.LblClase->setText(vb::Trim(vb::CStr(nombre)));
       }
     } else {
-      LblClase->setText(QStringLiteral("Costo"));
+      w_.LblClase->setText(QStringLiteral("Costo"));
     }
     if (!falla && !cabecera::ValidaClasePRe(valor)) fallo(QStringLiteral("Usted no esta autorizado para utilizar esta clase de precio"));
   } else if (Igual(campo, "DOCUMENTONUMERO")) {
-    if (!cabecera::ValidaCUIT(valor, TextoCampo(QStringLiteral("DOCUMENTOTIPO")))) {
+    if (!cabecera::ValidaCUIT(valor, w_.TextoCampo(QStringLiteral("DOCUMENTOTIPO")))) {
       fallo(QStringLiteral("Numero de CUIT/CUIL incorrecto!"));
     } else {
-      enfocaMSFlexGrid2();
+      w_.enfocaMSFlexGrid2();
     }
   } else if (Igual(campo, "CONDICIONIVA")) {
     ado::Recordset rs;
     bool error = false;
-    ValidaCodigoTabla(campo, Texto->text(), util::TagDe(Texto), error, mensaje, Texto, rs);
+    w_.ValidaCodigoTabla(campo, Texto->text(), util::TagDe(Texto), error, mensaje, Texto, rs);
     if (error) {
       falla = true;
     } else {
       cabecera::ServiciosCabecera& s = cabecera::ServiciosCabecera::Actual();
-      if (!Comprobante.RecalculandoLineas) {
+      if (!w_.Comprobante.RecalculandoLineas) {
         s.AsignarNumeroComprobante(false);
-        ChkInsumosExentos->setChecked(vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))) == QLatin1String("7"));
+        w_.ChkInsumosExentos->setChecked(vb::Trim(w_.TextoCampo(QStringLiteral("CONDICIONIVA"))) == QLatin1String("7"));
       }
       // A line refused while the grids are totalled again (its message already shown) refuses
       // the field: the task walk that follows validates fields of its own and must not clear it.
       s.TotalizarDetalleArticulos(false, 0, QString());
-      const bool articuloRechazado = Comprobante.ErrorValidacion;
+      const bool articuloRechazado = w_.Comprobante.ErrorValidacion;
       s.TotalizarDetalleTareas();
-      const bool rechazada = articuloRechazado || Comprobante.ErrorValidacion;
-      s.TotalizarDetalleOtrosConceptos(Comprobante.CondIvaEmpresa, CondicionIvaCliente);
-      Comprobante.ErrorValidacion = rechazada;
+      const bool rechazada = articuloRechazado || w_.Comprobante.ErrorValidacion;
+      s.TotalizarDetalleOtrosConceptos(w_.Comprobante.CondIvaEmpresa, CondicionIvaCliente);
+      w_.Comprobante.ErrorValidacion = rechazada;
     }
   } else if (Igual(campo, "IdVendedor")) {
     ado::Recordset vendedor;
@@ -573,25 +586,25 @@ void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaClie
       if (!maestros::HayFila(vendedor)) {
         fallo(QStringLiteral("El Vendedor Informado no existe"));
       } else {
-        LecturasDeCabecera().CargarDeposito();
+        w_.LecturasDeCabecera().CargarDeposito();
       }
-    } else if (Inicio.VendedorObligatorio && Comprobante.RecalculandoLineas && !Inicio.EsDevolucionProveedores &&
-               !Inicio.EsSoloNotasPedidoCD && !Inicio.EsDebitosProveedores) {
+    } else if (w_.Inicio.VendedorObligatorio && w_.Comprobante.RecalculandoLineas && !w_.Inicio.EsDevolucionProveedores &&
+               !w_.Inicio.EsSoloNotasPedidoCD && !w_.Inicio.EsDebitosProveedores) {
       fallo(QStringLiteral("El campo Vendedor es obligatorio."));
     }
     if (!falla) {
-      if (base != QLatin1String("NC")) CreditoExcedido(TXTFIELDS[0]->text());
-      if (!valor.isEmpty()) LecturasDeCabecera().validaDescVendedor(vendedor);
+      if (base != QLatin1String("NC")) w_.CreditoExcedido(w_.TXTFIELDS[0]->text());
+      if (!valor.isEmpty()) w_.LecturasDeCabecera().validaDescVendedor(vendedor);
     }
   } else if (Igual(campo, "LETRA")) {
     // The letter the operator confirmed is copied even when refused; one the program validates
     // (a load, the start, the save) is not the operator's.
-    if (Comprobante.ValidandoCampo && !Comprobante.RecalculandoLineas)
-      ServiciosAutoguardado::Actual().GuardaAutosave(*this, *MSFlexGrid2, false);
+    if (w_.Comprobante.ValidandoCampo && !w_.Comprobante.RecalculandoLineas)
+      ServiciosAutoguardado::Actual().GuardaAutosave(w_, *w_.MSFlexGrid2, false);
   }
   if (!falla) return;
-  Comprobante.ErrorValidacion = true;
-  if (Comprobante.CargaSilenciosa) return;
+  w_.Comprobante.ErrorValidacion = true;
+  if (w_.Comprobante.CargaSilenciosa) return;
   QApplication::restoreOverrideCursor();
   ui::Operador::Actual().MsgBox(mensaje, ui::vbCritical, kAvisoOperador);
 }
@@ -602,11 +615,11 @@ void FrmMvVentas::enfocaMSFlexGrid2() {
   }
 }
 
-void FrmMvVentas::VerRelacion() {
+void RamasValidacion::VerRelacion() {
   data::DB_Dll& db = maestros::Principal();
-  for (QLabel* etiqueta : lblDesc) {
+  for (QLabel* etiqueta : w_.lblDesc) {
     const QString campo = vb::Trim(util::DataFieldDe(etiqueta));
-    QLineEdit* caja = Campo(campo);
+    QLineEdit* caja = w_.Campo(campo);
     if (!caja) continue;
     QString tabla = vb::Trim(util::TagDe(caja));
     if (tabla.isEmpty() || Igual(tabla, "FECHA")) continue;
@@ -617,12 +630,12 @@ void FrmMvVentas::VerRelacion() {
     }
     QString clave = campo;
     if (Igual(campo, "idprovincia") || Igual(campo, "Condicioniva")) clave = QStringLiteral("CODIGO");
-    if (Igual(campo, "IdMotivoVta") && Inicio.EsDebitosProveedores) {
+    if (Igual(campo, "IdMotivoVta") && w_.Inicio.EsDebitosProveedores) {
       tabla = QStringLiteral("V_TA_MotivoCpra");
       clave = QStringLiteral("IdMotivoCpra");
     }
     QString condicion = QStringLiteral("LTRIM(RTRIM(") + clave + QStringLiteral(")) = ") + db.SQLValue(codigo);
-    if (Igual(campo, "IdLista")) condicion += QStringLiteral(" AND TipoLista = ") + db.SQLValue(Inicio.TablasCuenta[0]);
+    if (Igual(campo, "IdLista")) condicion += QStringLiteral(" AND TipoLista = ") + db.SQLValue(w_.Inicio.TablasCuenta[0]);
     ado::Recordset rs;
     maestros::Abrir(db, QStringLiteral("SELECT ") + util::TagDe(etiqueta) + QStringLiteral(" AS D FROM ") + tabla +
                             QStringLiteral(" with(nolock) WHERE ") + condicion,
@@ -630,10 +643,10 @@ void FrmMvVentas::VerRelacion() {
     const QString descripcion = maestros::HayFila(rs) ? vb::Trim(maestros::Campo(rs, QStringLiteral("D"))) : QString();
     db.CierraRecordset(rs);
     if (descripcion.isEmpty()) {
-      Comprobante.ErrorValidacion = true;
+      w_.Comprobante.ErrorValidacion = true;
       ui::Operador::Actual().MsgBox(QStringLiteral("Codigo Inexistente, Tabla ") + util::TagDe(caja), ui::vbInformation,
                                     QStringLiteral("Aviso al operador..."));
-      QLineEdit* ultimo = TXTFIELDS[static_cast<size_t>(Inicio.IndiceCampoActual)];
+      QLineEdit* ultimo = w_.TXTFIELDS[static_cast<size_t>(w_.Inicio.IndiceCampoActual)];
       ultimo->setSelection(0, static_cast<int>(vb::Trim(ultimo->text()).length()));
     } else {
       // Proper case: the first letter of each word in capitals.
@@ -644,12 +657,12 @@ void FrmMvVentas::VerRelacion() {
       etiqueta->setText(propio);
     }
   }
-  if (FNTC() == QLatin1String("PR")) {
-    const QDate fecha = QDate::fromString(vb::Trim(TextoCampo(QStringLiteral("FECHA"))), QStringLiteral("dd/MM/yyyy"));
+  if (w_.FNTC() == QLatin1String("PR")) {
+    const QDate fecha = QDate::fromString(vb::Trim(w_.TextoCampo(QStringLiteral("FECHA"))), QStringLiteral("dd/MM/yyyy"));
     if (fecha.isValid()) {
-      QLineEdit* vence = Campo(QStringLiteral("Vencimiento"));
+      QLineEdit* vence = w_.Campo(QStringLiteral("Vencimiento"));
       vence->setEnabled(true);
-      vence->setText(fecha.addDays(Inicio.VigenciaPresupuestos > 0 ? Inicio.VigenciaPresupuestos : 15)
+      vence->setText(fecha.addDays(w_.Inicio.VigenciaPresupuestos > 0 ? w_.Inicio.VigenciaPresupuestos : 15)
                          .toString(QStringLiteral("dd/MM/yyyy")));
     }
   }

@@ -29,6 +29,7 @@
 #include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/engine/Stock.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/validacion/ValidacionComprobante.h"
 #include "voucher/load/ChequeosArticulo.h"
 #include "voucher/load/ChequeosComprobante.h"
 #include "voucher/load/LecturasCabecera.h"
@@ -41,14 +42,14 @@ using vb::Igual;
 
 }  // namespace
 
-bool FrmMvVentas::ValidaParaGrabar() {
-  Comprobante.RecalculandoLineas = true;
+bool ValidacionComprobante::ValidaParaGrabar() {
+  w.Comprobante.RecalculandoLineas = true;
   const bool valido = DatosValidos();
-  Comprobante.RecalculandoLineas = false;
+  w.Comprobante.RecalculandoLineas = false;
   return valido;
 }
 
-bool FrmMvVentas::DatosValidos() {
+bool ValidacionComprobante::DatosValidos() {
   ui::Operador& op = ui::Operador::Actual();
   // The check reads the same reference rows on every line (the user, the book's line limit, the
   // unit...) and each article's rows from several of its steps: each text is read once, and the
@@ -64,18 +65,18 @@ bool FrmMvVentas::DatosValidos() {
   // The header's reads (the customer, the voucher type, the book, the seller, the list...) are
   // the same texts from one save of the window to the next: those of the last check are read
   // ahead together (their rows afresh), and this check's are kept for the next.
-  const ado::LearntReads cabecera(db.gCnn, Validacion.LecturasAnteriores);
+  const ado::LearntReads cabecera(db.gCnn, w.Validacion.LecturasAnteriores);
   // The size variants of the voucher's articles, in one read, read ahead with the others: an
   // article without any reads none of its own. A hint only, read on an open connection and
   // silently: without an answer each line reads its own variants, and meets what failed there.
   struct SinVariantes {
     std::optional<QSet<QString>>& con;
     ~SinVariantes() { con.reset(); }
-  } variantes{Validacion.ConVariantesTalle};
+  } variantes{w.Validacion.ConVariantesTalle};
   QStringList codigosVariantes;
   if (db.gCnn.State() == ado::adStateOpen) {
-    for (int fila = 1; fila < MSFlexGrid2->Rows(); ++fila)
-      codigosVariantes << MSFlexGrid2->TextMatrix(fila, ColArticulos::Codigo);
+    for (int fila = 1; fila < w.MSFlexGrid2->Rows(); ++fila)
+      codigosVariantes << w.MSFlexGrid2->TextMatrix(fila, ColArticulos::Codigo);
   }
   std::vector<ado::Connection::KeyedReads> porClave;
   QStringList adelantadas = LecturasDeLaValidacion(porClave);
@@ -92,25 +93,25 @@ bool FrmMvVentas::DatosValidos() {
     }
   }
   auto cuentaConFoco = [&] {
-    if (TXTFIELDS[0]) TXTFIELDS[0]->setFocus();
+    if (w.TXTFIELDS[0]) w.TXTFIELDS[0]->setFocus();
   };
   bool resultado = false;
-  Validacion.FilaRechazada = 0;
+  w.Validacion.FilaRechazada = 0;
   try {
     // 1. The account in the box is the one the field validator last saw.
-    if (vb::Trim(Comprobante.CuentaValidada) != vb::Trim(TXTFIELDS[0] ? TXTFIELDS[0]->text() : QString())) {
+    if (vb::Trim(w.Comprobante.CuentaValidada) != vb::Trim(w.TXTFIELDS[0] ? w.TXTFIELDS[0]->text() : QString())) {
       op.MsgBox(QStringLiteral("VALIDE LA CUENTA ANTES DE GRABAR"), ui::vbInformation, QStringLiteral("Atencion"));
       cuentaConFoco();
-      Comprobante.ErrorValidacion = true;
+      w.Comprobante.ErrorValidacion = true;
       return false;
     }
     // 2. The applied voucher belongs to the account.
-    if (!LecturasDeCabecera().AplicacionValida()) return false;
+    if (!w.LecturasDeCabecera().AplicacionValida()) return false;
     // 3 to 5. The letter against the customer's VAT condition, the CBU of SME credit vouchers,
     // the points of sale kept for electronic vouchers (voucher/load: ChequeosComprobante.cpp).
-    const QString base = FNTC();
-    switch (ChequeosDeComprobante()
-                .ChequeaLetraYPuntoDeVenta(base, TXTFIELDS[16] ? TXTFIELDS[16]->text() : QString())) {
+    const QString base = w.FNTC();
+    switch (w.ChequeosDeComprobante()
+                .ChequeaLetraYPuntoDeVenta(base, w.TXTFIELDS[16] ? w.TXTFIELDS[16]->text() : QString())) {
       case ChequeosComprobante::FinCabecera::Cuenta:
         cuentaConFoco();
         return false;
@@ -120,74 +121,74 @@ bool FrmMvVentas::DatosValidos() {
         break;
     }
     // 6. Preparation.
-    Validacion.CondicionIvaCliente = vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA")));
-    if (!vb::Trim(Inicio.IdViajeParametro).isEmpty() && ChkReparto) {
-      ChkReparto->setCheckState(Qt::Unchecked);
-      ChkReparto->setEnabled(false);
+    w.Validacion.CondicionIvaCliente = vb::Trim(w.TextoCampo(QStringLiteral("CONDICIONIVA")));
+    if (!vb::Trim(w.Inicio.IdViajeParametro).isEmpty() && w.ChkReparto) {
+      w.ChkReparto->setCheckState(Qt::Unchecked);
+      w.ChkReparto->setEnabled(false);
     }
-    Comprobante.ErrorValidacion = false;
-    Comprobante.BloqueadoPorMarkup = false;
-    Validacion.ImprimeOrigenLote = Igual(vb::Trim(ModGlobal::Cfg(QStringLiteral("IMPRIMEORIGENLOTE"))), "SI");
+    w.Comprobante.ErrorValidacion = false;
+    w.Comprobante.BloqueadoPorMarkup = false;
+    w.Validacion.ImprimeOrigenLote = Igual(vb::Trim(ModGlobal::Cfg(QStringLiteral("IMPRIMEORIGENLOTE"))), "SI");
     // 7. Every header box through the field validator, in index order.
-    for (int k = 0; k < kCamposEncabezado; ++k) {
-      QLineEdit* caja = TXTFIELDS[static_cast<std::size_t>(k)];
+    for (int k = 0; k < w.kCamposEncabezado; ++k) {
+      QLineEdit* caja = w.TXTFIELDS[static_cast<std::size_t>(k)];
       if (!caja) continue;
-      Comprobante.RecalculandoLineas = true;
-      if (lblDetalle) lblDetalle->setText(QStringLiteral("Espere... ") + QString::number(k));
+      w.Comprobante.RecalculandoLineas = true;
+      if (w.lblDetalle) w.lblDetalle->setText(QStringLiteral("Espere... ") + QString::number(k));
       if (util::TieneDataField(caja, QStringLiteral("IDPROVINCIA"))) {
         if (caja->text().isEmpty()) {
           caja->setText(util::TextoCampo(maestros::Principal().DatosTabla(
-              QStringLiteral("ma_cuentasadic"), TextoCampo(QStringLiteral("cuenta")), QStringLiteral("provincia"),
+              QStringLiteral("ma_cuentasadic"), w.TextoCampo(QStringLiteral("cuenta")), QStringLiteral("provincia"),
               QStringLiteral("Codigo"), vb::Variant(8), QString(), true, false)));
         }
       } else {
-        CampoValida(caja);
+        w.CampoValida(caja);
       }
-      Comprobante.RecalculandoLineas = false;
-      if (Comprobante.ErrorValidacion) break;
+      w.Comprobante.RecalculandoLineas = false;
+      if (w.Comprobante.ErrorValidacion) break;
     }
     // 8. The line pass; more than three VAT rates ends here.
-    if (!Comprobante.ErrorValidacion && !ValidaLineasComprobante()) return false;
+    if (!w.Comprobante.ErrorValidacion && !ValidaLineasComprobante()) return false;
     // 9. Number and letter, zero-filled.
-    const QString sucursal = vb::Format(vb::Variant(util::TextoAEntero(TextoCampo(QStringLiteral("SUCURSAL")))),
+    const QString sucursal = vb::Format(vb::Variant(util::TextoAEntero(w.TextoCampo(QStringLiteral("SUCURSAL")))),
                                         QStringLiteral("0000"));
-    const QString numero = vb::Format(vb::Variant(util::TextoAEntero(TextoCampo(QStringLiteral("NUMERO")))),
+    const QString numero = vb::Format(vb::Variant(util::TextoAEntero(w.TextoCampo(QStringLiteral("NUMERO")))),
                                       QStringLiteral("00000000"));
-    const QString letra = vb::Trim(TextoCampo(QStringLiteral("LETRA")));
+    const QString letra = vb::Trim(w.TextoCampo(QStringLiteral("LETRA")));
     if (util::TextoAEntero(numero) == 0) {
-      Comprobante.ErrorValidacion = true;
+      w.Comprobante.ErrorValidacion = true;
       op.MsgBox(QStringLiteral("Debe informar el numero del Comprobante!"), ui::vbInformation, QStringLiteral("Atencion"));
     }
     if (letra.isEmpty()) {
-      Comprobante.ErrorValidacion = true;
+      w.Comprobante.ErrorValidacion = true;
       op.MsgBox(QStringLiteral("Debe informar la Letra del Comprobante!"), ui::vbInformation, QStringLiteral("Atencion"));
     }
-    PoneCampo(QStringLiteral("SUCURSAL"), sucursal);
-    PoneCampo(QStringLiteral("NUMERO"), numero);
+    w.PoneCampo(QStringLiteral("SUCURSAL"), sucursal);
+    w.PoneCampo(QStringLiteral("NUMERO"), numero);
     // 10. Tiered rows of one article merged.
-    Calculo().ConsolidarArticulos_MSFG(*MSFlexGrid2);
+    w.Calculo().ConsolidarArticulos_MSFG(*w.MSFlexGrid2);
     // 11. A negative total is refused but for delivery notes and orders.
-    if (Totales().mTotal < vb::Currency() && !Igual(base, "RM") && !Igual(base, "NP")) {
-      Comprobante.ErrorValidacion = true;
+    if (w.Totales().mTotal < vb::Currency() && !Igual(base, "RM") && !Igual(base, "NP")) {
+      w.Comprobante.ErrorValidacion = true;
       op.MsgBox(QStringLiteral("El total del comprobante no puede ser inferior a 0"), ui::vbInformation,
                 QStringLiteral("Aviso al Operador!"));
     }
     // 12. End.
-    Comprobante.RecalculandoLineas = false;
-    resultado = !Comprobante.ErrorValidacion;
-    if (lblDetalle) lblDetalle->clear();
+    w.Comprobante.RecalculandoLineas = false;
+    resultado = !w.Comprobante.ErrorValidacion;
+    if (w.lblDetalle) w.lblDetalle->clear();
   } catch (const std::exception&) {  // reported to the operator; the result held so far (false) stops the save
     op.MsgBox(QStringLiteral("Error en DatosValidos"), ui::vbOKOnly);
   }
   return resultado;
 }
 
-QStringList FrmMvVentas::LecturasDeLaValidacion(std::vector<ado::Connection::KeyedReads>& PorClave) {
+QStringList ValidacionComprobante::LecturasDeLaValidacion(std::vector<ado::Connection::KeyedReads>& PorClave) {
   QStringList l;
-  if (!MSFlexGrid2) return l;
+  if (!w.MSFlexGrid2) return l;
   data::DB_Dll& db = maestros::Principal();
-  const ui::FlexGrid& g = *MSFlexGrid2;
-  const QString lista = ChequeosDeArticulo().ListaDeArticulosValidada();
+  const ui::FlexGrid& g = *w.MSFlexGrid2;
+  const QString lista = w.ChequeosDeArticulo().ListaDeArticulosValidada();
   ado::Connection::KeyedReads articulos{QString(), QStringLiteral("IDARTICULO"), {}};
   ado::Connection::KeyedReads enLista{QString(), QStringLiteral("IDARTICULO"), {}};
   QStringList codigos;
@@ -215,13 +216,13 @@ QStringList FrmMvVentas::LecturasDeLaValidacion(std::vector<ado::Connection::Key
   return l;
 }
 
-void FrmMvVentas::EnfocaFilaRechazada() {
-  const int fila = Validacion.FilaRechazada;
-  if (!MSFlexGrid2 || fila < 1 || fila >= MSFlexGrid2->Rows()) return;
-  SSTab1->SetTab(1);
-  MSFlexGrid2->SetRow(fila);
-  MSFlexGrid2->SetCol(0);
-  enfocaMSFlexGrid2();
+void ValidacionComprobante::EnfocaFilaRechazada() {
+  const int fila = w.Validacion.FilaRechazada;
+  if (!w.MSFlexGrid2 || fila < 1 || fila >= w.MSFlexGrid2->Rows()) return;
+  w.SSTab1->SetTab(1);
+  w.MSFlexGrid2->SetRow(fila);
+  w.MSFlexGrid2->SetCol(0);
+  w.enfocaMSFlexGrid2();
 }
 
 }  // namespace voucher

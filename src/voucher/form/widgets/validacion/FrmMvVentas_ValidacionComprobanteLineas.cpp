@@ -19,6 +19,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ListasSerieLote.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/validacion/ValidacionComprobante.h"
 #include "voucher/form/widgets/validacion/RamasValidacion.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 #include "voucher/load/ChequeosComprobante.h"
@@ -31,26 +32,28 @@ namespace O = ColConceptos;
 
 namespace {
 
+using EstadoValidacionComprobante = FrmMvVentas::EstadoValidacionComprobante;
+
 bool Tildada(const QCheckBox* c) { return c && c->checkState() != Qt::Unchecked; }
 
 }  // namespace
 
-bool FrmMvVentas::ValidaLineasComprobante() {
+bool ValidacionComprobante::ValidaLineasComprobante() {
   ui::Operador& op = ui::Operador::Actual();
-  ui::FlexGrid& g = *MSFlexGrid2;
-  ui::FlexGrid& oc = *MSFlexGrid3;
-  const QString base = FNTC();
+  ui::FlexGrid& g = *w.MSFlexGrid2;
+  ui::FlexGrid& oc = *w.MSFlexGrid3;
+  const QString base = w.FNTC();
   // L1. No line that the save would write (an article row of quantity 0 is left out): the
   // operator confirms; Enter answers no, so that an empty voucher takes no number by mistake.
-  if (!HayDetalleAGrabar(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3)) {
+  if (!HayDetalleAGrabar(w.MSFlexGrid1, w.MSFlexGrid2, w.MSFlexGrid3)) {
     if (op.MsgBox(QStringLiteral("Atencion!!!, no se han informado datos en el detalle del Comprobante, Es esto Correcto?"),
                   ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2, QStringLiteral("Aviso al Operador!!!")) != ui::vbYes) {
-      Comprobante.ErrorValidacion = true;
+      w.Comprobante.ErrorValidacion = true;
       return true;
     }
   }
   // L2. Rows above the available stock painted red.
-  if (Inicio.NoFacturaSinStock) {
+  if (w.Inicio.NoFacturaSinStock) {
     const bool pinta = vb::IgualAAlguno(base, {"FP", "FC", "ND", "TK", "TKFC"});
     for (int r = 1; r < g.Rows(); ++r) {
       g.SetRow(r);
@@ -73,18 +76,18 @@ bool FrmMvVentas::ValidaLineasComprobante() {
   if (!ModGlobal::ValidaMaximoAlicuotas(g, alicuotas)) {
     op.MsgBox(QStringLiteral("El comprobante no puede tener mas de 3 alicuotas. Corrijalo para continuar."),
               ui::vbInformation, QStringLiteral("Aviso"));
-    Comprobante.ErrorValidacion = true;
+    w.Comprobante.ErrorValidacion = true;
     return false;
   }
   // L4.
-  Comprobante.RecalculandoLineas = true;
-  Validacion.CantidadDistintaOrigen = false;
-  if (Comprobante.EsModoTrabajoTPV) return true;
+  w.Comprobante.RecalculandoLineas = true;
+  w.Validacion.CantidadDistintaOrigen = false;
+  if (w.Comprobante.EsModoTrabajoTPV) return true;
   // L5. Every article row validated again. The cells are checked without writing the cell
   // editor: each check reads the cell's text and its column's field and table as the editor
   // would hold them (the columns' properties taken once), and the editor ends as the last check
   // or cell entered would have left it.
-  PropiedadesEditor propiedades(txtEdit2->objectName());
+  PropiedadesEditor propiedades(w.txtEdit2->objectName());
   std::vector<std::pair<int, EstadoValidacionComprobante::CeldaSinEditor>> columnas;
   std::vector<int> largos;
   // Whatever ends the pass, the editor is read and written as usual afterwards.
@@ -94,13 +97,13 @@ bool FrmMvVentas::ValidaLineasComprobante() {
       e.Celda = nullptr;
       e.RecorridoSinEditor = false;
     }
-  } finRecorrido{Validacion};
-  Validacion.EditorPendiente = {};
+  } finRecorrido{w.Validacion};
+  w.Validacion.EditorPendiente = {};
   auto valida = [&](int columna, const QString& texto) {
     std::size_t k = 0;
     while (k < columnas.size() && columnas[k].first != columna) ++k;
     if (k == columnas.size()) {
-      gCmnCpte().TextPropiedades(propiedades, columna);
+      w.gCmnCpte().TextPropiedades(propiedades, columna);
       EstadoValidacionComprobante::CeldaSinEditor c;
       c.Columna = columna;
       c.DataField = propiedades.DataField();
@@ -113,21 +116,21 @@ bool FrmMvVentas::ValidaLineasComprobante() {
     celda.Texto = largos[k] > 0 ? texto.left(largos[k]) : texto;
     celda.Largo = largos[k];
     celda.Escrita = false;
-    Validacion.Celda = &celda;
-    Validacion.EditorPendiente = {columna, celda.Texto, false};
-    CampoValida(txtEdit2);
-    Validacion.Celda = nullptr;
-    Validacion.RecorridoSinEditor = true;
-    return !Comprobante.ErrorValidacion;
+    w.Validacion.Celda = &celda;
+    w.Validacion.EditorPendiente = {columna, celda.Texto, false};
+    w.CampoValida(w.txtEdit2);
+    w.Validacion.Celda = nullptr;
+    w.Validacion.RecorridoSinEditor = true;
+    return !w.Comprobante.ErrorValidacion;
   };
   bool rechazado = false;
-  Validacion.RecorridoSinEditor = true;
+  w.Validacion.RecorridoSinEditor = true;
   for (int i = 1; i < g.Rows() && !rechazado; ++i) {
-    if (lblDetalle) lblDetalle->setText(QStringLiteral("Espere por favor... ") + QString::number(i));
+    if (w.lblDetalle) w.lblDetalle->setText(QStringLiteral("Espere por favor... ") + QString::number(i));
     g.SetRow(i);
     g.SetCol(A::Cantidad);
     if (g.TextMatrix(i, A::Cantidad).compare(g.TextMatrix(i, A::AuxRestoPorAplicar), Qt::CaseInsensitive) != 0) {
-      Validacion.CantidadDistintaOrigen = true;
+      w.Validacion.CantidadDistintaOrigen = true;
     }
     if (g.TextMatrix(i, A::Codigo).trimmed().isEmpty()) continue;
     if (util::TextoAImporte(g.TextMatrix(i, A::Cantidad)) == Money()) continue;
@@ -139,55 +142,55 @@ bool FrmMvVentas::ValidaLineasComprobante() {
     // after it.
     bool filaRechazada = !valida(A::Cantidad, Texto(util::TextoAImporte(g.TextMatrix(i, A::Cantidad))));
     g.SetRow(i);
-    if (Validacion.ImprimeOrigenLote) AgregaOrigenLote();
+    if (w.Validacion.ImprimeOrigenLote) AgregaOrigenLote();
     if (ControlMarkUpLinea(filaRechazada)) {
-      Comprobante.ErrorValidacion = true;
+      w.Comprobante.ErrorValidacion = true;
       rechazado = true;
       break;
     }
     const Money descuento = util::TextoAImporte(g.TextMatrix(i, A::PorcDto));
     if (descuento > Money() && !valida(A::PorcDto, Texto(descuento))) filaRechazada = true;
     if (filaRechazada) {
-      Comprobante.ErrorValidacion = true;
+      w.Comprobante.ErrorValidacion = true;
       rechazado = true;
     }
   }
-  if (rechazado) Comprobante.ErrorValidacion = true;
-  Validacion.RecorridoSinEditor = false;
-  RamasValidacion(*this).EscribeEditorPendiente();
-  txtEdit2->hide();
+  if (rechazado) w.Comprobante.ErrorValidacion = true;
+  w.Validacion.RecorridoSinEditor = false;
+  RamasValidacion(w).EscribeEditorPendiente();
+  w.txtEdit2->hide();
   // L6. The other concepts' amounts with VAT.
-  const QString letraLineas = LetraLineas(Validacion.CondicionIvaCliente);
+  const QString letraLineas = w.LetraLineas(w.Validacion.CondicionIvaCliente);
   for (int i = 1; i < oc.Rows(); ++i) {
-    if (lblDetalle) lblDetalle->setText(QStringLiteral("Espere por favor... ") + QString::number(i));
+    if (w.lblDetalle) w.lblDetalle->setText(QStringLiteral("Espere por favor... ") + QString::number(i));
     const Money sinIva = util::TextoAImporte(oc.TextMatrix(i, O::ImporteSinIVA));
     const Money conIva = util::TextoAImporte(oc.TextMatrix(i, O::Importe));
-    if (Tildada(ChkOtrosExentos)) {
+    if (Tildada(w.ChkOtrosExentos)) {
       if (sinIva > Money()) {
         oc.SetTextMatrix(i, O::Importe, oc.TextMatrix(i, O::ImporteSinIVA));
       } else if (sinIva == conIva) {
         oc.SetTextMatrix(i, O::Importe,
-                         Texto(Totales().ImporteConIvaSegunLetra(sinIva, letraLineas, false,
-                                                                 ChkOtrosExentos->checkState() == Qt::Checked, 0)));
+                         Texto(w.Totales().ImporteConIvaSegunLetra(sinIva, letraLineas, false,
+                                                                 w.ChkOtrosExentos->checkState() == Qt::Checked, 0)));
       }
     } else if (sinIva == conIva) {
       if (oc.TextMatrix(i, O::AuxEsExento) == QLatin1String("-1")) {
         oc.SetTextMatrix(i, O::Importe, oc.TextMatrix(i, O::ImporteSinIVA));
-      } else if (vb::Trim(TextoCampo(QStringLiteral("LETRA"))).compare(QLatin1String("C"), Qt::CaseInsensitive) != 0) {
+      } else if (vb::Trim(w.TextoCampo(QStringLiteral("LETRA"))).compare(QLatin1String("C"), Qt::CaseInsensitive) != 0) {
         oc.SetTextMatrix(i, O::Importe,
-                         Redondeado(Texto(clsTotales::ImporteConIva(sinIva, Inicio.AlicIvaGeneral))));
+                         Redondeado(Texto(clsTotales::ImporteConIva(sinIva, w.Inicio.AlicIvaGeneral))));
       }
     }
   }
   // L7. The voucher total.
-  Calculo().RefrescaTotalComprobante();
+  w.Calculo().RefrescaTotalComprobante();
   // L8. The lines the voucher book allows.
-  if (!Comprobante.ErrorValidacion &&
-      !CmbTC->currentText().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) {
+  if (!w.Comprobante.ErrorValidacion &&
+      !w.CmbTC->currentText().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) {
     std::int16_t lineas = 0, usadas = 0;
-    if (!gCmnCpte().ValidaCantidadLineasCpte(base, vb::Trim(TextoCampo(QStringLiteral("LETRA"))), MSFlexGrid1,
-                                             MSFlexGrid2, MSFlexGrid3, lineas, usadas, 0, false)) {
-      Comprobante.ErrorValidacion = true;
+    if (!w.gCmnCpte().ValidaCantidadLineasCpte(base, vb::Trim(w.TextoCampo(QStringLiteral("LETRA"))), w.MSFlexGrid1,
+                                             w.MSFlexGrid2, w.MSFlexGrid3, lineas, usadas, 0, false)) {
+      w.Comprobante.ErrorValidacion = true;
       op.MsgBox(QStringLiteral("La Cantidad de Lineas del Comprobante (") + vb::Str(vb::Variant(static_cast<int>(usadas))) +
                     QStringLiteral(") Supera a las autorizadas desde la Asignacion de Comprobantes(") + vb::Str(vb::Variant(static_cast<int>(lineas))) +
                     QStringLiteral(")"),
@@ -197,15 +200,15 @@ bool FrmMvVentas::ValidaLineasComprobante() {
   return true;
 }
 
-void FrmMvVentas::AgregaOrigenLote() {
-  ChequeosDeComprobante().AgregaOrigenLote(MSFlexGrid2->Row(), gCmnCpte());
+void ValidacionComprobante::AgregaOrigenLote() {
+  w.ChequeosDeComprobante().AgregaOrigenLote(w.MSFlexGrid2->Row(), w.gCmnCpte());
 }
 
-bool FrmMvVentas::ControlMarkUpLinea(bool FilaRechazada) {
+bool ValidacionComprobante::ControlMarkUpLinea(bool FilaRechazada) {
   const ChequeosComprobante::MarkUpLinea r =
-      ChequeosDeComprobante().ControlMarkUpLinea(MSFlexGrid2->Row(), FNTC(), FilaRechazada);
-  if (r.calculado) Validacion.MarkUpReal = r.real;
-  if (r.filaRechazada) Validacion.FilaRechazada = r.filaRechazada;
+      w.ChequeosDeComprobante().ControlMarkUpLinea(w.MSFlexGrid2->Row(), w.FNTC(), FilaRechazada);
+  if (r.calculado) w.Validacion.MarkUpReal = r.real;
+  if (r.filaRechazada) w.Validacion.FilaRechazada = r.filaRechazada;
   return r.terminaPasada;
 }
 

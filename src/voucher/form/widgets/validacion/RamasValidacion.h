@@ -2,8 +2,10 @@
 // The branches of the field validation (FrmMvVentas::CampoValida) that the window's own fields
 // and cells take: the header codes and the applied voucher, the voucher's date, point of sale,
 // number and letter (FrmMvVentas_Validacion.cpp, FrmMvVentas_ValidacionFechaNumero.cpp), the
-// article cells with the rules of an article line they run (FrmMvVentas_ValidacionArticulo*.cpp)
-// and the article cell checked without its editor. A part of the window, made for each call
+// article cells with the rules of an article line they run (FrmMvVentas_ValidacionArticulo*.cpp),
+// the line's unit, deposit and price list cells (lineas/FrmMvVentas_Unidades.cpp), the task and
+// other-concept cells (lineas/FrmMvVentas_Tareas.cpp, FrmMvVentas_Conceptos.cpp), the article
+// cell checked without its editor, and what follows an accepted header field. A part of the window, made for each call
 // (it holds nothing of its own): it reaches the window's controls and state as the window's own
 // routines do.
 #include <QString>
@@ -60,6 +62,28 @@ class RamasValidacion {
   bool verificaTalle(const QString& IdArticulo);
   // The lot's dispatch data: shown for an invoice line with lots, else asked for.
   void ValidaLoteIngreso(const QString& TcLinea, QString& LoteDespacho, QString& LoteOrigen, QString& LoteAduana);
+
+  // ---- the line's unit, equivalent unit, price unit and deposit cells ("IdUnidad",
+  //      "IdUnidadEquiv", "UD_PR", "IdDepositoArt") and its own price list
+  //      ("IdListaPrecioArticulo": the row priced again in that list) (lineas/FrmMvVentas_Unidades.cpp)
+  FinRama RamaUnidades(LlamadaValidacion& v);
+  FinRama RamaListaLinea(LlamadaValidacion& v);
+
+  // ---- the task cells ("IDTAREA", "HORASESTIMADAS", "VALORHORA"; lineas/FrmMvVentas_Tareas.cpp)
+  //      and the other-concept cells ("OCDESCRIPCION", "OCIMPORTESINIVA", "OCIMPORTE";
+  //      lineas/FrmMvVentas_Conceptos.cpp)
+  // Chooses the task cells' branch (lineas/CeldasTareas.h) or one of the three below.
+  FinRama RamaCeldaTareaConcepto(LlamadaValidacion& v);
+  FinRama RamaConceptoDetalle(LlamadaValidacion& v);
+  FinRama RamaConceptoSinIva(LlamadaValidacion& v);
+  FinRama RamaConceptoImporte(LlamadaValidacion& v);
+
+  // ---- an accepted header field (FrmMvVentas_Validacion.cpp)
+  // The second header validator: the imputation account, price class, CUIT, VAT condition (the
+  // grids totalled again), seller and letter.
+  void CampoValida2(QLineEdit* Texto, const QString& CondicionIvaCliente);
+  // The related codes' descriptions into their labels.
+  void VerRelacion();
 
   // ---- the article cell checked without its editor (FrmMvVentas_Validacion.cpp)
   // The text of the article cell being checked: the cell's own while it is checked without the
