@@ -87,6 +87,8 @@ class ToolbarView;
 namespace voucher {
 
 class FrmFiltroReposicion;
+class ArranqueVentana;
+class EncabezadoVentana;
 class ChequeosArticulo;
 class ControlesLaterales;
 class ChequeosComprobante;
@@ -278,8 +280,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void TXTFIELDS_KeyUp(int Index, int& KeyCode, int Shift);
   void TXTFIELDS_Validate(int Index, bool& Cancel);
   void TxtCliente_KeyPress(int& KeyAscii);
-  void txtReparto_GotFocus();
-  void txtReparto_LostFocus();
   void txtReparto_KeyDown(int& KeyCode, int Shift);
 
   // ======================================================================= header validation
@@ -564,14 +564,7 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void ModificacionPedidos(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
                            const QString& IdComplemento, ado::Recordset& RsCabecera, std::int16_t& IdRepartoRM,
                            QString& Mensaje);
-  // The vouchers the caller names at start (FrmMvVentas_CpteLlamador.cpp): the caller's stored
-  // voucher as the first one on screen, the applied voucher CPTE_AP, the trip id @VIAJE and the
-  // financial-discount credit note; and the automatic supplier-debit run, one saved debit note
-  // per listed credit note (false: the load step ends).
-  void CpteLlamadorInicio();
-  bool DebitosProveedoresInicio();
-  void CpteAplicadoInicio();
-  void ViajeInicio();
+  // The vouchers the caller names at start are the start-up's (inicio/ArranqueVentana.h).
   QString DebitosPendientes;  // (the note being processed: TcCpteActual, IdCpteActual)
 
   // ======================================================================= the save
@@ -832,17 +825,11 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // modes, the voucher-type list, the later phases, the point-of-sale server, the user's rights,
   // the start-parameter modes and the electronic-invoice mode (FrmMvVentas_Inicio*.cpp,
   // _Parametros.cpp, _Modos.cpp, _TPV.cpp, _FacturaElectronica.cpp).
-  // Shows a status text in LblMsj and the caption, and lets pending events run once.
-  void MuestraEstadoCarga(const QString& Texto);
-  // The final caption by start mode.
-  void TituloSegunModo();
+  // Its phases, the start modes and the vouchers a caller names at start (inicio/ArranqueVentana.h).
+  ArranqueVentana& Arranque();
   void AgregaTC(const QString& Caption, const QString& Codigo);
   // The user's row of TA_Usuarios made rights and defaults.
   void DatosUsuario();
-  // The start-parameter routine (five checks) and its electronic-invoice mode.
-  void VerificarParametroAdicional();
-  void ServidorTPVInicio();          // the point-of-sale server step
-  void AutoCptesInicio();
 
 
   // The close query ended the session and the program (the caller's end of the session must not
@@ -1002,19 +989,12 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // the dialog's answer (accepted, cancelled, could not open).
   int PideDatosConsumidorFinal();
   // --- vouchers built or loaded for a caller at start
-  // The automatic voucher of the start parameter ("AUTOCptes|type|account[@branch]|date|
-  // concept|switch"): the header from the items, the other-concept lines from the account's
-  // standing charges, and the save at once when the switch asks for it; a type the list does
-  // not hold builds and saves nothing (FrmMvVentas_AutoCptes.cpp).
-  // One row of standing charges into the last other-concept row.
-  void LineaAutoCpte(ado::Recordset& Rs, const QString& Fecha);
   // A stored voucher whose key was typed in one of the modification modes (delivery notes,
   // invoices, receptions, budgets), into the window for editing: the grids laid out again and
   // filled with its lines, and its header (`RsCabecera`, the stored header the letter check
   // found, which receives the header the load reads) copied into the header boxes
   // (FrmMvVentas_ModificacionPedidos.cpp).
   void RecargaComprobante(const QString& TC, const QString& IdComprobante, ado::Recordset& RsCabecera);
-  void DescuentoFinancieroInicio();
 
   // ======================================================================= the save command
   // GRABAR from its first check to the window ready for the next voucher, and the bar's other
@@ -1079,34 +1059,17 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // modes, the voucher-type list, the later phases, the point-of-sale server, the user's rights,
   // the start-parameter modes and the electronic-invoice mode (FrmMvVentas_Inicio*.cpp,
   // _Parametros.cpp, _Modos.cpp, _TPV.cpp, _FacturaElectronica.cpp).
-  // Shows a status text in LblMsj and the caption, and lets pending events run once.
+  // The phases of the load step are the start-up's (inicio/ArranqueVentana.h).
   // One timed step to the start-up performance log.
   void RegistraPerf(const QString& Paso, float Desde);
-  void CompletaBarraEstado();
-  void AgregaTiposElectronicos();
-  // The point-of-sale number of the station, and the server connection (ModGlobal.ConexionTPV).
-  void VerificaTPVenta();
-  void ModoFacturaElectronicaInicio();
-  // The phases of the load step, in their order (each is one step of its error handling).
-  bool VerificaEstructuraDatos();    // "Verificando estructura de datos..."; false: the program ends
-  void ParametrosVentas();           // "Cargando parametros de ventas...", up to the start modes
-  void ArmaComprobantes();           // "Armando comprobantes disponibles..."
-  void TiposFijadosPorParametro();   // the voucher types the start parameter fixes
-  void RecuperaBorrador();           // "Verificando borradores de carga..."
-  void ModificacionRecepcionInicio();  // the equipment-reception modification
-  // The start-parameter modes of other parts of the window (orders and delivery notes,
-  // automatic vouchers), run by VerificarParametroAdicional.
-  void ModificacionPedidosInicio(bool ConClave);
-  void RemitoDesdePedidoInicio();
-  void CreaEncabezado();
-  void CreaEmpresa();
+  // The header and the company panel are built and wired by the header's part
+  // (encabezado/EncabezadoVentana.h).
   void CreaDetalle();
   void CreaPaneles(QWidget* pagina);
   void CreaBarras();
   // The detail status bar back to its design texts (the per-voucher initialisation).
   void LimpiaBarraDetalle();
   void Disposicion();
-  void ConectaEncabezado();
   void ConectaLineas();
   void ConectaBarras();
   // Every control of the window shows its keys to Form_KeyDown first.
@@ -1169,6 +1132,11 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   std::unique_ptr<RespuestasGrabacion> respuestasGrabacion_;
   std::unique_ptr<PosteriorGrabacion> posterior_;
   std::unique_ptr<FasesGrabar> fases_;  // the save command's phases (grabacion/FasesGrabar.h)
+  // The start-up's phases (inicio/ArranqueVentana.h), made on first use.
+  friend class ArranqueVentana;
+  std::unique_ptr<ArranqueVentana> arranque_;
+  // The header's construction and wiring (encabezado/EncabezadoVentana.h), made for each call.
+  friend class EncabezadoVentana;
 };
 
 }  // namespace voucher
