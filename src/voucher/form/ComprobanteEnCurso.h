@@ -10,6 +10,7 @@
 #include "voucher/form/EstadoComando.h"
 #include "voucher/form/EstadoFrmMvVentas.h"
 #include "voucher/form/EstadoGrabacion.h"
+#include "voucher/form/EstadoValidacion.h"
 
 namespace voucher {
 
@@ -27,6 +28,7 @@ struct ComprobanteEnCurso {
   EstadoEntregaGrabacion Entrega;   // the delivery data and the save's modes
   EstadoComando Comando;            // the bar's commands (window lifetime)
   EstadoGrabacion Grabacion;        // the save's run: its sentence list and state (reset by each save)
+  EstadoValidacionComprobante Validacion;  // the whole-voucher check's values (the last check's)
   // The stored voucher a run works on (type and key; the supplier-debit run's credit note).
   QString TcCpteActual, IdCpteActual;
 

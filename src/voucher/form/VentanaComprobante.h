@@ -45,6 +45,7 @@ class VentanaComprobante {
   EstadoEntregaGrabacion& Entrega = valor_->Entrega;     // the delivery data and the save's modes
   EstadoComando& Comando = valor_->Comando;              // the bar's commands (window lifetime)
   EstadoGrabacion& Grabacion = valor_->Grabacion;        // the save's run: its sentence list and state (reset by each save)
+  EstadoValidacionComprobante& Validacion = valor_->Validacion;  // the whole-voucher check's values
   // The stored voucher a run of the window works on (type and key; the supplier-debit run's
   // credit note).
   QString& TcCpteActual = valor_->TcCpteActual;

@@ -48,6 +48,7 @@
 #include "voucher/form/PreparacionPedido.h"
 #include "voucher/form/servicios/ServiciosLlamador.h"
 #include "voucher/form/VentanaDemo.h"
+#include "voucher/form/widgets/inicio/ArranqueVentana.h"
 
 namespace O = ::ColConceptos;
 namespace A = ::ColArticulos;
@@ -96,7 +97,7 @@ class CptesLlamador : public qxtest::VentanaDemo {
   // The start-parameter routine as the load step runs it.
   void Arranca(const QString& p) {
     Parametro(p);
-    w->VerificarParametroAdicional();
+    w->Arranque().VerificarParametroAdicional();
     QApplication::processEvents();
   }
   ui::FlexGrid& G1() { return *w->MSFlexGrid1; }
@@ -212,7 +213,7 @@ TEST_P(CptesLlamador, TheAccountsBranchAndItsInstalmentPlans) {
 TEST_P(CptesLlamador, AnEmptyAccountOrABranchWithoutChargesBuildsNothing) {
   w->Inicio.ModoFacturaElectronica = true;
   Parametro(QStringLiteral("AUTOCptes|fp||15/03/2026|X|0"));
-  w->AutoCptesInicio();
+  w->Arranque().AutoCptesInicio();
   EXPECT_FALSE(w->Inicio.ModoFacturaElectronica) << "a proforma leaves the electronic-invoice mode";
   Arranca(QStringLiteral("AUTOCptes|FC||15/03/2026|X|0"));
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
@@ -235,7 +236,7 @@ TEST_P(CptesLlamador, AnEmptyAccountOrABranchWithoutChargesBuildsNothing) {
 
 TEST_P(CptesLlamador, AParameterWithFewerThanSixItemsRaises) {
   Parametro(QStringLiteral("AUTOCptes|FC|2102|15/03/2026|X"));
-  EXPECT_THROW(w->AutoCptesInicio(), vb::VbError);
+  EXPECT_THROW(w->Arranque().AutoCptesInicio(), vb::VbError);
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
   EXPECT_EQ(dialogos.Totalizados(), 0);
 }
@@ -365,7 +366,7 @@ TEST_P(CptesLlamador, ADeliveryNoteOfAStoredOrder) {
 
 TEST_P(CptesLlamador, TheCallersVoucherIsTheFirstOnScreen) {
   Llamada("NP", "0001", "00000011", "A", "1002");
-  w->CpteLlamadorInicio();
+  w->Arranque().CpteLlamadorInicio();
   EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("NP"));
   EXPECT_EQ(Campo("AP_Sucursal"), QStringLiteral("0001"));
@@ -382,7 +383,7 @@ TEST_P(CptesLlamador, AnOrderInvoicedFromItsPreparationTakesThePreparedQuantitie
   w->Inicio.FacturaNPPreparadas = true;
   qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->setText(QStringLiteral("NP"));
   Llamada("NP", "0001", "00000012", "A", "1002");
-  w->CpteLlamadorInicio();
+  w->Arranque().CpteLlamadorInicio();
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_TRUE(w->Comprobante.FacturandoNPPreparada);
   ASSERT_GE(G2().Rows(), 2);
@@ -432,7 +433,7 @@ TEST_P(CptesLlamador, ACallersOrderShowsTheStockOnHandOfItsArticles) {
   voucher::ServiciosStock::Actual().stock = stock;
   w->Inicio.NoFacturaSinStock = true;
   Llamada("np", "0001", "00000011", "A", "1002");
-  w->CpteLlamadorInicio();
+  w->Arranque().CpteLlamadorInicio();
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   ASSERT_FALSE(stock->pedidos.isEmpty());
   EXPECT_THAT(stock->pedidos[0].toStdString(), HasSubstr("|                        1|1"))
@@ -443,7 +444,7 @@ TEST_P(CptesLlamador, ACallersOrderShowsTheStockOnHandOfItsArticles) {
 
 TEST_P(CptesLlamador, ACallersVoucherWithARefusedAccountLoadsNothing) {
   Llamada("FC", "0001", "00000002", "A", "2103");  // blocked
-  w->CpteLlamadorInicio();
+  w->Arranque().CpteLlamadorInicio();
   EXPECT_TRUE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_TRUE(Campo("AP_Numero").isEmpty());
   EXPECT_EQ(G2().Rows(), 2) << "no line loaded";
@@ -451,7 +452,7 @@ TEST_P(CptesLlamador, ACallersVoucherWithARefusedAccountLoadsNothing) {
 
 TEST_P(CptesLlamador, TheAppliedVoucherAndTheTripOfTheCaller) {
   Parametro(QStringLiteral("CPTE_AP:000100000002AFC"));
-  w->CpteAplicadoInicio();
+  w->Arranque().CpteAplicadoInicio();
   EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("FC"));
   EXPECT_EQ(Campo("AP_Sucursal"), QStringLiteral("0001"));
   EXPECT_EQ(Campo("AP_Numero"), QStringLiteral("00000002"));
@@ -461,14 +462,14 @@ TEST_P(CptesLlamador, TheAppliedVoucherAndTheTripOfTheCaller) {
   Parametro(QString());
   w->Inicio.gLineaDeComando = QStringLiteral("@Cliente=1003|@CPTE_AP:000100000001XNP|@VIAJE=000200000099X|");
   w->Inicio.ClienteLlamada = QStringLiteral("1003");
-  w->CpteAplicadoInicio();
+  w->Arranque().CpteAplicadoInicio();
   EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("NP"));
   EXPECT_EQ(Campo("Cuenta"), QStringLiteral("1003"));
-  w->ViajeInicio();
+  w->Arranque().ViajeInicio();
   EXPECT_EQ(w->Inicio.IdViaje, QStringLiteral("000200000099X"));
 
   w->Inicio.gLineaDeComando = QStringLiteral("@VIAJE:000200000099X|");
-  EXPECT_THROW(w->ViajeInicio(), vb::VbError) << "an item without its own form is a run-time error";
+  EXPECT_THROW(w->Arranque().ViajeInicio(), vb::VbError) << "an item without its own form is a run-time error";
 }
 
 // The supplier-debit run's neighbours: the progress window's rows and the toolbar button presses.
@@ -501,7 +502,7 @@ TEST_P(CptesLlamador, TheSupplierDebitRunSavesOneNotePerListedCreditNote) {
   // The notes are dated after the demo's latest voucher of the point of sale.
   w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/03/2026"));
   Parametro(QStringLiteral("DebitosProveedores") + item1 + item2);
-  EXPECT_TRUE(w->DebitosProveedoresInicio());
+  EXPECT_TRUE(w->Arranque().DebitosProveedoresInicio());
   voucher::ServiciosLlamador::Instalar(antes);
   EXPECT_TRUE(w->Inicio.EsDebitoProveedorAutomatico);
   EXPECT_TRUE(w->Inicio.DebitosPendientes.isEmpty());
@@ -515,7 +516,7 @@ TEST_P(CptesLlamador, TheSupplierDebitRunSavesOneNotePerListedCreditNote) {
   // A parameter that does not begin with the word starts no run.
   dialogos.hechos.clear();
   Parametro(QStringLiteral("EDebitosProveedores") + item1);
-  EXPECT_TRUE(w->DebitosProveedoresInicio());
+  EXPECT_TRUE(w->Arranque().DebitosProveedoresInicio());
   EXPECT_FALSE(w->Inicio.EsDebitoProveedorAutomatico);
   EXPECT_EQ(dialogos.Totalizados(), 0);
 }

@@ -29,6 +29,7 @@
 #include "voucher/form/ModOfertasVencidas.h"
 #include "voucher/form/LecturaInicio.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/inicio/ArranqueVentana.h"
 #include "voucher/load/LecturasCabecera.h"
 
 using voucher::FrmMvVentas;
@@ -301,11 +302,11 @@ TEST(TituloSegunModo, LaUltimaFilaQueCumpleGana) {
   for (const Caso& c : casos) {
     FrmMvVentas v;
     c.modo(v.Inicio);
-    v.TituloSegunModo();
+    v.Arranque().TituloSegunModo();
     EXPECT_EQ(v.windowTitle(), QString::fromLatin1(c.titulo));
   }
   FrmMvVentas v;
-  v.MuestraEstadoCarga(QString());
+  v.Arranque().MuestraEstadoCarga(QString());
   EXPECT_EQ(qxtest::Control<QLabel>(v, QStringLiteral("LblMsj"))->text(), QString());
   EXPECT_EQ(v.windowTitle(), QStringLiteral("Carga de Comprobantes - "));
   for (const char* n : {"FacturacionAutomatica", "QXfacturacionautomatica2.exe", "/opt/x/FACTURACIONAUTOMATICA"})
@@ -379,7 +380,7 @@ TEST_P(Inicio, ServidorTPVConectadoYPuntoDeVentaPedido) {
                         Cfg("TPV_PORINTERNET", "no"), Cfg("TPV_USUARIO", principal.gUsuario.toLatin1().constData()),
                         Cfg("TPV_PASSWORD", principal.gUserPassWord.toLatin1().constData())}));
   puesto.operador.ResponderInputBox(QStringLiteral("7"), QStringLiteral("Ingrese el Punto de Venta"));
-  w->ServidorTPVInicio();
+  w->Arranque().ServidorTPVInicio();
   EXPECT_EQ(qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 7)->text(), QStringLiteral("0007"));
   EXPECT_EQ(ModGlobal::Cfg(QStringLiteral("TPV_SUCURSAL")), QStringLiteral("0007"));
   ASSERT_TRUE(ModGlobal::Estado().ConexionTPV().gOpenFlag) << qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text().toStdString();
@@ -393,7 +394,7 @@ TEST_P(Inicio, ServidorTPVConectadoYPuntoDeVentaPedido) {
   ModGlobal::Estado().ConexionTPV().gOpenFlag = false;
   ModGlobal::GrabaCfg(QStringLiteral("TPV_DBNAME"), vb::Variant(QStringLiteral(" base ")), QString(), false,
                       QStringLiteral("DATOS"), false);
-  w->ServidorTPVInicio();
+  w->Arranque().ServidorTPVInicio();
   EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("NO CONECTADO Srv: ") + servidor + QStringLiteral(" db: base"));
 }
 

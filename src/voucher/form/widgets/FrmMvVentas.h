@@ -88,6 +88,8 @@ namespace voucher {
 
 class FrmFiltroReposicion;
 class CancelacionVentana;
+class ArranqueVentana;
+class EncabezadoVentana;
 class ChequeosArticulo;
 class ComandoCargaPendientes;
 class CajaBultosKilos;
@@ -165,8 +167,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void TXTFIELDS_KeyUp(int Index, int& KeyCode, int Shift);
   void TXTFIELDS_Validate(int Index, bool& Cancel);
   void TxtCliente_KeyPress(int& KeyAscii);
-  void txtReparto_GotFocus();
-  void txtReparto_LostFocus();
   void txtReparto_KeyDown(int& KeyCode, int Shift);
 
   // ======================================================================= header validation
@@ -343,42 +343,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // (FrmMvVentas_ValidacionComprobante*.cpp, _UnificaLineas.cpp, _ImportesGrabacion.cpp,
   // _ConsumidorFinal.cpp)
   // (The check of the whole voucher before the save is validacion/ValidacionComprobante.h.)
-  // The values DatosValidos hands to its line pass, and what the save reads after it (an order
-  // below its base markup is saved blocked: Comprobante.BloqueadoPorMarkup).
-  struct EstadoValidacionComprobante {
-    QString CondicionIvaCliente;
-    bool ImprimeOrigenLote = false;
-    bool CantidadDistintaOrigen = false;  // a line's quantity differs from its source line's
-    vb::Currency MarkUpReal;              // the real markup of the row last checked
-    int FilaRechazada = 0;                // the article row the check refused (0: none)
-    // The voucher's articles that have size variants, read at once by the check (trimmed codes;
-    // nothing outside the check or when that read failed: each line then reads its own).
-    std::optional<QSet<QString>> ConVariantesTalle;
-    // The plain reads the last check made (ado::LearntReads), read ahead by the next one.
-    QStringList LecturasAnteriores;
-    // An article cell the line pass checks without writing the cell editor: the text the editor
-    // would hold (cut to its length) with the column's field and lookup table. Set for one
-    // check of txtEdit2 at a time; null: the check reads the editor. Once anything writes the
-    // editor itself during that check, the editor is read again (CeldaEscrita). The article
-    // rule's write of the resolved code into the editor is kept in the cell instead (`Escrita`:
-    // the editor, written, takes `Texto` with the column's properties), until anything else
-    // writes or enters the editor.
-    struct CeldaSinEditor {
-      int Columna = -1;
-      QString Texto, DataField, Tag;
-      int Largo = 0;  // the editor's length for the column (0: none)
-      bool Escrita = false;
-    };
-    CeldaSinEditor* Celda = nullptr;
-    // The line pass runs: entering a cell of the article grid leaves the editor as it is, and
-    // what it would have written is kept (EditorPendiente) for the end of the pass.
-    bool RecorridoSinEditor = false;
-    struct EstadoEditor {
-      int Columna = -1;    // -1: nothing pending
-      QString Texto;
-      bool AlEntrar = false;  // as entering the cell writes it (text, then the column's properties)
-    } EditorPendiente;
-  } Validacion;
+  // The whole-voucher check's values (voucher/form/EstadoValidacion.h; the voucher value's
+  // Validacion, VentanaComprobante).
+  using EstadoValidacionComprobante = voucher::EstadoValidacionComprobante;
   // The check writes txtEdit2 itself: the editor first takes the cell under check as the check
   // saw it, and from here on it is read and written as usual.
   void CeldaEscrita();
@@ -407,14 +374,7 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void ModificacionPedidos(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
                            const QString& IdComplemento, ado::Recordset& RsCabecera, std::int16_t& IdRepartoRM,
                            QString& Mensaje);
-  // The vouchers the caller names at start (FrmMvVentas_CpteLlamador.cpp): the caller's stored
-  // voucher as the first one on screen, the applied voucher CPTE_AP, the trip id @VIAJE and the
-  // financial-discount credit note; and the automatic supplier-debit run, one saved debit note
-  // per listed credit note (false: the load step ends).
-  void CpteLlamadorInicio();
-  bool DebitosProveedoresInicio();
-  void CpteAplicadoInicio();
-  void ViajeInicio();
+  // The vouchers the caller names at start are the start-up's (inicio/ArranqueVentana.h).
 
   // ======================================================================= the save
   // The save itself is the engine below the window (voucher/save/MotorGrabacion.h). The window
@@ -596,17 +556,11 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // modes, the voucher-type list, the later phases, the point-of-sale server, the user's rights,
   // the start-parameter modes and the electronic-invoice mode (FrmMvVentas_Inicio*.cpp,
   // _Parametros.cpp, _Modos.cpp, _TPV.cpp, _FacturaElectronica.cpp).
-  // Shows a status text in LblMsj and the caption, and lets pending events run once.
-  void MuestraEstadoCarga(const QString& Texto);
-  // The final caption by start mode.
-  void TituloSegunModo();
+  // Its phases, the start modes and the vouchers a caller names at start (inicio/ArranqueVentana.h).
+  ArranqueVentana& Arranque();
   void AgregaTC(const QString& Caption, const QString& Codigo);
   // The user's row of TA_Usuarios made rights and defaults.
   void DatosUsuario();
-  // The start-parameter routine (five checks) and its electronic-invoice mode.
-  void VerificarParametroAdicional();
-  void ServidorTPVInicio();          // the point-of-sale server step
-  void AutoCptesInicio();
 
 
   // The close query ended the session and the program (the caller's end of the session must not
@@ -873,19 +827,12 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // the dialog's answer (accepted, cancelled, could not open).
   int PideDatosConsumidorFinal();
   // --- vouchers built or loaded for a caller at start
-  // The automatic voucher of the start parameter ("AUTOCptes|type|account[@branch]|date|
-  // concept|switch"): the header from the items, the other-concept lines from the account's
-  // standing charges, and the save at once when the switch asks for it; a type the list does
-  // not hold builds and saves nothing (FrmMvVentas_AutoCptes.cpp).
-  // One row of standing charges into the last other-concept row.
-  void LineaAutoCpte(ado::Recordset& Rs, const QString& Fecha);
   // A stored voucher whose key was typed in one of the modification modes (delivery notes,
   // invoices, receptions, budgets), into the window for editing: the grids laid out again and
   // filled with its lines, and its header (`RsCabecera`, the stored header the letter check
   // found, which receives the header the load reads) copied into the header boxes
   // (FrmMvVentas_ModificacionPedidos.cpp).
   void RecargaComprobante(const QString& TC, const QString& IdComprobante, ado::Recordset& RsCabecera);
-  void DescuentoFinancieroInicio();
 
   // ======================================================================= the save command
   // GRABAR from its first check to the window ready for the next voucher, and the bar's other
@@ -943,34 +890,17 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // modes, the voucher-type list, the later phases, the point-of-sale server, the user's rights,
   // the start-parameter modes and the electronic-invoice mode (FrmMvVentas_Inicio*.cpp,
   // _Parametros.cpp, _Modos.cpp, _TPV.cpp, _FacturaElectronica.cpp).
-  // Shows a status text in LblMsj and the caption, and lets pending events run once.
+  // The phases of the load step are the start-up's (inicio/ArranqueVentana.h).
   // One timed step to the start-up performance log.
   void RegistraPerf(const QString& Paso, float Desde);
-  void CompletaBarraEstado();
-  void AgregaTiposElectronicos();
-  // The point-of-sale number of the station, and the server connection (ModGlobal.ConexionTPV).
-  void VerificaTPVenta();
-  void ModoFacturaElectronicaInicio();
-  // The phases of the load step, in their order (each is one step of its error handling).
-  bool VerificaEstructuraDatos();    // "Verificando estructura de datos..."; false: the program ends
-  void ParametrosVentas();           // "Cargando parametros de ventas...", up to the start modes
-  void ArmaComprobantes();           // "Armando comprobantes disponibles..."
-  void TiposFijadosPorParametro();   // the voucher types the start parameter fixes
-  void RecuperaBorrador();           // "Verificando borradores de carga..."
-  void ModificacionRecepcionInicio();  // the equipment-reception modification
-  // The start-parameter modes of other parts of the window (orders and delivery notes,
-  // automatic vouchers), run by VerificarParametroAdicional.
-  void ModificacionPedidosInicio(bool ConClave);
-  void RemitoDesdePedidoInicio();
-  void CreaEncabezado();
-  void CreaEmpresa();
+  // The header and the company panel are built and wired by the header's part
+  // (encabezado/EncabezadoVentana.h).
   void CreaDetalle();
   void CreaPaneles(QWidget* pagina);
   void CreaBarras();
   // The detail status bar back to its design texts (the per-voucher initialisation).
   void LimpiaBarraDetalle();
   void Disposicion();
-  void ConectaEncabezado();
   void ConectaLineas();
   void ConectaBarras();
   // Every control of the window shows its keys to Form_KeyDown first.
@@ -1036,6 +966,11 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   std::unique_ptr<RespuestasGrabacion> respuestasGrabacion_;
   std::unique_ptr<PosteriorGrabacion> posterior_;
   std::unique_ptr<FasesGrabar> fases_;  // the save command's phases (grabacion/FasesGrabar.h)
+  // The start-up's phases (inicio/ArranqueVentana.h), made on first use.
+  friend class ArranqueVentana;
+  std::unique_ptr<ArranqueVentana> arranque_;
+  // The header's construction and wiring (encabezado/EncabezadoVentana.h), made for each call.
+  friend class EncabezadoVentana;
 };
 
 }  // namespace voucher

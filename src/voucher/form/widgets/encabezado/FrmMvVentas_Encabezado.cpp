@@ -16,6 +16,7 @@
 #include "controls/widgets/EventosControl.h"
 #include "platform/ui/widgets/EtiquetaRecortada.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/encabezado/EncabezadoVentana.h"
 #include "voucher/form/widgets/lineas/ControlesLaterales.h"
 #include "voucher/form/widgets/encabezado/ComboTipos.h"
 
@@ -112,214 +113,214 @@ void Celda(QGridLayout* grilla, int fila, int col, int ancho, std::initializer_l
 
 }  // namespace
 
-void FrmMvVentas::CreaEncabezado() {
-  FrmEnc = new QGroupBox(this);
-  FrmEnc->setObjectName(QStringLiteral("FrmEnc"));
-  const int cifra = fontMetrics().horizontalAdvance(QLatin1Char('0'));
-  for (int i = 0; i < kCamposEncabezado; ++i) {
-    auto* t = new QLineEdit(FrmEnc);
+void EncabezadoVentana::CreaEncabezado() {
+  w.FrmEnc = new QGroupBox(&w);
+  w.FrmEnc->setObjectName(QStringLiteral("FrmEnc"));
+  const int cifra = w.fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  for (int i = 0; i < FrmMvVentas::kCamposEncabezado; ++i) {
+    auto* t = new QLineEdit(w.FrmEnc);
     t->setObjectName(QStringLiteral("TXTFIELDS(%1)").arg(i));
     t->setProperty("DataField", QString::fromLatin1(kDataFieldsCabecera[static_cast<size_t>(i)]));
     t->setProperty("Tag", QString::fromLatin1(kCampos[i].tag));
     t->setProperty("Index", i);
     if (kCampos[i].caracteres > 0) t->setFixedWidth(cifra * kCampos[i].caracteres + 10);
-    TXTFIELDS[static_cast<size_t>(i)] = t;
+    w.TXTFIELDS[static_cast<size_t>(i)] = t;
   }
-  CamposPorDataField.Vigila(TXTFIELDS);
-  CmbTC = new ComboTipos(FrmEnc);
-  CmbTC->setObjectName(QStringLiteral("CmbTC"));
-  CmbTC->setMinimumWidth(cifra * 28);
-  CmbMoneda = new QComboBox(FrmEnc);
-  CmbMoneda->setObjectName(QStringLiteral("CmbMoneda"));
-  CmbMoneda->setMinimumWidth(cifra * 10);
+  w.CamposPorDataField.Vigila(w.TXTFIELDS);
+  w.CmbTC = new ComboTipos(w.FrmEnc);
+  w.CmbTC->setObjectName(QStringLiteral("CmbTC"));
+  w.CmbTC->setMinimumWidth(cifra * 28);
+  w.CmbMoneda = new QComboBox(w.FrmEnc);
+  w.CmbMoneda->setObjectName(QStringLiteral("CmbMoneda"));
+  w.CmbMoneda->setMinimumWidth(cifra * 10);
 
   for (const auto& [campo, texto] : kTitulos) {
-    QLabel* l = controls::Etiqueta(QString::fromLatin1(texto), FrmEnc, QStringLiteral("lblTitulo(%1)").arg(lblTitulo.size()));
+    QLabel* l = controls::Etiqueta(QString::fromLatin1(texto), w.FrmEnc, QStringLiteral("lblTitulo(%1)").arg(w.lblTitulo.size()));
     l->setProperty("DataField", QString::fromLatin1(campo));
-    l->setProperty("Index", static_cast<int>(lblTitulo.size()));
-    lblTitulo.push_back(l);
+    l->setProperty("Index", static_cast<int>(w.lblTitulo.size()));
+    w.lblTitulo.push_back(l);
   }
   // A description label that keeps its room whatever it shows.
   const auto descripcion = [this](const QString& texto, const QString& nombre, int minimo, int preferido) {
-    auto* l = new ui::EtiquetaRecortada(texto, FrmEnc);
+    auto* l = new ui::EtiquetaRecortada(texto, w.FrmEnc);
     l->setObjectName(nombre);
     l->SetAncho(minimo, preferido);
     return l;
   };
-  for (size_t i = 0; i < lblDesc.size(); ++i) {
+  for (size_t i = 0; i < w.lblDesc.size(); ++i) {
     QLabel* l = descripcion(QStringLiteral("..."), QStringLiteral("lblDesc(%1)").arg(i), kDescripciones[i].minimo,
                             kDescripciones[i].preferido);
     l->setProperty("DataField", QString::fromLatin1(kDescripciones[i].campo));
     l->setProperty("Tag", QString::fromLatin1(kDescripciones[i].columna));
     l->setProperty("Index", static_cast<int>(i));
-    lblDesc[i] = l;
+    w.lblDesc[i] = l;
   }
-  lblTC = controls::Etiqueta(QStringLiteral("..."), FrmEnc, QStringLiteral("lblTC"));
-  LblDescPDV = controls::Etiqueta(QStringLiteral("..."), FrmEnc, QStringLiteral("LblDescPDV"));
-  LblUneg = controls::Etiqueta(QString(), FrmEnc, QStringLiteral("LblUneg"));
-  LblDto = controls::Etiqueta(QStringLiteral(" "), FrmEnc, QStringLiteral("LblDto"));
+  w.lblTC = controls::Etiqueta(QStringLiteral("..."), w.FrmEnc, QStringLiteral("lblTC"));
+  w.LblDescPDV = controls::Etiqueta(QStringLiteral("..."), w.FrmEnc, QStringLiteral("LblDescPDV"));
+  w.LblUneg = controls::Etiqueta(QString(), w.FrmEnc, QStringLiteral("LblUneg"));
+  w.LblDto = controls::Etiqueta(QStringLiteral(" "), w.FrmEnc, QStringLiteral("LblDto"));
   // A value of the account, framed as the boxes beside it.
-  LblDto->setFrameShape(QFrame::StyledPanel);
-  LblDto->setFrameShadow(QFrame::Sunken);
-  LblClase = descripcion(QString(), QStringLiteral("LblClase"), 7, 10);
-  LblImputacion = descripcion(QString(), QStringLiteral("LblImputacion"), 6, 16);
-  LblClasificacion = controls::Etiqueta(QStringLiteral("  "), FrmEnc, QStringLiteral("LblClasificacion"));
-  LblClasificacion->setAutoFillBackground(true);
-  lblOC = controls::Etiqueta(QStringLiteral("O de Compra"), FrmEnc, QStringLiteral("lblOC"));
-  lblDevoluciones = controls::Etiqueta(QStringLiteral("Devol."), FrmEnc, QStringLiteral("lblDevoluciones"));
-  lblTituloRecomendadoPor = controls::Etiqueta(QStringLiteral("Otras"), FrmEnc, QStringLiteral("lblTituloRecomendadoPor"));
-  lblReparto = controls::Etiqueta(QStringLiteral("Reparto"), FrmEnc, QStringLiteral("lblReparto"));
-  txtReparto = controls::Caja(FrmEnc, QStringLiteral("txtReparto"));
-  txtReparto->setProperty("DataField", QStringLiteral("IDREPARTO"));
-  txtReparto->setProperty("Tag", QStringLiteral("V_MV_REPARTO"));
-  txtReparto->setFixedWidth(cifra * 9 + 10);
-  TxtCliente = controls::Caja(FrmEnc, QStringLiteral("TxtCliente"));
-  TxtCliente->setReadOnly(true);
-  TxtCliente->setFocusPolicy(Qt::NoFocus);
-  CmdLista = controls::Boton(QStringLiteral("..."), FrmEnc, QStringLiteral("CmdLista"));
-  CmdLista->setFixedWidth(cifra * 4);
-  CmdSaldo = controls::Boton(QStringLiteral("0.00"), FrmEnc, QStringLiteral("CmdSaldo"));
-  CmdSaldo->setVisible(false);
+  w.LblDto->setFrameShape(QFrame::StyledPanel);
+  w.LblDto->setFrameShadow(QFrame::Sunken);
+  w.LblClase = descripcion(QString(), QStringLiteral("LblClase"), 7, 10);
+  w.LblImputacion = descripcion(QString(), QStringLiteral("LblImputacion"), 6, 16);
+  w.LblClasificacion = controls::Etiqueta(QStringLiteral("  "), w.FrmEnc, QStringLiteral("LblClasificacion"));
+  w.LblClasificacion->setAutoFillBackground(true);
+  w.lblOC = controls::Etiqueta(QStringLiteral("O de Compra"), w.FrmEnc, QStringLiteral("lblOC"));
+  w.lblDevoluciones = controls::Etiqueta(QStringLiteral("Devol."), w.FrmEnc, QStringLiteral("lblDevoluciones"));
+  w.lblTituloRecomendadoPor = controls::Etiqueta(QStringLiteral("Otras"), w.FrmEnc, QStringLiteral("lblTituloRecomendadoPor"));
+  w.lblReparto = controls::Etiqueta(QStringLiteral("Reparto"), w.FrmEnc, QStringLiteral("lblReparto"));
+  w.txtReparto = controls::Caja(w.FrmEnc, QStringLiteral("txtReparto"));
+  w.txtReparto->setProperty("DataField", QStringLiteral("IDREPARTO"));
+  w.txtReparto->setProperty("Tag", QStringLiteral("V_MV_REPARTO"));
+  w.txtReparto->setFixedWidth(cifra * 9 + 10);
+  w.TxtCliente = controls::Caja(w.FrmEnc, QStringLiteral("TxtCliente"));
+  w.TxtCliente->setReadOnly(true);
+  w.TxtCliente->setFocusPolicy(Qt::NoFocus);
+  w.CmdLista = controls::Boton(QStringLiteral("..."), w.FrmEnc, QStringLiteral("CmdLista"));
+  w.CmdLista->setFixedWidth(cifra * 4);
+  w.CmdSaldo = controls::Boton(QStringLiteral("0.00"), w.FrmEnc, QStringLiteral("CmdSaldo"));
+  w.CmdSaldo->setVisible(false);
   auto caja = [this](const char* nombre, const QString& texto) {
-    return controls::Marca(texto, FrmEnc, QString::fromLatin1(nombre));
+    return controls::Marca(texto, w.FrmEnc, QString::fromLatin1(nombre));
   };
-  ChkServiciosExentos = caja("ChkServiciosExentos", QStringLiteral("Servicios "));
-  ChkInsumosExentos = caja("ChkInsumosExentos", QStringLiteral("Articulos"));
-  ChkOtrosExentos = caja("ChkOtrosExentos", QStringLiteral("Otros Conceptos"));
-  ChkCambiar = caja("ChkCambiar", QStringLiteral("Cambiar"));
-  ChkReparto = caja("ChkReparto", QStringLiteral("Reparto"));
-  ChkLote = caja("ChkLote", QStringLiteral("Lotes"));
-  ChkMiPymeRechazado = caja("ChkMiPymeRechazado", QStringLiteral("R"));
-  ChkMiPymeRechazado->setToolTip(QStringLiteral("Comprobante MiPyme Rechazado"));
-  ChkMiPymeRechazado->setVisible(false);
-  PctPercepciones = new QFrame(FrmEnc);
-  PctPercepciones->setObjectName(QStringLiteral("PctPercepciones"));
-  LblEstadoARCA = controls::Etiqueta(QString(), FrmEnc, QStringLiteral("LblEstadoARCA"));
-  lblOperativa = controls::Etiqueta(QString(), FrmEnc, QStringLiteral("lblOperativa"));
-  LblDestinoDefault = controls::Etiqueta(QString(), FrmEnc, QStringLiteral("LblDestinoDefault"));
+  w.ChkServiciosExentos = caja("ChkServiciosExentos", QStringLiteral("Servicios "));
+  w.ChkInsumosExentos = caja("ChkInsumosExentos", QStringLiteral("Articulos"));
+  w.ChkOtrosExentos = caja("ChkOtrosExentos", QStringLiteral("Otros Conceptos"));
+  w.ChkCambiar = caja("ChkCambiar", QStringLiteral("Cambiar"));
+  w.ChkReparto = caja("ChkReparto", QStringLiteral("Reparto"));
+  w.ChkLote = caja("ChkLote", QStringLiteral("Lotes"));
+  w.ChkMiPymeRechazado = caja("ChkMiPymeRechazado", QStringLiteral("R"));
+  w.ChkMiPymeRechazado->setToolTip(QStringLiteral("Comprobante MiPyme Rechazado"));
+  w.ChkMiPymeRechazado->setVisible(false);
+  w.PctPercepciones = new QFrame(w.FrmEnc);
+  w.PctPercepciones->setObjectName(QStringLiteral("PctPercepciones"));
+  w.LblEstadoARCA = controls::Etiqueta(QString(), w.FrmEnc, QStringLiteral("LblEstadoARCA"));
+  w.lblOperativa = controls::Etiqueta(QString(), w.FrmEnc, QStringLiteral("lblOperativa"));
+  w.LblDestinoDefault = controls::Etiqueta(QString(), w.FrmEnc, QStringLiteral("LblDestinoDefault"));
 
   auto titulo = [this](const char* campo) {
-    for (QLabel* l : lblTitulo) {
+    for (QLabel* l : w.lblTitulo) {
       if (l->property("DataField").toString() == QLatin1String(campo)) return l;
     }
     return static_cast<QLabel*>(nullptr);
   };
-  auto campo = [this](int i) { return TXTFIELDS[static_cast<size_t>(i)]; };
+  auto campo = [this](int i) { return w.TXTFIELDS[static_cast<size_t>(i)]; };
 
-  auto* percepciones = new QHBoxLayout(PctPercepciones);
+  auto* percepciones = new QHBoxLayout(w.PctPercepciones);
   percepciones->setContentsMargins(0, 0, 0, 0);
   percepciones->addWidget(titulo("RETIVA_IdRetencion"));
   percepciones->addWidget(campo(28));
   percepciones->addWidget(titulo("RETIBR_IdRetencion"));
   percepciones->addWidget(campo(29));
 
-  auto* g = new QGridLayout(FrmEnc);
+  auto* g = new QGridLayout(w.FrmEnc);
   g->setHorizontalSpacing(10);
   g->setVerticalSpacing(3);
   g->setContentsMargins(6, 4, 6, 4);
-  Celda(g, 0, 0, 2, {titulo("Comprobante"), CmbTC, lblTC});
+  Celda(g, 0, 0, 2, {titulo("Comprobante"), w.CmbTC, w.lblTC});
   Celda(g, 0, 2, 1, {titulo("SUCURSAL"), campo(7), campo(8), campo(9)});
   Celda(g, 0, 3, 1, {titulo("Fecha"), campo(10), titulo("Vencimiento"), campo(34)});
-  Celda(g, 1, 0, 1, {titulo("CUENTA"), campo(0), titulo("SucursalCuenta"), campo(30), LblClasificacion});
+  Celda(g, 1, 0, 1, {titulo("CUENTA"), campo(0), titulo("SucursalCuenta"), campo(30), w.LblClasificacion});
   Celda(g, 1, 1, 2, {titulo("Nombre"), campo(18)}, 1);
   Celda(g, 1, 3, 1, {titulo("TELEFONO"), campo(17)}, 1);
   Celda(g, 2, 0, 2, {titulo("DOMICILIO"), campo(1)}, 1);
   Celda(g, 2, 2, 1, {titulo("LOCALIDAD"), campo(2)}, 1);
-  Celda(g, 2, 3, 1, {titulo("CODIGOPOSTAL"), campo(3), titulo("IDPROVINCIA"), campo(4), lblDesc[0]}, 4);
+  Celda(g, 2, 3, 1, {titulo("CODIGOPOSTAL"), campo(3), titulo("IDPROVINCIA"), campo(4), w.lblDesc[0]}, 4);
   Celda(g, 3, 0, 1, {titulo("DOCUMENTOTIPO"), campo(5), campo(6)});
-  Celda(g, 3, 1, 1, {titulo("CONDICIONIVA"), campo(16), lblDesc[1]}, 2);
-  Celda(g, 3, 2, 1, {titulo("IDCOND_CPRA_VTA"), campo(14), lblDesc[4]}, 2);
+  Celda(g, 3, 1, 1, {titulo("CONDICIONIVA"), campo(16), w.lblDesc[1]}, 2);
+  Celda(g, 3, 2, 1, {titulo("IDCOND_CPRA_VTA"), campo(14), w.lblDesc[4]}, 2);
   Celda(g, 3, 3, 1, {titulo("Aplicacion"), campo(11), campo(12), campo(13)});
-  Celda(g, 4, 0, 1, {titulo("IdVendedor"), campo(20), lblDesc[2]}, 2);
-  Celda(g, 4, 1, 1, {titulo("IDLista"), campo(21), CmdLista, lblDesc[3]}, 3);
-  Celda(g, 4, 2, 1, {titulo("NombreClases"), campo(15), LblClase}, 2);
-  Celda(g, 4, 3, 1, {titulo("IDDEPOSITO"), campo(25), titulo("Moneda"), CmbMoneda});
-  Celda(g, 5, 0, 1, {titulo("IdMotivoVta"), campo(19), lblDesc[5]}, 2);
-  Celda(g, 5, 1, 1, {titulo("CodigoImputacion"), campo(27), LblImputacion}, 2);
+  Celda(g, 4, 0, 1, {titulo("IdVendedor"), campo(20), w.lblDesc[2]}, 2);
+  Celda(g, 4, 1, 1, {titulo("IDLista"), campo(21), w.CmdLista, w.lblDesc[3]}, 3);
+  Celda(g, 4, 2, 1, {titulo("NombreClases"), campo(15), w.LblClase}, 2);
+  Celda(g, 4, 3, 1, {titulo("IDDEPOSITO"), campo(25), titulo("Moneda"), w.CmbMoneda});
+  Celda(g, 5, 0, 1, {titulo("IdMotivoVta"), campo(19), w.lblDesc[5]}, 2);
+  Celda(g, 5, 1, 1, {titulo("CodigoImputacion"), campo(27), w.LblImputacion}, 2);
   // The account's discount beside the surcharge it may stand against.
-  Celda(g, 5, 2, 1, {titulo("PorcRecargo"), campo(24), LblDto, titulo("ADICIONALDMD"), campo(31)});
-  Celda(g, 5, 3, 1, {lblOC, campo(26)});
-  Celda(g, 6, 0, 1, {PctPercepciones});
-  Celda(g, 6, 1, 1, {lblTituloRecomendadoPor, campo(32)}, 1);
+  Celda(g, 5, 2, 1, {titulo("PorcRecargo"), campo(24), w.LblDto, titulo("ADICIONALDMD"), campo(31)});
+  Celda(g, 5, 3, 1, {w.lblOC, campo(26)});
+  Celda(g, 6, 0, 1, {w.PctPercepciones});
+  Celda(g, 6, 1, 1, {w.lblTituloRecomendadoPor, campo(32)}, 1);
   Celda(g, 6, 2, 1, {titulo("SOLICITANTE"), campo(33)}, 1);
-  Celda(g, 6, 3, 1, {lblDevoluciones, campo(22), lblReparto, txtReparto});
+  Celda(g, 6, 3, 1, {w.lblDevoluciones, campo(22), w.lblReparto, w.txtReparto});
   Celda(g, 7, 0, 4,
-        {ChkServiciosExentos, ChkInsumosExentos, ChkOtrosExentos, ChkCambiar, ChkReparto, ChkLote, ChkMiPymeRechazado,
-         CmdSaldo, TxtCliente},
+        {w.ChkServiciosExentos, w.ChkInsumosExentos, w.ChkOtrosExentos, w.ChkCambiar, w.ChkReparto, w.ChkLote, w.ChkMiPymeRechazado,
+         w.CmdSaldo, w.TxtCliente},
         8);
-  Celda(g, 8, 0, 4, {LblDescPDV, LblUneg, lblOperativa, LblDestinoDefault, LblEstadoARCA});
+  Celda(g, 8, 0, 4, {w.LblDescPDV, w.LblUneg, w.lblOperativa, w.LblDestinoDefault, w.LblEstadoARCA});
   for (int c = 0; c < 4; ++c) g->setColumnStretch(c, 1);
 
-  FrmObserv = new QGroupBox(QStringLiteral("Observaciones"), this);
-  FrmObserv->setObjectName(QStringLiteral("FrmObserv"));
-  auto* obs = new QHBoxLayout(FrmObserv);
+  w.FrmObserv = new QGroupBox(QStringLiteral("Observaciones"), &w);
+  w.FrmObserv->setObjectName(QStringLiteral("FrmObserv"));
+  auto* obs = new QHBoxLayout(w.FrmObserv);
   obs->setContentsMargins(6, 2, 6, 2);
-  campo(23)->setParent(FrmObserv);
+  campo(23)->setParent(w.FrmObserv);
   obs->addWidget(campo(23));
 
-  lblmorvel = controls::Etiqueta(QString(), this, QStringLiteral("lblmorvel"));
-  lblmorvel->setVisible(false);
+  w.lblmorvel = controls::Etiqueta(QString(), &w, QStringLiteral("lblmorvel"));
+  w.lblmorvel->setVisible(false);
 }
 
 // The company panel at the top right: the three company labels, the logo over them.
-void FrmMvVentas::CreaEmpresa() {
-  for (size_t i = 0; i < LblEmpresa.size(); ++i) {
-    LblEmpresa[i] = controls::Etiqueta(QString(), this, QStringLiteral("LblEmpresa(%1)").arg(i));
-    LblEmpresa[i]->setProperty("Index", static_cast<int>(i));
-    LblEmpresa[i]->setWordWrap(true);
+void EncabezadoVentana::CreaEmpresa() {
+  for (size_t i = 0; i < w.LblEmpresa.size(); ++i) {
+    w.LblEmpresa[i] = controls::Etiqueta(QString(), &w, QStringLiteral("LblEmpresa(%1)").arg(i));
+    w.LblEmpresa[i]->setProperty("Index", static_cast<int>(i));
+    w.LblEmpresa[i]->setWordWrap(true);
   }
-  QFont nombre = LblEmpresa[0]->font();
+  QFont nombre = w.LblEmpresa[0]->font();
   nombre.setBold(true);
   nombre.setPointSizeF(nombre.pointSizeF() * 1.3);
-  LblEmpresa[0]->setFont(nombre);
-  ImgEmpre = controls::Etiqueta(QString(), this, QStringLiteral("ImgEmpre"));
-  imglogo = controls::Etiqueta(QString(), this, QStringLiteral("imglogo"));
-  PicEmpre = controls::Etiqueta(QString(), this, QStringLiteral("PicEmpre"));
-  PicLogo = controls::Etiqueta(QString(), this, QStringLiteral("PicLogo"));
-  for (QLabel* l : {ImgEmpre, imglogo, PicEmpre, PicLogo}) {
+  w.LblEmpresa[0]->setFont(nombre);
+  w.ImgEmpre = controls::Etiqueta(QString(), &w, QStringLiteral("ImgEmpre"));
+  w.imglogo = controls::Etiqueta(QString(), &w, QStringLiteral("imglogo"));
+  w.PicEmpre = controls::Etiqueta(QString(), &w, QStringLiteral("PicEmpre"));
+  w.PicLogo = controls::Etiqueta(QString(), &w, QStringLiteral("PicLogo"));
+  for (QLabel* l : {w.ImgEmpre, w.imglogo, w.PicEmpre, w.PicLogo}) {
     l->setAlignment(Qt::AlignCenter);
     l->setVisible(false);
   }
   // The picture boxes take the place of the company labels, whatever the size of the picture
   // drawn into them.
-  for (QLabel* l : {PicEmpre, PicLogo}) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  for (QLabel* l : {w.PicEmpre, w.PicLogo}) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
-void FrmMvVentas::ConectaEncabezado() {
-  connect(CmbTC, &QComboBox::currentIndexChanged, this, [this] { CmbTC_Click(); });
-  connect(CmbMoneda, &QComboBox::currentIndexChanged, this, [this] { CmbMoneda_Click(); });
-  controls::EventosControl::Conecta(CmbTC, {.KeyDown = [this](int& k, int s) { CmbTC_KeyDown(k, s); },
-                                  .KeyPress = [this](int& a) { CmbTC_KeyPress(a); }});
-  controls::EventosControl::Conecta(CmbMoneda, {.KeyDown = [this](int& k, int s) { CmbMoneda_KeyDown(k, s); },
-                                      .KeyPress = [this](int& a) { CmbMoneda_KeyPress(a); },
-                                      .Validate = [this](bool& c) { CmbMoneda_Validate(c); }});
-  for (int i = 0; i < kCamposEncabezado; ++i) {
-    controls::EventosControl::Conecta(TXTFIELDS[static_cast<size_t>(i)],
-                            {.KeyDown = [this, i](int& k, int s) { TXTFIELDS_KeyDown(i, k, s); },
-                             .KeyPress = [this, i](int& a) { TXTFIELDS_KeyPress(i, a); },
-                             .KeyUp = [this, i](int& k, int s) { TXTFIELDS_KeyUp(i, k, s); },
-                             .GotFocus = [this, i] { TXTFIELDS_GotFocus(i); },
-                             .LostFocus = [this, i] { TXTFIELDS_LostFocus(i); },
-                             .Validate = [this, i](bool& c) { TXTFIELDS_Validate(i, c); }});
+void EncabezadoVentana::ConectaEncabezado() {
+  QObject::connect(w.CmbTC, &QComboBox::currentIndexChanged, &w, [v = &w] { v->CmbTC_Click(); });
+  QObject::connect(w.CmbMoneda, &QComboBox::currentIndexChanged, &w, [v = &w] { v->CmbMoneda_Click(); });
+  controls::EventosControl::Conecta(w.CmbTC, {.KeyDown = [v = &w](int& k, int s) { v->CmbTC_KeyDown(k, s); },
+                                  .KeyPress = [v = &w](int& a) { v->CmbTC_KeyPress(a); }});
+  controls::EventosControl::Conecta(w.CmbMoneda, {.KeyDown = [v = &w](int& k, int s) { v->CmbMoneda_KeyDown(k, s); },
+                                      .KeyPress = [v = &w](int& a) { v->CmbMoneda_KeyPress(a); },
+                                      .Validate = [v = &w](bool& c) { v->CmbMoneda_Validate(c); }});
+  for (int i = 0; i < FrmMvVentas::kCamposEncabezado; ++i) {
+    controls::EventosControl::Conecta(w.TXTFIELDS[static_cast<size_t>(i)],
+                            {.KeyDown = [v = &w, i](int& k, int s) { v->TXTFIELDS_KeyDown(i, k, s); },
+                             .KeyPress = [v = &w, i](int& a) { v->TXTFIELDS_KeyPress(i, a); },
+                             .KeyUp = [v = &w, i](int& k, int s) { v->TXTFIELDS_KeyUp(i, k, s); },
+                             .GotFocus = [v = &w, i] { v->TXTFIELDS_GotFocus(i); },
+                             .LostFocus = [v = &w, i] { v->TXTFIELDS_LostFocus(i); },
+                             .Validate = [v = &w, i](bool& c) { v->TXTFIELDS_Validate(i, c); }});
   }
-  controls::EventosControl::Conecta(TxtCliente, {.KeyPress = [this](int& a) { TxtCliente_KeyPress(a); }});
-  controls::EventosControl::Conecta(txtReparto, {.KeyDown = [this](int& k, int s) { txtReparto_KeyDown(k, s); },
-                                       .GotFocus = [this] { txtReparto_GotFocus(); },
-                                       .LostFocus = [this] { txtReparto_LostFocus(); }});
-  connect(CmdLista, &QPushButton::clicked, this, [this] { Laterales().CmdLista_Click(); });
-  connect(CmdSaldo, &QPushButton::clicked, this, [this] { Laterales().CmdSaldo_Click(); });
-  connect(ChkReparto, &QCheckBox::toggled, this, [this] { Laterales().ChkReparto_Click(); });
+  controls::EventosControl::Conecta(w.TxtCliente, {.KeyPress = [v = &w](int& a) { v->TxtCliente_KeyPress(a); }});
+  controls::EventosControl::Conecta(w.txtReparto, {.KeyDown = [v = &w](int& k, int s) { v->txtReparto_KeyDown(k, s); },
+                                       .GotFocus = [v = &w] { EncabezadoVentana(*v).txtReparto_GotFocus(); },
+                                       .LostFocus = [v = &w] { EncabezadoVentana(*v).txtReparto_LostFocus(); }});
+  QObject::connect(w.CmdLista, &QPushButton::clicked, &w, [v = &w] { v->Laterales().CmdLista_Click(); });
+  QObject::connect(w.CmdSaldo, &QPushButton::clicked, &w, [v = &w] { v->Laterales().CmdSaldo_Click(); });
+  QObject::connect(w.ChkReparto, &QCheckBox::toggled, &w, [v = &w] { v->Laterales().ChkReparto_Click(); });
 }
 
 // ---- header events: the voucher header's subsystem fills them.
 
-void FrmMvVentas::txtReparto_GotFocus() {
-  CampoActual = txtReparto;
-  txtReparto->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(0, 255, 255); }"));
-  txtReparto->selectAll();
+void EncabezadoVentana::txtReparto_GotFocus() {
+  w.CampoActual = w.txtReparto;
+  w.txtReparto->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(0, 255, 255); }"));
+  w.txtReparto->selectAll();
 }
 
-void FrmMvVentas::txtReparto_LostFocus() { txtReparto->setStyleSheet(QString()); }
+void EncabezadoVentana::txtReparto_LostFocus() { w.txtReparto->setStyleSheet(QString()); }
 
 void FrmMvVentas::txtReparto_KeyDown(int& KeyCode, int Shift) {
   (void)Shift;

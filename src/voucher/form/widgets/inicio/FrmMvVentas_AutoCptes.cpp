@@ -27,6 +27,7 @@
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/LecturaInicio.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/inicio/ArranqueVentana.h"
 #include "voucher/form/widgets/lineas/ControlesLaterales.h"
 
 namespace voucher {
@@ -43,8 +44,8 @@ QString Importe(const QString& texto) {
 
 }  // namespace
 
-void FrmMvVentas::LineaAutoCpte(ado::Recordset& Rs, const QString& Fecha) {
-  ui::FlexGrid& g = *MSFlexGrid3;
+void ArranqueVentana::LineaAutoCpte(ado::Recordset& Rs, const QString& Fecha) {
+  ui::FlexGrid& g = *w.MSFlexGrid3;
   const int r = g.Rows() - 1;
   const auto campo = [&](const char* nombre) { return maestros::Campo(Rs, QString::fromLatin1(nombre)); };
   const QString detalle = campo("Detalle");
@@ -69,12 +70,12 @@ void FrmMvVentas::LineaAutoCpte(ado::Recordset& Rs, const QString& Fecha) {
   }
 }
 
-void FrmMvVentas::AutoCptesInicio() {
+void ArranqueVentana::AutoCptesInicio() {
   auto& sesion = ModGlobal::Estado();
   const float t = ModGlobal::Timer();
-  RegistraPerf(QStringLiteral("FrmMvVentas.VerificarAUTOCptes inicio"), t);
+  w.RegistraPerf(QStringLiteral("FrmMvVentas.VerificarAUTOCptes inicio"), t);
   sesion.pAUTOCptes = true;
-  Inicio.ErrorAutoCpte.clear();
+  w.Inicio.ErrorAutoCpte.clear();
 
   const QStringList items = sesion.gParametroAdicional.split(QLatin1Char('|'));
   if (items.size() < 6) {
@@ -83,7 +84,7 @@ void FrmMvVentas::AutoCptesInicio() {
   const QString tipo = items[1];
   QString cuenta = items[2];
   QString sucursal;
-  if (Igual(tipo, "FP")) Inicio.ModoFacturaElectronica = false;
+  if (Igual(tipo, "FP")) w.Inicio.ModoFacturaElectronica = false;
   const int arroba = cuenta.indexOf(QLatin1Char('@'));
   if (arroba > 0) {
     sucursal = cuenta.mid(arroba + 1);
@@ -98,40 +99,40 @@ void FrmMvVentas::AutoCptesInicio() {
   // hold would build the voucher under another type: nothing is built or saved.
   const QString buscado = vb::Trim(tipo);
   int indice = -1;
-  for (int i = 0; i < CmbTC->count(); ++i) {
-    if (CodigoDeEntrada(CmbTC->itemText(i)).compare(buscado, Qt::CaseInsensitive) == 0) {
+  for (int i = 0; i < w.CmbTC->count(); ++i) {
+    if (CodigoDeEntrada(w.CmbTC->itemText(i)).compare(buscado, Qt::CaseInsensitive) == 0) {
       indice = i;
       break;
     }
   }
   if (indice < 0) {
-    Inicio.ErrorAutoCpte = QStringLiteral("Comprobante automatico de la cuenta ") + cuenta +
+    w.Inicio.ErrorAutoCpte = QStringLiteral("Comprobante automatico de la cuenta ") + cuenta +
                     QStringLiteral(" no generado: el tipo de comprobante ") + buscado +
                     QStringLiteral(" no esta habilitado");
     ModGlobal::AgregaLineaLogErrores(ModGlobal::LineaLogErrores(QDateTime::currentDateTime(),
-                                                                QStringLiteral("VerificarAUTOCptes"), Inicio.ErrorAutoCpte, 0));
-    RegistraPerf(QStringLiteral("FrmMvVentas.VerificarAUTOCptes tipo inexistente ") + buscado, t);
-    Inicio.pAceptar = false;
-    Inicio.pCancelar = true;
+                                                                QStringLiteral("VerificarAUTOCptes"), w.Inicio.ErrorAutoCpte, 0));
+    w.RegistraPerf(QStringLiteral("FrmMvVentas.VerificarAUTOCptes tipo inexistente ") + buscado, t);
+    w.Inicio.pAceptar = false;
+    w.Inicio.pCancelar = true;
     return;
   }
-  if (CmbTC->currentIndex() != indice) CmbTC->setCurrentIndex(indice);
+  if (w.CmbTC->currentIndex() != indice) w.CmbTC->setCurrentIndex(indice);
 
-  chkDatosImg->setChecked(false);
-  Laterales().chkDatosImg_Click();
+  w.chkDatosImg->setChecked(false);
+  w.Laterales().chkDatosImg_Click();
 
   // The voucher's date is in the header before the account is validated: the due date the
   // account's sale condition proposes is counted from it, not from the date the window had.
-  PoneCampo(QStringLiteral("Fecha"), fecha);
-  PoneCampo(QStringLiteral("CUENTA"), cuenta);
-  PoneCampo(QStringLiteral("SucursalCuenta"), sucursal);
-  CampoValida(Campo(QStringLiteral("CUENTA")));
-  PoneCampo(QStringLiteral("Fecha"), fecha);
-  CampoValida(Campo(QStringLiteral("Fecha")));
-  PoneCampo(QStringLiteral("CONCEPTO"), concepto);
+  w.PoneCampo(QStringLiteral("Fecha"), fecha);
+  w.PoneCampo(QStringLiteral("CUENTA"), cuenta);
+  w.PoneCampo(QStringLiteral("SucursalCuenta"), sucursal);
+  w.CampoValida(w.Campo(QStringLiteral("CUENTA")));
+  w.PoneCampo(QStringLiteral("Fecha"), fecha);
+  w.CampoValida(w.Campo(QStringLiteral("Fecha")));
+  w.PoneCampo(QStringLiteral("CONCEPTO"), concepto);
 
   // The standing charges of the account and branch (an empty branch is branch 0).
-  ui::FlexGrid& g = *MSFlexGrid3;
+  ui::FlexGrid& g = *w.MSFlexGrid3;
   g.SetRows(g.FixedRows());
   data::DB_Dll& db = maestros::Principal();
   const QString numeroSucursal = sucursal.isEmpty() ? QStringLiteral("0") : sucursal;
@@ -140,7 +141,7 @@ void FrmMvVentas::AutoCptesInicio() {
                         db.SQLValue(cuenta) + QStringLiteral(" AND SucursalCuenta = ") +
                         db.SQLValue(QString::number(vb::CLng(vb::Variant(util::TextoANumero(numeroSucursal))))),
                     rs);
-  const QString fechaCabecera = TextoCampo(QStringLiteral("Fecha"));
+  const QString fechaCabecera = w.TextoCampo(QStringLiteral("Fecha"));
   bool hayFilas = false;
   if (rs.State() != ado::adStateClosed) {
     while (!rs.Eof()) {
@@ -150,20 +151,20 @@ void FrmMvVentas::AutoCptesInicio() {
       rs.MoveNext();
     }
   }
-  if (hayFilas) SSTab1->setCurrentIndex(2);
+  if (hayFilas) w.SSTab1->setCurrentIndex(2);
   db.CierraRecordset(rs);
 
-  RegistraPerf(QStringLiteral("FrmMvVentas.VerificarAUTOCptes despues cargar detalle cliente=") + cuenta, t);
-  VerAutoFacturaAdicionales();
-  RegistraPerf(QStringLiteral("FrmMvVentas.VerificarAUTOCptes despues VerAutoFacturaAdicionales cliente=") + cuenta, t);
+  w.RegistraPerf(QStringLiteral("FrmMvVentas.VerificarAUTOCptes despues cargar detalle cliente=") + cuenta, t);
+  w.VerAutoFacturaAdicionales();
+  w.RegistraPerf(QStringLiteral("FrmMvVentas.VerificarAUTOCptes despues VerAutoFacturaAdicionales cliente=") + cuenta, t);
 
-  Inicio.GrabaConOperador = true;
+  w.Inicio.GrabaConOperador = true;
   if (Igual(interruptor, "0") || Igual(interruptor, "Falso") || Igual(interruptor, "False")) {
-    Inicio.GrabaConOperador = false;
-    RegistraPerf(QStringLiteral("FrmMvVentas.VerificarAUTOCptes antes GRABAR cliente=") + cuenta, t);
+    w.Inicio.GrabaConOperador = false;
+    w.RegistraPerf(QStringLiteral("FrmMvVentas.VerificarAUTOCptes antes GRABAR cliente=") + cuenta, t);
     QString grabar = QStringLiteral("GRABAR");
-    UtilTql1_click(grabar);
-    RegistraPerf(QStringLiteral("FrmMvVentas.VerificarAUTOCptes despues GRABAR cliente=") + cuenta, t);
+    w.UtilTql1_click(grabar);
+    w.RegistraPerf(QStringLiteral("FrmMvVentas.VerificarAUTOCptes despues GRABAR cliente=") + cuenta, t);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "voucher/form/PreparacionPedido.h"
 #include "voucher/form/servicios/ServiciosLlamador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/inicio/ArranqueVentana.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 
 namespace voucher {
@@ -43,45 +44,45 @@ QString ValorHastaBarra(const QString& texto, const QString& marca) {
 
 }  // namespace
 
-void FrmMvVentas::CpteLlamadorInicio() {
-  EstadoInicio& m = Inicio;
-  QLineEdit* cuenta = Campo(QStringLiteral("CUENTA"));
+void ArranqueVentana::CpteLlamadorInicio() {
+  EstadoInicio& m = w.Inicio;
+  QLineEdit* cuenta = w.Campo(QStringLiteral("CUENTA"));
   cuenta->setText(m.ClienteLlamada);
-  CampoValida(cuenta);
-  if (Comprobante.ErrorValidacion) return;
+  w.CampoValida(cuenta);
+  if (w.Comprobante.ErrorValidacion) return;
 
   const QString clave = m.SucursalLlamada + m.NumeroLlamada + m.LetraLlamada;
   std::int16_t reparto = 0;
-  QString letraDestino = TextoCampo(QStringLiteral("LETRA"));
+  QString letraDestino = w.TextoCampo(QStringLiteral("LETRA"));
   ado::Recordset rs;
-  gCmnCpte().AsignarDatosComprobante(m.TCLlamada, clave, QStringLiteral("0"), *MSFlexGrid1, *MSFlexGrid2, *MSFlexGrid3,
-                                     true, &rs, false, QString(), reparto, false, FiltroLineas(), FNTC(), letraDestino,
+  w.gCmnCpte().AsignarDatosComprobante(m.TCLlamada, clave, QStringLiteral("0"), *w.MSFlexGrid1, *w.MSFlexGrid2, *w.MSFlexGrid3,
+                                     true, &rs, false, QString(), reparto, false, FiltroLineas(), w.FNTC(), letraDestino,
                                      m.EsModificacionPedidos || m.EsModificacionRemitos || m.EsModificacionPresupuestos,
                                      FiltroLineas());
-  if (maestros::HayFila(rs)) AsignaDatosEncabezadoCpte(rs);
+  if (maestros::HayFila(rs)) w.AsignaDatosEncabezadoCpte(rs);
 
-  if (lblTC->text() == QLatin1String("NP") && m.FacturaNPPreparadas) {
-    PreparacionPedido::CantidadesAFacturar(Cpte(), m.TCLlamada, clave);
-    PreparacionPedido::LotesYSeriesPreparados(Cpte(), m.TCLlamada, clave);
+  if (w.lblTC->text() == QLatin1String("NP") && m.FacturaNPPreparadas) {
+    PreparacionPedido::CantidadesAFacturar(w.Cpte(), m.TCLlamada, clave);
+    PreparacionPedido::LotesYSeriesPreparados(w.Cpte(), m.TCLlamada, clave);
   } else if (Igual(m.TCLlamada, "NP")) {
-    ui::FlexGrid& g = *MSFlexGrid2;
+    ui::FlexGrid& g = *w.MSFlexGrid2;
     for (int r = 1; r <= g.Rows() - 1; ++r) {
       if (!m.NoFacturaSinStock) continue;
       double stock = 0;
-      ServiciosStock::Actual().Stock().ControlStock(TextoCampo(QStringLiteral("IdDeposito")),
+      ServiciosStock::Actual().Stock().ControlStock(w.TextoCampo(QStringLiteral("IdDeposito")),
                                             util::CodigoSQL(g.TextMatrix(r, A::Codigo), 25),
                                             vb::Trim(g.TextMatrix(r, A::AuxIdUnidadBase)), stock);
       g.SetTextMatrix(r, A::AuxStockDisponible, vb::CStr(vb::Variant(stock)));
     }
   }
-  lblTC->setText(vb::Trim(m.TCLlamada));
-  PoneCampo(QStringLiteral("AP_Sucursal"), m.SucursalLlamada);
-  PoneCampo(QStringLiteral("AP_Numero"), m.NumeroLlamada);
-  PoneCampo(QStringLiteral("AP_Letra"), m.LetraLlamada);
+  w.lblTC->setText(vb::Trim(m.TCLlamada));
+  w.PoneCampo(QStringLiteral("AP_Sucursal"), m.SucursalLlamada);
+  w.PoneCampo(QStringLiteral("AP_Numero"), m.NumeroLlamada);
+  w.PoneCampo(QStringLiteral("AP_Letra"), m.LetraLlamada);
 }
 
-bool FrmMvVentas::DebitosProveedoresInicio() {
-  EstadoInicio& m = Inicio;
+bool ArranqueVentana::DebitosProveedoresInicio() {
+  EstadoInicio& m = w.Inicio;
   const QString p = ModGlobal::Estado().gParametroAdicional;
   m.EsDebitoProveedorAutomatico = false;
   if (!(p.left(18).compare(QLatin1StringView("DebitosProveedores"), Qt::CaseInsensitive) == 0 && p.size() > 18)) {
@@ -89,42 +90,42 @@ bool FrmMvVentas::DebitosProveedoresInicio() {
   }
   int contador = 0;
   ServiciosLlamador& servicios = ServiciosLlamador::Actual();
-  Inicio.DebitosPendientes = p;
-  Inicio.DebitosPendientes.remove(QStringLiteral("DebitosProveedores"), Qt::CaseInsensitive);
-  servicios.MuestraCpteXLote(Inicio.DebitosPendientes);
-  while (!Inicio.DebitosPendientes.isEmpty()) {
+  w.Inicio.DebitosPendientes = p;
+  w.Inicio.DebitosPendientes.remove(QStringLiteral("DebitosProveedores"), Qt::CaseInsensitive);
+  servicios.MuestraCpteXLote(w.Inicio.DebitosPendientes);
+  while (!w.Inicio.DebitosPendientes.isEmpty()) {
     ++contador;
-    const QString item = Inicio.DebitosPendientes;
-    QLineEdit* cuenta = Campo(QStringLiteral("cuenta"));
+    const QString item = w.Inicio.DebitosPendientes;
+    QLineEdit* cuenta = w.Campo(QStringLiteral("cuenta"));
     cuenta->setText(vb::Trim(item.mid(17, 15)));
     int tecla = ui::vbKeyReturn;
-    TXTFIELDS_KeyDown(IndiceEncabezado(QStringLiteral("cuenta")), tecla, 0);
+    w.TXTFIELDS_KeyDown(w.IndiceEncabezado(QStringLiteral("cuenta")), tecla, 0);
     m.EsDebitoProveedorAutomatico = true;
-    TcCpteActual = vb::Trim(item.mid(0, 4));
-    IdCpteActual = ClaveComprobante::DeTexto(item.mid(4)).SinBlancos().Texto();
-    Inicio.DebitosPendientes = vb::Trim(item.mid(32));
-    servicios.BotonCargaCpte(*this, 5);
-    servicios.AnotaCpteXLote(contador, FNTC(), ClaveDelEncabezado(*this).Texto());
+    w.TcCpteActual = vb::Trim(item.mid(0, 4));
+    w.IdCpteActual = ClaveComprobante::DeTexto(item.mid(4)).SinBlancos().Texto();
+    w.Inicio.DebitosPendientes = vb::Trim(item.mid(32));
+    servicios.BotonCargaCpte(w, 5);
+    servicios.AnotaCpteXLote(contador, w.FNTC(), ClaveDelEncabezado(w).Texto());
     QString grabar = QStringLiteral("GRABAR");
-    UtilTql1_click(grabar);
+    w.UtilTql1_click(grabar);
     if (m.CancelNDAuto) {
       bool cancelar = false;
-      Form_Unload(cancelar);
+      w.Form_Unload(cancelar);
       return false;
     }
   }
   return true;
 }
 
-void FrmMvVentas::CpteAplicadoInicio() {
+void ArranqueVentana::CpteAplicadoInicio() {
   const QString& p = ModGlobal::Estado().gParametroAdicional;
   QString valor;
   bool deLinea = false;
   if (p.contains(QLatin1StringView("CPTE_AP"), Qt::CaseInsensitive)) {
     valor = p;
     valor.remove(QStringLiteral("CPTE_AP:"), Qt::CaseInsensitive);
-  } else if (Inicio.gLineaDeComando.contains(QLatin1StringView("@CPTE_AP"), Qt::CaseInsensitive)) {
-    valor = ValorHastaBarra(Inicio.gLineaDeComando, QStringLiteral("@CPTE_AP:"));
+  } else if (w.Inicio.gLineaDeComando.contains(QLatin1StringView("@CPTE_AP"), Qt::CaseInsensitive)) {
+    valor = ValorHastaBarra(w.Inicio.gLineaDeComando, QStringLiteral("@CPTE_AP:"));
     deLinea = true;
   } else {
     return;
@@ -132,39 +133,39 @@ void FrmMvVentas::CpteAplicadoInicio() {
   // The applied voucher's key, then its type.
   const ClaveComprobante aplicado = ClaveComprobante::DeTexto(valor);
   const QString tipo = valor.mid(13);
-  lblTC->setText(vb::Trim(tipo));
-  PoneCampo(QStringLiteral("AP_Sucursal"), aplicado.Sucursal());
-  PoneCampo(QStringLiteral("AP_Numero"), aplicado.Numero());
-  PoneCampo(QStringLiteral("AP_Letra"), aplicado.Letra());
+  w.lblTC->setText(vb::Trim(tipo));
+  w.PoneCampo(QStringLiteral("AP_Sucursal"), aplicado.Sucursal());
+  w.PoneCampo(QStringLiteral("AP_Numero"), aplicado.Numero());
+  w.PoneCampo(QStringLiteral("AP_Letra"), aplicado.Letra());
   std::int16_t reparto = 0;
-  QString letraDestino = TextoCampo(QStringLiteral("LETRA"));
+  QString letraDestino = w.TextoCampo(QStringLiteral("LETRA"));
   ado::Recordset rs;
-  gCmnCpte().AsignarDatosComprobante(tipo, aplicado.Texto(), QStringLiteral("0"), *MSFlexGrid1, *MSFlexGrid2,
-                                     *MSFlexGrid3, false, &rs, false, QString(), reparto, true, FiltroLineas(), FNTC(),
+  w.gCmnCpte().AsignarDatosComprobante(tipo, aplicado.Texto(), QStringLiteral("0"), *w.MSFlexGrid1, *w.MSFlexGrid2,
+                                     *w.MSFlexGrid3, false, &rs, false, QString(), reparto, true, FiltroLineas(), w.FNTC(),
                                      letraDestino, false, FiltroLineas());
-  if (deLinea && !vb::Trim(Inicio.ClienteLlamada).isEmpty()) PoneCampo(QStringLiteral("Cuenta"), Inicio.ClienteLlamada);
+  if (deLinea && !vb::Trim(w.Inicio.ClienteLlamada).isEmpty()) w.PoneCampo(QStringLiteral("Cuenta"), w.Inicio.ClienteLlamada);
 }
 
-void FrmMvVentas::ViajeInicio() {
-  Inicio.IdViaje.clear();
-  if (Inicio.gLineaDeComando.contains(QLatin1StringView("@VIAJE"), Qt::CaseInsensitive)) {
-    Inicio.IdViaje = ValorHastaBarra(Inicio.gLineaDeComando, QStringLiteral("@VIAJE="));
+void ArranqueVentana::ViajeInicio() {
+  w.Inicio.IdViaje.clear();
+  if (w.Inicio.gLineaDeComando.contains(QLatin1StringView("@VIAJE"), Qt::CaseInsensitive)) {
+    w.Inicio.IdViaje = ValorHastaBarra(w.Inicio.gLineaDeComando, QStringLiteral("@VIAJE="));
   }
 }
 
-void FrmMvVentas::DescuentoFinancieroInicio() {
-  QLineEdit* cuenta = Campo(QStringLiteral("CUENTA"));
-  cuenta->setText(Inicio.ClienteLlamada);
-  CampoValida(cuenta);
-  if (Comprobante.ErrorValidacion) return;
+void ArranqueVentana::DescuentoFinancieroInicio() {
+  QLineEdit* cuenta = w.Campo(QStringLiteral("CUENTA"));
+  cuenta->setText(w.Inicio.ClienteLlamada);
+  w.CampoValida(cuenta);
+  if (w.Comprobante.ErrorValidacion) return;
   const auto entra = [&](const char* dataField, const QString& texto) {
-    txtEdit2->setProperty("DataField", QString::fromLatin1(dataField));
-    txtEdit2->setText(texto);
+    w.txtEdit2->setProperty("DataField", QString::fromLatin1(dataField));
+    w.txtEdit2->setText(texto);
     int tecla = ui::vbKeyReturn;
-    TxtEdit2_KeyDown(tecla, 0);
+    w.TxtEdit2_KeyDown(tecla, 0);
   };
   entra("IdArticulo", QStringLiteral("*"));
-  entra("ArtImporte", vb::CStr(vb::Variant(Inicio.ImporteAplicarNCDF)));
+  entra("ArtImporte", vb::CStr(vb::Variant(w.Inicio.ImporteAplicarNCDF)));
 }
 
 }  // namespace voucher

@@ -17,6 +17,7 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/inicio/ArranqueVentana.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 
 namespace voucher {
@@ -46,8 +47,8 @@ QString CuatroDigitos(const QString& t) {
 
 }  // namespace
 
-void FrmMvVentas::ModoFacturaElectronicaInicio() {
-  EstadoInicio& m = Inicio;
+void ArranqueVentana::ModoFacturaElectronicaInicio() {
+  EstadoInicio& m = w.Inicio;
   ui::Operador& op = ui::Operador::Actual();
   m.ModoFacturaElectronica = false;
   if (!ModGlobal::Estado().gParametroAdicional.contains(QLatin1StringView("FacturaElectronica"), Qt::CaseInsensitive))
@@ -63,7 +64,7 @@ void FrmMvVentas::ModoFacturaElectronicaInicio() {
   if (pv.isEmpty()) pv = vb::Trim(Cfg(QStringLiteral("PV_eFactura")));
   int lecturas = 0;
   while (vb::Trim(pv).isEmpty()) {
-    const QString unidad = vb::Trim(LblUneg->text());
+    const QString unidad = vb::Trim(w.LblUneg->text());
     const QString usa = vb::CStr(Db().DatosTabla(QStringLiteral("V_TA_UNIDADNEGOCIO"), unidad, QStringLiteral("Usaefc"),
                                                  QStringLiteral("Codigo"), vb::Variant(8), QString(), true, false));
     if (ModGlobal::ValorBooleano(usa, false)) {
@@ -83,14 +84,14 @@ void FrmMvVentas::ModoFacturaElectronicaInicio() {
   m.PuntoVentaCpte = m.PuntoVentaElectronico;
   m.ModoFacturaElectronica = true;
 
-  CmbTC->clear();
-  gCmnCpte().esElectronica = true;
+  w.CmbTC->clear();
+  w.gCmnCpte().esElectronica = true;
   AgregaTiposElectronicos();
-  CmbTC->setCurrentIndex(0);
-  for (QLabel* l : {lblDetalle, Label2, LblTotal}) Azul(l);
-  inicio::Campo(*this, QStringLiteral("SUCURSAL"))->setText(m.PuntoVentaElectronico);
-  QLineEdit* cuenta = inicio::Campo(*this, QStringLiteral("CUENTA"));
-  if (!Igual(vb::Trim(cuenta->text()), vb::Trim(ModGlobal::Estado().TituloClientes))) CampoValida(cuenta);
+  w.CmbTC->setCurrentIndex(0);
+  for (QLabel* l : {w.lblDetalle, w.Label2, w.LblTotal}) Azul(l);
+  inicio::Campo(w, QStringLiteral("SUCURSAL"))->setText(m.PuntoVentaElectronico);
+  QLineEdit* cuenta = inicio::Campo(w, QStringLiteral("CUENTA"));
+  if (!Igual(vb::Trim(cuenta->text()), vb::Trim(ModGlobal::Estado().TituloClientes))) w.CampoValida(cuenta);
 }
 
 }  // namespace voucher

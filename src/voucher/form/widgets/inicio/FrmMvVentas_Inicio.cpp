@@ -48,6 +48,7 @@
 #include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/servicios/ServiciosComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/inicio/ArranqueVentana.h"
 #include "voucher/form/widgets/comandos/MenusVentana.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 #include "voucher/load/LecturasCabecera.h"
@@ -106,22 +107,29 @@ void ColorFondo(QWidget* w, const QColor& fondo) {
 
 // ---- helpers -----------------------------------------------------------------------------------
 
-void FrmMvVentas::MuestraEstadoCarga(const QString& Texto) {
+ArranqueVentana::ArranqueVentana(FrmMvVentas& ventana) : w(ventana) {}
+
+ArranqueVentana& FrmMvVentas::Arranque() {
+  if (!arranque_) arranque_ = std::make_unique<ArranqueVentana>(*this);
+  return *arranque_;
+}
+
+void ArranqueVentana::MuestraEstadoCarga(const QString& Texto) {
   data::IgnoraErrores([&] {  // the status text is a courtesy: the start-up goes on without it
-    LblMsj->setText(Texto);
-    LblMsj->repaint();
+    w.LblMsj->setText(Texto);
+    w.LblMsj->repaint();
   });
   data::IgnoraErrores([&] {
-    setWindowTitle(QStringLiteral("Carga de Comprobantes - ") + Texto);
-    repaint();
+    w.setWindowTitle(QStringLiteral("Carga de Comprobantes - ") + Texto);
+    w.repaint();
   });
   data::IgnoraErrores([] { ui::DoEvents(); });
 }
 
 void FrmMvVentas::RegistraPerf(const QString& Paso, float Desde) { ModGlobal::RegistraPerfInicio(Paso, Desde, QString()); }
 
-void FrmMvVentas::TituloSegunModo() {
-  const EstadoInicio& m = Inicio;
+void ArranqueVentana::TituloSegunModo() {
+  const EstadoInicio& m = w.Inicio;
   QString titulo = (m.PEsModificacionCpte || m.EsModificacionPedidos || m.EsModificacionPresupuestos)
                        ? QStringLiteral("Modificacion - Consulta - Comprobantes de Ventas")
                        : QStringLiteral("Carga de Comprobantes de Ventas");
@@ -130,14 +138,14 @@ void FrmMvVentas::TituloSegunModo() {
   if (m.EsRemitosReparto) titulo = QStringLiteral("Carga de Comprobantes - REMITOS PARA REPARTO");
   if (m.EsEnvioRepuesto) titulo = QStringLiteral("Carga de Comprobantes - REMITOS POR REPUESTOS");
   if (m.EsEnvioMantenimiento) titulo = QStringLiteral("Carga de Comprobantes - REMITOS POR OT ");
-  setWindowTitle(titulo);
+  w.setWindowTitle(titulo);
 }
 
 // The session's status bar under the window: its panels take their shares of the bar's width,
 // so the window's layout gives the bar its width first (the load runs before the window shows).
-void FrmMvVentas::CompletaBarraEstado() {
-  if (QLayout* l = layout()) l->activate();
-  ModGlobal::ActualizaBarraEstado(*sbStatusBar, QString());
+void ArranqueVentana::CompletaBarraEstado() {
+  if (QLayout* l = w.layout()) l->activate();
+  ModGlobal::ActualizaBarraEstado(*w.sbStatusBar, QString());
 }
 
 void FrmMvVentas::AgregaTC(const QString& Caption, const QString& Codigo) { CmbTC->addItem(EntradaTC(Caption, Codigo)); }
@@ -163,13 +171,13 @@ void FrmMvVentas::Form_Load() {
         m.LineaComandoProceso = ModGlobal::Estado().LineaComando;
         m.TipoCpteForzado.clear();
         Comprobante.FacturandoNPPreparada = false;
-        MuestraEstadoCarga(QStringLiteral("Iniciando carga..."));
+        Arranque().MuestraEstadoCarga(QStringLiteral("Iniciando carga..."));
         RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load inicio"), carga);
         return true;
       },
       // 2: the session, unless another window opened this one or the program's start opened it.
       [&] {
-        MuestraEstadoCarga(QStringLiteral("Verificando conexion..."));
+        Arranque().MuestraEstadoCarga(QStringLiteral("Verificando conexion..."));
         if (!m.pLlamadaInterna && !Db().gOpenFlag) {
           QString cadena;
           if (!ModGlobal::VerificaConexion(false, QString(), cadena, ado::adUseClient)) return false;
@@ -185,7 +193,7 @@ void FrmMvVentas::Form_Load() {
       },
       // 3 to 5 and the start modes
       [&] {
-        MuestraEstadoCarga(QStringLiteral("Leyendo configuracion..."));
+        Arranque().MuestraEstadoCarga(QStringLiteral("Leyendo configuracion..."));
         LecturaInicio::Configuracion();
         UtilTql1->SetNuevoVisible(false);
         UtilTql1->SetBorrarVisible(false);
@@ -197,9 +205,9 @@ void FrmMvVentas::Form_Load() {
         UtilTql1->SetTopOffset(-50);
         return true;
       },
-      [&] { return VerificaEstructuraDatos(); },
+      [&] { return Arranque().VerificaEstructuraDatos(); },
       [&] {
-        ParametrosVentas();
+        Arranque().ParametrosVentas();
         return true;
       },
       [&] {
@@ -219,7 +227,7 @@ void FrmMvVentas::Form_Load() {
       },
       // 6, 7
       [&] {
-        ArmaComprobantes();
+        Arranque().ArmaComprobantes();
         t = ModGlobal::Timer();
         return true;
       },
@@ -254,7 +262,7 @@ void FrmMvVentas::Form_Load() {
       },
       // 9
       [&] {
-        MuestraEstadoCarga(QStringLiteral("Inicializando formulario..."));
+        Arranque().MuestraEstadoCarga(QStringLiteral("Inicializando formulario..."));
         t = ModGlobal::Timer();
         Inicializa();
         tramo(QStringLiteral("FrmMvVentas.Form_Load tramo Inicializa"));
@@ -263,14 +271,14 @@ void FrmMvVentas::Form_Load() {
       },
       // 10
       [&] {
-        MuestraEstadoCarga(QStringLiteral("Configurando grillas..."));
+        Arranque().MuestraEstadoCarga(QStringLiteral("Configurando grillas..."));
         t = ModGlobal::Timer();
         CargaAnchoColumnas();
         tramo(QStringLiteral("FrmMvVentas.Form_Load tramo AsignaConfigGrid"));
         return true;
       },
       [&] {
-        TituloSegunModo();
+        Arranque().TituloSegunModo();
         return true;
       },
       [&] {
@@ -299,7 +307,7 @@ void FrmMvVentas::Form_Load() {
       },
       // 11: the caller's voucher
       [&] {
-        if (m.AbiertoConComprobante) CpteLlamadorInicio();
+        if (m.AbiertoConComprobante) Arranque().CpteLlamadorInicio();
         return true;
       },
       // 12
@@ -309,7 +317,7 @@ void FrmMvVentas::Form_Load() {
         return true;
       },
       [&] {
-        MuestraEstadoCarga(QStringLiteral("Recuperando preferencias de usuario..."));
+        Arranque().MuestraEstadoCarga(QStringLiteral("Recuperando preferencias de usuario..."));
         if (!ModGlobal::Estado().pAUTOCptes) {
           ModGlobal::RecuperaUltimosValoresDB(this, QString(), QStringLiteral("ChkCodigoBarra"));
           tramo(QStringLiteral("FrmMvVentas.Form_Load RecuperaUltimosValoresDB ChkCodigoBarra"));
@@ -365,7 +373,7 @@ void FrmMvVentas::Form_Load() {
         return true;
       },
       // 20: the automatic supplier-debit run, which may end the load step
-      [&] { return DebitosProveedoresInicio(); },
+      [&] { return Arranque().DebitosProveedoresInicio(); },
       [&] {
         m.FacRMConsDefault = CfgSi(QStringLiteral("FacRMConsDefault"));
         m.FacRMConsOpcional = CfgSi(QStringLiteral("FacRMConsOpcional"));
@@ -375,14 +383,14 @@ void FrmMvVentas::Form_Load() {
       },
       // 22: the applied voucher named by the caller
       [&] {
-        CpteAplicadoInicio();
+        Arranque().CpteAplicadoInicio();
         return true;
       },
       // 23, 24
       [&] {
         m.FacturacionAutomatica = true;
-        MuestraEstadoCarga(QStringLiteral("Analizando parametros de entrada..."));
-        VerificarParametroAdicional();
+        Arranque().MuestraEstadoCarga(QStringLiteral("Analizando parametros de entrada..."));
+        Arranque().VerificarParametroAdicional();
         RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load despues VerificarParametroAdicional pAUTOCptes=") +
                          TextoBool(ModGlobal::Estado().pAUTOCptes),
                      carga);
@@ -404,13 +412,13 @@ void FrmMvVentas::Form_Load() {
         return true;
       },
       [&] {
-        CompletaBarraEstado();
+        Arranque().CompletaBarraEstado();
         tramo(QStringLiteral("FrmMvVentas.Form_Load tramo CompletaStatusBar"));
         return true;
       },
       // 27 to 33
       [&] {
-        MuestraEstadoCarga(QStringLiteral("Verificando modo TPV..."));
+        Arranque().MuestraEstadoCarga(QStringLiteral("Verificando modo TPV..."));
         t = ModGlobal::Timer();
         ModGlobal::Estado().ServidorTPV = ModGlobal::ObtieneServidorTPV();
         tramo(QStringLiteral("FrmMvVentas.Form_Load tramo VerificaSiEsTPV inicial"));
@@ -418,16 +426,16 @@ void FrmMvVentas::Form_Load() {
         return true;
       },
       [&] {
-        TiposFijadosPorParametro();
+        Arranque().TiposFijadosPorParametro();
         return true;
       },
       // 31: the trip id of the command line
       [&] {
-        ViajeInicio();
+        Arranque().ViajeInicio();
         return true;
       },
       [&] {
-        ServidorTPVInicio();
+        Arranque().ServidorTPVInicio();
         return true;
       },
       [&] {
@@ -455,7 +463,7 @@ void FrmMvVentas::Form_Load() {
         const QString base = FNTC();
         if (!kTiposFE.contains(base, Qt::CaseInsensitive) || !CfgSi(QStringLiteral("VerificaNumeracionFEAlIniciar")))
           return true;
-        MuestraEstadoCarga(QStringLiteral("Verificando ultimo comprobante electronico..."));
+        Arranque().MuestraEstadoCarga(QStringLiteral("Verificando ultimo comprobante electronico..."));
         t = ModGlobal::Timer();
         ServiciosComprobante::Actual().ARCA().VerificaNumeracionFE(base);
         tramo(QStringLiteral("FrmMvVentas.Form_Load tramo VerificaUltimoComprobanteElectronico"));
@@ -468,7 +476,7 @@ void FrmMvVentas::Form_Load() {
       },
       // 38: the financial-discount credit note
       [&] {
-        if (m.EsDescuentoFinanciero) DescuentoFinancieroInicio();
+        if (m.EsDescuentoFinanciero) Arranque().DescuentoFinancieroInicio();
         return true;
       },
       [&] {
@@ -493,7 +501,7 @@ void FrmMvVentas::Form_Load() {
       },
       // 42, 43
       [&] {
-        MuestraEstadoCarga(QStringLiteral("Configurando busquedas y listas..."));
+        Arranque().MuestraEstadoCarga(QStringLiteral("Configurando busquedas y listas..."));
         t = ModGlobal::Timer();
         LecturasDeCabecera().VerificarListaPorGrupo();
         tramo(QStringLiteral("FrmMvVentas.Form_Load tramo VerificarListaPorGrupo"));
@@ -503,7 +511,7 @@ void FrmMvVentas::Form_Load() {
       },
       // 44, 45
       [&] {
-        RecuperaBorrador();
+        Arranque().RecuperaBorrador();
         return true;
       },
       [&] {
@@ -512,16 +520,16 @@ void FrmMvVentas::Form_Load() {
       },
       // 46 to 49
       [&] {
-        MuestraEstadoCarga(QStringLiteral("Aplicando estilo visual..."));
+        Arranque().MuestraEstadoCarga(QStringLiteral("Aplicando estilo visual..."));
         t = ModGlobal::Timer();
         forms::AplicarEstiloFormulario(this);
         tramo(QStringLiteral("FrmMvVentas.Form_Load tramo CargarSkin"));
         return true;
       },
       [&] {
-        MuestraEstadoCarga(QStringLiteral("Carga lista."));
+        Arranque().MuestraEstadoCarga(QStringLiteral("Carga lista."));
         RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load fin"), carga);
-        TituloSegunModo();
+        Arranque().TituloSegunModo();
         return true;
       },
       [&] {
@@ -552,12 +560,12 @@ void FrmMvVentas::Form_Load() {
 
 // ---- unsaved load ------------------------------------------------------------------------------
 
-void FrmMvVentas::RecuperaBorrador() {
+void ArranqueVentana::RecuperaBorrador() {
   ServiciosAutoguardado& autoguardado = ServiciosAutoguardado::Actual();
   MuestraEstadoCarga(QStringLiteral("Verificando borradores de carga..."));
   float t = ModGlobal::Timer();
   const bool hay = autoguardado.HayAutosave();
-  RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo ExisteBorradorCarga HayBorrador=") + TextoBool(hay), t);
+  w.RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo ExisteBorradorCarga HayBorrador=") + TextoBool(hay), t);
   if (!hay) return;
   // The recovered copy holds the header's texts and the article grid's cells, nothing else: the
   // voucher is made ready as the operator had it. Its account is accepted as Enter accepts it (the
@@ -568,38 +576,38 @@ void FrmMvVentas::RecuperaBorrador() {
   // account and asks nothing about prices. An account the database no longer takes is told as Enter
   // tells it, and the header stays as the copy holds it for the operator to correct.
   const auto preparaRecuperado = [&] {
-    QLineEdit* cuenta = Campo(QStringLiteral("CUENTA"));
+    QLineEdit* cuenta = w.Campo(QStringLiteral("CUENTA"));
     if (!cuenta || vb::Trim(cuenta->text()).isEmpty()) return;
     QStringList textos;
-    for (const char* campo : kDataFieldsCabecera) textos << TextoCampo(QString::fromLatin1(campo));
-    Comprobante.ClienteAnterior = cuenta->text();
-    CampoValida(cuenta);
-    if (Comprobante.ErrorValidacion) return;
+    for (const char* campo : kDataFieldsCabecera) textos << w.TextoCampo(QString::fromLatin1(campo));
+    w.Comprobante.ClienteAnterior = cuenta->text();
+    w.CampoValida(cuenta);
+    if (w.Comprobante.ErrorValidacion) return;
     for (int i = 0; i < kCamposCabecera; ++i) {
       const QString campo = QString::fromLatin1(kDataFieldsCabecera[static_cast<size_t>(i)]);
       if (Igual(campo, "SUCURSAL") || Igual(campo, "NUMERO") || Igual(campo, "LETRA")) continue;
-      PoneCampo(campo, textos[i]);
+      w.PoneCampo(campo, textos[i]);
     }
-    Comprobante.ClienteAnterior = cuenta->text();
-    DetalleCelda(MSFlexGrid2);
-    TotalizaSinDialogo();
-    autoguardado.GuardaAutosave(*this, *MSFlexGrid2, false);
+    w.Comprobante.ClienteAnterior = cuenta->text();
+    w.DetalleCelda(w.MSFlexGrid2);
+    w.TotalizaSinDialogo();
+    autoguardado.GuardaAutosave(w, *w.MSFlexGrid2, false);
     // The lines on their tab, the cursor on the row of the next line.
-    SSTab1->SetTab(1);
-    ui::FlexGrid& g = *MSFlexGrid2;
+    w.SSTab1->SetTab(1);
+    ui::FlexGrid& g = *w.MSFlexGrid2;
     if (g.Rows() > 1) {
       g.MoverA(g.Rows() - 1, ColArticulos::Codigo);
-      if (!vb::Trim(g.TextMatrix(g.Rows() - 1, ColArticulos::Codigo)).isEmpty()) SiguienteFila(&g, txtEdit2, kEnter);
+      if (!vb::Trim(g.TextMatrix(g.Rows() - 1, ColArticulos::Codigo)).isEmpty()) w.SiguienteFila(&g, w.txtEdit2, kEnter);
     }
-    if (VistaMSFlexGrid2) VistaMSFlexGrid2->setFocus(Qt::OtherFocusReason);
+    if (w.VistaMSFlexGrid2) w.VistaMSFlexGrid2->setFocus(Qt::OtherFocusReason);
   };
   t = ModGlobal::Timer();
   const int r = ui::Operador::Actual().MsgBox(QStringLiteral("Hay una carga pendiente sin grabar.\r\nDesea recuperarla?"),
                                               ui::vbQuestion + ui::vbYesNo);
   if (r == ui::vbYes) {
-    autoguardado.RestauraAutosave(*this, *MSFlexGrid2, QString());
+    autoguardado.RestauraAutosave(w, *w.MSFlexGrid2, QString());
     preparaRecuperado();
-    RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo CargarBorradorCarga"), t);
+    w.RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo CargarBorradorCarga"), t);
   } else {
     autoguardado.ArchivaAutosave(QString());
   }

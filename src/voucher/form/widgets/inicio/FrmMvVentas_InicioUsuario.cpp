@@ -19,6 +19,7 @@
 #include "session/ModGlobal.h"
 #include "session/widgets/BarraEstado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/inicio/ArranqueVentana.h"
 #include "voucher/form/widgets/comandos/MenusVentana.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 
@@ -105,7 +106,7 @@ void FrmMvVentas::DatosUsuario() {
     });
     paso([&] { sbStatusBar->SetTexto(QStringLiteral("SERVER"), QString()); });
     paso([&] { Db().gUsuario = usuario; });
-    paso([&] { CompletaBarraEstado(); });
+    paso([&] { Arranque().CompletaBarraEstado(); });
   }
   Db().CierraRecordset(rs);
   data::IgnoraErrores([&] {  // a window without the field keeps going

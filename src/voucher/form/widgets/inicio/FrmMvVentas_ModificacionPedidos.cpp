@@ -18,16 +18,17 @@
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/inicio/ArranqueVentana.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 
 namespace voucher {
 
-void FrmMvVentas::ModificacionPedidosInicio(bool ConClave) {
-  Inicio.EsModificacionPedidos = true;
-  Inicio.EsSoloNotasPedido = true;
-  CmbTC->clear();
-  AgregaTC(QStringLiteral("Nota de Pedidos"), QStringLiteral("NP"));
-  CmbTC->setCurrentIndex(0);
+void ArranqueVentana::ModificacionPedidosInicio(bool ConClave) {
+  w.Inicio.EsModificacionPedidos = true;
+  w.Inicio.EsSoloNotasPedido = true;
+  w.CmbTC->clear();
+  w.AgregaTC(QStringLiteral("Nota de Pedidos"), QStringLiteral("NP"));
+  w.CmbTC->setCurrentIndex(0);
   QString sucursal, numero, letra;
   if (ConClave) {
     const QString& p = ModGlobal::Estado().gParametroAdicional;
@@ -36,53 +37,53 @@ void FrmMvVentas::ModificacionPedidosInicio(bool ConClave) {
     numero = clave.Numero();
     letra = clave.Letra();
   } else {
-    const QString& linea = Inicio.gLineaDeComando;
+    const QString& linea = w.Inicio.gLineaDeComando;
     sucursal = vb::CStr(ModGlobal::ObtieneParametro(linea, QStringLiteral("@Sucursal"), QStringLiteral("|")));
     numero = vb::CStr(ModGlobal::ObtieneParametro(linea, QStringLiteral("@Numero"), QStringLiteral("|")));
     letra = vb::CStr(ModGlobal::ObtieneParametro(linea, QStringLiteral("@Letra"), QStringLiteral("|")));
   }
-  PoneCampo(QStringLiteral("SUCURSAL"), sucursal);
-  PoneCampo(QStringLiteral("NUMERO"), numero);
-  PoneCampo(QStringLiteral("LETRA"), letra);
-  lblTC->setText(QString());
-  for (const char* c : {"AP_SUCURSAL", "AP_NUMERO", "AP_LETRA"}) PoneCampo(QString::fromLatin1(c), QString());
+  w.PoneCampo(QStringLiteral("SUCURSAL"), sucursal);
+  w.PoneCampo(QStringLiteral("NUMERO"), numero);
+  w.PoneCampo(QStringLiteral("LETRA"), letra);
+  w.lblTC->setText(QString());
+  for (const char* c : {"AP_SUCURSAL", "AP_NUMERO", "AP_LETRA"}) w.PoneCampo(QString::fromLatin1(c), QString());
   if (!vb::Trim(sucursal).isEmpty() && !vb::Trim(numero).isEmpty() && !vb::Trim(letra).isEmpty()) {
-    CampoValida(Campo(QStringLiteral("LETRA")));
+    w.CampoValida(w.Campo(QStringLiteral("LETRA")));
   }
 }
 
-void FrmMvVentas::RemitoDesdePedidoInicio() {
-  CmbTC->clear();
-  AgregaTC(QStringLiteral("Remito"), QStringLiteral("RM"));
-  CmbTC->setCurrentIndex(0);
-  lblTC->setText(QStringLiteral("NP"));
+void ArranqueVentana::RemitoDesdePedidoInicio() {
+  w.CmbTC->clear();
+  w.AgregaTC(QStringLiteral("Remito"), QStringLiteral("RM"));
+  w.CmbTC->setCurrentIndex(0);
+  w.lblTC->setText(QStringLiteral("NP"));
   const QString& p = ModGlobal::Estado().gParametroAdicional;
   const QString datos = p.mid(p.indexOf(QLatin1Char('|')) + 3);
   // The order's key, then the trip.
   const ClaveComprobante clave = ClaveComprobante::DeTexto(datos);
-  PoneCampo(QStringLiteral("AP_SUCURSAL"), clave.Sucursal());
-  PoneCampo(QStringLiteral("AP_NUMERO"), clave.Numero());
-  PoneCampo(QStringLiteral("AP_LETRA"), clave.Letra());
-  txtReparto->setText(datos.mid(13));
-  txtReparto->setEnabled(false);
+  w.PoneCampo(QStringLiteral("AP_SUCURSAL"), clave.Sucursal());
+  w.PoneCampo(QStringLiteral("AP_NUMERO"), clave.Numero());
+  w.PoneCampo(QStringLiteral("AP_LETRA"), clave.Letra());
+  w.txtReparto->setText(datos.mid(13));
+  w.txtReparto->setEnabled(false);
   const QString pedido = clave.Texto();
 
   std::int16_t reparto = 0;
   QString letraDestino;
-  ClsCmnCptes& motor = gCmnCpte();
-  motor.AsignarDatosComprobante(QStringLiteral("NP"), pedido, QStringLiteral("0"), *MSFlexGrid1, *MSFlexGrid2,
-                                *MSFlexGrid3, false, nullptr, false, QString(), reparto, false, FiltroLineas(), QString(),
+  ClsCmnCptes& motor = w.gCmnCpte();
+  motor.AsignarDatosComprobante(QStringLiteral("NP"), pedido, QStringLiteral("0"), *w.MSFlexGrid1, *w.MSFlexGrid2,
+                                *w.MSFlexGrid3, false, nullptr, false, QString(), reparto, false, FiltroLineas(), QString(),
                                 letraDestino, false, FiltroLineas());
   data::DB_Dll& db = maestros::Principal();
   ado::Recordset rs;
   db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTE with(nolock) WHERE TC = 'NP' AND IDCOMPROBANTE = ") +
                         db.SQLValue(pedido),
                     rs);
-  if (maestros::HayFila(rs)) AsignaDatosEncabezadoCpte(rs);
+  if (maestros::HayFila(rs)) w.AsignaDatosEncabezadoCpte(rs);
   db.CierraRecordset(rs);
   // The article lines take their prices from the purchase document of the trip in txtReparto.
-  PreciosDesdeCompraViaje();
-  Comprobante.DesdeNotaPedido = true;
+  w.PreciosDesdeCompraViaje();
+  w.Comprobante.DesdeNotaPedido = true;
 }
 
 void FrmMvVentas::RecargaComprobante(const QString& TC, const QString& IdComprobante, ado::Recordset& RsCabecera) {

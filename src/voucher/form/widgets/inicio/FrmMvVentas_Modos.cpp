@@ -16,6 +16,7 @@
 #include "voucher/form/servicios/ServiciosInicio.h"
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/inicio/ArranqueVentana.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 
 namespace voucher {
@@ -68,64 +69,64 @@ QString CodigoDeEntrada(const QString& entrada) { return vb::Trim(entrada.right(
 
 // ---- the voucher-type list ---------------------------------------------------------------------
 
-void FrmMvVentas::ArmaComprobantes() {
-  EstadoInicio& m = Inicio;
+void ArranqueVentana::ArmaComprobantes() {
+  EstadoInicio& m = w.Inicio;
   session::EstadoModGlobal& s = ModGlobal::Estado();
   MuestraEstadoCarga(QStringLiteral("Armando comprobantes disponibles..."));
   float t = ModGlobal::Timer();
   auto tramo = [&](const char* paso) {
-    RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo ArmadoCptes ") + QString::fromLatin1(paso), t);
+    w.RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo ArmadoCptes ") + QString::fromLatin1(paso), t);
     t = ModGlobal::Timer();
   };
   // Filled without its selection events; the chosen entry's handling runs once, at the end.
-  std::optional<QSignalBlocker> sinClick(std::in_place, CmbTC);
-  CmbTC->clear();
+  std::optional<QSignalBlocker> sinClick(std::in_place, w.CmbTC);
+  w.CmbTC->clear();
   const Libros libros = LeeLibros();
 
   if (m.EsSoloRemitos) {
     // Started for transport delivery notes: the type that keeps that mode (choosing the plain
     // "Remito" would leave it at once).
     if (m.EsRemitoTR)
-      AgregaTC(QStringLiteral("Remito p/Transporte"), QStringLiteral("RM-O"));
+      w.AgregaTC(QStringLiteral("Remito p/Transporte"), QStringLiteral("RM-O"));
     else if (CfgSi(QStringLiteral("UsaRemitoTransporte")))
-      AgregaTC(QStringLiteral("Remito Transporte"), QStringLiteral("RM-T"));
+      w.AgregaTC(QStringLiteral("Remito Transporte"), QStringLiteral("RM-T"));
     else
-      AgregaTC(QStringLiteral("Remito"), QStringLiteral("RM"));
+      w.AgregaTC(QStringLiteral("Remito"), QStringLiteral("RM"));
   } else if (m.EsSoloNotasPedido) {
-    if (libros.B(QStringLiteral("NP"))) AgregaTC(QStringLiteral("Nota de Pedidos"), QStringLiteral("NP"));
+    if (libros.B(QStringLiteral("NP"))) w.AgregaTC(QStringLiteral("Nota de Pedidos"), QStringLiteral("NP"));
   } else if (m.EsModificacionPresupuestos) {
-    if (libros.B(QStringLiteral("PR"))) AgregaTC(QStringLiteral("Presupuestos"), QStringLiteral("PR"));
+    if (libros.B(QStringLiteral("PR"))) w.AgregaTC(QStringLiteral("Presupuestos"), QStringLiteral("PR"));
   } else if (m.EsSoloNotasPedidoCD) {
-    AgregaTC(QStringLiteral("Nota de Pedidos"), QStringLiteral("NP"));
+    w.AgregaTC(QStringLiteral("Nota de Pedidos"), QStringLiteral("NP"));
   } else if (m.EsRemitoTransferencia) {
     m.EsSoloNotasPedidoCD = true;
-    AgregaTC(QStringLiteral("Remito"), QStringLiteral("RM"));
+    w.AgregaTC(QStringLiteral("Remito"), QStringLiteral("RM"));
   } else if (!m.EsDebitosProveedores) {
     const bool fc = libros.A(QStringLiteral("FC")), rm = libros.A(QStringLiteral("RM"));
-    if (fc) AgregaTC(QStringLiteral("Factura"), QStringLiteral("FC"));
-    if (fc) AgregaTC(QStringLiteral("Factura Contado"), QStringLiteral("FC-C"));
-    if (fc && CfgSi(QStringLiteral("UsaFacturaProformaAnticipo"))) AgregaTC(QStringLiteral("Factura de Anticipo"), QStringLiteral("FC-A"));
+    if (fc) w.AgregaTC(QStringLiteral("Factura"), QStringLiteral("FC"));
+    if (fc) w.AgregaTC(QStringLiteral("Factura Contado"), QStringLiteral("FC-C"));
+    if (fc && CfgSi(QStringLiteral("UsaFacturaProformaAnticipo"))) w.AgregaTC(QStringLiteral("Factura de Anticipo"), QStringLiteral("FC-A"));
     if (CfgSi(QStringLiteral("UsaFacturaYRemito"))) {
-      if (s.Maderera && rm) AgregaTC(QStringLiteral("Factura y Remito"), QStringLiteral("RM-F"));
-      if (!s.Maderera && fc) AgregaTC(QStringLiteral("Factura y Remito"), QStringLiteral("FC-R"));
+      if (s.Maderera && rm) w.AgregaTC(QStringLiteral("Factura y Remito"), QStringLiteral("RM-F"));
+      if (!s.Maderera && fc) w.AgregaTC(QStringLiteral("Factura y Remito"), QStringLiteral("FC-R"));
     }
-    if (libros.A(QStringLiteral("NC"))) AgregaTC(QStringLiteral("Nota de Credito"), QStringLiteral("NC"));
-    if (libros.A(QStringLiteral("ND"))) AgregaTC(QStringLiteral("Nota de Debito"), QStringLiteral("ND"));
-    if (libros.B(QStringLiteral("REC"))) AgregaTC(QStringLiteral("Recepcion de Equipo"), QStringLiteral("REC"));
-    if (rm && CfgSi(QStringLiteral("UsaRemitoTransporte"))) AgregaTC(QStringLiteral("Remito Transporte"), QStringLiteral("RM-T"));
-    if (rm) AgregaTC(QStringLiteral("Remito"), QStringLiteral("RM"));
-    if (rm && CfgSi(QStringLiteral("UsaRemitoContado"))) AgregaTC(QStringLiteral("Remito Contado"), QStringLiteral("RM-C"));
-    if (rm) AgregaTC(QStringLiteral("Remito p/Transporte"), QStringLiteral("RM-O"));
-    if (libros.B(QStringLiteral("NP"))) AgregaTC(QStringLiteral("Nota de Pedidos"), QStringLiteral("NP"));
-    if (libros.B(QStringLiteral("PR"))) AgregaTC(QStringLiteral("Presupuestos"), QStringLiteral("PR"));
+    if (libros.A(QStringLiteral("NC"))) w.AgregaTC(QStringLiteral("Nota de Credito"), QStringLiteral("NC"));
+    if (libros.A(QStringLiteral("ND"))) w.AgregaTC(QStringLiteral("Nota de Debito"), QStringLiteral("ND"));
+    if (libros.B(QStringLiteral("REC"))) w.AgregaTC(QStringLiteral("Recepcion de Equipo"), QStringLiteral("REC"));
+    if (rm && CfgSi(QStringLiteral("UsaRemitoTransporte"))) w.AgregaTC(QStringLiteral("Remito Transporte"), QStringLiteral("RM-T"));
+    if (rm) w.AgregaTC(QStringLiteral("Remito"), QStringLiteral("RM"));
+    if (rm && CfgSi(QStringLiteral("UsaRemitoContado"))) w.AgregaTC(QStringLiteral("Remito Contado"), QStringLiteral("RM-C"));
+    if (rm) w.AgregaTC(QStringLiteral("Remito p/Transporte"), QStringLiteral("RM-O"));
+    if (libros.B(QStringLiteral("NP"))) w.AgregaTC(QStringLiteral("Nota de Pedidos"), QStringLiteral("NP"));
+    if (libros.B(QStringLiteral("PR"))) w.AgregaTC(QStringLiteral("Presupuestos"), QStringLiteral("PR"));
     if (s.UsaFacturaProforma && libros.B(QStringLiteral("FP"))) {
-      AgregaTC(QStringLiteral("Factura Proforma"), QStringLiteral("FP"));
+      w.AgregaTC(QStringLiteral("Factura Proforma"), QStringLiteral("FP"));
       if (CfgSi(QStringLiteral("UsaFacturaProformaContado")))
-        AgregaTC(QStringLiteral("Factura Proforma Contado"), QStringLiteral("FP-C"));
+        w.AgregaTC(QStringLiteral("Factura Proforma Contado"), QStringLiteral("FP-C"));
     }
     if (s.UsaFacturaProforma && libros.B(QStringLiteral("NCFP")))
-      AgregaTC(QStringLiteral("Nota de Credito Proforma"), QStringLiteral("NCFP"));
-    if (fc) AgregaTC(QStringLiteral("Factura por Cuenta y Orden"), QStringLiteral("FC"));
+      w.AgregaTC(QStringLiteral("Nota de Credito Proforma"), QStringLiteral("NCFP"));
+    if (fc) w.AgregaTC(QStringLiteral("Factura por Cuenta y Orden"), QStringLiteral("FC"));
     tramo("comprobantes base");
 
     // The other sales types, by description.
@@ -134,11 +135,11 @@ void FrmMvVentas::ArmaComprobantes() {
     tramo("consulta vt_ta_cpte");
     for (const auto& [codigo, descripcion] : libros.ventas) {
       if (kPropios.contains(codigo, Qt::CaseInsensitive)) continue;
-      AgregaTC(descripcion, codigo.left(4));
+      w.AgregaTC(descripcion, codigo.left(4));
     }
     tramo("recorrer vt_ta_cpte");
   } else {
-    AgregaTC(QStringLiteral("Debito al Proveedor"), QStringLiteral("ND"));
+    w.AgregaTC(QStringLiteral("Debito al Proveedor"), QStringLiteral("ND"));
   }
 
   // The stock switches and the fiscal printer (after the list, before the ticket types).
@@ -150,8 +151,8 @@ void FrmMvVentas::ArmaComprobantes() {
   // Tickets: only under another executable name, with a fiscal printer.
   if (!Igual(s.NombreEjecutable, QStringLiteral("QX_CARGAVTA")) && m.TieneImpresoraFiscal && !m.EsSoloRemitos &&
       !m.EsDebitosProveedores && !m.EsRemitoTransferencia && !m.EsSoloNotasPedido && !m.EsModificacionPresupuestos) {
-    if (libros.B(QStringLiteral("TK"))) AgregaTC(QStringLiteral("Ticket"), QStringLiteral("TK"));
-    if (libros.B(QStringLiteral("TKFC"))) AgregaTC(QStringLiteral("Ticket Factura"), QStringLiteral("TKFC"));
+    if (libros.B(QStringLiteral("TK"))) w.AgregaTC(QStringLiteral("Ticket"), QStringLiteral("TK"));
+    if (libros.B(QStringLiteral("TKFC"))) w.AgregaTC(QStringLiteral("Ticket Factura"), QStringLiteral("TKFC"));
   }
   tramo("controlador fiscal");
 
@@ -161,7 +162,7 @@ void FrmMvVentas::ArmaComprobantes() {
       !m.EsRemitoTransferencia && !m.EsSoloNotasPedidoCD) {
     AgregaTiposElectronicos();
   } else if (fe && m.EsDebitosProveedores) {
-    AgregaTC(QStringLiteral("E-Nota de Debito"), QStringLiteral("END"));
+    w.AgregaTC(QStringLiteral("E-Nota de Debito"), QStringLiteral("END"));
   }
   tramo("electronica");
 
@@ -169,29 +170,29 @@ void FrmMvVentas::ArmaComprobantes() {
   int indice = 0;
   if (CfgSi(QStringLiteral("PrimeroFacturaContado"))) {
     if (!m.TieneImpresoraFiscal || m.EsSoloRemitos || m.EsRemitoTransferencia) {
-      indice = CmbTC->count() >= 2 ? 1 : 0;
+      indice = w.CmbTC->count() >= 2 ? 1 : 0;
     } else {
       int tk = 0, tkfc = 0;
-      for (int i = 0; i < CmbTC->count(); ++i) {
-        const QString c = CodigoDeEntrada(CmbTC->itemText(i));
+      for (int i = 0; i < w.CmbTC->count(); ++i) {
+        const QString c = CodigoDeEntrada(w.CmbTC->itemText(i));
         if (Igual(c, QStringLiteral("TK"))) tk = i;
         if (Igual(c, QStringLiteral("TKFC"))) tkfc = i;
       }
       indice = libros.B(QStringLiteral("TK")) ? tk : tkfc;
     }
   }
-  if (CmbTC->count() == 0)
+  if (w.CmbTC->count() == 0)
     vb::Raise(381, QStringLiteral("CmbTC"), QStringLiteral("Indice de la matriz de propiedades no valido"));
-  CmbTC->setCurrentIndex(-1);
+  w.CmbTC->setCurrentIndex(-1);
   sinClick.reset();
-  CmbTC->setCurrentIndex(indice);
+  w.CmbTC->setCurrentIndex(indice);
   tramo("PrimeroFacturaContado");
 }
 
 // ---- the voucher types the start parameter fixes (after the status bar) ----------------------
 
-void FrmMvVentas::TiposFijadosPorParametro() {
-  EstadoInicio& m = Inicio;
+void ArranqueVentana::TiposFijadosPorParametro() {
+  EstadoInicio& m = w.Inicio;
   const QString& p = ModGlobal::Estado().gParametroAdicional;
   struct Fila {
     const char* parametro;
@@ -210,27 +211,27 @@ void FrmMvVentas::TiposFijadosPorParametro() {
   };
   for (const Fila& f : kFilas) {
     if (!Igual(p, QString::fromLatin1(f.parametro))) continue;
-    CmbTC->clear();
+    w.CmbTC->clear();
     for (const auto& [caption, codigo] : f.entradas) {
-      AgregaTC(QString::fromLatin1(caption), QString::fromLatin1(codigo));
-      CmbTC->setCurrentIndex(CmbTC->count() - 1);
+      w.AgregaTC(QString::fromLatin1(caption), QString::fromLatin1(codigo));
+      w.CmbTC->setCurrentIndex(w.CmbTC->count() - 1);
     }
-    CmbTC->setEnabled(f.habilitada);
+    w.CmbTC->setEnabled(f.habilitada);
   }
   if (m.EsEnvioRepuesto || m.EsEnvioMantenimiento) {
-    CmbTC->clear();
-    AgregaTC(QStringLiteral("Remitos"), QStringLiteral("RM"));
-    CmbTC->setCurrentIndex(0);
-    CmbTC->setEnabled(false);
+    w.CmbTC->clear();
+    w.AgregaTC(QStringLiteral("Remitos"), QStringLiteral("RM"));
+    w.CmbTC->setCurrentIndex(0);
+    w.CmbTC->setEnabled(false);
   }
 }
 
 // ---- the start-parameter routine ---------------------------------------------------------------
 
-void FrmMvVentas::VerificarParametroAdicional() {
-  EstadoInicio& m = Inicio;
+void ArranqueVentana::VerificarParametroAdicional() {
+  EstadoInicio& m = w.Inicio;
   const float t = ModGlobal::Timer();
-  RegistraPerf(QStringLiteral("FrmMvVentas.VerificarParametroAdicional inicio"), t);
+  w.RegistraPerf(QStringLiteral("FrmMvVentas.VerificarParametroAdicional inicio"), t);
   auto tiene = [](const char* palabra) {
     return ModGlobal::Estado().gParametroAdicional.contains(QString::fromLatin1(palabra), Qt::CaseInsensitive);
   };
@@ -244,38 +245,38 @@ void FrmMvVentas::VerificarParametroAdicional() {
   ModGlobal::Estado().pAUTOCptes = false;
   if (tiene("AUTOCptes")) AutoCptesInicio();
   if (tiene("ModificacionRecepcion|")) ModificacionRecepcionInicio();
-  RegistraPerf(QStringLiteral("FrmMvVentas.VerificarParametroAdicional fin"), t);
+  w.RegistraPerf(QStringLiteral("FrmMvVentas.VerificarParametroAdicional fin"), t);
 }
 
-void FrmMvVentas::ModificacionRecepcionInicio() {
-  Inicio.EsModificacionRecepcion = true;
-  CmbTC->clear();
-  AgregaTC(QStringLiteral("Recepcion de Equipos"), QStringLiteral("REC"));
-  CmbTC->setCurrentIndex(0);
+void ArranqueVentana::ModificacionRecepcionInicio() {
+  w.Inicio.EsModificacionRecepcion = true;
+  w.CmbTC->clear();
+  w.AgregaTC(QStringLiteral("Recepcion de Equipos"), QStringLiteral("REC"));
+  w.CmbTC->setCurrentIndex(0);
   const QString& p = ModGlobal::Estado().gParametroAdicional;
   const ClaveComprobante clave = ClaveComprobante::DeTextoSeparado(p.mid(p.indexOf(QLatin1Char('|')) + 1));
-  inicio::Campo(*this, QStringLiteral("SUCURSAL"))->setText(clave.Sucursal());
-  inicio::Campo(*this, QStringLiteral("NUMERO"))->setText(clave.Numero());
-  QLineEdit* letra = inicio::Campo(*this, QStringLiteral("LETRA"));
+  inicio::Campo(w, QStringLiteral("SUCURSAL"))->setText(clave.Sucursal());
+  inicio::Campo(w, QStringLiteral("NUMERO"))->setText(clave.Numero());
+  QLineEdit* letra = inicio::Campo(w, QStringLiteral("LETRA"));
   letra->setText(clave.Letra());
-  CampoValida(letra);
+  w.CampoValida(letra);
 }
 
 // The electronic voucher types: invoice, debit and credit note, and those of export and of MiPyME
 // credit invoices when their points of sale are configured.
-void FrmMvVentas::AgregaTiposElectronicos() {
-  AgregaTC(QStringLiteral("E-Factura"), QStringLiteral("EFC"));
-  AgregaTC(QStringLiteral("E-Nota de Debito"), QStringLiteral("END"));
-  AgregaTC(QStringLiteral("E-Nota de Credito"), QStringLiteral("ENC"));
+void ArranqueVentana::AgregaTiposElectronicos() {
+  w.AgregaTC(QStringLiteral("E-Factura"), QStringLiteral("EFC"));
+  w.AgregaTC(QStringLiteral("E-Nota de Debito"), QStringLiteral("END"));
+  w.AgregaTC(QStringLiteral("E-Nota de Credito"), QStringLiteral("ENC"));
   if (!vb::Trim(Cfg(QStringLiteral("PV_eFacturaExportacion"))).isEmpty()) {
-    AgregaTC(QStringLiteral("E-Factura Exportacion"), QStringLiteral("EEFC"));
-    AgregaTC(QStringLiteral("E-Nota de Credito Exportacion"), QStringLiteral("EENC"));
-    AgregaTC(QStringLiteral("E-Nota de Debito Exportacion"), QStringLiteral("EEND"));
+    w.AgregaTC(QStringLiteral("E-Factura Exportacion"), QStringLiteral("EEFC"));
+    w.AgregaTC(QStringLiteral("E-Nota de Credito Exportacion"), QStringLiteral("EENC"));
+    w.AgregaTC(QStringLiteral("E-Nota de Debito Exportacion"), QStringLiteral("EEND"));
   }
   if (!vb::Trim(Cfg(QStringLiteral("PV_eFacturaCredito"))).isEmpty()) {
-    AgregaTC(QStringLiteral("E-Factura de Credito Electronica MiPyMEs"), QStringLiteral("EFCE"));
-    AgregaTC(QStringLiteral("E-Nota de Debito Electronica MiPyMEs"), QStringLiteral("ENDE"));
-    AgregaTC(QStringLiteral("E-Nota de Credito Electronica MiPyMEs"), QStringLiteral("ENCE"));
+    w.AgregaTC(QStringLiteral("E-Factura de Credito Electronica MiPyMEs"), QStringLiteral("EFCE"));
+    w.AgregaTC(QStringLiteral("E-Nota de Debito Electronica MiPyMEs"), QStringLiteral("ENDE"));
+    w.AgregaTC(QStringLiteral("E-Nota de Credito Electronica MiPyMEs"), QStringLiteral("ENCE"));
   }
 }
 

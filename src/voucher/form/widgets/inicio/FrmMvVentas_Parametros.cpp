@@ -18,6 +18,7 @@
 #include "session/Rendimiento.h"
 #include "voucher/form/servicios/ServiciosInicio.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/inicio/ArranqueVentana.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 #include "voucher/load/LecturasCabecera.h"
 
@@ -33,8 +34,8 @@ int Numero(const QString& clave) { return static_cast<int>(vb::Val(Cfg(clave)));
 
 }  // namespace
 
-bool FrmMvVentas::VerificaEstructuraDatos() {
-  EstadoInicio& m = Inicio;
+bool ArranqueVentana::VerificaEstructuraDatos() {
+  EstadoInicio& m = w.Inicio;
   MuestraEstadoCarga(QStringLiteral("Verificando estructura de datos..."));
   if (!Db().ExisteCampoDB(QStringLiteral("V_MA_ARTICULOS"), QStringLiteral("StockOferta"))) {
     ui::Operador& op = ui::Operador::Actual();
@@ -61,21 +62,21 @@ bool FrmMvVentas::VerificaEstructuraDatos() {
       ModGlobal::Estado().FechaOperativaActual = ServiciosInicio::Actual().PideFechaOperativa();
   }
   m.UnegocioUsuario = ModGlobal::Estado().UnidadNegocioActual;
-  forms::AsignaIconoFormulario(this);
+  forms::AsignaIconoFormulario(&w);
   m.VigenciaPresupuestos = Numero(QStringLiteral("VigenciaPresupuestos"));
   if (m.VigenciaPresupuestos == 0) m.VigenciaPresupuestos = 15;
   m.LenDescripcion = Numero(QStringLiteral("LenDescripcion"));
   if (m.LenDescripcion == 0) m.LenDescripcion = 100;
   // Company labels.
-  LblEmpresa[0]->setText(Cfg(QStringLiteral("nombre")));
-  LblEmpresa[1]->setText(Cfg(QStringLiteral("calle")) + QLatin1Char(' ') + Cfg(QStringLiteral("numero")) + QLatin1Char(' ') +
+  w.LblEmpresa[0]->setText(Cfg(QStringLiteral("nombre")));
+  w.LblEmpresa[1]->setText(Cfg(QStringLiteral("calle")) + QLatin1Char(' ') + Cfg(QStringLiteral("numero")) + QLatin1Char(' ') +
                          Cfg(QStringLiteral("localidad")) + QStringLiteral("\nTel:") + Cfg(QStringLiteral("telefono")));
-  LblEmpresa[2]->setText(QStringLiteral("Sistema de gestion comercial\nCarga de Comprobantes de Ventas"));
+  w.LblEmpresa[2]->setText(QStringLiteral("Sistema de gestion comercial\nCarga de Comprobantes de Ventas"));
   return true;
 }
 
-void FrmMvVentas::ParametrosVentas() {
-  EstadoInicio& m = Inicio;
+void ArranqueVentana::ParametrosVentas() {
+  EstadoInicio& m = w.Inicio;
   session::EstadoModGlobal& s = ModGlobal::Estado();
   MuestraEstadoCarga(QStringLiteral("Cargando parametros de ventas..."));
   m.MostrarStockEnConsultas = CfgSi(QStringLiteral("MostrarStockenConsultas"));
@@ -107,8 +108,8 @@ void FrmMvVentas::ParametrosVentas() {
     m.AlicIvaGeneral = util::TextoAImporte(Cfg(QStringLiteral("PIVA"))).ToDouble();
     m.AlicIvaRecargo = util::TextoAImporte(Cfg(QStringLiteral("PIVAREC"))).ToDouble();
   }
-  ChkStockDeposito->setChecked(false);
-  if (CfgSi(QStringLiteral("MuestraStockDeposito"))) ChkStockDeposito->setChecked(true);
+  w.ChkStockDeposito->setChecked(false);
+  if (CfgSi(QStringLiteral("MuestraStockDeposito"))) w.ChkStockDeposito->setChecked(true);
   m.PuedeModificarLista = LecturasCabecera::PermisoModificaLista(s.UsuarioActual);
   m.TablasCuenta[2] = QStringLiteral("VT_Clientes");
 }

@@ -16,6 +16,7 @@
 #include "session/Rendimiento.h"
 #include "voucher/engine/ServidorTPV.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/inicio/ArranqueVentana.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 
 namespace voucher {
@@ -37,7 +38,7 @@ QString CuatroDigitos(const QString& texto) {
 
 }  // namespace
 
-void FrmMvVentas::VerificaTPVenta() {
+void ArranqueVentana::VerificaTPVenta() {
   QString sucursal;
   data::DB_Dll& tpv = ModGlobal::Estado().ConexionTPV();
   ModGlobal::CorrerRutina(
@@ -54,7 +55,7 @@ void FrmMvVentas::VerificaTPVenta() {
             return true;
           },
           [&] {
-            inicio::Campo(*this, QStringLiteral("SUCURSAL"))->setText(CuatroDigitos(sucursal));
+            inicio::Campo(w, QStringLiteral("SUCURSAL"))->setText(CuatroDigitos(sucursal));
             return true;
           },
           [&] { return Igual(vb::Trim(Cfg(QStringLiteral("TPV_PORINTERNET"))), QStringLiteral("NO")); },
@@ -87,24 +88,24 @@ void FrmMvVentas::VerificaTPVenta() {
       });
 }
 
-void FrmMvVentas::ServidorTPVInicio() {
+void ArranqueVentana::ServidorTPVInicio() {
   session::EstadoModGlobal& s = ModGlobal::Estado();
   const float t0 = ModGlobal::Timer();
   s.ServidorTPV = ModGlobal::ObtieneServidorTPV();
-  RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo VerificaSiEsTPV TPV"), t0);
+  w.RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo VerificaSiEsTPV TPV"), t0);
   if (!s.ServidorTPV) {
-    LblMsj->clear();
+    w.LblMsj->clear();
     return;
   }
   const float t1 = ModGlobal::Timer();
   VerificaTPVenta();
-  RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo VerificaTPVenta"), t1);
+  w.RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo VerificaTPVenta"), t1);
   data::DB_Dll& tpv = s.ConexionTPV();
   if (tpv.gOpenFlag) {
-    LblMsj->setText(QStringLiteral("Servidor: ") + tpv.gServidor + QStringLiteral(" Db: ") + tpv.gDBName);
+    w.LblMsj->setText(QStringLiteral("Servidor: ") + tpv.gServidor + QStringLiteral(" Db: ") + tpv.gDBName);
     MarcaServidorTPVConectado(tpv);
   } else {
-    LblMsj->setText(QStringLiteral("NO CONECTADO Srv: ") + Cfg(QStringLiteral("TPV_SERVER")) + QStringLiteral(" db: ") +
+    w.LblMsj->setText(QStringLiteral("NO CONECTADO Srv: ") + Cfg(QStringLiteral("TPV_SERVER")) + QStringLiteral(" db: ") +
                     vb::Trim(Cfg(QStringLiteral("TPV_DBNAME"))));
   }
 }

@@ -19,6 +19,8 @@
 #include "platform/ui/widgets/AjusteImagen.h"
 #include "session/widgets/BarraEstado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/inicio/ArranqueVentana.h"
+#include "voucher/form/widgets/encabezado/EncabezadoVentana.h"
 #include "voucher/form/widgets/grabacion/FasesGrabar.h"
 #include "voucher/form/widgets/grabacion/PosteriorGrabacion.h"
 #include "voucher/form/widgets/grabacion/RespuestasGrabacion.h"
@@ -50,12 +52,12 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QString::fromUtf8(kCaption));
   menus_ = std::make_unique<MenusVentana>(*this);
   CreaBarras();
-  CreaEncabezado();
-  CreaEmpresa();
+  EncabezadoVentana(*this).CreaEncabezado();
+  EncabezadoVentana(*this).CreaEmpresa();
   CreaDetalle();
   Disposicion();
   menus_->Conecta();
-  ConectaEncabezado();
+  EncabezadoVentana(*this).ConectaEncabezado();
   ConectaLineas();
   ConectaBarras();
   VistaPreviaTeclas();
