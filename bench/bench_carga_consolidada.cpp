@@ -31,6 +31,7 @@
 #include "platform/ui/widgets/ListView.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ struct Puesto : bench::PuestoBench {
     const double antes = Enviadas();
     aplicadas = 0;
     const auto t0 = Reloj::now();
-    w->SeleccionaPendientes(QStringLiteral(" CUENTA = '2102'"), QStringLiteral("PR"));
+    voucher::ComandoCargaPendientes(*w).SeleccionaPendientes(QStringLiteral(" CUENTA = '2102'"), QStringLiteral("PR"));
     ms = std::chrono::duration<double, std::milli>(Reloj::now() - t0).count();
     sentencias = Enviadas() - antes;
     lecturas = aplicadas;

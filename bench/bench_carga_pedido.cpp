@@ -44,6 +44,7 @@
 #include "voucher/engine/FiltroLineas.h"
 #include "voucher/form/CargaPendiente.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 
 namespace {
 
@@ -135,14 +136,14 @@ struct Puesto : bench::PuestoBench {
     }
     const double antes = Enviadas();
     const auto t0 = Reloj::now();
-    if (w->CargaAceptacion(carga) != voucher::AceptacionOrigen::Copia) {
+    if (voucher::ComandoCargaPendientes(*w).CargaAceptacion(carga) != voucher::AceptacionOrigen::Copia) {
       error = QStringLiteral("the order was not accepted");
       return false;
     }
     fase = QStringLiteral("copia: ");
-    w->CargaCopia(carga);
+    voucher::ComandoCargaPendientes(*w).CargaCopia(carga);
     fase = QStringLiteral("completa: ");
-    w->CargaCompletar(carga);
+    voucher::ComandoCargaPendientes(*w).CargaCompletar(carga);
     fase = QStringLiteral("acepta: ");
     ms = std::chrono::duration<double, std::milli>(Reloj::now() - t0).count();
     sentencias = Enviadas() - antes;

@@ -27,6 +27,7 @@
 #include "session/Preload.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/validacion/ValidacionComprobante.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ struct Puesto : bench::PuestoBench {
   // One check of the whole voucher; its statements.
   int Valida(bool& valido) {
     const int antes = sentencias;
-    valido = w->ValidaParaGrabar();
+    valido = voucher::ValidacionComprobante(*w).ValidaParaGrabar();
     return sentencias - antes;
   }
 };
