@@ -138,12 +138,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // found by its name in the bar.
   MenusVentana& Menus();
 
-  // ======================================================================= header
-
-  // ======================================================================= detail
-
-  // ======================================================================= bars
-
   // ======================================================================= window events
   void Form_Load();
   void Form_Activate();
@@ -587,8 +581,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // through VentanaComprobante, and tests find the controls by their names, as the operator sees
   // them.
   // --- state
-  // The voucher's state (Comprobante, Inicio, Cabecera, Entrega, Comando, Grabacion) and the line
-  // grids' models are VentanaComprobante's (voucher/form/VentanaComprobante.h).
   QWidget* CampoActual = nullptr;  // the control that last had the focus
   ui::DialogoArchivo DialogoArchivo;  // the window's open-file dialog
   // --- header
@@ -711,8 +703,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // What only the window's own files call, by concern in the order of the public part above.
 
   // ======================================================================= state
-  // The voucher's state (Comprobante, Inicio, Cabecera, Entrega, Comando, Grabacion) and the line
-  // grids' models are VentanaComprobante's (voucher/form/VentanaComprobante.h).
+  // The voucher's state (Comprobante, Inicio, Cabecera, Entrega, Comando, Grabacion, Validacion)
+  // and the line grids' models are VentanaComprobante's (voucher/form/VentanaComprobante.h).
   ado::Recordset RsUltimosPrecios;  // last ten sales of the current article to the account
   ado::Recordset RsBusqueda;        // shared by the lookup command and the brand panel
 
