@@ -33,14 +33,6 @@ T* Control(const QObject& ventana, const QString& nombre, int indice) {
   return detalle::Hallado(ui::ControlDe<T>(ventana, nombre, indice), nombre + QStringLiteral("(%1)").arg(indice));
 }
 
-// The elements 0 to cuantos - 1 of the control array `nombre`, in order.
-template <class T = QWidget>
-std::vector<T*> Controles(const QObject& ventana, const QString& nombre, int cuantos) {
-  std::vector<T*> v;
-  for (int i = 0; i < cuantos; ++i) v.push_back(Control<T>(ventana, nombre, i));
-  return v;
-}
-
 // The whole control array `nombre`: its elements from 0 on, in order, up to the first index the
 // window lacks.
 template <class T = QWidget>

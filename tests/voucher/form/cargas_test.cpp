@@ -187,9 +187,10 @@ TEST_P(CargasPuntoYComa, TheQuantityComesFirstAndTheSideBarsPlanillaRunsTheImpor
   w->UtilTql1_click(tag);
   EXPECT_EQ(Lineas(), QStringList{"1"}) << Mensajes();
   EXPECT_EQ(Num(1, Col::Cantidad), 2.0);
-  ASSERT_FALSE(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Abrir).empty()) << "no file dialog";
-  EXPECT_EQ(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Abrir).back().filtro, QStringLiteral("Archivos de Texto|*.Txt;"));
-  EXPECT_EQ(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Abrir).back().titulo, QStringLiteral("Buscar Archivos"));
+  const auto dialogos = puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Abrir);
+  ASSERT_FALSE(dialogos.empty()) << "no file dialog";
+  EXPECT_EQ(dialogos.back().filtro, QStringLiteral("Archivos de Texto|*.Txt;"));
+  EXPECT_EQ(dialogos.back().titulo, QStringLiteral("Buscar Archivos"));
 }
 
 TEST_P(Cargas, AnUnknownCodeIsRefusedAndTheNextLineTakesItsRow) {
@@ -455,12 +456,13 @@ TEST_P(CargasGuardadas, TheChosenLoadIsRestoredOverTheWindowAndItsArticleGrid) {
                                             "sobre el comprobante actual.\r\n\r\nDesea continuar?"));
   EXPECT_EQ(cajas[0].titulo, QStringLiteral("Recuperar carga guardada"));
   EXPECT_EQ(cajas[0].estilo, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2);
-  ASSERT_FALSE(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Abrir).empty()) << "no file dialog";
-  EXPECT_EQ(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Abrir).back().filtro,
+  const auto dialogos = puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Abrir);
+  ASSERT_FALSE(dialogos.empty()) << "no file dialog";
+  EXPECT_EQ(dialogos.back().filtro,
             QStringLiteral("Cargas de este sistema (QX_CARGAVTA)|*Demo_Empresa_QX_CARGAVTA*.asv|Todas las cargas (*.asv)|*.asv|"
                            "Todos los archivos (*.*)|*.*"));
-  EXPECT_EQ(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Abrir).back().carpeta, cargas.carpeta);
-  EXPECT_EQ(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Abrir).back().titulo, QStringLiteral("Seleccionar carga guardada"));
+  EXPECT_EQ(dialogos.back().carpeta, cargas.carpeta);
+  EXPECT_EQ(dialogos.back().titulo, QStringLiteral("Seleccionar carga guardada"));
 }
 
 TEST_P(CargasGuardadas, NoACancelOrAFailingReaderLeaveTheVoucherAsItIs) {
