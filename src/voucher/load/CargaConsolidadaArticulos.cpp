@@ -21,6 +21,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/load/CargaConsolidada.h"
+#include "voucher/load/ChequeosComprobante.h"
 
 namespace voucher {
 
@@ -133,7 +134,9 @@ void PrimerasColumnas(CopiaOrigen& c, double& aplicada) {
   c.Paso([&] {
     if (N(c.rsCabecera, "IdReparto") == -1) {
       const double cantidad = N(rs, "Cantidad");
-      const double pendiente = c.preguntas.CantidadRepartoPendiente(c.TcOrigen, c.IdComprobanteOrigen, T(rs, "IdArticulo"));
+      // A source of the delivery module: what its delivery still has to deliver.
+      const double pendiente =
+          ChequeosComprobante(c.cpte, c.preguntas).CantRepartoPend(c.TcOrigen, c.IdComprobanteOrigen, T(rs, "IdArticulo"));
       aplicada = cantidad - std::min(pendiente, cantidad);
     } else if (esRM && c.EntregaParcialRemito) {
       aplicada = c.RestaAplicados ? 0 : ObtieneCantidadAplicada(c, T(rs, "IdArticulo"));

@@ -194,6 +194,52 @@ bool LecturasCabecera::AplicacionValida() {
   return true;
 }
 
+// ---- what the header shows of the account and of the point of sale
+
+QString LecturasCabecera::ColorClasificacion(const QString& Cuenta) {
+  QString color;
+  if (Cuenta.isEmpty() || !Igual(vb::Trim(Cfg("PintaPorClasificacion")), "SI")) return color;
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db, QStringLiteral("SELECT clasificacion FROM ma_cuentasadic with(nolock) WHERE codigo = ") + db.SQLValue(Cuenta),
+                  rs);
+  if (maestros::HayFila(rs)) {
+    const QString clase = util::CodigoSQL(T(rs, "clasificacion"), 4);
+    ado::Recordset c;
+    maestros::Abrir(db, QStringLiteral("SELECT Color FROM ta_clasificaciones with(nolock) WHERE codigo = ") + db.SQLValue(clase), c);
+    if (maestros::HayFila(c)) color = maestros::Campo(c, QStringLiteral("Color"));
+    db.CierraRecordset(c);
+  }
+  db.CierraRecordset(rs);
+  return color;
+}
+
+std::optional<QString> LecturasCabecera::UnidadDelPuntoDeVenta(const QString& tc, const QString& letra,
+                                                              const QString& PuntoVenta) {
+  // The letter names the column of the books it is read from: anything else finds no book.
+  const QString l = vb::Trim(letra).toUpper();
+  if (l.size() != 1 || !QStringLiteral("ABCEMRX").contains(l.at(0))) return std::nullopt;
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT Unegocio FROM V_TA_CPTE WHERE CODIGO=") + db.SQLValue(tc) + QStringLiteral(" AND ") + l +
+                      QStringLiteral("_SUC_DEFAULT=") + db.SQLValue(PuntoVenta),
+                  rs);
+  if (!maestros::HayFila(rs)) {
+    db.CierraRecordset(rs);
+    return std::nullopt;
+  }
+  const QString unidad = T(rs, "Unegocio");
+  db.CierraRecordset(rs);
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT Descripcion FROM V_TA_UNIDADNEGOCIO with(nolock) WHERE LTRIM(RTRIM(Codigo)) = ") +
+                      db.SQLValue(unidad),
+                  rs);
+  const QString descripcion = maestros::HayFila(rs) ? maestros::Campo(rs, QStringLiteral("Descripcion")) : QString();
+  db.CierraRecordset(rs);
+  return descripcion;
+}
+
 // ---- the seller, the price class and the list
 
 bool LecturasCabecera::PermisoModificaLista(const QString& Usuario) {

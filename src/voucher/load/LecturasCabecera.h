@@ -12,6 +12,7 @@
 // through the literal builder.
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "platform/ado/Recordset.h"
 #include "voucher/form/ComprobanteEnCurso.h"
@@ -83,6 +84,16 @@ class LecturasCabecera {
   // The next free customer code under the title (the highest stored plus one, as wide as the
   // chart's levels give an account); a failing step goes to the error routine.
   static QString UltimoClienteProveedor(const QString& Titulo);
+
+  // ---- what the header shows of the account and of the point of sale (LecturasCabecera.cpp)
+  // The colour of the account's classification (the Color of its classification's row), where
+  // the configuration paints by classification ("PintaPorClasificacion"); empty otherwise, for
+  // an account without one, and for no account.
+  static QString ColorClasificacion(const QString& Cuenta);
+  // The description of the business unit of the book that issues the voucher type `tc` with the
+  // letter `letra` at point of sale `PuntoVenta` (the book's <letter>_SUC_DEFAULT); empty when the
+  // unit has no row. None when no book does, or the letter names no column of the books.
+  static std::optional<QString> UnidadDelPuntoDeVenta(const QString& tc, const QString& letra, const QString& PuntoVenta);
 
  private:
   std::unique_ptr<PreguntasCarga> propias_;

@@ -144,9 +144,6 @@ class PreguntasCarga {
   // Without a window: nothing.
   virtual void IniciaGrillas() {}
   virtual void TotalizaComprobante() {}
-  // What of the article a source in the delivery module still has to deliver (the window's check
-  // of deliveries).
-  virtual double CantidadRepartoPendiente(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo) = 0;
   // ---- the window's part of the copy of the accepted source, the closing steps and a saved load
   //      (CargaCopia.cpp, CargaCopiaEntrega.cpp, CargaCierre.cpp, CargaGuardada.cpp); by default
   //      none of it is shown

@@ -9,9 +9,9 @@
 #include "voucher/save/GrabacionAdelanto.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 #include "platform/ado/Connection.h"
+#include "platform/ado/driver/Driver.h"
 #include "voucher/save/GrabacionInterno.h"
 #include "voucher/save/ScriptAgrupado.h"
 
@@ -62,12 +62,11 @@ QStringList OtrosTextos(const EstadoGrabacion& g) {
 
 bool CambiaNumero(EstadoGrabacion& g, const ClaveComprobante& antes, const ClaveComprobante& despues) {
   const QString id = antes.Texto(), idNuevo = despues.Texto();
-  const QRegularExpression solo(QStringLiteral("(?<![0-9])") + QRegularExpression::escape(antes.Numero()) +
-                                QStringLiteral("(?![0-9])"));
   bool queda = false;
+  // The identifier, then the number where it stands alone (no digit on either side).
   const auto cambia = [&](QString& s) {
-    s.replace(id, idNuevo);
-    s.replace(solo, despues.Numero());
+    ado::driver::ReplaceText(s, id, idNuevo, false);
+    ado::driver::ReplaceText(s, antes.Numero(), despues.Numero(), true);
     queda = queda || s.contains(antes.Numero());
   };
   for (QString& s : g.ListaDeSentencias) cambia(s);

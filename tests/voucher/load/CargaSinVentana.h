@@ -137,10 +137,6 @@ class VentanaGuionada : public voucher::PreguntasCarga {
   void PoneExenciones(bool a, bool s, bool o) override { pasos << QStringLiteral("Exenciones=%1%2%3").arg(a).arg(s).arg(o); }
   void HabilitaDetalle() override { pasos << QStringLiteral("HabilitaDetalle"); }
   void TotalizaDetalle(int clase, const QString& lista) override { pasos << QStringLiteral("TotalizaDetalle=%1,%2").arg(clase).arg(lista); }
-  double CantidadRepartoPendiente(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo) override {
-    return pendientes.value(TC + SucNroLetra + QLatin1Char('|') + IdArticulo.trimmed());
-  }
-  QHash<QString, double> pendientes;  // what a delivery still has to deliver, by "type key|article"
 
   std::optional<QString> qr;  // the reader's text; none: the operator did not accept the window
   QString tipo = QStringLiteral("FC");  // the voucher type chosen

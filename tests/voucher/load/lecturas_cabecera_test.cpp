@@ -1,10 +1,13 @@
 // What the voucher header reads of the database into its values, with no window, on the demo
 // company and both engines: the deposit chain and the seller's own sale condition, the configured
 // defaults, the applied voucher's fields cleared and its account, the price list's validity and
-// the seller's discount limit, the customer's second address and the business unit's group list.
+// the seller's discount limit, the customer's second address, the business unit's group list,
+// the account's classification colour and the business unit of a point of sale.
 // (The sale condition's days by seller, the counter sale's condition, the proforma's point of
 // sale, the voucher type's books and the next customer code are met through the window's tests.)
 #include <gmock/gmock.h>
+
+#include <optional>
 
 #include "data/DB_Dll.h"
 #include "lookup/maestros/CuentasClientes.h"
@@ -249,6 +252,50 @@ TEST_P(LecturasCabecera, TheBusinessUnitsGroupList) {
   base->Ejecutar(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO, TIPOLISTA, GRUPO) VALUES ('   7', 'X', 1, 'V', 'NORTE')"));
   lecturas.VerificarListaPorGrupo();
   EXPECT_EQ(cpte.Inicio.ListaPorGrupo, QStringLiteral("   7"));
+}
+
+TEST_P(LecturasCabecera, TheAccountsClassificationColour) {
+  base->Ejecutar(QStringLiteral("INSERT INTO TA_CLASIFICACIONES (CODIGO, DESCRIPCION, COLOR) VALUES ('   7', 'MOROSO', '&H0000FF')"));
+  base->Ejecutar(QStringLiteral("UPDATE MA_CUENTASADIC SET CLASIFICACION = '7' WHERE CODIGO = '2102'"));
+  EXPECT_EQ(voucher::LecturasCabecera::ColorClasificacion(QStringLiteral("2102")), QString())
+      << "without PintaPorClasificacion nothing is read";
+  Cfg("PintaPorClasificacion", "SI");
+  const struct {
+    const char* cuenta;
+    const char* color;
+  } casos[] = {{"2102", "&H0000FF"}, {"2105", ""}, {"", ""}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(voucher::LecturasCabecera::ColorClasificacion(QString::fromLatin1(c.cuenta)), QString::fromLatin1(c.color)) << c.cuenta;
+  }
+}
+
+TEST_P(LecturasCabecera, TheBusinessUnitOfThePointOfSale) {
+  base->Ejecutar(QStringLiteral("UPDATE V_TA_CPTE SET Unegocio = '   1' WHERE CODIGO = 'FC'"));
+  const QString unidad = base->Dato(QStringLiteral("SELECT Descripcion FROM V_TA_UNIDADNEGOCIO WHERE LTRIM(RTRIM(Codigo)) = '1'"))
+                             .value_or(vb::Variant(QString()))
+                             .AsString();
+  const struct {
+    const char* nombre;
+    const char* letra;
+    const char* puntoVenta;
+    std::optional<QString> unidad;
+  } casos[] = {
+      {"the book of letter A at its point of sale", "A", "0001", unidad},
+      {"the letter in lower case, with blanks", " a ", "0001", unidad},
+      {"no book at that point of sale", "A", "0007", std::nullopt},
+      {"a letter that names no column of the books", "Z", "0001", std::nullopt},
+      {"a text that is no letter", "A_SUC_DEFAULT = A_SUC_DEFAULT OR 1=1 --", "0001", std::nullopt},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(voucher::LecturasCabecera::UnidadDelPuntoDeVenta(QStringLiteral("FC"), QString::fromLatin1(c.letra),
+                                                               QString::fromLatin1(c.puntoVenta)),
+              c.unidad)
+        << c.nombre;
+  }
+  base->Ejecutar(QStringLiteral("UPDATE V_TA_CPTE SET Unegocio = '  99' WHERE CODIGO = 'FC'"));
+  EXPECT_EQ(voucher::LecturasCabecera::UnidadDelPuntoDeVenta(QStringLiteral("FC"), QStringLiteral("A"), QStringLiteral("0001")),
+            std::optional<QString>(QString()))
+      << "a unit with no row: an empty description";
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, LecturasCabecera, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -91,11 +91,6 @@ void PreguntasCargaVentana::IniciaGrillas() {
 
 void PreguntasCargaVentana::TotalizaComprobante() { w_.TotalizaSinDialogo(); }
 
-double PreguntasCargaVentana::CantidadRepartoPendiente(const QString& TC, const QString& SucNroLetra,
-                                                       const QString& IdArticulo) {
-  return w_.ChequeosDeComprobante().CantRepartoPend(TC, SucNroLetra, IdArticulo);
-}
-
 void PreguntasCargaVentana::CursorEspera(bool espera) {
   if (espera) {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -54,7 +54,6 @@ class PreguntasCargaVentana : public PreguntasCarga {
   void TotalizaLinea(int fila) override;
   void IniciaGrillas() override;
   void TotalizaComprobante() override;
-  double CantidadRepartoPendiente(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo) override;
   void CursorEspera(bool espera) override;
 
   // A transport delivery note's stock rows copied into the grids laid out again

@@ -516,20 +516,8 @@ void FrmMvVentas::Blanquea_Encabezado() {
 
 void FrmMvVentas::Clasifica(const QString& Cuenta, QString& Color) {
   if (Cuenta.isEmpty()) return;
-  data::DB_Dll& db = maestros::Principal();
-  if (Igual(vb::Trim(Cfg("PintaPorClasificacion")), "SI")) {
-    ado::Recordset rs;
-    maestros::Abrir(db, QStringLiteral("SELECT clasificacion FROM ma_cuentasadic with(nolock) WHERE codigo = ") + db.SQLValue(Cuenta),
-                    rs);
-    if (maestros::HayFila(rs)) {
-      const QString clase = util::CodigoSQL(vb::Trim(maestros::Campo(rs, QStringLiteral("clasificacion"))), 4);
-      ado::Recordset c;
-      maestros::Abrir(db, QStringLiteral("SELECT Color FROM ta_clasificaciones with(nolock) WHERE codigo = ") + db.SQLValue(clase), c);
-      if (maestros::HayFila(c)) Color = maestros::Campo(c, QStringLiteral("Color"));
-      db.CierraRecordset(c);
-    }
-    db.CierraRecordset(rs);
-  }
+  const QString leido = LecturasCabecera::ColorClasificacion(Cuenta);
+  if (!leido.isEmpty()) Color = leido;
   QPalette paleta = LblClasificacion->palette();
   if (Color.isEmpty()) {
     Color = QStringLiteral("&H8000000F");

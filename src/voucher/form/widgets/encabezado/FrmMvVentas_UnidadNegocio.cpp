@@ -27,11 +27,6 @@ namespace {
 
 using vb::Igual;
 
-// The voucher letters that name a column of the books.
-bool EsLetraLibro(const QString& letra) {
-  return letra.size() == 1 && QStringLiteral("ABCEMRX").contains(letra.at(0).toUpper());
-}
-
 }  // namespace
 
 // ---- the business unit of the point of sale
@@ -50,30 +45,12 @@ void FrmMvVentas::CargarDescUnegocio(const QString& PuntoVenta) {
       letra = QStringLiteral("X");
     }
   }
-  // The letter only names the column of the books; anything else finds no book.
-  if (!EsLetraLibro(vb::Trim(letra))) {
+  const std::optional<QString> unidad = LecturasCabecera::UnidadDelPuntoDeVenta(base, letra, PuntoVenta);
+  if (!unidad) {
     LblDescPDV->setText(QStringLiteral("..."));
     return;
   }
-  data::DB_Dll& db = maestros::Principal();
-  ado::Recordset rs;
-  maestros::Abrir(db,
-                  QStringLiteral("SELECT Unegocio FROM V_TA_CPTE WHERE CODIGO=") + db.SQLValue(base) + QStringLiteral(" AND ") +
-                      vb::Trim(letra).toUpper() + QStringLiteral("_SUC_DEFAULT=") + db.SQLValue(PuntoVenta),
-                  rs);
-  if (!maestros::HayFila(rs)) {
-    db.CierraRecordset(rs);
-    LblDescPDV->setText(QStringLiteral("..."));
-    return;
-  }
-  const QString unidad = vb::Trim(maestros::Campo(rs, QStringLiteral("Unegocio")));
-  db.CierraRecordset(rs);
-  maestros::Abrir(db,
-                  QStringLiteral("SELECT Descripcion FROM V_TA_UNIDADNEGOCIO with(nolock) WHERE LTRIM(RTRIM(Codigo)) = ") +
-                      db.SQLValue(unidad),
-                  rs);
-  LblDescPDV->setText(maestros::HayFila(rs) ? maestros::Campo(rs, QStringLiteral("Descripcion")) : QString());
-  db.CierraRecordset(rs);
+  LblDescPDV->setText(*unidad);
   LblDescPDV->repaint();
   AsignarNumeroComprobante(false);
 }
