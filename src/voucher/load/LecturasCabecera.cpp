@@ -6,12 +6,15 @@
 #include <QStringList>
 #include <exception>
 
+#include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
 #include "data/FilaUsuario.h"
 #include "lookup/maestros/CuentasClientes.h"
 #include "lookup/maestros/Lecturas.h"
+#include "lookup/maestros/Saldos.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
@@ -20,6 +23,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/Acceso.h"
 #include "voucher/engine/ClaveComprobante.h"
+#include "voucher/engine/clsTotales.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/load/LecturasCabecera.h"
 
@@ -238,6 +242,91 @@ std::optional<QString> LecturasCabecera::UnidadDelPuntoDeVenta(const QString& tc
   const QString descripcion = maestros::HayFila(rs) ? maestros::Campo(rs, QStringLiteral("Descripcion")) : QString();
   db.CierraRecordset(rs);
   return descripcion;
+}
+
+// ---- the credit limit
+
+bool LecturasCabecera::CreditoExcedido(const QString& Cuenta) {
+  EstadoComprobante& Comprobante = cpte_.Comprobante;
+  const EstadoInicio& Inicio = cpte_.Inicio;
+  if (Comprobante.CreditoBloqueado) return true;
+  if (Inicio.EsModificacionRemitos || Inicio.EsModificacionFacturas) return false;
+  QString codigo = Cuenta;
+  ado::Recordset rs;
+  if (!ModGlobal::ExisteCliPro(QStringLiteral("vt_clientes"), codigo, &rs, true, 0)) return false;
+  // The voucher as last totalled and what the totals dialog collected of it.
+  const clsTotales* totales = preguntas_.Totales();
+  const vb::Currency total = totales ? totales->mTotal : vb::Currency();
+  const vb::Currency cobrado = totales ? totales->mTotalCobrado : vb::Currency();
+  const bool pideClave = ModGlobal::Estado().PideClaveLimiteCredito;
+  const auto texto = [](vb::Currency c) { return vb::CStr(vb::Variant(c)); };
+  const auto muestra = [this](vb::Currency c) { preguntas_.MuestraSaldo(vb::CStr(ModGlobal::FmtMoneda(vb::CStr(vb::Variant(c))))); };
+  bool excedido = false;
+  Comprobante.SaldoCliente = vb::Currency();
+  Comprobante.LimiteCredito = util::TextoAImporte(maestros::Campo(rs, QStringLiteral("LIMITE_CREDITO")));
+  if (Comprobante.LimiteCredito <= vb::Currency()) {
+    Comprobante.SaldoCliente = ModGlobal::SaldoCuenta(codigo);
+    muestra(Comprobante.SaldoCliente);
+  } else {
+    if (Igual(Comprobante.SaldoObtenido, "No Obtenido")) {
+      Comprobante.SaldoCliente = ModGlobal::SaldoCuenta(codigo);
+      muestra(Comprobante.SaldoCliente);
+      if (!Comprobante.LimiteSinCheques) {
+        if (const auto cheques = cabecera::ChequesPendientes(codigo, preguntas_.TextoCampo(QStringLiteral("fecha")))) {
+          Comprobante.SaldoCliente = Comprobante.SaldoCliente + *cheques;
+        }
+      }
+      Comprobante.SaldoObtenido = texto(Comprobante.SaldoCliente);
+    } else {
+      Comprobante.SaldoCliente = util::TextoAImporte(Comprobante.SaldoObtenido);
+    }
+    const vb::Currency exposicion = Comprobante.SaldoCliente + total - cobrado;
+    if (exposicion > Comprobante.LimiteCredito) {
+      const auto mensaje = [&](const QString& comprobante) {
+        return QStringLiteral("Credito Excedido, Limite establecido: ") + texto(Comprobante.LimiteCredito) +
+               QStringLiteral("\r Saldo Actual (Incluido Valores pendientes): ") + texto(Comprobante.SaldoCliente) +
+               QStringLiteral("\r") + comprobante + texto(total) + QStringLiteral("\rCobranza Actual:") + texto(cobrado);
+      };
+      if (pideClave) {
+        Comprobante.MotivosAutorizacion = QStringLiteral("02");
+        if (!Comprobante.RecalculandoLineas) {
+          ui::Operador::Actual().MsgBox(mensaje(QStringLiteral("Comprobante Actual:")), ui::vbInformation, QStringLiteral("ATENCION!!!"));
+        }
+      } else {
+        ui::Operador::Actual().MsgBox(mensaje(QStringLiteral("Comprobante Actual  :")), ui::vbInformation, QStringLiteral("ATENCION!!!"));
+        Comprobante.CreditoBloqueado = true;
+        return true;
+      }
+    }
+  }
+  const QString vendedor = vb::Trim(preguntas_.TextoCampo(QStringLiteral("IdVendedor")));
+  if (vendedor.isEmpty()) return excedido;
+  vb::Currency limite;
+  for (int n = 1; n <= 5; ++n) {
+    if (Igual(vb::Trim(maestros::Campo(rs, QStringLiteral("idvendedor%1").arg(n))), vendedor)) {
+      limite = util::TextoAImporte(maestros::Campo(rs, QStringLiteral("Limite_Credito%1").arg(n)));
+    }
+  }
+  if (limite <= vb::Currency()) return excedido;
+  Comprobante.SaldoCliente = ModGlobal::SaldoCuenta(codigo, util::CodigoSQL(vendedor, 4));
+  Comprobante.LimiteCredito = limite;
+  if (Comprobante.SaldoCliente + total - cobrado <= limite) return excedido;
+  if (ModGlobal::Estado().HayCartelProceso()) ModGlobal::Estado().CartelProceso().CartelCerrar();
+  const auto mensajeB = [&](const QString& saldo) {
+    return QStringLiteral("Credito Excedido, Limite establecido: ") + texto(limite) + QStringLiteral("\r") + saldo +
+           texto(Comprobante.SaldoCliente) + QStringLiteral(" (para el vendedor: ") + vendedor + QStringLiteral(") ") +
+           QStringLiteral("\rComprobante Actual:") + texto(total) + QStringLiteral("\rCobranza Actual:") + texto(cobrado);
+  };
+  if (pideClave) {
+    Comprobante.MotivosAutorizacion = QStringLiteral("02");
+    if (!Comprobante.RecalculandoLineas) {
+      ui::Operador::Actual().MsgBox(mensajeB(QStringLiteral(" Saldo Actual : ")), ui::vbInformation, QStringLiteral("ATENCION!!!"));
+    }
+    return excedido;
+  }
+  ui::Operador::Actual().MsgBox(mensajeB(QStringLiteral(" Saldo Actual: ")), ui::vbInformation, QStringLiteral("ATENCION!!!"));
+  Comprobante.CreditoBloqueado = true;
+  return true;
 }
 
 // ---- the seller, the price class and the list

@@ -48,6 +48,14 @@ class LecturasCabecera {
   // voucher's and ErrorValidacion is set.
   bool AplicacionValida();
 
+  // ---- the credit limit (LecturasCabecera.cpp)
+  // The account's credit is exceeded by the voucher as last totalled less what was collected
+  // (its balance with the pending cheques, or its seller's own limit and balance): the operator
+  // told, and the voucher blocked (true) unless the configuration asks for a supervisor's key, in
+  // which case the approval reason "02" is set. The balance read is shown (MuestraSaldo). Never
+  // for a stored invoice or delivery note being changed; always once blocked.
+  bool CreditoExcedido(const QString& Cuenta);
+
   // ---- the seller, the price class and the list (LecturasCabecera.cpp)
   // The user's right to change the price list (ModificaListaPrecios of the user's row; no row, a
   // null value or a failed read, which shows nothing: no). While the window loads, the row read

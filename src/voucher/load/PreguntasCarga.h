@@ -129,6 +129,9 @@ class PreguntasCarga {
   virtual void HabilitaDetalle() {}
   // The window's totals engine, which prices the lines; none: the load prices with one of its own.
   virtual clsTotales* Totales() { return nullptr; }
+  // The account's balance read by the credit check (LecturasCabecera::CreditoExcedido), as the
+  // header's balance button shows it. Without a window: nothing.
+  virtual void MuestraSaldo(const QString& /*saldo*/) {}
   // Every article line priced and totalled again from list `lista` and class `clase`.
   virtual void TotalizaDetalle(int clase, const QString& lista) { (void)clase, (void)lista; }
   // The special loaders of other-concept lines: the tab of the line grids shown (0 tasks, 1

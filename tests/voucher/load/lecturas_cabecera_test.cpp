@@ -2,7 +2,7 @@
 // company and both engines: the deposit chain and the seller's own sale condition, the configured
 // defaults, the applied voucher's fields cleared and its account, the price list's validity and
 // the seller's discount limit, the customer's second address, the business unit's group list,
-// the account's classification colour and the business unit of a point of sale.
+// the account's classification colour, the business unit of a point of sale and the credit limit.
 // (The sale condition's days by seller, the counter sale's condition, the proforma's point of
 // sale, the voucher type's books and the next customer code are met through the window's tests.)
 #include <gmock/gmock.h>
@@ -14,6 +14,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/OperadorGuionado.h"
 #include "session/Configuracion.h"
+#include "session/ModGlobal.h"
 #include "voucher/load/CargaSinVentana.h"
 #include "voucher/load/LecturasCabecera.h"
 
@@ -24,7 +25,9 @@ class VentanaCabecera : public qxtest::VentanaGuionada {
  public:
   using VentanaGuionada::VentanaGuionada;
   QString TipoOrigenMostrado() override { return origen; }
-  QString origen;  // the source type shown (lblTC)
+  void MuestraSaldo(const QString& saldo) override { saldos << saldo; }
+  QString origen;      // the source type shown (lblTC)
+  QStringList saldos;  // the balances shown on the balance button, in order
 };
 
 class LecturasCabecera : public qxtest::CargaSinVentana {
@@ -252,6 +255,42 @@ TEST_P(LecturasCabecera, TheBusinessUnitsGroupList) {
   base->Ejecutar(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO, TIPOLISTA, GRUPO) VALUES ('   7', 'X', 1, 'V', 'NORTE')"));
   lecturas.VerificarListaPorGrupo();
   EXPECT_EQ(cpte.Inicio.ListaPorGrupo, QStringLiteral("   7"));
+}
+
+TEST_P(LecturasCabecera, TheCreditLimitOfTheAccount) {
+  // Customer 2104 of the demo: a limit of 20000 against a balance and pending cheques of 23000.
+  Campo("FECHA", QStringLiteral("15/01/2024"));
+  const auto avisos = [&] { return puesto.operador.Mensajes().filter(QStringLiteral("Credito Excedido")); };
+  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Credito Excedido"));
+  EXPECT_TRUE(lecturas.CreditoExcedido(QStringLiteral("2104")));
+  ASSERT_EQ(avisos().size(), 1);
+  EXPECT_THAT(avisos()[0].toStdString(), ::testing::HasSubstr("Limite establecido: 20000"));
+  EXPECT_THAT(avisos()[0].toStdString(), ::testing::HasSubstr("Valores pendientes): 23000"));
+  EXPECT_TRUE(cpte.Comprobante.CreditoBloqueado);
+  EXPECT_EQ(cabecera.saldos.size(), 1) << "the balance read is shown";
+  EXPECT_TRUE(lecturas.CreditoExcedido(QStringLiteral("2104"))) << "latched";
+  EXPECT_EQ(avisos().size(), 1) << "and not told again";
+
+  // With the supervisor's key asked for: the approval reason, and the voucher goes on.
+  cpte.Comprobante.CreditoBloqueado = false;
+  cpte.Comprobante.SaldoObtenido = QStringLiteral("No Obtenido");
+  puesto.operador.Limpiar();
+  ModGlobal::Estado().PideClaveLimiteCredito = true;
+  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Credito Excedido"));
+  EXPECT_FALSE(lecturas.CreditoExcedido(QStringLiteral("2104")));
+  ModGlobal::Estado().PideClaveLimiteCredito = false;
+  EXPECT_EQ(avisos().size(), 1);
+  EXPECT_EQ(cpte.Comprobante.MotivosAutorizacion, QStringLiteral("02"));
+  EXPECT_FALSE(cpte.Comprobante.CreditoBloqueado);
+
+  // A stored invoice being changed is never checked; an account under its limit passes.
+  puesto.operador.Limpiar();
+  cpte.Comprobante.SaldoObtenido = QStringLiteral("No Obtenido");
+  cpte.Inicio.EsModificacionFacturas = true;
+  EXPECT_FALSE(lecturas.CreditoExcedido(QStringLiteral("2104")));
+  cpte.Inicio.EsModificacionFacturas = false;
+  EXPECT_FALSE(lecturas.CreditoExcedido(QStringLiteral("2102")));
+  EXPECT_TRUE(avisos().isEmpty()) << Mensajes();
 }
 
 TEST_P(LecturasCabecera, TheAccountsClassificationColour) {

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "platform/ui/Operador.h"
 #include "platform/ui/widgets/FlexGridView.h"
@@ -90,6 +91,8 @@ void PreguntasCargaVentana::IniciaGrillas() {
 }
 
 void PreguntasCargaVentana::TotalizaComprobante() { w_.TotalizaSinDialogo(); }
+
+void PreguntasCargaVentana::MuestraSaldo(const QString& saldo) { w_.CmdSaldo->setText(saldo); }
 
 void PreguntasCargaVentana::CursorEspera(bool espera) {
   if (espera) {

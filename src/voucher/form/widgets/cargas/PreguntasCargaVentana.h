@@ -55,6 +55,7 @@ class PreguntasCargaVentana : public PreguntasCarga {
   void IniciaGrillas() override;
   void TotalizaComprobante() override;
   void CursorEspera(bool espera) override;
+  void MuestraSaldo(const QString& saldo) override;
 
   // A transport delivery note's stock rows copied into the grids laid out again
   // (FrmMvVentas_CargaAceptacion.cpp).
