@@ -135,8 +135,7 @@ void PrimerasColumnas(CopiaOrigen& c, double& aplicada) {
     if (N(c.rsCabecera, "IdReparto") == -1) {
       const double cantidad = N(rs, "Cantidad");
       // A source of the delivery module: what its delivery still has to deliver.
-      const double pendiente =
-          ChequeosComprobante(c.cpte, c.preguntas).CantRepartoPend(c.TcOrigen, c.IdComprobanteOrigen, T(rs, "IdArticulo"));
+      const double pendiente = ChequeosComprobante::CantRepartoPend(c.TcOrigen, c.IdComprobanteOrigen, T(rs, "IdArticulo"));
       aplicada = cantidad - std::min(pendiente, cantidad);
     } else if (esRM && c.EntregaParcialRemito) {
       aplicada = c.RestaAplicados ? 0 : ObtieneCantidadAplicada(c, T(rs, "IdArticulo"));

@@ -40,7 +40,7 @@ class ChequeosComprobante {
   bool ValidaReparto(const QString& Campo, QString& mensaje, bool& lHayError, std::int16_t& IdReparto);
   // What of the article the voucher still has to deliver: its first line's quantity less the
   // first stock row's, never below 0.
-  double CantRepartoPend(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo);
+  static double CantRepartoPend(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo);
   // The query of today's open, unprepared orders of the business unit that ask for the article
   // of the current article row (columns id, IDCOMPROBANTE, Cantidad).
   QString SentenciaSQL1();
