@@ -20,6 +20,7 @@
 
 #include "platform/ado/Recordset.h"
 #include "platform/util/Valores.h"
+#include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/ConfiguracionBase.h"
@@ -197,6 +198,12 @@ class CargaSinVentana : public ::testing::TestWithParam<Motor> {
     base.reset();
   }
 
+  // The configuration key as the configuration program writes it; nullptr: no row.
+  void Clave(const char* clave, const char* valor) {
+    base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = '%1'").arg(QLatin1String(clave)));
+    if (valor) PoneConfiguracion(*base, clave, valor);
+    session::EstadoConfiguracion::Actual().Cache.Vaciar();
+  }
   // Lines typed before the load: their codes on the first rows, an empty entry row after them.
   void Tecleadas(const QStringList& codigos) {
     ui::FlexGrid& g = G2();

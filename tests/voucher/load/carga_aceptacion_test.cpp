@@ -70,12 +70,6 @@ class AceptacionSinVentana : public qxtest::CargaSinVentana {
     for (const QString& e : puesto.operador.Errores()) ADD_FAILURE() << e.toStdString();
     CargaSinVentana::TearDown();
   }
-  // The configuration key as the configuration program writes it; nullptr: no row.
-  void Clave(const char* clave, const char* valor) {
-    base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = '%1'").arg(QLatin1String(clave)));
-    if (valor) qxtest::PoneConfiguracion(*base, clave, valor);
-    session::EstadoConfiguracion::Actual().Cache.Vaciar();
-  }
 };
 
 // What the acceptance may write in the voucher being entered, to compare field by field.

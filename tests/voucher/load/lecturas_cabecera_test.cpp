@@ -36,11 +36,6 @@ class LecturasCabecera : public qxtest::CargaSinVentana {
     CargaSinVentana::SetUp();
     cabecera.guardaCampos = true;
   }
-  void Cfg(const char* clave, const char* valor) {
-    base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = '") + QString::fromLatin1(clave) + QLatin1Char('\''));
-    qxtest::PoneConfiguracion(*base, clave, valor);
-    session::EstadoConfiguracion::Actual().Cache.Vaciar();
-  }
   void Campo(const char* dataField, const QString& texto) { cabecera.encabezado.insert(QString::fromLatin1(dataField).toUpper(), texto); }
   QString Campo(const char* dataField) const { return cabecera.encabezado.value(QString::fromLatin1(dataField).toUpper()); }
 
@@ -80,8 +75,8 @@ TEST_P(LecturasCabecera, TheDepositOfAnEmptyHeaderAndTheSellersOwnSaleCondition)
 }
 
 TEST_P(LecturasCabecera, TheConfiguredDefaultsAndTheAppliedVoucherCleared) {
-  Cfg("ClaseDePrecioDefault", "2");
-  Cfg("CondicionVentaDefault", "   1");
+  Clave("ClaseDePrecioDefault", "2");
+  Clave("CondicionVentaDefault", "   1");
   lecturas.OtrosDatos();
   EXPECT_EQ(Campo("CLASEPR"), QStringLiteral("2"));
   EXPECT_EQ(Campo("IDCOND_CPRA_VTA"), QStringLiteral("   1"));
@@ -175,8 +170,8 @@ TEST_P(LecturasCabecera, ThePriceListsValidityAndTheSellersDiscountLimit) {
   }
 
   // The seller's limit below the sale condition's is the voucher's; with neither, the configured one.
-  Cfg("MaxDto", "15");
-  Cfg("MaxDtoProforma", "12");
+  Clave("MaxDto", "15");
+  Clave("MaxDtoProforma", "12");
   const struct {
     const char* nombre;
     const char* dto;  // the seller's DTO_MAXIMO; nullptr: Null
@@ -226,7 +221,7 @@ TEST_P(LecturasCabecera, TheCustomersSecondAddressIsOffered) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
-    Cfg("CambiarDatosClienteRM", c.cambiar);
+    Clave("CambiarDatosClienteRM", c.cambiar);
     cabecera.tipo = QString::fromLatin1(c.tipo);
     cabecera.campos.clear();
     puesto.operador.Limpiar();
@@ -298,7 +293,7 @@ TEST_P(LecturasCabecera, TheAccountsClassificationColour) {
   base->Ejecutar(QStringLiteral("UPDATE MA_CUENTASADIC SET CLASIFICACION = '7' WHERE CODIGO = '2102'"));
   EXPECT_EQ(voucher::LecturasCabecera::ColorClasificacion(QStringLiteral("2102")), QString())
       << "without PintaPorClasificacion nothing is read";
-  Cfg("PintaPorClasificacion", "SI");
+  Clave("PintaPorClasificacion", "SI");
   const struct {
     const char* cuenta;
     const char* color;

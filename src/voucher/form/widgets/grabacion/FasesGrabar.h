@@ -12,6 +12,7 @@
 //   if (ventana.Fases().GrabarTotales(corrida) == PasoGrabar::Cierre) ventana.Fases().CierreGrabar();
 #include "platform/vb/Currency.h"
 #include "voucher/form/EstadoComando.h"
+#include "voucher/load/PreparacionGrabar.h"
 
 class QString;
 
@@ -69,6 +70,9 @@ class FasesGrabar {
   PasoGrabar TrasComplementario();
 
  private:
+  // The data phases before the totals, over the voucher value and the window's answers.
+  PreparacionGrabar Preparacion();
+
   FrmMvVentas& w;
 };
 

@@ -22,6 +22,7 @@
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/grabacion/FasesGrabar.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
+#include "voucher/load/PreparacionGrabar.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 #include "voucher/form/widgets/FrmSistemaDeTransmisionFacturaDeCredito.h"
@@ -46,6 +47,8 @@ struct Reloj {
 
 FasesGrabar::FasesGrabar(FrmMvVentas& w) : w(w) {}
 
+PreparacionGrabar FasesGrabar::Preparacion() { return PreparacionGrabar(w.Cpte(), w.PreguntasDeCarga()); }
+
 FasesGrabar& FrmMvVentas::Fases() {
   if (!fases_) fases_ = std::make_unique<FasesGrabar>(*this);
   return *fases_;
@@ -60,22 +63,8 @@ PasoGrabar FasesGrabar::SaleDesbloqueado() {
 }
 
 void FasesGrabar::GrabarDiasCondicion(CorridaGrabar& corrida) {
-  // Without an open connection there is no sale condition to read: the voucher counts as cash.
-  const QString dias = !Db().gOpenFlag ? QString() : util::TextoCampo(Db().DatosTabla(QStringLiteral("V_TA_Cpra_Vta"), vb::Trim(corrida.CondicionVenta),
-                                                        QStringLiteral("CantidadDias"), QStringLiteral("IdCond_Cpra_Vta"),
-                                                        vb::Variant(8), QString(), true));
-  const int leidos = vb::Trim(dias).isEmpty() ? 0 : util::TextoAEntero(dias);
-  if (leidos < -32768 || leidos > 32767) vb::Raise(vb::ErrOverflow);
-  corrida.DiasCondicionVenta = static_cast<short>(leidos);
+  Preparacion().DiasCondicion(corrida);
   w.RegistraPerf(QStringLiteral("FrmMvVentas.UtilTql1_click GRABAR despues CantDias"), corrida.Inicio);
-  if (w.Comprobante.EsModoTrabajoTPV) {
-    if (w.Comprobante.VentaContado) {
-      corrida.DiasCondicionVenta = 0;
-    } else if (corrida.DiasCondicionVenta == 0) {
-      corrida.DiasCondicionVenta = 2;
-    }
-  }
-  if (w.Entrega.GrabacionPorPedido && corrida.DiasCondicionVenta == 0) corrida.DiasCondicionVenta = 2;
 }
 
 void FasesGrabar::GrabarReinicios() {
@@ -119,22 +108,7 @@ PasoGrabar FasesGrabar::GrabarRecomendadoPor() {
 }
 
 void FasesGrabar::GrabarIdentificadores(CorridaGrabar& corrida) {
-  corrida.IdComprobante = ClaveDelEncabezado(w).Texto();
-  corrida.IdAplicado = ClaveAplicadaDelEncabezado(w).Texto();
-  corrida.PideMediosPago = corrida.DiasCondicionVenta < 1;
-  const QString tipo = w.FNTC();
-  if (vb::IgualAAlguno(tipo, {"NP", "PR", "REC"})) corrida.PideMediosPago = false;
-  if (Igual(tipo, QStringLiteral("FP")) && w.Comprobante.UsaFacturaProformaSinRegistracion)
-    corrida.PideMediosPago = false;
-  if (w.Inicio.EsDebitosProveedores) corrida.PideMediosPago = false;
-  if (w.Inicio.pLlamadaInterna) {
-    corrida.PideMediosPago = false;
-    if (corrida.DiasCondicionVenta == 0) corrida.DiasCondicionVenta = 2;
-  }
-  if (Igual(vb::Trim(vb::Right(w.CmbTC->currentText(), 4)), QStringLiteral("RM")) &&
-      !CfgSi(QStringLiteral("UsaRemitoContado"))) {
-    corrida.PideMediosPago = false;
-  }
+  Preparacion().Identificadores(corrida, w.CmbTC->currentText());
 }
 
 bool FasesGrabar::VerificaCotizacionARCA() {
@@ -202,47 +176,11 @@ void FasesGrabar::GrabarMoneda() {
 }
 
 void FasesGrabar::GrabarMediosPagoModo(CorridaGrabar& corrida) {
-  if (w.Inicio.EsSoloRemitos && !Igual(w.FNTC(), QStringLiteral("RM"))) w.Inicio.EsSoloRemitos = false;
-  if (w.Inicio.EsSoloRemitos || w.Inicio.EsSoloNotasPedido || w.Inicio.EsModificacionPresupuestos)
-    corrida.PideMediosPago = false;
-  if (Igual(vb::Trim(w.lblTC->text()), QStringLiteral("RM")) &&
-      vb::Trim(w.TextoCampo(QStringLiteral("AP_SUCURSAL"))) == QLatin1String("9999")) {
-    corrida.PideMediosPago = false;
-  }
+  Preparacion().MediosPagoModo(corrida);
 }
 
 void FasesGrabar::GrabarFinalizaPedido(CorridaGrabar& corrida) {
-  corrida.TipoOrigen = vb::Trim(w.lblTC->text());
-  if (w.Inicio.EsModificacionPedidos || !Igual(corrida.TipoOrigen, QStringLiteral("NP")) ||
-      !w.Entrega.QuedanPendientesEnOrigen) {
-    return;
-  }
-  if (CfgSi(QStringLiteral("FINALIZARSIEMPREPEDIDOS"))) {
-    w.Entrega.FinalizaPedidoOrigen = true;
-    return;
-  }
-  data::DB_Dll& db = Db();
-  const QString cerrada = vb::Trim(util::TextoCampo(
-      db.DatosTabla(QStringLiteral("V_MV_CPTE"), corrida.IdAplicado, QStringLiteral("CERRADA"), QStringLiteral("IDCOMPROBANTE"),
-                    vb::Variant(8), QStringLiteral("TC = ") + db.SQLValue(vb::Variant(corrida.TipoOrigen)), true)));
-  if (cerrada.isEmpty() || Igual(cerrada, QStringLiteral("Falso")) || Igual(cerrada, QStringLiteral("False"))) {
-    if (w.Entrega.GrabacionPorPedido) {
-      w.Entrega.FinalizaPedidoOrigen = false;
-    } else {
-      w.Entrega.FinalizaPedidoOrigen =
-          ui::Operador::Actual().MsgBox(QStringLiteral("La nota de pedido ") + corrida.IdAplicado +
-                                            QStringLiteral(" quedara con articulos pendientes.") + kCrLf +
-                                            QStringLiteral("Desea Finalizar la Nota de Pedido?"),
-                                        ui::vbYesNo | ui::vbQuestion, QStringLiteral("ATENCION")) == ui::vbYes;
-    }
-    return;
-  }
-  // Any other text that is no yes/no value raises (type mismatch) for the command's handler.
-  if (vb::CBool(vb::Variant(cerrada))) {
-    w.Entrega.FinalizaPedidoOrigen = !w.Inicio.FacturaNPPreparadas;
-  } else {
-    w.Entrega.FinalizaPedidoOrigen = false;
-  }
+  Preparacion().FinalizaPedido(corrida);
 }
 
 void FasesGrabar::CaptionComando() {

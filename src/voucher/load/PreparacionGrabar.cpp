@@ -1,0 +1,101 @@
+// What the save command reads and settles on the voucher before the whole-voucher check.
+#include "voucher/load/PreparacionGrabar.h"
+
+#include "data/DB_Dll.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+#include "voucher/engine/Acceso.h"
+#include "voucher/engine/ClaveComprobante.h"
+
+namespace voucher {
+
+using vb::Igual;
+
+PreparacionGrabar::PreparacionGrabar(ComprobanteEnCurso& cpte, PreguntasCarga& preguntas)
+    : cpte_(cpte), preguntas_(preguntas) {}
+
+PreparacionGrabar::PreparacionGrabar(ComprobanteEnCurso& cpte, std::unique_ptr<PreguntasCarga> preguntas)
+    : propias_(std::move(preguntas)), cpte_(cpte), preguntas_(*propias_) {}
+
+void PreparacionGrabar::DiasCondicion(CorridaGrabar& corrida) {
+  data::DB_Dll& db = Db();
+  // Without an open connection there is no sale condition to read: the voucher counts as cash.
+  const QString dias = !db.gOpenFlag ? QString()
+                                     : util::TextoCampo(db.DatosTabla(QStringLiteral("V_TA_Cpra_Vta"), vb::Trim(corrida.CondicionVenta),
+                                                                      QStringLiteral("CantidadDias"), QStringLiteral("IdCond_Cpra_Vta"),
+                                                                      vb::Variant(8), QString(), true));
+  const int leidos = vb::Trim(dias).isEmpty() ? 0 : util::TextoAEntero(dias);
+  if (leidos < -32768 || leidos > 32767) vb::Raise(vb::ErrOverflow);
+  corrida.DiasCondicionVenta = static_cast<short>(leidos);
+  const EstadoComprobante& c = cpte_.Comprobante;
+  if (c.EsModoTrabajoTPV) {
+    if (c.VentaContado) {
+      corrida.DiasCondicionVenta = 0;
+    } else if (corrida.DiasCondicionVenta == 0) {
+      corrida.DiasCondicionVenta = 2;
+    }
+  }
+  if (cpte_.Entrega.GrabacionPorPedido && corrida.DiasCondicionVenta == 0) corrida.DiasCondicionVenta = 2;
+}
+
+void PreparacionGrabar::Identificadores(CorridaGrabar& corrida, const QString& tipoEnCaja) {
+  const auto campo = [this](const char* dataField) { return preguntas_.TextoCampo(QString::fromLatin1(dataField)); };
+  corrida.IdComprobante = ClaveComprobante(campo("SUCURSAL"), campo("NUMERO"), campo("LETRA")).Texto();
+  corrida.IdAplicado = ClaveComprobante(campo("AP_SUCURSAL"), campo("AP_NUMERO"), campo("AP_LETRA")).Texto();
+  corrida.PideMediosPago = corrida.DiasCondicionVenta < 1;
+  const QString tipo = preguntas_.TipoComprobante();
+  if (vb::IgualAAlguno(tipo, {"NP", "PR", "REC"})) corrida.PideMediosPago = false;
+  if (Igual(tipo, QStringLiteral("FP")) && cpte_.Comprobante.UsaFacturaProformaSinRegistracion) corrida.PideMediosPago = false;
+  if (cpte_.Inicio.EsDebitosProveedores) corrida.PideMediosPago = false;
+  if (cpte_.Inicio.pLlamadaInterna) {
+    corrida.PideMediosPago = false;
+    if (corrida.DiasCondicionVenta == 0) corrida.DiasCondicionVenta = 2;
+  }
+  if (Igual(vb::Trim(vb::Right(tipoEnCaja, 4)), QStringLiteral("RM")) && !CfgSi(QStringLiteral("UsaRemitoContado"))) {
+    corrida.PideMediosPago = false;
+  }
+}
+
+void PreparacionGrabar::MediosPagoModo(CorridaGrabar& corrida) {
+  EstadoInicio& inicio = cpte_.Inicio;
+  if (inicio.EsSoloRemitos && !Igual(preguntas_.TipoComprobante(), QStringLiteral("RM"))) inicio.EsSoloRemitos = false;
+  if (inicio.EsSoloRemitos || inicio.EsSoloNotasPedido || inicio.EsModificacionPresupuestos) corrida.PideMediosPago = false;
+  if (Igual(vb::Trim(preguntas_.TipoOrigenMostrado()), QStringLiteral("RM")) &&
+      vb::Trim(preguntas_.TextoCampo(QStringLiteral("AP_SUCURSAL"))) == QLatin1String("9999")) {
+    corrida.PideMediosPago = false;
+  }
+}
+
+void PreparacionGrabar::FinalizaPedido(CorridaGrabar& corrida) {
+  EstadoEntregaGrabacion& entrega = cpte_.Entrega;
+  corrida.TipoOrigen = vb::Trim(preguntas_.TipoOrigenMostrado());
+  if (cpte_.Inicio.EsModificacionPedidos || !Igual(corrida.TipoOrigen, QStringLiteral("NP")) || !entrega.QuedanPendientesEnOrigen) {
+    return;
+  }
+  if (CfgSi(QStringLiteral("FINALIZARSIEMPREPEDIDOS"))) {
+    entrega.FinalizaPedidoOrigen = true;
+    return;
+  }
+  data::DB_Dll& db = Db();
+  const QString cerrada = vb::Trim(util::TextoCampo(
+      db.DatosTabla(QStringLiteral("V_MV_CPTE"), corrida.IdAplicado, QStringLiteral("CERRADA"), QStringLiteral("IDCOMPROBANTE"),
+                    vb::Variant(8), QStringLiteral("TC = ") + db.SQLValue(vb::Variant(corrida.TipoOrigen)), true)));
+  if (cerrada.isEmpty() || Igual(cerrada, QStringLiteral("Falso")) || Igual(cerrada, QStringLiteral("False"))) {
+    if (entrega.GrabacionPorPedido) {
+      entrega.FinalizaPedidoOrigen = false;
+    } else {
+      entrega.FinalizaPedidoOrigen =
+          preguntas_.Pregunta(QStringLiteral("La nota de pedido ") + corrida.IdAplicado + QStringLiteral(" quedara con articulos pendientes.") +
+                                  QStringLiteral("\r\n") + QStringLiteral("Desea Finalizar la Nota de Pedido?"),
+                              ui::vbYesNo | ui::vbQuestion, QStringLiteral("ATENCION")) == ui::vbYes;
+    }
+    return;
+  }
+  // Any other text that is no yes/no value raises (type mismatch) for the command's handler.
+  entrega.FinalizaPedidoOrigen = vb::CBool(vb::Variant(cerrada)) && !cpte_.Inicio.FacturaNPPreparadas;
+}
+
+}  // namespace voucher
