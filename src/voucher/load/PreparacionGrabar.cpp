@@ -9,6 +9,8 @@
 #include "platform/vb/Strings.h"
 #include "voucher/engine/Acceso.h"
 #include "voucher/engine/ClaveComprobante.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/clsTotales.h"
 
 namespace voucher {
 
@@ -96,6 +98,48 @@ void PreparacionGrabar::FinalizaPedido(CorridaGrabar& corrida) {
   }
   // Any other text that is no yes/no value raises (type mismatch) for the command's handler.
   entrega.FinalizaPedidoOrigen = vb::CBool(vb::Variant(cerrada)) && !cpte_.Inicio.FacturaNPPreparadas;
+}
+
+void PreparacionGrabar::ConviertePreciosFinales(bool antesDeGrabar) {
+  namespace CA = ColArticulos;
+  if (!cpte_.Inicio.PreciosFinales) return;
+  ui::FlexGrid& g = cpte_.Articulos;
+  const clsTotales* t = preguntas_.Totales();
+  const bool soloIva = vb::IgualAAlgunoSinEspacios(preguntas_.TipoComprobante(), {"RM", "NP"});
+  bool& recorriendo = cpte_.Comprobante.RecorriendoGrilla;
+  struct Fin {
+    bool& f;
+    ~Fin() { f = false; }
+  } fin{recorriendo};
+  const auto importe = [&](int r, int col) { return util::TextoAImporte(g.TextMatrix(r, col)); };
+  const auto texto = [](const vb::Currency& c) { return vb::CStr(vb::Variant(c)); };
+  for (int r = 1; r < g.Rows(); ++r) {
+    recorriendo = true;
+    g.SetRow(r);
+    vb::Currency precio = importe(r, CA::Importe);
+    double p = 0;
+    if (t && t->mPorcentajeRetIB > vb::Currency()) {
+      p = t->mPorcentajeRetIB.ToDouble();
+    } else if (t && t->mPorcentajeRetIVA > vb::Currency()) {
+      p = t->mPorcentajeRetIVA.ToDouble();
+    }
+    const double i = cpte_.Inicio.AlicIvaGeneral;
+    const vb::Currency impuestos = importe(r, CA::Impuestos) + importe(r, CA::ITC);
+    if (p > 0) {
+      const double P = precio.ToDouble();
+      if (soloIva) {
+        precio = vb::Currency::FromDouble(antesDeGrabar ? P / (1 + i / 100) : P * (1 + i / 100));
+      } else {
+        const vb::Currency conPercepcion = vb::Currency::FromDouble((1 + p / 100) * impuestos.ToDouble());
+        precio = antesDeGrabar ? vb::Currency::FromDouble((P - conPercepcion.ToDouble()) / (1 + p / 100 + i / 100))
+                               : vb::Currency::FromDouble(P * (1 + p / 100 + i / 100) + conPercepcion.ToDouble());
+      }
+    }
+    g.SetTextMatrix(r, CA::Importe, texto(precio));
+    const vb::Currency unitario = importe(r, CA::Importe);
+    const vb::Currency cantidad = importe(r, CA::Cantidad);
+    g.SetTextMatrix(r, CA::Total, texto(antesDeGrabar ? unitario * cantidad : unitario * cantidad - impuestos * cantidad));
+  }
 }
 
 }  // namespace voucher

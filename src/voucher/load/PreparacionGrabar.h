@@ -2,7 +2,8 @@
 // PreparacionGrabar: what the save command (GRABAR) reads and settles on the voucher being entered
 // before the whole-voucher check and the totals, beside the loads and the save: the days of the
 // sale condition, the voucher's and the applied voucher's keys with whether the totals ask for the
-// payment means, and whether the applied order is finalised. It works on the voucher value
+// payment means, whether the applied order is finalised, and the final prices taken apart around
+// the save. It works on the voucher value
 // (ComprobanteEnCurso) and asks the operator and reads the header through PreguntasCarga; a
 // database error reaches the caller's handler. Every value goes into the SQL text through the
 // literal builder.
@@ -41,6 +42,11 @@ class PreparacionGrabar {
   // one is finalised unless the prepared orders are being invoiced. A CERRADA that is no yes/no
   // value raises a type mismatch.
   void FinalizaPedido(CorridaGrabar& corrida);
+  // With final prices (the prices typed with their taxes), each article line's price and total
+  // taken apart before the save (`antesDeGrabar`) and put back together after it: by the VAT alone
+  // on delivery notes and orders, else by the VAT and the perception rate (gross income's, else
+  // VAT's, of the port's totals; none without them) with its internal taxes.
+  void ConviertePreciosFinales(bool antesDeGrabar);
 
  private:
   std::unique_ptr<PreguntasCarga> propias_;

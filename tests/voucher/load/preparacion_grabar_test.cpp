@@ -1,14 +1,18 @@
 // What the save command reads and settles before the whole-voucher check, with no window, on the
 // demo company and both engines: the sale condition's days by mode, the voucher's and the applied
 // voucher's keys with the payment flag, the start modes that never ask for payments, and the
-// finalisation of a partly invoiced order with its question.
+// finalisation of a partly invoiced order with its question, and the final prices taken apart
+// around the save.
 #include <gmock/gmock.h>
 
 #include "platform/ui/MsgBox.h"
+#include "platform/util/Valores.h"
 #include "platform/ui/OperadorGuionado.h"
 #include "platform/vb/Error.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/clsTotales.h"
 #include "voucher/load/CargaSinVentana.h"
 #include "voucher/load/PreparacionGrabar.h"
 
@@ -22,7 +26,9 @@ class VentanaGrabar : public qxtest::VentanaGuionada {
  public:
   using VentanaGuionada::VentanaGuionada;
   QString TipoOrigenMostrado() override { return origen; }
-  QString origen;  // the source type shown (lblTC)
+  voucher::clsTotales* Totales() override { return totales; }
+  QString origen;                          // the source type shown (lblTC)
+  voucher::clsTotales* totales = nullptr;  // the window's totals engine
 };
 
 class PreparacionGrabar : public qxtest::CargaSinVentana {
@@ -182,6 +188,61 @@ TEST_P(PreparacionGrabar, ThePartlyInvoicedOrderFinalisedAskedOrKept) {
     EXPECT_EQ(cajas[0].botones, ui::vbYesNo);
     EXPECT_EQ(cajas[0].icono, ui::vbQuestion);
   }
+}
+
+TEST_P(PreparacionGrabar, FinalPricesAreTakenApartAroundTheSave) {
+  namespace Col = ::ColArticulos;
+  ui::FlexGrid& g = G2();
+  voucher::clsTotales totales;
+  totales.mPorcentajeRetIB = vb::Currency(3);
+  ventana.totales = &totales;
+  ventana.tipo = QStringLiteral("FC");
+  cpte.Inicio.PreciosFinales = true;
+  cpte.Inicio.AlicIvaGeneral = 21;
+  const auto fila = [&](const char* precio, const char* impuestos) {
+    g.SetRows(2);
+    g.SetTextMatrix(1, Col::Codigo, QStringLiteral("1"));
+    g.SetTextMatrix(1, Col::Cantidad, QStringLiteral("2"));
+    g.SetTextMatrix(1, Col::Importe, QString::fromLatin1(precio));
+    g.SetTextMatrix(1, Col::Impuestos, QString::fromLatin1(impuestos));
+    g.SetTextMatrix(1, Col::ITC, QString());
+    g.SetTextMatrix(1, Col::Total, QString());
+  };
+  const auto importe = [&](int col) { return util::TextoAImporte(g.TextMatrix(1, col)); };
+  // 1210 / (1 + 3 % + 21 %) before the save, back within the rounding after.
+  fila("1210", "");
+  preparacion.ConviertePreciosFinales(true);
+  EXPECT_EQ(importe(Col::Importe), vb::Currency::FromRaw(9758065));
+  EXPECT_EQ(importe(Col::Total), vb::Currency::FromRaw(19516130));
+  preparacion.ConviertePreciosFinales(false);
+  EXPECT_EQ(importe(Col::Importe), vb::Currency::FromRaw(12100001));
+  EXPECT_FALSE(cpte.Comprobante.RecorriendoGrilla);
+  // Internal taxes of 10: (1210 - 10.30) / 1.24 before; after, the total less the taxes.
+  fila("1210", "10");
+  preparacion.ConviertePreciosFinales(true);
+  EXPECT_EQ(importe(Col::Importe), vb::Currency::FromRaw(9675000));
+  preparacion.ConviertePreciosFinales(false);
+  EXPECT_NEAR(importe(Col::Importe).ToDouble(), 1210.0, 0.0002);
+  EXPECT_EQ(importe(Col::Total), importe(Col::Importe) * vb::Currency(2) - vb::Currency(20));
+  // A delivery note: the VAT alone.
+  ventana.tipo = QStringLiteral("RM");
+  fila("1210", "10");
+  preparacion.ConviertePreciosFinales(true);
+  EXPECT_EQ(importe(Col::Importe), vb::Currency(1000));
+  // No perception rate (no totals engine): the price stands, the total follows it.
+  ventana.tipo = QStringLiteral("FC");
+  ventana.totales = nullptr;
+  fila("1210", "10");
+  preparacion.ConviertePreciosFinales(true);
+  EXPECT_EQ(importe(Col::Importe), vb::Currency(1210));
+  EXPECT_EQ(importe(Col::Total), vb::Currency(2420));
+  // Without the setting the table is not touched.
+  cpte.Inicio.PreciosFinales = false;
+  ventana.totales = &totales;
+  fila("1210", "10");
+  preparacion.ConviertePreciosFinales(true);
+  EXPECT_EQ(g.TextMatrix(1, Col::Importe), QStringLiteral("1210"));
+  EXPECT_TRUE(g.TextMatrix(1, Col::Total).isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, PreparacionGrabar, qxtest::kMotores, qxtest::NombreMotorParam);

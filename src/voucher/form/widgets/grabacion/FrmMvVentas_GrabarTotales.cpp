@@ -40,8 +40,6 @@ float Diferencia(const vb::Currency& a, const vb::Currency& b) {
   return static_cast<float>(std::fabs((a - b).ToDouble()));
 }
 
-QString Texto(const vb::Currency& importe) { return vb::CStr(vb::Variant(importe)); }
-
 }  // namespace
 
 // ------------------------------------------------------------------------------- totals
@@ -308,46 +306,7 @@ void FasesGrabar::DatosValidos2(bool& ok) {
 
 // ------------------------------------------------------------------------------- final prices
 
-void FasesGrabar::ConviertePreciosFinales(bool antesDeGrabar) {
-  if (!w.Inicio.PreciosFinales) return;
-  ui::FlexGrid& g = *w.MSFlexGrid2;
-  clsTotales& t = w.Totales();
-  const QString base = w.FNTC();
-  const bool soloIva = vb::IgualAAlgunoSinEspacios(base, {"RM", "NP"});
-  struct Fin {
-    bool& f;
-    ~Fin() { f = false; }
-  } fin{w.Comprobante.RecorriendoGrilla};
-  const auto importe = [&](int r, int col) { return util::TextoAImporte(g.TextMatrix(r, col)); };
-  for (int r = 1; r < g.Rows(); ++r) {
-    w.Comprobante.RecorriendoGrilla = true;
-    g.SetRow(r);
-    vb::Currency precio = importe(r, CA::Importe);
-    double p = 0;
-    if (t.mPorcentajeRetIB > vb::Currency()) {
-      p = t.mPorcentajeRetIB.ToDouble();
-    } else if (t.mPorcentajeRetIVA > vb::Currency()) {
-      p = t.mPorcentajeRetIVA.ToDouble();
-    }
-    const double i = w.Inicio.AlicIvaGeneral;
-    const vb::Currency impuestos = importe(r, CA::Impuestos) + importe(r, CA::ITC);
-    if (p > 0) {
-      const double P = precio.ToDouble();
-      if (soloIva) {
-        precio = vb::Currency::FromDouble(antesDeGrabar ? P / (1 + i / 100) : P * (1 + i / 100));
-      } else {
-        const vb::Currency conPercepcion = vb::Currency::FromDouble((1 + p / 100) * impuestos.ToDouble());
-        precio = antesDeGrabar
-                     ? vb::Currency::FromDouble((P - conPercepcion.ToDouble()) / (1 + p / 100 + i / 100))
-                     : vb::Currency::FromDouble(P * (1 + p / 100 + i / 100) + conPercepcion.ToDouble());
-      }
-    }
-    g.SetTextMatrix(r, CA::Importe, Texto(precio));
-    const vb::Currency unitario = importe(r, CA::Importe);
-    const vb::Currency cantidad = importe(r, CA::Cantidad);
-    g.SetTextMatrix(r, CA::Total, Texto(antesDeGrabar ? unitario * cantidad : unitario * cantidad - impuestos * cantidad));
-  }
-}
+void FasesGrabar::ConviertePreciosFinales(bool antesDeGrabar) { Preparacion().ConviertePreciosFinales(antesDeGrabar); }
 
 void FrmMvVentas::DatosDevolucionProveedores() { GrabacionDeVentana(*this)->DatosDevolucionProveedores(); }
 
