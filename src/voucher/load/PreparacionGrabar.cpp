@@ -22,6 +22,11 @@ PreparacionGrabar::PreparacionGrabar(ComprobanteEnCurso& cpte, PreguntasCarga& p
 PreparacionGrabar::PreparacionGrabar(ComprobanteEnCurso& cpte, std::unique_ptr<PreguntasCarga> preguntas)
     : propias_(std::move(preguntas)), cpte_(cpte), preguntas_(*propias_) {}
 
+void PreparacionGrabar::Reinicia() {
+  cpte_.Comprobante.MotivosAutorizacion.clear();
+  cpte_.Cabecera.LugarEntrega = util::TextoAncho(cpte_.Cabecera.LugarEntrega, 200);
+}
+
 void PreparacionGrabar::DiasCondicion(CorridaGrabar& corrida) {
   data::DB_Dll& db = Db();
   // Without an open connection there is no sale condition to read: the voucher counts as cash.

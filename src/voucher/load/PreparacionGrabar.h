@@ -22,6 +22,9 @@ class PreparacionGrabar {
   // The same over a port of its own (the window's answers, made for one phase).
   PreparacionGrabar(ComprobanteEnCurso& cpte, std::unique_ptr<PreguntasCarga> preguntas);
 
+  // The approval motives of an earlier attempt cleared, the delivery place made its column's 200
+  // characters (cut, or padded with blanks).
+  void Reinicia();
   // The sale condition's days (CantidadDias of corrida.CondicionVenta; none without an open
   // connection or without a row: a cash condition). The counter mode (TPV) counts a cash sale as
   // 0 days and an account sale without days as 2; a save by order counts 0 days as 2.

@@ -1,5 +1,5 @@
 // What the save command reads and settles before the whole-voucher check, with no window, on the
-// demo company and both engines: the sale condition's days by mode, the voucher's and the applied
+// demo company and both engines: an earlier attempt's motives and the delivery place's width, the sale condition's days by mode, the voucher's and the applied
 // voucher's keys with the payment flag, the start modes that never ask for payments, and the
 // finalisation of a partly invoiced order with its question, and the final prices taken apart
 // around the save.
@@ -38,6 +38,17 @@ class PreparacionGrabar : public qxtest::CargaSinVentana {
   VentanaGrabar ventana{cpte};
   voucher::PreparacionGrabar preparacion{cpte, ventana};
 };
+
+TEST_P(PreparacionGrabar, AnEarlierAttemptsMotivesGoAndTheDeliveryPlaceTakesItsColumnsWidth) {
+  cpte.Comprobante.MotivosAutorizacion = QStringLiteral("0203");
+  cpte.Cabecera.LugarEntrega = QString(250, QLatin1Char('x'));
+  preparacion.Reinicia();
+  EXPECT_TRUE(cpte.Comprobante.MotivosAutorizacion.isEmpty());
+  EXPECT_EQ(cpte.Cabecera.LugarEntrega, QString(200, QLatin1Char('x')));
+  cpte.Cabecera.LugarEntrega = QStringLiteral("Av. Siempre Viva 742");
+  preparacion.Reinicia();
+  EXPECT_EQ(cpte.Cabecera.LugarEntrega, QStringLiteral("Av. Siempre Viva 742").leftJustified(200)) << "padded as the column holds it";
+}
 
 TEST_P(PreparacionGrabar, TheDaysOfTheSaleConditionByMode) {
   const struct {

@@ -67,10 +67,7 @@ void FasesGrabar::GrabarDiasCondicion(CorridaGrabar& corrida) {
   w.RegistraPerf(QStringLiteral("FrmMvVentas.UtilTql1_click GRABAR despues CantDias"), corrida.Inicio);
 }
 
-void FasesGrabar::GrabarReinicios() {
-  w.Comprobante.MotivosAutorizacion.clear();
-  w.Cabecera.LugarEntrega = util::TextoAncho(w.Cabecera.LugarEntrega, 200);
-}
+void FasesGrabar::GrabarReinicios() { Preparacion().Reinicia(); }
 
 void FasesGrabar::GrabarSistemaMiPyme() {
   if (!w.Comprobante.EsFacturaCreditoMiPyme) return;
