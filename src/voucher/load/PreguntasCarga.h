@@ -20,6 +20,7 @@ namespace voucher {
 struct CargaPendiente;
 class ClsCmnCptes;
 class clsTotales;
+class CalculoLinea;
 
 class PreguntasCarga {
  public:
@@ -129,6 +130,9 @@ class PreguntasCarga {
   virtual void HabilitaDetalle() {}
   // The window's totals engine, which prices the lines; none: the load prices with one of its own.
   virtual clsTotales* Totales() { return nullptr; }
+  // The window's line calculation (its maximum-discount check of the current article row); none:
+  // the save's final line checks leave the discounts to the line's own check.
+  virtual CalculoLinea* Calculo() { return nullptr; }
   // The account's balance read by the credit check (LecturasCabecera::CreditoExcedido), as the
   // header's balance button shows it. Without a window: nothing.
   virtual void MuestraSaldo(const QString& /*saldo*/) {}

@@ -11,6 +11,7 @@
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/clsTotales.h"
+#include "voucher/form/CalculoLinea.h"
 
 namespace voucher {
 
@@ -103,6 +104,41 @@ void PreparacionGrabar::FinalizaPedido(CorridaGrabar& corrida) {
   }
   // Any other text that is no yes/no value raises (type mismatch) for the command's handler.
   entrega.FinalizaPedidoOrigen = vb::CBool(vb::Variant(cerrada)) && !cpte_.Inicio.FacturaNPPreparadas;
+}
+
+bool PreparacionGrabar::LineasValidas() {
+  namespace CA = ColArticulos;
+  ui::FlexGrid& g = cpte_.Articulos;
+  EstadoComprobante& c = cpte_.Comprobante;
+  c.ErrorValidacion = false;
+  c.RecalculandoLineas = true;
+  struct Fin {
+    bool& f;
+    ~Fin() { f = false; }
+  } fin{c.RecalculandoLineas};
+  CalculoLinea* calculo = preguntas_.Calculo();
+  for (int r = 1; r < g.Rows(); ++r) {
+    g.SetRow(r);
+    if (g.TextMatrix(r, CA::Codigo).isEmpty()) continue;
+    // The exempt flag is kept as "-1" by the line grid and "1" by older rows.
+    if (vb::IgualAAlgunoSinEspacios(g.TextMatrix(r, CA::AuxEsExento), {"1", "-1"})) g.SetTextMatrix(r, CA::IVA, QStringLiteral("0"));
+    if (util::TextoAImporte(g.TextMatrix(r, CA::Cantidad)) == vb::Currency()) continue;
+    QString mensaje;
+    if (calculo) calculo->AnalizaPrecioForzado(mensaje);
+    if (mensaje.isEmpty()) {
+      const double entregado = vb::Val(g.TextMatrix(r, CA::Entregado));
+      const double pedido = vb::Val(g.TextMatrix(r, CA::Cantidad));
+      if (entregado > 0 && pedido < entregado) mensaje = QStringLiteral("La cantidad entregada no puede superar la cantidad pedida");
+    }
+    if (!mensaje.isEmpty()) {
+      c.ErrorValidacion = true;
+      preguntas_.Pregunta(QStringLiteral("Articulo: ") + g.TextMatrix(r, CA::Codigo).trimmed() + QStringLiteral(" ") +
+                              g.TextMatrix(r, CA::Descripcion).trimmed() + QStringLiteral("\r\n") + mensaje,
+                          ui::vbInformation, QStringLiteral("Aviso al Operador!"));
+      break;
+    }
+  }
+  return !c.ErrorValidacion;
 }
 
 void PreparacionGrabar::ConviertePreciosFinales(bool antesDeGrabar) {

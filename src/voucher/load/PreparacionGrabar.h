@@ -1,9 +1,9 @@
 #pragma once
 // PreparacionGrabar: what the save command (GRABAR) reads and settles on the voucher being entered
-// before the whole-voucher check and the totals, beside the loads and the save: the days of the
+// around the save, beside the loads and the save: before the whole-voucher check, the days of the
 // sale condition, the voucher's and the applied voucher's keys with whether the totals ask for the
-// payment means, whether the applied order is finalised, and the final prices taken apart around
-// the save. It works on the voucher value
+// payment means, and whether the applied order is finalised; before every save attempt, the final
+// line checks; and the final prices taken apart around the save. It works on the voucher value
 // (ComprobanteEnCurso) and asks the operator and reads the header through PreguntasCarga; a
 // database error reaches the caller's handler. Every value goes into the SQL text through the
 // literal builder.
@@ -45,6 +45,12 @@ class PreparacionGrabar {
   // one is finalised unless the prepared orders are being invoiced. A CERRADA that is no yes/no
   // value raises a type mismatch.
   void FinalizaPedido(CorridaGrabar& corrida);
+  // The final line checks, before every save attempt: each article line with a code and a
+  // quantity passes the port's maximum-discount check and delivers no more than it orders (an
+  // exempt line's VAT made 0 on the way); the first that fails is told to the operator ("Articulo:
+  // " code, description, the reason), ErrorValidacion set and false returned. RecalculandoLineas
+  // is set while they run.
+  bool LineasValidas();
   // With final prices (the prices typed with their taxes), each article line's price and total
   // taken apart before the save (`antesDeGrabar`) and put back together after it: by the VAT alone
   // on delivery notes and orders, else by the VAT and the perception rate (gross income's, else

@@ -1,8 +1,8 @@
-// What the save command reads and settles before the whole-voucher check, with no window, on the
-// demo company and both engines: an earlier attempt's motives and the delivery place's width, the sale condition's days by mode, the voucher's and the applied
-// voucher's keys with the payment flag, the start modes that never ask for payments, and the
-// finalisation of a partly invoiced order with its question, and the final prices taken apart
-// around the save.
+// What the save command reads and settles before and around the save, with no window, on the demo
+// company and both engines: an earlier attempt's motives and the delivery place's width, the sale
+// condition's days by mode, the voucher's and the applied voucher's keys with the payment flag, the
+// start modes that never ask for payments, the finalisation of a partly invoiced order with its
+// question, the final line checks, and the final prices taken apart around the save.
 #include <gmock/gmock.h>
 
 #include "platform/ui/MsgBox.h"
@@ -199,6 +199,49 @@ TEST_P(PreparacionGrabar, ThePartlyInvoicedOrderFinalisedAskedOrKept) {
     EXPECT_EQ(cajas[0].botones, ui::vbYesNo);
     EXPECT_EQ(cajas[0].icono, ui::vbQuestion);
   }
+}
+
+TEST_P(PreparacionGrabar, TheFinalLineChecks) {
+  namespace Col = ::ColArticulos;
+  ui::FlexGrid& g = G2();
+  const struct {
+    const char *codigo, *cantidad, *entregado;
+  } lineas[] = {{"1", "5", "5"}, {"", "0", "9"}, {"2", "5", "5"}, {"3", "0", "9"}};
+  g.SetRows(static_cast<int>(std::size(lineas)) + 1);
+  for (int f = 1; f <= static_cast<int>(std::size(lineas)); ++f) {
+    g.SetTextMatrix(f, Col::Codigo, QString::fromLatin1(lineas[f - 1].codigo));
+    g.SetTextMatrix(f, Col::Descripcion, QStringLiteral("Articulo %1").arg(f));
+    g.SetTextMatrix(f, Col::Cantidad, QString::fromLatin1(lineas[f - 1].cantidad));
+    g.SetTextMatrix(f, Col::Entregado, QString::fromLatin1(lineas[f - 1].entregado));
+    g.SetTextMatrix(f, Col::IVA, QStringLiteral("21"));
+  }
+  // Nothing refused (a line without a code and one of no quantity are not looked at); the exempt
+  // lines, by either of their marks, get VAT 0.
+  g.SetTextMatrix(1, Col::AuxEsExento, QStringLiteral("-1"));
+  g.SetTextMatrix(3, Col::AuxEsExento, QStringLiteral(" 1"));
+  EXPECT_TRUE(preparacion.LineasValidas()) << puesto.operador.Mensajes().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(g.TextMatrix(1, Col::IVA), QStringLiteral("0"));
+  EXPECT_EQ(g.TextMatrix(3, Col::IVA), QStringLiteral("0"));
+  EXPECT_FALSE(cpte.Comprobante.ErrorValidacion);
+  EXPECT_FALSE(cpte.Comprobante.RecalculandoLineas);
+  EXPECT_TRUE(puesto.operador.Mostradas().empty());
+  // Delivered above ordered on lines 1 and 3: only the first is told.
+  g.SetTextMatrix(1, Col::Entregado, QStringLiteral("6"));
+  g.SetTextMatrix(3, Col::Entregado, QStringLiteral("9"));
+  puesto.operador.ResponderMsgBox(ui::vbOK);
+  EXPECT_FALSE(preparacion.LineasValidas());
+  EXPECT_TRUE(cpte.Comprobante.ErrorValidacion);
+  EXPECT_FALSE(cpte.Comprobante.RecalculandoLineas);
+  const auto cajas = puesto.operador.Mostradas(OperadorGuionado::Tipo::MsgBox);
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].prompt, QStringLiteral("Articulo: 1 Articulo 1\r\nLa cantidad entregada no puede superar la cantidad pedida"));
+  EXPECT_EQ(cajas[0].titulo, QStringLiteral("Aviso al Operador!"));
+  EXPECT_EQ(cajas[0].icono, ui::vbInformation);
+  // Put right, the next attempt passes and clears the refusal.
+  g.SetTextMatrix(1, Col::Entregado, QStringLiteral("5"));
+  g.SetTextMatrix(3, Col::Entregado, QStringLiteral("4"));
+  EXPECT_TRUE(preparacion.LineasValidas());
+  EXPECT_FALSE(cpte.Comprobante.ErrorValidacion);
 }
 
 TEST_P(PreparacionGrabar, FinalPricesAreTakenApartAroundTheSave) {

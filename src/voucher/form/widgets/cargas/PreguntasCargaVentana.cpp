@@ -135,6 +135,8 @@ void PreguntasCargaVentana::HabilitaDetalle() { w_.DetalleOn(true); }
 
 clsTotales* PreguntasCargaVentana::Totales() { return &w_.Totales(); }
 
+CalculoLinea* PreguntasCargaVentana::Calculo() { return &w_.Calculo(); }
+
 void PreguntasCargaVentana::TotalizaDetalle(int clase, const QString& lista) {
   w_.TotalizarDetalleArticulos(true, clase, lista);
 }

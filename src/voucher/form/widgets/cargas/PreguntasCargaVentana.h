@@ -70,6 +70,7 @@ class PreguntasCargaVentana : public PreguntasCarga {
   void PoneExenciones(bool articulos, bool servicios, bool otros) override;
   void HabilitaDetalle() override;
   clsTotales* Totales() override;
+  CalculoLinea* Calculo() override;
   void TotalizaDetalle(int clase, const QString& lista) override;
 
   ClsCmnCptes* Comunes() override;

@@ -272,37 +272,7 @@ void FasesGrabar::CierreGrabar() {
 
 // ------------------------------------------------------------------------------- final line checks
 
-void FasesGrabar::DatosValidos2(bool& ok) {
-  ui::FlexGrid& g = *w.MSFlexGrid2;
-  w.Comprobante.ErrorValidacion = false;
-  w.Comprobante.RecalculandoLineas = true;
-  struct Fin {
-    bool& f;
-    ~Fin() { f = false; }
-  } fin{w.Comprobante.RecalculandoLineas};
-  for (int r = 1; r < g.Rows(); ++r) {
-    g.SetRow(r);
-    if (g.TextMatrix(r, CA::Codigo).isEmpty()) continue;
-    // The exempt flag is kept as "-1" by the line grid and "1" by older rows.
-    if (vb::IgualAAlgunoSinEspacios(g.TextMatrix(r, CA::AuxEsExento), {"1", "-1"})) g.SetTextMatrix(r, CA::IVA, QStringLiteral("0"));
-    if (util::TextoAImporte(g.TextMatrix(r, CA::Cantidad)) == vb::Currency()) continue;
-    QString mensaje;
-    w.Calculo().AnalizaPrecioForzado(mensaje);
-    if (mensaje.isEmpty()) {
-      const double entregado = vb::Val(g.TextMatrix(r, CA::Entregado));
-      const double pedido = vb::Val(g.TextMatrix(r, CA::Cantidad));
-      if (entregado > 0 && pedido < entregado) mensaje = QStringLiteral("La cantidad entregada no puede superar la cantidad pedida");
-    }
-    if (!mensaje.isEmpty()) {
-      w.Comprobante.ErrorValidacion = true;
-      ui::Operador::Actual().MsgBox(QStringLiteral("Articulo: ") + g.TextMatrix(r, CA::Codigo).trimmed() + QStringLiteral(" ") +
-                                        g.TextMatrix(r, CA::Descripcion).trimmed() + QStringLiteral("\r\n") + mensaje,
-                                    ui::vbInformation, QStringLiteral("Aviso al Operador!"));
-      break;
-    }
-  }
-  ok = !w.Comprobante.ErrorValidacion;
-}
+void FasesGrabar::DatosValidos2(bool& ok) { ok = Preparacion().LineasValidas(); }
 
 // ------------------------------------------------------------------------------- final prices
 
