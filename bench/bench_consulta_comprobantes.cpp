@@ -3,7 +3,8 @@
 // them delivery notes still pending for one customer. One iteration makes the window for the
 // delivery-note query of the loading ("RM/PENDIENTES" with the customer's conditions), runs its
 // load (the query and the 2,000 rows written into the list) and discards it. On the embedded
-// SQLite file and, when a server is named (QX_PG_HOST/QX_PG_PORT/QX_PG_USER), on PostgreSQL.
+// SQLite file and, when a server is named (QX_PG_HOST/QX_PG_PORT/QX_PG_USER), on PostgreSQL,
+// whose tables are analysed once loaded (as the server's own maintenance does after a load).
 // The goal: under 300 ms on SQLite (Release).
 //
 // After the runs the query plan of each engine is printed (which index the database uses), and
@@ -191,6 +192,13 @@ void Corre(benchmark::State& state, bench::Motor motor) {
   if (!p.CreaBase(QStringLiteral("consulta"), Filas()) || !p.AbreVentana()) {
     state.SkipWithError(p.error.toStdString().c_str());
     return;
+  }
+  // The loaded vouchers analysed, as the server's own maintenance does after such a load: the
+  // data layer's statement and the engine's own are then planned from the same statistics.
+  if (motor == bench::Motor::PostgreSQL) {
+    PGconn* c = PQconnectdb(InfoPg(p).toUtf8().constData());
+    PQclear(PQexec(c, "ANALYZE"));
+    PQfinish(c);
   }
   Llena(state, p);
 }
