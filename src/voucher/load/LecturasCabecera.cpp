@@ -261,7 +261,6 @@ bool LecturasCabecera::CreditoExcedido(const QString& Cuenta) {
   const bool pideClave = ModGlobal::Estado().PideClaveLimiteCredito;
   const auto texto = [](vb::Currency c) { return vb::CStr(vb::Variant(c)); };
   const auto muestra = [this](vb::Currency c) { preguntas_.MuestraSaldo(vb::CStr(ModGlobal::FmtMoneda(vb::CStr(vb::Variant(c))))); };
-  bool excedido = false;
   Comprobante.SaldoCliente = vb::Currency();
   Comprobante.LimiteCredito = util::TextoAImporte(maestros::Campo(rs, QStringLiteral("LIMITE_CREDITO")));
   if (Comprobante.LimiteCredito <= vb::Currency()) {
@@ -300,17 +299,17 @@ bool LecturasCabecera::CreditoExcedido(const QString& Cuenta) {
     }
   }
   const QString vendedor = vb::Trim(preguntas_.TextoCampo(QStringLiteral("IdVendedor")));
-  if (vendedor.isEmpty()) return excedido;
+  if (vendedor.isEmpty()) return false;
   vb::Currency limite;
   for (int n = 1; n <= 5; ++n) {
     if (Igual(vb::Trim(maestros::Campo(rs, QStringLiteral("idvendedor%1").arg(n))), vendedor)) {
       limite = util::TextoAImporte(maestros::Campo(rs, QStringLiteral("Limite_Credito%1").arg(n)));
     }
   }
-  if (limite <= vb::Currency()) return excedido;
+  if (limite <= vb::Currency()) return false;
   Comprobante.SaldoCliente = ModGlobal::SaldoCuenta(codigo, util::CodigoSQL(vendedor, 4));
   Comprobante.LimiteCredito = limite;
-  if (Comprobante.SaldoCliente + total - cobrado <= limite) return excedido;
+  if (Comprobante.SaldoCliente + total - cobrado <= limite) return false;
   if (ModGlobal::Estado().HayCartelProceso()) ModGlobal::Estado().CartelProceso().CartelCerrar();
   const auto mensajeB = [&](const QString& saldo) {
     return QStringLiteral("Credito Excedido, Limite establecido: ") + texto(limite) + QStringLiteral("\r") + saldo +
@@ -322,7 +321,7 @@ bool LecturasCabecera::CreditoExcedido(const QString& Cuenta) {
     if (!Comprobante.RecalculandoLineas) {
       ui::Operador::Actual().MsgBox(mensajeB(QStringLiteral(" Saldo Actual : ")), ui::vbInformation, QStringLiteral("ATENCION!!!"));
     }
-    return excedido;
+    return false;
   }
   ui::Operador::Actual().MsgBox(mensajeB(QStringLiteral(" Saldo Actual: ")), ui::vbInformation, QStringLiteral("ATENCION!!!"));
   Comprobante.CreditoBloqueado = true;

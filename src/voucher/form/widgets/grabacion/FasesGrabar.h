@@ -6,7 +6,10 @@
 // caption; FrmMvVentas_GrabarChequeos.cpp, _GrabarReparto.cpp), the totals and payment checks, the
 // supplier return, the save loop's head, the closing phase, the final line checks and the
 // final-price conversion (_GrabarTotales.cpp), and what one save attempt means, with the companion
-// voucher of the combined types (_GrabarNumeracion.cpp). The window owns one for its lifetime
+// voucher of the combined types (_GrabarNumeracion.cpp). The phases that only read and settle the
+// voucher's data (the attempt's leftovers, sale-condition days, identifiers and the payment flag,
+// finalisation of the applied order, the final line checks, the final prices) call
+// PreparacionGrabar (voucher/load) over the voucher value. The window owns one for its lifetime
 // (FrmMvVentas::Fases()); one GRABAR's values are its CorridaGrabar.
 //
 //   if (ventana.Fases().GrabarTotales(corrida) == PasoGrabar::Cierre) ventana.Fases().CierreGrabar();

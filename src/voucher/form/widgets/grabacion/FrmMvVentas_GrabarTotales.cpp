@@ -28,7 +28,6 @@ namespace voucher {
 
 namespace {
 
-namespace CA = ColArticulos;
 
 const QString kAvisoOperador = QStringLiteral("Aviso al Operador");
 
