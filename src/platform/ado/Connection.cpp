@@ -468,7 +468,8 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
     }
   }
   try {
-    sql = dialect::Translate(sqlServerText, driver->dialect(), database, &catalog);
+    sql = split ? dialect::Translate(*split, driver->dialect(), database, &catalog)
+                : dialect::Translate(sqlServerText, driver->dialect(), database, &catalog);
   } catch (const dialect::TranslationError& e) {
     throw SyntaxError(e);
   }
@@ -891,9 +892,10 @@ void ConnectionImpl::record(const QString& statement, std::int64_t rowsAffected,
 }
 
 void ConnectionImpl::runScript(const QString& text, BatchResult& out, int nesting) {
-  // Only the SQLite connection sends a statement's literals bound (runTranslated).
+  // The splitter reads each statement's shape from its own reading of the text, for the
+  // translation (and, on SQLite, for the literals bound in runTranslated).
   const std::vector<dialect::ScriptStatement> statements =
-      dialect::SplitScript(text, driver->dialect() == driver::Dialect::SQLite);
+      dialect::SplitScript(text, driver->dialect() != driver::Dialect::SqlServer);
   // Inside a transaction, consecutive statements for the engine travel together where the driver
   // can send several at once: a failure stops them there, and the transaction, now doomed, is
   // undone by the caller's ROLLBACK as when they go one by one.
@@ -952,7 +954,7 @@ void ConnectionImpl::runTogether(const std::vector<dialect::ScriptStatement>& st
           continue;
         }
       }
-      batch.push_back({dialect::Translate(statements[i].text, driver->dialect(), database, &catalog), {}});
+      batch.push_back({dialect::Translate(statements[i], driver->dialect(), database, &catalog), {}});
       if (IsDefinition(statements[i].text)) definition.sent = true;
     } catch (const dialect::TranslationError& e) {
       // The statements before it run; it fails in its turn.
@@ -1011,10 +1013,10 @@ void ConnectionImpl::pretranslate(const QString& script) {
   if (!open || !driver || lost || !driver->sendsBatches()) return;
   const QString& database = translationDatabase();
   std::vector<QString> texts;
-  for (const dialect::ScriptStatement& s : dialect::SplitScript(script, false)) {
+  for (const dialect::ScriptStatement& s : dialect::SplitScript(script)) {
     if (dialect::Classify(s.text).kind != dialect::Kind::Other || IsDefinition(s.text)) continue;
     try {
-      QString sql = dialect::Translate(s.text, driver->dialect(), database, &catalog);
+      QString sql = dialect::Translate(s, driver->dialect(), database, &catalog);
       texts.push_back(sql);
       pretranslated.insert(s.text, {database, catalog.Stamp(), std::move(sql)});
     } catch (const dialect::TranslationError&) {

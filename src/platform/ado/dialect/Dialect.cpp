@@ -128,10 +128,12 @@ QString Translate(const QString& sql, Engine target, const QString& database) {
   return Translate(sql, target, database, nullptr);
 }
 
-QString Translate(const QString& sql, Engine target, const QString& database, Catalog* catalog) {
-  if (target == Engine::SqlServer) return sql;
-  detail::Shape shape;
-  if (!detail::ReadShape(sql, shape) || shape.literals.empty()) return TranslateText(sql, target, database, catalog);
+namespace {
+
+// The translation of a statement whose shape is read.
+QString TranslateShaped(const QString& sql, const detail::Shape& shape, Engine target, const QString& database,
+                        Catalog* catalog) {
+  if (shape.literals.empty()) return TranslateText(sql, target, database, catalog);
   if (const SharedTemplate t = FindTemplate(target, database, shape.key, catalog)) {
     if (t->usable) return detail::FillTemplate(*t, shape, sql);
     return TranslateText(sql, target, database, catalog);
@@ -147,6 +149,21 @@ QString Translate(const QString& sql, Engine target, const QString& database, Ca
   for (const QString& s : t->segments) cost += s.size();
   Templates().insert(key, new SharedTemplate(std::move(t)), cost);
   return result;
+}
+
+}  // namespace
+
+QString Translate(const QString& sql, Engine target, const QString& database, Catalog* catalog) {
+  if (target == Engine::SqlServer) return sql;
+  detail::Shape shape;
+  if (!detail::ReadShape(sql, shape)) return TranslateText(sql, target, database, catalog);
+  return TranslateShaped(sql, shape, target, database, catalog);
+}
+
+QString Translate(const ScriptStatement& statement, Engine target, const QString& database, Catalog* catalog) {
+  if (target == Engine::SqlServer) return statement.text;
+  if (!statement.shape) return Translate(statement.text, target, database, catalog);
+  return TranslateShaped(statement.text, *statement.shape, target, database, catalog);
 }
 
 namespace {

@@ -144,6 +144,10 @@ struct ScriptStatement {
 };
 std::vector<ScriptStatement> SplitScript(const QString& script, bool readShapes = true);
 
+// Translate for a statement of a script, whose shape the splitter may have read.
+QString Translate(const ScriptStatement& statement, Engine target, const QString& database,
+                  Catalog* catalog = nullptr);
+
 // TranslateMarked for a statement of a script, whose shape is already read.
 bool TranslateMarked(const ScriptStatement& statement, Engine target, const QString& database, QString& marked,
                      std::vector<MarkedLiteral>& literals, Catalog* catalog = nullptr);

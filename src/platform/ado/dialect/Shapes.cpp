@@ -425,11 +425,9 @@ QString FillTemplate(const ShapeTemplate& t, const Shape& shape, const QString& 
   for (size_t i = 0; i < t.places.size(); ++i) {
     out += t.segments[i];
     const ShapeLiteral& l = shape.literals[static_cast<size_t>(t.places[i])];
-    if (l.text) {
-      AppendQuoted(out, l.content(sql));
-    } else {
-      out += l.written(sql);
-    }
+    // A text goes as the statement quotes it (its '' doubled as the engine reads them); an N'…'
+    // leaves its N to the template.
+    out += l.text && l.unicode ? QStringView(sql).mid(l.begin + 1, l.end - l.begin - 1) : l.written(sql);
   }
   out += t.segments.back();
   return out;

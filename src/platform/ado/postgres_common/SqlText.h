@@ -5,6 +5,7 @@
 // driver can use the same helpers without linking the libpq driver.
 #include <QString>
 #include <algorithm>
+#include <cstdint>
 
 namespace ado::postgres::sqltext {
 
@@ -111,8 +112,34 @@ inline bool IsSingleStatement(const QString& sql) {
   // Without a ";" anywhere there is nothing to end a statement (the usual case, read in one pass).
   if (!sql.contains(u';')) return true;
   const qsizetype n = sql.size();
+  const QChar* text = sql.constData();
+  // Characters that can open a quote or a comment, or end a statement; any other one before the
+  // first ";" is passed over without more reading (a long insertion is mostly such).
+  constexpr auto bit = [](char16_t c) { return std::uint64_t{1} << (c & 63); };
+  constexpr std::uint64_t low = bit(u'\'') | bit(u'"') | bit(u'-') | bit(u'/') | bit(u'$') | bit(u';');
+  constexpr std::uint64_t high = bit(u'E') | bit(u'e');
   bool sawEnd = false;
   for (qsizetype i = 0; i < n;) {
+    if (!sawEnd) {
+      const char16_t u = text[i].unicode();
+      if (u < 128 && !(((u < 64 ? low : high) >> (u & 63)) & 1)) {
+        ++i;
+        continue;
+      }
+      if (u == u'\'') {
+        // A plain '…' (an E'…' is read from its E): to its closing quote, '' doubled inside.
+        for (++i; i < n; ++i) {
+          if (text[i] != u'\'') continue;
+          if (i + 1 < n && text[i + 1] == u'\'') {
+            ++i;
+            continue;
+          }
+          break;
+        }
+        ++i;
+        continue;
+      }
+    }
     const qsizetype skip = detail::SkipRegion(sql, i);
     if (skip > 0) {
       // A comment after the final ";" is harmless; anything else after it is a second statement.

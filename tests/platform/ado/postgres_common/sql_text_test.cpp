@@ -47,6 +47,13 @@ TEST(SqlText, OneStatementOrSeveral) {
       {"SELECT 1; SELECT 2", false},
       {"INSERT INTO t VALUES (1); DROP TABLE t", false},
       {"SELECT 1; 'x'", false},
+      {"SELECT 'a''; b'", true},
+      {"SELECT E'it\\'s; fine'", true},
+      {"SELECT \"a;b\" FROM t", true},
+      {"SELECT 1; /* end */", true},
+      {"SELECT 1 -- ;\n; SELECT 2", false},
+      {"SELECT 'ñ'; SELECT 2", false},
+      {"SELECT añ; SELECT 2", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sql);
