@@ -149,20 +149,20 @@ bool ScanScript(const QString& src, std::vector<ScriptToken>& out) {
     t.pos = i;
     t.newlineBefore = newline;
     newline = false;
+    // To the closing character, doubled inside; a long text is searched, not walked.
     auto quoted = [&](QChar close) {
       ++i;
       while (true) {
-        if (i >= n) return false;
-        if (s[i] == close) {
-          if (i + 1 < n && s[i + 1] == close) {
-            t.doubledQuote = true;
-            i += 2;
-            continue;
-          }
-          ++i;
-          return true;
+        const qsizetype at = dialect::FindChar(s, i, n, close);
+        if (at < 0) return false;
+        i = at;
+        if (i + 1 < n && s[i + 1] == close) {
+          t.doubledQuote = true;
+          i += 2;
+          continue;
         }
         ++i;
+        return true;
       }
     };
     if ((c == u'N' || c == u'n') && next == u'\'') {
@@ -235,7 +235,12 @@ class Splitter {
 
   QString Text(size_t begin, size_t end) const {
     if (end <= begin) return {};
-    return src_.mid(t_[begin].pos, t_[end - 1].end - t_[begin].pos).trimmed();
+    // Trimmed before it is taken: a statement that is the whole script shares its text.
+    qsizetype from = t_[begin].pos, to = t_[end - 1].end;
+    const QChar* s = src_.constData();
+    while (from < to && s[from].isSpace()) ++from;
+    while (to > from && s[to - 1].isSpace()) --to;
+    return src_.mid(from, to - from);
   }
 
   bool IsTransactionWord(size_t i) const {

@@ -47,4 +47,16 @@ struct Token {
 // or comment.
 std::vector<Token> Tokenize(const QString& sql);
 
+// The position of c in s from `from` on (-1 when none): a few characters walked, then searched
+// (a quote's closing one is most often near; a long text is searched a block at a time).
+inline qsizetype FindChar(const QChar* s, qsizetype from, qsizetype n, QChar c) {
+  const qsizetype walked = from + 16 < n ? from + 16 : n;
+  for (qsizetype j = from; j < walked; ++j) {
+    if (s[j] == c) return j;
+  }
+  if (walked >= n) return -1;
+  const qsizetype at = QStringView(s + walked, n - walked).indexOf(c);
+  return at < 0 ? -1 : walked + at;
+}
+
 }  // namespace ado::dialect

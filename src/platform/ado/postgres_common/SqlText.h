@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/ado/dialect/Tokens.h"
+
 namespace ado::postgres::sqltext {
 
 namespace detail {
@@ -127,14 +129,13 @@ inline bool IsSingleStatement(const QString& sql) {
         continue;
       }
       if (u == u'\'') {
-        // A plain '…' (an E'…' is read from its E): to its closing quote, '' doubled inside.
-        for (++i; i < n; ++i) {
-          if (text[i] != u'\'') continue;
-          if (i + 1 < n && text[i + 1] == u'\'') {
-            ++i;
-            continue;
-          }
-          break;
+        // A plain '…' (an E'…' is read from its E): to its closing quote, '' doubled inside; a
+        // long text is searched, not walked.
+        for (++i; i < n; i += 2) {
+          const qsizetype at = dialect::FindChar(text, i, n, u'\'');
+          if (at < 0) return true;  // unclosed: the engine tells
+          i = at;
+          if (i + 1 >= n || text[i + 1] != u'\'') break;
         }
         ++i;
         continue;
