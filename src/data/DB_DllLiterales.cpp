@@ -24,7 +24,18 @@ QString DB_Dll::SQLValue(const vb::Variant& Valor, const QString& Tipo) const {
   const bool texto = clase == u'\'';
   if (Valor.IsNull()) return QStringLiteral("NULL");
   QString valor = vb::CStr(Valor);
-  if (valor.contains(QChar(u'\0'))) {
+  // One reading of the text: its quotes counted, a NUL looked for.
+  const QChar comilla(u'\'');
+  qsizetype comillas = 0;
+  bool nulo = false;
+  for (const QChar c : std::as_const(valor)) {
+    if (c == comilla) {
+      ++comillas;
+    } else if (c.unicode() == 0) {
+      nulo = true;
+    }
+  }
+  if (nulo) {
     // PostgreSQL ends a statement's text at a NUL and SQLite's text functions stop there: the
     // rest of the statement would be lost or read otherwise. No engine gets such a value.
     throw vb::VbError(vb::ErrInvalidProcedureCall,
@@ -33,8 +44,7 @@ QString DB_Dll::SQLValue(const vb::Variant& Valor, const QString& Tipo) const {
   }
   if (!texto) return valor;
   // Quoted, each quote doubled, written in one piece.
-  const QChar comilla(u'\'');
-  QString literal(valor.size() + valor.count(comilla) + 2, Qt::Uninitialized);
+  QString literal(valor.size() + comillas + 2, Qt::Uninitialized);
   QChar* d = literal.data();
   *d++ = comilla;
   for (const QChar c : std::as_const(valor)) {

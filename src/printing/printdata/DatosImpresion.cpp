@@ -148,20 +148,27 @@ bool EscribeFilasPendientes(const DatosImpresion& d) {
       largo += 3 + 5 * columnas.size() + largoComunes;
       for (const auto& columna : filas[i]) largo += columna.second.size();
     }
-    QString sentencia;
-    sentencia.reserve(largo);
-    sentencia += cabeza;
+    // Written in place within that length (thousands of pieces), then cut to what was written.
+    QString sentencia(largo, Qt::Uninitialized);
+    QChar* en = sentencia.data();
+    const auto pon = [&en](QStringView pieza) {
+      std::copy(pieza.begin(), pieza.end(), en);
+      en += pieza.size();
+    };
+    pon(cabeza);
     for (size_t i = desde; i < hasta; ++i) {
       std::fill(valores.begin(), valores.end(), &nulo);
       for (size_t k = 0; k < filas[i].size(); ++k) valores[static_cast<size_t>(posiciones[i][k])] = &filas[i][k].second;
       for (const auto& [c, valor] : comunes) valores[static_cast<size_t>(c)] = valor;
-      sentencia += i > desde ? QLatin1String(",(") : QLatin1String("(");
+      if (i > desde) *en++ = QLatin1Char(',');
+      *en++ = QLatin1Char('(');
       for (size_t c = 0; c < valores.size(); ++c) {
-        if (c > 0) sentencia += QLatin1Char(',');
-        sentencia += *valores[c];
+        if (c > 0) *en++ = QLatin1Char(',');
+        pon(*valores[c]);
       }
-      sentencia += QLatin1Char(')');
+      *en++ = QLatin1Char(')');
     }
+    sentencia.resize(en - sentencia.constData());
     hecho = EjecutaFilaImpresion(d, sentencia) && hecho;
   }
   return hecho;

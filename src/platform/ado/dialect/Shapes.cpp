@@ -417,19 +417,27 @@ ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QStrin
 }
 
 QString FillTemplate(const ShapeTemplate& t, const Shape& shape, const QString& sql) {
+  // A text goes as the statement quotes it (its '' doubled as the engine reads them); an N'…'
+  // leaves its N to the template.
+  const auto literal = [&](size_t i) {
+    const ShapeLiteral& l = shape.literals[static_cast<size_t>(t.places[i])];
+    return l.text && l.unicode ? QStringView(sql).mid(l.begin + 1, l.end - l.begin - 1) : l.written(sql);
+  };
   qsizetype size = 0;
   for (const QString& s : t.segments) size += s.size();
-  for (const ShapeLiteral& l : shape.literals) size += l.end - l.begin;
-  QString out;
-  out.reserve(size + 8);
+  for (size_t i = 0; i < t.places.size(); ++i) size += literal(i).size();
+  // Written in place: a statement of many rows is thousands of pieces.
+  QString out(size, Qt::Uninitialized);
+  QChar* at = out.data();
+  const auto put = [&at](QStringView piece) {
+    std::copy(piece.begin(), piece.end(), at);
+    at += piece.size();
+  };
   for (size_t i = 0; i < t.places.size(); ++i) {
-    out += t.segments[i];
-    const ShapeLiteral& l = shape.literals[static_cast<size_t>(t.places[i])];
-    // A text goes as the statement quotes it (its '' doubled as the engine reads them); an N'…'
-    // leaves its N to the template.
-    out += l.text && l.unicode ? QStringView(sql).mid(l.begin + 1, l.end - l.begin - 1) : l.written(sql);
+    put(t.segments[i]);
+    put(literal(i));
   }
-  out += t.segments.back();
+  put(t.segments.back());
   return out;
 }
 
