@@ -2,6 +2,7 @@
 // the voucher's data, the authority's image and the company logo with its position. One row per
 // voucher, replaced at each print whatever workstation printed it before.
 #include <QDate>
+#include <QThreadPool>
 #include <future>
 
 #include "common/forms/Archivos.h"
@@ -139,14 +140,23 @@ void AgregaFilaQRImagenes(DatosImpresion& d) {
                           SinSeparadores(Campo(c, "DOCUMENTONUMERO")), QLatin1String(kAutorizadoPorCAE), d.CAE);
   });
   // The image is made in memory (no file goes between it and the row) while the build reads on:
-  // with the rows gathered, on a thread of its own (it touches nothing of the session), and the
-  // row is written with the voucher's rows.
+  // with the rows gathered, on one of the program's worker threads, kept from build to build (it
+  // touches nothing of the session), and the row is written with the voucher's rows.
   std::shared_future<QByteArray> imagenQR;
   if (!textoQR.isEmpty() && d.Agrupa) {
     try {
-      imagenQR = std::async(std::launch::async, [textoQR] { return PyQR::ImagenPNG(textoQR); }).share();
+      auto promesa = std::make_shared<std::promise<QByteArray>>();
+      imagenQR = promesa->get_future().share();
+      QThreadPool::globalInstance()->start([promesa, textoQR] {
+        try {
+          promesa->set_value(PyQR::ImagenPNG(textoQR));
+        } catch (...) {
+          promesa->set_exception(std::current_exception());
+        }
+      });
     } catch (const std::exception&) {
       // No thread to spare: the image is made here.
+      imagenQR = {};
     }
   }
   if (!imagenQR.valid()) {
