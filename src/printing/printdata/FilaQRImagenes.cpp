@@ -151,6 +151,7 @@ void AgregaFilaQRImagenes(DatosImpresion& d) {
         try {
           promesa->set_value(PyQR::ImagenPNG(textoQR));
         } catch (...) {
+          // Whatever stopped the image reaches the build where it waits for it.
           promesa->set_exception(std::current_exception());
         }
       });
