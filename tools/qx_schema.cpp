@@ -57,6 +57,7 @@
 #include <cstdio>
 #include <libpq-fe.h>
 #include <memory>
+#include <QSet>
 #include <optional>
 #include <termios.h>
 #include <unistd.h>
@@ -101,12 +102,16 @@ const char* const kUsageText =
     "  --schema         carpeta de los archivos del esquema\n"
     "  --replace        SQLite: reemplaza un archivo existente\n"
     "  --images DIR     con --demo: copia las imagenes de la demostracion en DIR\n"
+    "       qx_schema actualiza --connection \"<cadena de conexion>\" [--schema CARPETA]\n"
+    "                   agrega a una empresa existente las tablas e indices del esquema que le\n"
+    "                   faltan y crea de nuevo sus vistas, en una transaccion\n"
     "       qx_schema saldos --connection \"<cadena de conexion>\" [--schema CARPETA]\n"
     "                   pone los saldos de stock (STK_SALDOS) al dia con los movimientos\n"
     "                   (V_MV_STOCK) y los deja siguiendolos (disparadores de la base)\n";
 
 struct Options {
-  bool saldos = false;  // the "saldos" command instead of "create"
+  bool saldos = false;     // the "saldos" command instead of "create"
+  bool actualiza = false;  // the "actualiza" command
   QString connection;
   bool connectionOnCommandLine = false;
   bool demo = false;
@@ -130,11 +135,13 @@ struct HelpRequested {};
 
 Options ParseArguments(const QStringList& args) {
   if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) throw HelpRequested{};
-  if (args.size() < 2 || (args.at(1) != QLatin1String("create") && args.at(1) != QLatin1String("saldos"))) {
+  if (args.size() < 2 || (args.at(1) != QLatin1String("create") && args.at(1) != QLatin1String("saldos") &&
+                          args.at(1) != QLatin1String("actualiza"))) {
     throw UsageError{args.size() < 2 ? QStringLiteral("falta la orden") : "orden desconocida: " + args.at(1)};
   }
   Options o;
   o.saldos = args.at(1) == QLatin1String("saldos");
+  o.actualiza = args.at(1) == QLatin1String("actualiza");
   bool haveConnection = false;
   for (int i = 2; i < args.size(); ++i) {
     const QString& a = args.at(i);
@@ -169,8 +176,8 @@ Options ParseArguments(const QStringList& args) {
     o.connectionOnCommandLine = true;
   }
   if (o.connection.trimmed().isEmpty()) throw UsageError{QStringLiteral("falta la cadena de conexion")};
-  if (o.saldos && (o.demo || o.statistics || o.replace || o.login || !o.imagesDir.isEmpty()))
-    throw UsageError{QStringLiteral("saldos solo admite --connection y --schema")};
+  if ((o.saldos || o.actualiza) && (o.demo || o.statistics || o.replace || o.login || !o.imagesDir.isEmpty()))
+    throw UsageError{args.at(1) + QStringLiteral(" solo admite --connection y --schema")};
   return o;
 }
 
@@ -417,16 +424,21 @@ void InstallStockBalances(ado::Connection& conn, const QString& schema) {
   RunFile(conn, schema + "/engine/saldos_stock/recalcula.sql");
 }
 
-// qx_schema saldos: an existing company's balances brought in step with its movements, and kept so.
-int Balances(const Options& o) {
-  const QString schema = FindSchemaDir(o.schemaDir);
+// The existing company of the connection string, open.
+void OpenCompany(ado::Connection& conn, const QString& connection) {
   ado::RegisterDrivers();
-  ado::Connection conn;
   try {
-    conn.Open(o.connection);
+    conn.Open(connection);
   } catch (const vb::VbError& e) {
     throw ToolError{"no se pudo abrir la base: " + Describe(conn, e)};
   }
+}
+
+// qx_schema saldos: an existing company's balances brought in step with its movements, and kept so.
+int Balances(const Options& o) {
+  const QString schema = FindSchemaDir(o.schemaDir);
+  ado::Connection conn;
+  OpenCompany(conn, o.connection);
   try {
     conn.BeginTrans();
     InstallStockBalances(conn, schema);
@@ -440,6 +452,105 @@ int Balances(const Options& o) {
     Abandon(conn);
     throw;
   }
+  return kOk;
+}
+
+// The first words of a statement, simplified.
+QStringList Words(const QString& statement) { return statement.simplified().split(' '); }
+bool Starts(const QStringList& w, const char* a, const char* b) {
+  return w.size() >= 3 && w.at(0).compare(QLatin1String(a), Qt::CaseInsensitive) == 0 &&
+         w.at(1).compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+QString NameAt(const QStringList& w, int i) { return w.at(i).section('(', 0, 0); }
+
+// The names of the tables, views or indexes the engine holds, in capitals.
+QSet<QString> EngineNames(ado::Connection& conn, const char* kind) {
+  const ado::driver::Dialect dialect = conn.Driver()->dialect();
+  const QString k = QString::fromLatin1(kind);
+  QString sql;
+  if (dialect == ado::driver::Dialect::SQLite) {
+    sql = "SELECT name FROM sqlite_master WHERE type = '" + k.toLower() + "'";
+  } else if (dialect == ado::driver::Dialect::PostgreSQL) {
+    sql = k == QLatin1String("INDEX")  ? QStringLiteral("SELECT indexname FROM pg_indexes WHERE schemaname = current_schema()")
+          : k == QLatin1String("VIEW") ? QStringLiteral("SELECT viewname FROM pg_views WHERE schemaname = current_schema()")
+                                       : QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = current_schema()");
+  } else {
+    sql = k == QLatin1String("INDEX")  ? QStringLiteral("SELECT name FROM sys.indexes WHERE name IS NOT NULL")
+          : k == QLatin1String("VIEW") ? QStringLiteral("SELECT name FROM sys.views")
+                                       : QStringLiteral("SELECT name FROM sys.tables");
+  }
+  QSet<QString> names;
+  ado::RecordsetPtr rs = conn.Execute(sql);
+  while (rs && rs->State() == ado::adStateOpen && !rs->Eof()) {
+    names.insert(rs->Fields(0).Value().AsString().trimmed().toUpper());
+    rs->MoveNext();
+  }
+  return names;
+}
+
+// qx_schema actualiza: an existing company given the tables and indexes of the schema it lacks
+// (a table it has is never changed), and its views made anew from the schema, all in one
+// transaction. A view of the company's own that depends on one of them stops the run (nothing is
+// changed), so that none is lost.
+int Update(const Options& o) {
+  const QString schema = FindSchemaDir(o.schemaDir);
+  ado::Connection conn;
+  OpenCompany(conn, o.connection);
+  int tablas = 0, indices = 0, vistas = 0;
+  try {
+    const QSet<QString> tables = EngineNames(conn, "TABLE"), indexes = EngineNames(conn, "INDEX"), views = EngineNames(conn, "VIEW");
+    QStringList viewStatements, viewNames;
+    for (const QString& f : SqlFiles(schema + "/views")) {
+      for (const QString& st : SplitStatements(ReadText(f), false)) {
+        const QStringList w = Words(st);
+        if (Starts(w, "CREATE", "VIEW")) {
+          viewStatements << st;
+          viewNames << NameAt(w, 2);
+        }
+      }
+    }
+    conn.BeginTrans();
+    const auto run = [&](const QString& file, const QString& st) {
+      try {
+        conn.Execute(st);
+      } catch (const vb::VbError& e) {
+        throw ToolError{file + ": " + FirstLine(st) + "\n  " + Describe(conn, e)};
+      }
+    };
+    // The views go first, the last made first, so that none is left depending on another.
+    for (int i = static_cast<int>(viewNames.size()) - 1; i >= 0; --i) {
+      if (!views.contains(viewNames.at(i).toUpper())) continue;
+      try {
+        conn.Driver()->execute(QStringLiteral("DROP VIEW ") + viewNames.at(i));
+      } catch (const ado::driver::DriverError& e) {
+        throw ToolError{"no se puede reemplazar la vista " + viewNames.at(i) + ": " + e.description};
+      }
+    }
+    for (const QString& f : SqlFiles(schema + "/tables")) {
+      for (const QString& st : SplitStatements(ReadText(f), false)) {
+        const QStringList w = Words(st);
+        if (Starts(w, "CREATE", "TABLE") && !tables.contains(NameAt(w, 2).toUpper())) {
+          run(QFileInfo(f).fileName(), st);
+          ++tablas;
+        } else if ((Starts(w, "CREATE", "INDEX") || (w.size() >= 4 && Starts(w, "CREATE", "UNIQUE"))) &&
+                   !indexes.contains(NameAt(w, Starts(w, "CREATE", "INDEX") ? 2 : 3).toUpper())) {
+          run(QFileInfo(f).fileName(), st);
+          ++indices;
+        }
+      }
+    }
+    for (const QString& st : viewStatements) {
+      run(QStringLiteral("views"), st);
+      ++vistas;
+    }
+    conn.CommitTrans();
+    conn.Close();
+  } catch (...) {
+    Abandon(conn);
+    throw;
+  }
+  out() << "Esquema al dia: " << tablas << " tablas y " << indices << " indices agregados, " << vistas << " vistas creadas\n";
+  out().flush();
   return kOk;
 }
 
@@ -863,7 +974,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   try {
     const Options o = ParseArguments(app.arguments());
-    return o.saldos ? Balances(o) : Create(o);
+    return o.saldos ? Balances(o) : o.actualiza ? Update(o) : Create(o);
   } catch (const HelpRequested&) {
     out() << kUsageText;
     return kOk;

@@ -11,10 +11,10 @@ INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TELEFONO, IDVENDEDOR,
 
 INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, TELEFONO, IDVENDEDOR, IMPORTE, ANULADA, IDREPARTO, CONDICIONIVA, COTIZACION, ENCOMODATO, FINALIZADA, UNEGOCIO, DOMICILIO, LOCALIDAD, DOCUMENTOTIPO, DOCUMENTONUMERO, IDCOND_CPRA_VTA, CLASEPRECIO, IDMOTIVOCPRAVTA, IDDEPOSITO, IDLISTA, IMPORTESERVICIOS, IMPORTEINSUMOS, IMPORTE_S_IVA, ALICIVA, IMPORTEIVA, NETOGRAVADO, MONEDA, USUARIO, SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, APROBADO, FECHAHORA_GRABACION)
   VALUES ('FC', '000900003441A', 0, '10/06/2026', '3441', 'LIBRERIA DEL CAMBIO', '4455-3441', '   1', 18150, 0, 0, 1, 1, 0, 0, '   1', 'SAN LUIS 3441', 'ROSARIO', '   1', '30734410008', '   1', 1, '   1', '   1', '   1', 5000, 10000, 15000, 21, 3150, 15000, '1', 'MOSTRADOR', '0009', '00003441', 'A', 0, 0, 1, '10/06/2026 11:00:00');
-INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
-  VALUES ('FC', '000900003441A', 0, 1, '                        6', 'AGUA MINERAL 2 LITROS', '   1', '   1', 5, 5, 1, 0, 1000, 1000, 0, 0, 5000, 6050, 0, '   1', 0, 21, '   1', '', '');
-INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
-  VALUES ('FC', '000900003441A', 0, 2, '                        9', 'TIZA BLANCA CAJA X 12', '   1', '   1', 5, 5, 1, 0, 1000, 1000, 0, 0, 5000, 6050, 0, '   1', 0, 21, '   1', '', '');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie, TC_ORIGEN, IDCOMPROBANTEORIGEN)
+  VALUES ('FC', '000900003441A', 0, 1, '                        6', 'AGUA MINERAL 2 LITROS', '   1', '   1', 5, 5, 1, 0, 1000, 1000, 0, 0, 5000, 6050, 0, '   1', 0, 21, '   1', '', '', 'RM', '000900003442R');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie, TC_ORIGEN, IDCOMPROBANTEORIGEN)
+  VALUES ('FC', '000900003441A', 0, 2, '                        9', 'TIZA BLANCA CAJA X 12', '   1', '   1', 5, 5, 1, 0, 1000, 1000, 0, 0, 5000, 6050, 0, '   1', 0, 21, '   1', '', '', 'RM', '000900003442R');
 INSERT INTO V_MV_CPTETAREAS (TC, IdComprobante, IdComplemento, IdTarea, Descripcion, DescripcionAdicional, Horas, ValorHora,
     ValorHora_S_IVA, Total, Exento, AlicIVA, Secuencia)
   VALUES ('FC', '000900003441A', 0, '   1', 'SERVICIO TECNICO (HORA)', 'ARMADO DE ESTANTERIAS', 20, 15000, 15000, 5000, '0', 21, 1);
@@ -45,9 +45,13 @@ INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, FECHA, 
   VALUES ('2201', 'FC', '0009', '00003441', 'A', 3, '10/06/2026', 'H', 3150, 'FACTURA 0009-00003441 A', 3441, 6, 2026, 'VTAS', 0, 1,
     '3441', 'FC', '000900003441A');
 
--- The delivery note the invoice takes, and the receipt that collects the invoice.
+-- The delivery note the invoice took whole (finished), and the receipt that collects the invoice.
 INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IDVENDEDOR, IMPORTE, ANULADA, IDREPARTO, CONDICIONIVA, COTIZACION, FINALIZADA, UNEGOCIO, IDDEPOSITO, IDLISTA, IMPORTEINSUMOS, MONEDA, USUARIO, SUCURSAL, NUMERO, LETRA)
   VALUES ('RM', '000900003442R', 0, '09/06/2026', '3441', 'LIBRERIA DEL CAMBIO', '   1', 12100, 0, 0, 1, 1, 1, '   1', '   1', '   1', 10000, '1', 'MOSTRADOR', '0009', '00003442', 'R');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('RM', '000900003442R', 0, 1, '                        6', 'AGUA MINERAL 2 LITROS', '   1', '   1', 5, 5, 1, 0, 1000, 1000, 0, 0, 5000, 6050, 0, '   1', 0, 21, '   1', '', '');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('RM', '000900003442R', 0, 2, '                        9', 'TIZA BLANCA CAJA X 12', '   1', '   1', 5, 5, 1, 0, 1000, 1000, 0, 0, 5000, 6050, 0, '   1', 0, 21, '   1', '', '');
 INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, IMPORTE, CUENTA, SUCURSAL, NUMERO, LETRA,
                            SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN)
   VALUES ('FC', '000900003441A', 'RM', '000900003442R', 12100, '3441', '0009', '00003441', 'A', '0009', '00003442', 'R');

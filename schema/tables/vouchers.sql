@@ -362,6 +362,27 @@ CREATE TABLE V_MV_CPTEINSUMOS (
 -- article among them is told from those few rows, in the order of the lines), and each index more
 -- on the text columns costs every line's insert its comparisons, under the book's turn.
 CREATE INDEX IX_V_MV_CPTEINSUMOS_CPTE ON V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
+-- What a source voucher still owes is read by the source's key: the lines that name it.
+CREATE INDEX IX_V_MV_CPTEINSUMOS_ORIGEN ON V_MV_CPTEINSUMOS (IDCOMPROBANTEORIGEN, TC_ORIGEN);
+
+-- The sources of a voucher line that took from several (the rows of one article that several
+-- delivery notes, orders or budgets brought, merged into one line) or more than its source gave:
+-- what the line took of each (line by its voucher key and SECUENCIA). A line with such rows
+-- counts as taken from its sources what they say, not its own quantity.
+CREATE TABLE V_MV_CPTEINSUMOS_ORIGENES (
+  ID                  INT IDENTITY(1,1) NOT NULL,
+  TC                  VARCHAR(4)    NOT NULL,
+  IDCOMPROBANTE       VARCHAR(20)   NOT NULL,
+  IDCOMPLEMENTO       INT           NOT NULL DEFAULT (0),
+  SECUENCIA           INT           NOT NULL,
+  IDARTICULO          VARCHAR(25)   NOT NULL,
+  TC_ORIGEN           VARCHAR(4)    NOT NULL,
+  IDCOMPROBANTEORIGEN VARCHAR(20)   NOT NULL,
+  CANTIDAD            DECIMAL(18,4) NOT NULL,
+  CONSTRAINT PK_V_MV_CPTEINSUMOS_ORIGENES PRIMARY KEY (ID)
+);
+CREATE INDEX IX_V_MV_CPTEINSUMOS_ORIGENES_CPTE ON V_MV_CPTEINSUMOS_ORIGENES (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA);
+CREATE INDEX IX_V_MV_CPTEINSUMOS_ORIGENES_ORIGEN ON V_MV_CPTEINSUMOS_ORIGENES (IDCOMPROBANTEORIGEN, TC_ORIGEN);
 
 -- The task and service lines of a voucher. HORAS holds the task's time in minutes.
 CREATE TABLE V_MV_CPTETAREAS (

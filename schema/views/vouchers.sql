@@ -1,13 +1,29 @@
 -- What the stored-voucher loader reads of the voucher lines and the stock movements.
 
--- The quantities of stored source lines (delivery notes, orders...) already applied to other
--- vouchers that stand: by source type, source voucher and article.
-CREATE VIEW VT_V_MV_INSUMOS_APLICACION AS
-  SELECT I.TC_ORIGEN AS TCO_ORIGEN, I.IDCOMPROBANTEORIGEN, I.IDARTICULO, SUM(I.CANTIDAD) AS CantidadAplicada
+-- What the vouchers that stand took of stored source lines (delivery notes, orders, budgets), a
+-- row for each line that names its source: the line's own quantity, unless the line stored its
+-- shares (V_MV_CPTEINSUMOS_ORIGENES: a line merged from several sources, or one that took more
+-- than its source gave), when each share counts for its own source instead. Read by the source's
+-- key (TCO_ORIGEN, IDCOMPROBANTEORIGEN), each arm from its own index.
+CREATE VIEW VT_V_MV_INSUMOS_APLICADOS AS
+  SELECT I.TC_ORIGEN AS TCO_ORIGEN, I.IDCOMPROBANTEORIGEN, I.IDARTICULO, I.CANTIDAD
   FROM V_MV_CPTEINSUMOS I INNER JOIN V_MV_CPTE C
     ON C.TC = I.TC AND C.IDCOMPROBANTE = I.IDCOMPROBANTE AND C.IDCOMPLEMENTO = I.IDCOMPLEMENTO
-  WHERE I.TC_ORIGEN IS NOT NULL AND C.ANULADA = 0
-  GROUP BY I.TC_ORIGEN, I.IDCOMPROBANTEORIGEN, I.IDARTICULO;
+  WHERE I.TC_ORIGEN IS NOT NULL AND I.IDCOMPROBANTEORIGEN IS NOT NULL AND C.ANULADA = 0
+    AND NOT EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS_ORIGENES P
+                    WHERE P.TC = I.TC AND P.IDCOMPROBANTE = I.IDCOMPROBANTE AND P.IDCOMPLEMENTO = I.IDCOMPLEMENTO
+                      AND P.SECUENCIA = I.SECUENCIA)
+  UNION ALL
+  SELECT P.TC_ORIGEN AS TCO_ORIGEN, P.IDCOMPROBANTEORIGEN, P.IDARTICULO, P.CANTIDAD
+  FROM V_MV_CPTEINSUMOS_ORIGENES P INNER JOIN V_MV_CPTE C
+    ON C.TC = P.TC AND C.IDCOMPROBANTE = P.IDCOMPROBANTE AND C.IDCOMPLEMENTO = P.IDCOMPLEMENTO
+  WHERE C.ANULADA = 0;
+
+-- The same summed: what stands applied of each article of each source voucher.
+CREATE VIEW VT_V_MV_INSUMOS_APLICACION AS
+  SELECT TCO_ORIGEN, IDCOMPROBANTEORIGEN, IDARTICULO, SUM(CANTIDAD) AS CantidadAplicada
+  FROM VT_V_MV_INSUMOS_APLICADOS
+  GROUP BY TCO_ORIGEN, IDCOMPROBANTEORIGEN, IDARTICULO;
 
 -- The quantity of each article in each voucher.
 CREATE VIEW VT_V_MV_CPTEINSUMOS_CONS2 AS

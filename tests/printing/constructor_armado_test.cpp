@@ -44,11 +44,11 @@ class Armado : public ConstructorDemo {
 };
 
 // The stored FC vouchers of the demo, in key order: 000100000001B, 000100000002A, 000100000003A,
-// 000100000011A, 000500000052A, 000700000001A, 000900000001A, 000900000002A (annulled), 000900000031A,
-// 000900002110A, 000999002104A, 001000000001A.
+// 000500000052A, 000700000001A, 000900000001A, 000900000002A (annulled), 000900000031A,
+// 000900002110A, 000999002104A, 001000000001A, 099900000011A.
 TEST_P(Armado, TheVouchersACallSelects) {
   const QString factura = IdDe("FC", "001000000001A");
-  const QString otra = IdDe("FC", "000100000011A");
+  const QString otra = IdDe("FC", "099900000011A");
   const QString nota = IdDe("RM", "000100000021R");
   const struct {
     const char* caso;
@@ -58,25 +58,25 @@ TEST_P(Armado, TheVouchersACallSelects) {
   } casos[] = {
       {"one voucher", "FC", "0010", "00000001", "A", "0", "", "", "", "", "", "", {"001000000001A"}, "FC"},
       {"a range", "FC", "0001", "00000002", "A", "0", "0007", "00000001", "A", "0", "", "",
-       {"000100000002A", "000100000003A", "000100000011A", "000500000052A", "000700000001A"}, "FC"},
+       {"000100000002A", "000100000003A", "000500000052A", "000700000001A"}, "FC"},
       {"a range that ends before it starts", "FC", "0007", "00000001", "A", "0", "0001", "00000002", "A", "0", "", "",
        {}, "FC"},
       {"no bounds: the whole type", "FC", "", "", "", "0", "", "", "", "", "", "",
-       {"000100000001B", "000100000002A", "000100000003A", "000100000011A", "000500000052A", "000700000001A",
+       {"000100000001B", "000100000002A", "000100000003A", "000500000052A", "000700000001A",
         "000900000001A", "000900000002A", "000900000031A", "000900000065A", "000900000102A", "000900000103A",
         "000900000104A", "000900000105A", "000900000146A", "000900002110A", "000900003361A", "000900003362A",
         "000900003441A", "000999002104A", "001000000001A", "003700003703B", "003700003707B",
-        "003800003851A", "003800003852A"},
+        "003800003851A", "003800003852A", "099900000011A"},
        "FC"},
-      {"a list of keys", "FC", "", "", "", "0", "", "", "", "", "", "001000000001A, '000100000011A'",
-       {"000100000011A", "001000000001A"}, "FC"},
+      {"a list of keys", "FC", "", "", "", "0", "", "", "", "", "", "001000000001A, '099900000011A'",
+       {"001000000001A", "099900000011A"}, "FC"},
       {"a list of IDs of the type", "FC", "", "", "", "0", "", "", "", "", factura + "," + nota, "",
        {"001000000001A"}, "FC"},
       {"items of the ID list that are not numbers", "FC", "", "", "", "0", "", "", "", "",
        factura + ",1) OR (1=1,x", "", {"001000000001A"}, "FC"},
       {"any type by its ID", "Todo", "", "", "", "0", "", "", "", "", nota, "", {"000100000021R"}, "RM"},
       {"any type, two IDs: no type", "Todo", "", "", "", "0", "", "", "", "", factura + "," + otra, "",
-       {"000100000011A", "001000000001A"}, ""},
+       {"001000000001A", "099900000011A"}, ""},
       {"a type longer than four characters", "FCXYZ", "0010", "00000001", "A", "0", "", "", "", "", "", "", {}, "FCXY"},
       {"a key with an apostrophe", "FC", "0010", "0000'001", "A", "0", "", "", "", "", "", "", {}, "FC"},
   };
@@ -148,7 +148,7 @@ TEST_P(Armado, HeaderAndFooterObservationsAndThePaymentForm) {
        util::TextoAncho(QStringLiteral("Contado. Transferencias a la cuenta de la casa central"), 250)},
       {"RM", "000100000021R", QStringLiteral("."),
        QStringLiteral("Recibi conforme: firma y aclaracion del cliente O'Brien   "), QString(250, QLatin1Char(' '))},
-      {"FC", "000100000011A", QStringLiteral("."), QString(), QString()},
+      {"FC", "099900000011A", QStringLiteral("."), QString(), QString()},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.id);

@@ -335,6 +335,45 @@ TEST_P(SchemaOnEngine, StockBalancesFollowTheMovementsAndSaldosBringsThemInStep)
   EXPECT_EQ(Cantidad(d, saldo), 9);
 }
 
+// A company made before a table, an index and a view of the schema came is given them by
+// "actualiza", in one run, its rows kept; run again, nothing more is added.
+TEST_P(SchemaOnEngine, ActualizaGivesAnOlderCompanyWhatTheSchemaAdded) {
+  const ToolRun creada = Create();
+  ASSERT_EQ(creada.exitCode, 0) << Show(creada);
+  {
+    ado::Connection c = Open();
+    c.Execute(QStringLiteral("DROP VIEW VT_V_MV_INSUMOS_NPPENDIENTEud"));
+    c.Execute(QStringLiteral("DROP VIEW V_RemitosPendientes"));
+    c.Execute(QStringLiteral("DROP VIEW VT_V_MV_INSUMOS_APLICACION"));
+    c.Execute(QStringLiteral("DROP VIEW VT_V_MV_INSUMOS_APLICADOS"));
+    c.Execute(QStringLiteral("DROP VIEW SS_V_MV_CPTEINSUMOS_ORIGENES"));
+    c.Execute(QStringLiteral("DROP TABLE V_MV_CPTEINSUMOS_ORIGENES"));
+    c.Execute(QStringLiteral("DROP INDEX IX_V_MV_CPTEINSUMOS_ORIGEN"));
+    c.Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, ANULADA) VALUES ('FC', '000100000001A', 0, 0)"));
+    c.Execute(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, CANTIDAD, TC_ORIGEN, "
+                             "IDCOMPROBANTEORIGEN) VALUES ('FC', '000100000001A', 0, 1, 'A1', 5, 'RM', '000100000001R')"));
+    c.Close();
+  }
+  const auto actualiza = [this] {
+    return RunTool({QStringLiteral("actualiza"), QStringLiteral("--connection"), connection_, QStringLiteral("--schema"), SchemaDir()});
+  };
+  const ToolRun r = actualiza();
+  ASSERT_EQ(r.exitCode, 0) << Show(r);
+  EXPECT_TRUE(r.out.contains(QLatin1String("Esquema al dia: 1 tablas y 3 indices agregados"))) << Show(r);
+  ado::Connection c = Open();
+  EXPECT_EQ(Scalar(c, "SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE IDCOMPROBANTEORIGEN = '000100000001R'").toInt(), 5)
+      << "the line's own quantity, read by the view made anew";
+  c.Execute(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS_ORIGENES (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, TC_ORIGEN, "
+                           "IDCOMPROBANTEORIGEN, CANTIDAD) VALUES ('FC', '000100000001A', 0, 1, 'A1', 'RM', '000100000001R', 3)"));
+  EXPECT_EQ(Scalar(c, "SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE IDCOMPROBANTEORIGEN = '000100000001R'").toInt(), 3)
+      << "the line's share, once it has one";
+  EXPECT_EQ(Scalar(c, "SELECT COUNT(*) FROM V_RemitosPendientes").toInt(), 0);
+  c.Close();
+  const ToolRun otra = actualiza();
+  ASSERT_EQ(otra.exitCode, 0) << Show(otra);
+  EXPECT_TRUE(otra.out.contains(QLatin1String("Esquema al dia: 0 tablas y 0 indices agregados"))) << Show(otra);
+}
+
 TEST_P(SchemaOnEngine, UniqueKeysRefuseDuplicates) {
   CreateDemo();
   if (HasFatalFailure()) return;

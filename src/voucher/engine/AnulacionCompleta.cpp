@@ -124,6 +124,7 @@ bool AnulacionCompleta(const QString& TC, const QString& Sucursal, const QString
   // The voucher's own rows.
   const QString complemento0 = QStringLiteral(" AND IdComplemento = 0");
   script << QStringLiteral("DELETE V_MV_STOCK") + claveTc + complemento0;
+  script << QStringLiteral("DELETE V_MV_CPTEINSUMOS_ORIGENES") + claveTc + complemento0;
   script << QStringLiteral("DELETE V_MV_CPTEINSUMOS") + claveTc + complemento0;
   script << QStringLiteral("DELETE V_MV_CPTETAREAS") + claveTc + complemento0;
   script << QStringLiteral("DELETE V_MV_CPTE_OBSERV") + claveTc + complemento0 + QStringLiteral(" AND TIPO_OBS = 'OC'");

@@ -2,6 +2,7 @@
 // The working values of one stored-voucher load (ClsCmnCptes::AsignarDatosComprobante), shared
 // by the files of its passes, and the helpers they use to read records and write cells. Not for
 // the engine's callers.
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
 #include "voucher/engine/FiltroLineas.h"
+#include "voucher/engine/OrigenesLinea.h"
 
 namespace voucher {
 
@@ -67,6 +69,11 @@ struct CargaComprobante {
   std::int16_t flagUnidadNegocio = 0;
   bool pideDeposito = false;
   double aplicada = 0, pendiente = 0;
+  // What the standing vouchers made from the source took of each article (trimmed code), still
+  // to be given out over the source's lines; read with the first line that needs it.
+  std::optional<QHash<QString, double>> restoAplicado;
+  // Reloading a stored voucher: the shares its merged lines stored, by line sequence.
+  std::optional<QHash<QString, QList<origenlinea::Parte>>> partesGuardadas;
   bool articuloEncontrado = false;
   // The article master's values that outlive the closing of its recordset (Descripabrev,
   // procedencia, TasaIVA).

@@ -321,6 +321,10 @@ class ClsCmnCptes {
   void CargaArticulos(CargaComprobante& c);
   bool LlenaFilaArticulo(CargaComprobante& c);
   void CantidadesAplicadas(CargaComprobante& c);
+  // Whether the applied quantities of a source line come from the standing vouchers' lines alone.
+  static bool TomaAplicadoDeLasLineas(CargaComprobante& c);
+  // The sources of the row being filled (ColArticulos::AuxOrigenesLinea).
+  void OrigenesDeLaFila(CargaComprobante& c);
   void CargaCantidadesYPrecios(CargaComprobante& c);
   void CargaUnidadesCostosYLotes(CargaComprobante& c);
   void CargaIvaTotalesYMedidas(CargaComprobante& c);

@@ -228,6 +228,48 @@ void ClsCmnCptes::CantidadesAplicadas(CargaComprobante& c) {
       c.aplicada = consultaAplicada();
     }
   });
+  // A delivery note, an order or a budget loaded into another voucher owes what the standing
+  // vouchers made from it did not take: their lines, or their shares of a merged line, by
+  // article, given out over the source's lines of the article in order, each up to its own
+  // quantity. Its own counters (to invoice, prepared) are not read for it: a corrected voucher
+  // saved again, an annulled one or a line merged from several sources leaves them wrong, and a
+  // line invoiced whole leaves its quantity to invoice at 0, which they read as nothing taken.
+  if (!TomaAplicadoDeLasLineas(c)) return;
+  c.Op([&] {
+    if (!c.restoAplicado) {
+      QHash<QString, double> resto;
+      ado::Recordset ap;
+      db.AbrirRecordset(QStringLiteral("SELECT IDARTICULO, SUM(CANTIDAD) AS CantidadAplicada FROM VT_V_MV_INSUMOS_APLICADOS WHERE "
+                                       "IDCOMPROBANTEORIGEN = ") +
+                            db.SQLValue(vb::Variant(vb::Trim(c.SucNroLetra))) + QStringLiteral(" AND TCO_ORIGEN = ") +
+                            db.SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(c.TC), 4))) + QStringLiteral(" GROUP BY IDARTICULO"),
+                        ap, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+      while (ap.State() != ado::adStateClosed && !ap.Eof()) {
+        resto[T(ap, QStringLiteral("IDARTICULO"))] +=
+            carga::Importe(util::ValorCampo(ap.Fields(QStringLiteral("CantidadAplicada")))).ToDouble();
+        ap.MoveNext();
+      }
+      db.CierraRecordset(ap);
+      c.restoAplicado = resto;
+    }
+    const double cantidad = Cantidad(rs, QStringLiteral("Cantidad"));
+    if (cantidad <= 0) return;
+    double& resto = (*c.restoAplicado)[T(rs, QStringLiteral("IdArticulo"))];
+    c.aplicada = std::min(std::max(resto, 0.0), cantidad);
+    resto -= c.aplicada;
+    c.pendiente = cantidad - c.aplicada;
+  });
+}
+
+bool ClsCmnCptes::TomaAplicadoDeLasLineas(CargaComprobante& c) {
+  const QString tc = vb::Trim(c.TC);
+  if (c.Compras || c.EsCompra || c.esModificacion || c.Es(kEjecutableKordel)) return false;
+  if (!util::EstaEnLista(tc.toUpper(), {QStringLiteral("RM"), QStringLiteral("NP"), QStringLiteral("PR")})) return false;
+  if (Igual(tc, vb::Trim(c.CpteDestino)) || util::EstaEnLista(vb::Trim(c.CpteDestino), {QStringLiteral("NC"), QStringLiteral("NCFP")}))
+    return false;
+  if (Igual(tc, QStringLiteral("NP")) && c.FacturaNPPreparadas) return false;
+  // A source of the delivery module owes what its delivery did not move.
+  return carga::Numero(V(c.cabecera, QStringLiteral("IdReparto"))) != -1;
 }
 
 }  // namespace voucher

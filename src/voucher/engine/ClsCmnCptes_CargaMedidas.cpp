@@ -9,6 +9,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/MotorInterno.h"
+#include "voucher/engine/OrigenesLinea.h"
 #include "voucher/engine/TotalesComun.h"
 
 namespace voucher {
@@ -87,6 +88,7 @@ void ClsCmnCptes::CargaIvaTotalesYMedidas(CargaComprobante& c) {
                                 : Texto(carga::Numero(V(rs, QStringLiteral("Cantidad"))) - c.aplicada));
   });
   c.Op([&] { Pon(g, C::IdCpteCargado, vb::Trim(c.SucNroLetra)); });
+  c.Op([&] { OrigenesDeLaFila(c); });
   if (!c.Maderera || c.EsCompra) return;
 
   bool medidas = false;
@@ -157,10 +159,53 @@ void ClsCmnCptes::FusionaMedidasRepetidas(CargaComprobante& c) {
     g.SetTextMatrix(i, C::Importe, Texto(precio));
     g.SetTextMatrix(i, C::Total, Texto(ti + tn));
     g.SetTextMatrix(i, C::AuxPrecioSinIVA, Texto(precio));
+    origenlinea::Une(g, i, n);
     g.SetRows(g.Rows() - 1);
     c.filaFusionada = i;
     return;
   }
+}
+
+void ClsCmnCptes::OrigenesDeLaFila(CargaComprobante& c) {
+  ado::Recordset& rs = c.insumos;
+  ui::FlexGrid& g = *c.MSFlexGrid2;
+  if (c.EsCompra || c.Compras) return;
+  if (c.esModificacion) {
+    // A stored voucher reloaded to be corrected keeps the sources its lines had: the shares of a
+    // line merged from several sources, else the line's own source with its quantity.
+    if (!c.partesGuardadas) {
+      QHash<QString, QList<origenlinea::Parte>> partes;
+      data::DB_Dll& db = Db();
+      ado::Recordset p;
+      db.AbrirRecordset(QStringLiteral("SELECT SECUENCIA, TC_ORIGEN, IDCOMPROBANTEORIGEN, CANTIDAD FROM V_MV_CPTEINSUMOS_ORIGENES") +
+                            c.W + QStringLiteral(" ORDER BY ID"),
+                        p, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+      while (p.State() != ado::adStateClosed && !p.Eof()) {
+        partes[T(p, QStringLiteral("SECUENCIA"))].append(
+            {T(p, QStringLiteral("TC_ORIGEN")), T(p, QStringLiteral("IDCOMPROBANTEORIGEN")), carga::Numero(V(p, QStringLiteral("CANTIDAD")))});
+        p.MoveNext();
+      }
+      db.CierraRecordset(p);
+      c.partesGuardadas = partes;
+    }
+    const auto propias = c.partesGuardadas->constFind(T(rs, QStringLiteral("Secuencia")));
+    if (propias != c.partesGuardadas->constEnd()) {
+      origenlinea::PonEnFila(g, carga::Ultima(g), *propias);
+    } else if (!T(rs, QStringLiteral("TC_ORIGEN")).isEmpty() && !T(rs, QStringLiteral("IDCOMPROBANTEORIGEN")).isEmpty()) {
+      origenlinea::PonEnFila(g, carga::Ultima(g),
+                          {{T(rs, QStringLiteral("TC_ORIGEN")), T(rs, QStringLiteral("IDCOMPROBANTEORIGEN")),
+                            carga::Numero(V(rs, QStringLiteral("Cantidad")))}});
+    }
+    return;
+  }
+  // A delivery note, order or budget loaded into another voucher gives the row what it still
+  // owes of the line.
+  const QString tc = vb::Trim(c.TC);
+  if (!util::EstaEnLista(tc.toUpper(), {QStringLiteral("RM"), QStringLiteral("NP"), QStringLiteral("PR")})) return;
+  if (Igual(tc, vb::Trim(c.CpteDestino)) || util::EstaEnLista(vb::Trim(c.CpteDestino).toUpper(), {QStringLiteral("NC"), QStringLiteral("NCFP")}))
+    return;
+  origenlinea::PonEnFila(g, carga::Ultima(g),
+                      {{tc.toUpper(), vb::Trim(c.SucNroLetra), carga::Numero(vb::Variant(Celda(g, C::Cantidad)))}});
 }
 
 }  // namespace voucher

@@ -284,7 +284,7 @@ void Grilla2(ui::FlexGrid& g, EditorCelda* txtEdit2, const MedidaTexto& obj, con
   Columna(g, C::AuxCantBL, obj.w(QStringLiteral("XXXXX")), QStringLiteral("Bl/Pq"));
   Columna(g, C::CodProveedor, obj.w(QStringLiteral("XXXXXXXXXXX")), QStringLiteral("Cod.Proveedor"));
   // 24.
-  OcultasSinTitulo(g, {C::AuxCantM3, C::AuxCantKG, C::Libre68, C::Libre69, C::IdCpteCargado, C::Libre73,
+  OcultasSinTitulo(g, {C::AuxCantM3, C::AuxCantKG, C::Libre68, C::Libre69, C::IdCpteCargado, C::AuxOrigenesLinea,
                        C::AuxIdUnidadOriginal, C::AuxPuntoMaximo, C::AuxPuntoPedido});
   OcultasSinTitulo(g, C::CopiaDeposito, C::AuxIdFamilia);
   // 25. Measure columns.

@@ -19,6 +19,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/OrigenesLinea.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/load/CargaConsolidada.h"
 #include "voucher/load/ChequeosComprobante.h"
@@ -85,6 +86,8 @@ void Fusiona(ui::FlexGrid& g, int r, int n) {
   g.SetTextMatrix(r, C::Cantidad, Texto(suma));
   g.SetTextMatrix(r, C::Importe, Fmt(vb::Currency::FromDouble(importe)));
   g.SetTextMatrix(r, C::AuxPrecioSinIVA, Fmt(vb::Currency::FromDouble(sinIva)));
+  // What each source gave the merged row stays known.
+  origenlinea::Une(g, r, n);
   if (n == g.Rows() - 1) {
     g.SetRows(g.Rows() - 1);
   } else {
@@ -108,8 +111,10 @@ double ObtieneCantidadAplicada(const CopiaOrigen& c, const QString& IdArticulo) 
 QHash<QString, double> CantidadesAplicadas(const CopiaOrigen& c) {
   QHash<QString, double> aplicadas;
   ado::Recordset rs;
-  Db().AbrirRecordset(QStringLiteral("SELECT IDARTICULO, CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE TCO_ORIGEN = ") +
-                          Lit(c.TcOrigen) + QStringLiteral(" AND IDCOMPROBANTEORIGEN = ") + Lit(vb::Trim(c.IdComprobanteOrigen)),
+  Db().AbrirRecordset(QStringLiteral("SELECT IDARTICULO, SUM(CANTIDAD) AS CantidadAplicada FROM VT_V_MV_INSUMOS_APLICADOS WHERE "
+                                     "IDCOMPROBANTEORIGEN = ") +
+                          Lit(vb::Trim(c.IdComprobanteOrigen)) + QStringLiteral(" AND TCO_ORIGEN = ") + Lit(c.TcOrigen) +
+                          QStringLiteral(" GROUP BY IDARTICULO"),
                       rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
   while (HayFila(rs)) {
     const QString codigo = T(rs, "IDARTICULO");
@@ -339,6 +344,11 @@ void RestaAplicadosOrigen(CopiaOrigen& c, int desde) {
     if (toma <= 0) continue;
     g.SetTextMatrix(f, C::Cantidad, Texto(cantidad < 0 ? cantidad + toma : cantidad - toma));
     *resto -= toma;
+  }
+  // Each row of the source gives the voucher what the source still owes of it.
+  for (int f = desde; f < g.Rows(); ++f) {
+    if (vb::Trim(g.TextMatrix(f, C::Codigo)).isEmpty() || vb::Trim(g.TextMatrix(f, C::IdCpteCargado)) != clave) continue;
+    origenlinea::PonEnFila(g, f, {{vb::Trim(c.TcOrigen).toUpper(), clave, Cant(g, f)}});
   }
 }
 

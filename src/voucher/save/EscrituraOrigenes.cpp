@@ -78,7 +78,7 @@ void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, std::vector<Senten
       db.CierraRecordset(rs);
       AgregaAplicacion(ListaDeSentencias, vb::Trim(cuenta), util::CodigoSQL(TC, 4), SucNroLetra,
                        util::CodigoSQL(tipo, 4), origen, importe, complemento);
-      if (remitosFacturados) CierraRemitoFacturado(ListaDeSentencias, origen);
+      if (remitosFacturados) CierraOrigenServido(ListaDeSentencias, tipo, origen);
       if (!cierra) continue;
       const QString fecha = ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yy HH:mm"));
       AgregaExigida(ListaDeSentencias, exigidas,

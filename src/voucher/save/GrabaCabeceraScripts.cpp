@@ -38,7 +38,7 @@ void MotorGrabacion::SqlEliminaCpte(QString& SqlTemp) {
             T(ClaveComprobante::DeTexto(id).Sucursal()) + QStringLiteral(" AND NUMERO = ") + T(ClaveComprobante::DeTexto(id).Numero()) +
             QStringLiteral(" AND LETRA = ") + T(ClaveComprobante::DeTexto(id).Letra());
   }
-  for (const char* tabla : {"V_MV_CPTE_OBSERV", "V_MV_CPTETAREAS", "V_MV_CPTEINSUMOS", "V_MV_CPTE"}) {
+  for (const char* tabla : {"V_MV_CPTE_OBSERV", "V_MV_CPTETAREAS", "V_MV_CPTEINSUMOS_ORIGENES", "V_MV_CPTEINSUMOS", "V_MV_CPTE"}) {
     texto += kCrLf + QStringLiteral("DELETE ") + QString::fromLatin1(tabla) + porId;
   }
   SqlTemp = texto + kCrLf + SqlTemp;

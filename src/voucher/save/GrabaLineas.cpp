@@ -17,6 +17,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/OrigenesLinea.h"
 #include "voucher/engine/ListasSerieLote.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/clsTotales.h"
@@ -268,12 +269,31 @@ void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias,
     Columna(campos, "CANT_M3", Numero(util::TextoANumero(celda(A::AuxCantM3))), "@");
     // The source the line was loaded from, so that what the source still owes counts what this
     // voucher took (VT_V_MV_INSUMOS_APLICACION).
-    const OrigenLinea origen = OrigenDeLinea(g, fila, MSFlexGrid3, AP_TC, AP_SucNroLetra);
+    // A row that knows what each of its sources gave it is given out over them: the line names
+    // the first, and when it took from several, or more than they gave, each source's share is
+    // stored beside it (V_MV_CPTEINSUMOS_ORIGENES), which is what the source counts as taken.
+    const QList<origenlinea::Parte> partes = origenlinea::Reparte(origenlinea::DeFila(g, fila), cantidad.ToDouble());
+    const OrigenLinea origen = partes.isEmpty() ? OrigenDeLinea(g, fila, MSFlexGrid3, AP_TC, AP_SucNroLetra)
+                                                : OrigenLinea{partes.first().tc, partes.first().clave};
     if (!origen.clave.isEmpty()) {
       Columna(campos, "TC_ORIGEN", util::CodigoSQL(origen.tipo, 4), "'");
       Columna(campos, "IDCOMPROBANTEORIGEN", origen.clave, "'");
     }
     Inserta(campos, ListaDeSentencias, QStringLiteral("V_MV_CPTEINSUMOS"));
+    if (partes.size() > 1 || (partes.size() == 1 && partes.first().cantidad != cantidad.ToDouble())) {
+      for (const origenlinea::Parte& parte : partes) {
+        ModGlobal::ListaCamposSQL reparto;
+        Columna(reparto, "TC", util::CodigoSQL(TC, 4), "'");
+        Columna(reparto, "IdComprobante", SucNroLetra, "'");
+        Columna(reparto, "IdComplemento", QStringLiteral("0"), "@");
+        Columna(reparto, "Secuencia", QString::number(fila), "@");
+        Columna(reparto, "IdArticulo", articulo, "'");
+        Columna(reparto, "TC_ORIGEN", util::CodigoSQL(parte.tc, 4), "'");
+        Columna(reparto, "IDCOMPROBANTEORIGEN", parte.clave, "'");
+        Columna(reparto, "Cantidad", Numero(parte.cantidad), "@");
+        Inserta(reparto, ListaDeSentencias, QStringLiteral("V_MV_CPTEINSUMOS_ORIGENES"));
+      }
+    }
 
     for (const QString& s : ActualizacionesLineaOrigen(fila, AP_TC, AP_SucNroLetra, pendienteEnRemito)) {
       AgregaSentencia(ListaDeSentencias, s);

@@ -53,11 +53,11 @@ struct OrigenLinea {
 OrigenLinea OrigenDeLinea(const ui::FlexGrid& articulos, int fila, const ui::FlexGrid* conceptos, const QString& AP_TC,
                           const QString& AP_SucNroLetra);
 
-// The closing of delivery note `idRemito` by an invoice that took it, appended to the list with
-// an empty element after it: a note with article lines is finished once no article of it keeps
-// a quantity above what the standing vouchers made from it took (VT_V_MV_INSUMOS_APLICACION,
-// the lines of this save included, since the sentence runs after them); a note still owed
-// stays open.
-void CierraRemitoFacturado(QStringList& ListaDeSentencias, const QString& idRemito);
+// The closing of source `idOrigen` of type `tipo` (a delivery note or an order) by a voucher
+// that took from it, appended to the list with an empty element after it: a source with article
+// lines is finished once no article of it keeps a quantity above what the standing vouchers made
+// from it took (VT_V_MV_INSUMOS_APLICADOS, the lines of this save included, since the sentence
+// runs after them); a source still owed stays open.
+void CierraOrigenServido(QStringList& ListaDeSentencias, const QString& tipo, const QString& idOrigen);
 
 }  // namespace voucher::grabalineas

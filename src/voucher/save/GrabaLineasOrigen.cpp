@@ -20,6 +20,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/OrigenesLinea.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/servicios/ServiciosArticulo.h"
@@ -94,22 +95,21 @@ grabalineas::OrigenLinea grabalineas::OrigenDeLinea(const ui::FlexGrid& articulo
   return {};
 }
 
-void grabalineas::CierraRemitoFacturado(QStringList& ListaDeSentencias, const QString& idRemito) {
-  const QString id = Lit(vb::Trim(idRemito));
+void grabalineas::CierraOrigenServido(QStringList& ListaDeSentencias, const QString& tipo, const QString& idOrigen) {
+  const QString tc = Lit(util::CodigoSQL(vb::Trim(tipo), 4));
+  const QString id = Lit(vb::Trim(idOrigen));
   const QString fecha = ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yy HH:mm"));
   AgregaSentencia(ListaDeSentencias,
                   QStringLiteral("UPDATE V_MV_CPTE SET FechaFinalizacion = ") + Lit(fecha) +
-                      QStringLiteral(", FINALIZADA = 1 WHERE TC = 'RM' AND IDCOMPROBANTE = ") + id +
-                      QStringLiteral(" AND FINALIZADA = 0 AND EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS L WHERE L.TC = 'RM' "
-                                     "AND L.IDCOMPROBANTE = ") +
-                      id +
-                      QStringLiteral(") AND NOT EXISTS (SELECT I.IDARTICULO FROM V_MV_CPTEINSUMOS I "
-                                     "WHERE I.TC = 'RM' AND I.IDCOMPROBANTE = ") +
-                      id +
+                      QStringLiteral(", FINALIZADA = 1 WHERE TC = ") + tc + QStringLiteral(" AND IDCOMPROBANTE = ") + id +
+                      QStringLiteral(" AND FINALIZADA = 0 AND EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS L WHERE L.TC = ") + tc +
+                      QStringLiteral(" AND L.IDCOMPROBANTE = ") + id +
+                      QStringLiteral(") AND NOT EXISTS (SELECT I.IDARTICULO FROM V_MV_CPTEINSUMOS I WHERE I.TC = ") + tc +
+                      QStringLiteral(" AND I.IDCOMPROBANTE = ") + id +
                       QStringLiteral(" GROUP BY I.IDARTICULO HAVING SUM(ABS(ISNULL(I.CANTIDAD, 0))) > ISNULL((SELECT "
-                                     "ABS(SUM(A.CantidadAplicada)) FROM VT_V_MV_INSUMOS_APLICACION A WHERE A.TCO_ORIGEN = "
-                                     "'RM' AND A.IDCOMPROBANTEORIGEN = ") +
-                      id + QStringLiteral(" AND A.IDARTICULO = I.IDARTICULO), 0))"));
+                                     "ABS(SUM(A.CANTIDAD)) FROM VT_V_MV_INSUMOS_APLICADOS A WHERE A.IDCOMPROBANTEORIGEN = ") +
+                      id + QStringLiteral(" AND A.TCO_ORIGEN = ") + tc +
+                      QStringLiteral(" AND A.IDARTICULO = I.IDARTICULO), 0))"));
 }
 
 void MotorGrabacion::ActualizaObservaciones(QStringList& ListaDeSentencias) {
@@ -201,17 +201,26 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
                                            QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(id));
   };
 
+  // The sources this voucher may finish, each once: the applied voucher of the case below, and
+  // every delivery note, order or budget its lines took from (also when the list of the sources
+  // loaded together is gone, as from a voucher brought back after a crash).
+  QStringList servidos;
+  const auto servido = [&](const QString& tipo, const QString& id) {
+    const QString clave = vb::Trim(tipo).toUpper() + QLatin1Char('|') + vb::Trim(id);
+    if (vb::Trim(id).isEmpty() || servidos.contains(clave)) return;
+    servidos << clave;
+  };
   if (IgualSinBlancos(TC, "ND") && IgualSinBlancos(AP_TC, "NCPE")) {
     ConciliaNCPE(ListaDeSentencias);
   } else if (EsUno(TC, {"FC", "TKFC", "TK"}) && EsUno(AP_TC, {"RM", "OT", "NP"})) {
     filaA();
-    // A delivery note invoiced whole is finished: it is no longer pending.
-    if (IgualSinBlancos(AP_TC, "RM") && !vb::Trim(AP_SucNroLetra).isEmpty()) CierraRemitoFacturado(ListaDeSentencias, AP_SucNroLetra);
+    if (EsUno(AP_TC, {"RM", "NP"})) servido(AP_TC, AP_SucNroLetra);
   } else if (IgualSinBlancos(TC, "FP") && EsUno(AP_TC, {"PR", "OT", "NP", "RM"})) {
     filaA();
-    if (IgualSinBlancos(AP_TC, "RM") && !vb::Trim(AP_SucNroLetra).isEmpty()) CierraRemitoFacturado(ListaDeSentencias, AP_SucNroLetra);
+    if (EsUno(AP_TC, {"RM", "NP", "PR"})) servido(AP_TC, AP_SucNroLetra);
   } else if (EsUno(TC, {"FC", "FP", "TK"}) && IgualSinBlancos(AP_TC, "PR")) {
     filaA();
+    servido(AP_TC, AP_SucNroLetra);
   } else if (IgualSinBlancos(TC, "RM") && EsUno(AP_TC, {"NP", "PR", "OT"})) {
     filaA();
     if (Inicio.EsRemitoTransferencia) {
@@ -225,9 +234,22 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
   } else if (IgualSinBlancos(TC, "RM") && IgualSinBlancos(AP_TC, "RM")) {
     if (Inicio.EsDevolucionComodato) filaA();
   } else if (EsUno(AP_TC, {"RMS", "OTS", "PRS"})) {
+    // The sources loaded together are applied and finished from their list.
     Ventana.AplicaComprobantesOrigen(ListaDeSentencias, TC, SucNroLetra);
   } else if (Entrega.GrabandoComplementario) {
     aplicacion(util::CodigoSQL(tipoEtiqueta, 4), AP_SucNroLetra, TC, SucNroLetra, netos);
+  }
+  if (EsUno(TC, {"FC", "TKFC", "TK", "FP"}) && !EsUno(AP_TC, {"RMS", "OTS", "PRS"}) && MSFlexGrid2) {
+    for (int fila = 1; fila < MSFlexGrid2->Rows(); ++fila) {
+      for (const origenlinea::Parte& p : origenlinea::DeFila(*MSFlexGrid2, fila)) {
+        if (EsUno(p.tc, {"RM", "NP", "PR"})) servido(p.tc, p.clave);
+      }
+    }
+  }
+  // A delivery note, order or budget invoiced whole, by this voucher or with the ones before it,
+  // is finished: it is no longer pending.
+  for (const QString& fuente : servidos) {
+    CierraOrigenServido(ListaDeSentencias, fuente.section(QLatin1Char('|'), 0, 0), fuente.section(QLatin1Char('|'), 1));
   }
 
   const bool remitoDeRemito = IgualSinBlancos(TC, "RM") && IgualSinBlancos(AP_TC, "RM");

@@ -128,7 +128,7 @@ TEST_P(Aplicaciones, AFailingLineUpdateUndoesTheWholeRelease) {
   Ejecutar("INSERT INTO LINEAS_PRUEBA SELECT TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD, CANTIDADAFACTURAR, "
            "CANTIDADPREPARADA, RECEPCION FROM V_MV_CPTEINSUMOS");
   // (the views over the lines go first: PostgreSQL keeps a table that views depend on)
-  for (const char* vista : {"SS_V_MV_CPTEINSUMOS", "V_RemitosPendientes", "VT_V_MV_INSUMOS_NPPENDIENTEud", "VT_V_MV_INSUMOS_APLICACION", "VT_V_MV_CPTEINSUMOS_CONS2",
+  for (const char* vista : {"SS_V_MV_CPTEINSUMOS", "V_RemitosPendientes", "VT_V_MV_INSUMOS_NPPENDIENTEud", "VT_V_MV_INSUMOS_APLICACION", "VT_V_MV_INSUMOS_APLICADOS", "VT_V_MV_CPTEINSUMOS_CONS2",
                             "VT_V_MV_Insumos_NPPend_ConDep", "VT_V_MV_Insumos_NPPendiente"}) {
     Ejecutar(QStringLiteral("DROP VIEW ") + vista);
   }

@@ -155,6 +155,46 @@ TEST_P(CargaConsolidada, DeliveryNotesSharingAnArticleEachCarryTheirOwnPendingQu
   TotalesDeSusCantidades();
 }
 
+// The same two notes invoiced together and saved with F2: the chalk merged into one line of 3
+// counts 2 taken of the first note and 1 of the second, the water of each its own; both notes are
+// then owed nothing, are finished and are no longer offered.
+TEST_P(CargaConsolidada, TheInvoiceOfTwoNotesTakesFromEachWhatItsMergedLinesGot) {
+  ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC"));
+  ASSERT_NO_FATAL_FAILURE(Cliente(QStringLiteral("3061")));
+  puesto.operador.Limpiar();
+  Tilda({QStringLiteral("000900000063R"), QStringLiteral("000900000064R")});
+  ASSERT_NO_FATAL_FAILURE(Carga(Qt::Key_F8, "Desea realizar una consulta de remitos consolidados?"));
+  ASSERT_EQ(Lineas(), (QStringList{"6 1 1", "9 1 3", "6 CJ 1"}));
+  const QString id = Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA");
+  puesto.operador.Limpiar();
+  GrabaConF2();
+  ASSERT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(id)), 1) << Mensajes();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(id)), 3)
+      << "the merged chalk is one line of the invoice";
+  const auto aplicado = [this](const char* rm, const char* articulo) {
+    return NumeroDe(*base, QStringLiteral("SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE TCO_ORIGEN = 'RM' AND "
+                                         "IDCOMPROBANTEORIGEN = '%1' AND IDARTICULO = '%2'")
+                               .arg(QLatin1String(rm), QString::fromLatin1(articulo).rightJustified(25)));
+  };
+  EXPECT_DOUBLE_EQ(aplicado("000900000063R", "6"), 1);
+  EXPECT_DOUBLE_EQ(aplicado("000900000063R", "9"), 2);
+  EXPECT_DOUBLE_EQ(aplicado("000900000064R", "6"), 3) << "2 boxes by FC 0009-00000065 A, 1 now";
+  EXPECT_DOUBLE_EQ(aplicado("000900000064R", "9"), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND IDCOMPROBANTE IN ('000900000063R', "
+                                  "'000900000064R') AND FINALIZADA <> 0")),
+            2);
+
+  QApplication::setActiveWindow(w.get());
+  QApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC"));
+  ASSERT_NO_FATAL_FAILURE(Cliente(QStringLiteral("3061")));
+  puesto.operador.Limpiar();
+  Tilda({QStringLiteral("000900000063R"), QStringLiteral("000900000064R")});
+  ASSERT_NO_FATAL_FAILURE(Carga(Qt::Key_F8, "Desea realizar una consulta de remitos consolidados?"));
+  EXPECT_FALSE(listados.contains(QStringLiteral("000900000063R")) || listados.contains(QStringLiteral("000900000064R")))
+      << listados.join(QLatin1Char(',')).toStdString();
+}
+
 // Nothing ticked: the grids and flags stay, the voucher may be saved all the same.
 TEST_P(CargaConsolidada, NothingTickedLoadsNothing) {
   ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "RM"));

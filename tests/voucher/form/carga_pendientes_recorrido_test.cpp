@@ -289,8 +289,8 @@ TEST_P(RecorridoCarga, TheConsolidatedSelectionsAskAndTakeTheirOwnRoad) {
       EXPECT_EQ(banco.carga.selecciones[0].TC, QString::fromLatin1(c.tecla == Qt::Key_F12 ? "PR" : c.tecla == Qt::Key_F7 ? "OT" : "RM"));
       EXPECT_TRUE(banco.carga.selecciones[0].Filtro.contains(QLatin1String("CUENTA = 'C0001'")));
     }
-    // Only the single query's end offers the voucher to the autosave.
-    EXPECT_EQ(banco.autosave.llamadas.size(), c.consultas);
+    // The single query's end and the consolidated selection's offer the voucher to the autosave.
+    EXPECT_EQ(banco.autosave.llamadas.size(), c.consultas + (c.pasos.contains(QStringLiteral("selecciona")) ? 1u : 0u));
     EXPECT_TRUE(banco.Desbloqueada());
   }
 }

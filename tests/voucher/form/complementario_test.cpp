@@ -242,7 +242,8 @@ TEST_P(TrasGrabar, WithTheLumberYardSwitchAnInvoiceIsMadeOfTheDeliveryNoteAndPri
   ModGlobal::Estado().Maderera = true;
   Tipo("RM-F");
   puesto.operador.ResponderMsgBox(ui::vbYes);
-  // The demo's delivery note 0001-00000001 R: eight screws.
+  // The demo's delivery note 0001-00000001 R: eight screws, three of them invoiced by FC
+  // 0001-00000003 A, so the invoice is made of the five still owed.
   ASSERT_TRUE(w->Fases().PreparaComplementario(QStringLiteral("000100000001R"))) << Mensajes();
   EXPECT_EQ(puesto.operador.Mostradas()[0].prompt, QStringLiteral("Se genera la Factura del Remito 000100000001R\r\n-Confirma..."));
   EXPECT_EQ(Codigo(), QStringLiteral("FC"));
@@ -251,7 +252,7 @@ TEST_P(TrasGrabar, WithTheLumberYardSwitchAnInvoiceIsMadeOfTheDeliveryNoteAndPri
   EXPECT_EQ(Campo("AP_NUMERO"), QStringLiteral("00000001"));
   EXPECT_EQ(Campo("AP_LETRA"), QStringLiteral("R"));
   EXPECT_EQ(vb::Trim(w->MSFlexGrid2->TextMatrix(1, 0)), QStringLiteral("8"));
-  EXPECT_EQ(util::TextoANumero(w->MSFlexGrid2->TextMatrix(1, 8)), 8);
+  EXPECT_EQ(util::TextoANumero(w->MSFlexGrid2->TextMatrix(1, 8)), 5);
   EXPECT_GT(w->Totales().mTotal, vb::Currency());
 }
 

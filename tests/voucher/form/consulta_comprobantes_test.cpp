@@ -150,11 +150,11 @@ TEST_P(ConsultaComprobantes, EachKindAndModeListsItsVouchers) {
   const Caso casos[] = {
       {"RM/PENDIENTES_COMPRAS", " CUENTA = '2001'", {}, nullptr, nullptr, 1, {"000100000778R"}},
       {"RM/PENDIENTES", kRemitos, {{"UsaRemitoContado", "SI"}}, nullptr, nullptr, 2, {"000900000005R", "000900000004R", "000900000001R"}},
-      {"RM/PENDIENTES", kRemitos, {}, nullptr, nullptr, 3, {"000900000005R", "000900000004R", "000900000003R", "000900000001R"}},
+      {"RM/PENDIENTES", kRemitos, {}, nullptr, nullptr, 3, {"000900000005R", "000900000004R", "000900000001R"}},
       {"RM/PENDIENTES", " CUENTA = '1004' and   (fecha=fechaestfin)", {}, nullptr, nullptr, 3, {"000900000001R"}},
       {"RM/PENDIENTES", "", {{"UsaRemitoContado", "SI"}}, "O'HIGGINS", nullptr, 4, {"000900000005R", "000900000004R", "000900000002R", "000900000001R"}},
       {"RM/PENDIENTES", "  ", {{"UsaRemitoContado", "SI"}, {"EntregaParcialRemito", "SI"}}, "o'higgins", nullptr, 5,
-       {"000900000005R", "000900000004R", "000900000003R", "000900000002R", "000900000001R"}},
+       {"000900000005R", "000900000004R", "000900000002R", "000900000001R"}},
       {"T3", " CUENTA = 'NINGUNA'", {}, "NADA", "NADA", 6, {"1"}},
       {"NCPE", " (CONCILIADO = 0 OR CONCILIADO IS NULL) AND CUENTA = '2001'", {}, nullptr, nullptr, 7,
        {"000100000055A", "000900000001X"}},
@@ -186,7 +186,7 @@ TEST_P(ConsultaComprobantes, EachKindAndModeListsItsVouchers) {
       {"RM/TRANSPORTE", "", {}, "NADA", nullptr, 24, {"000900000003R", "000900000031R"}},
       {"NP", kCuenta, {{"FacturaNPPreparadas", "SI"}}, nullptr, nullptr, 25, {"000900000001X"}},
       {"NP", kCuenta, {}, nullptr, nullptr, 26, {"000900000005X", "000900000002X", "000900000001X"}},
-      {"RM", kCuenta, {}, nullptr, nullptr, 26, {"000900000005R", "000900000004R", "000900000003R", "000900000002R", "000900000001R"}},
+      {"RM", kCuenta, {}, nullptr, nullptr, 26, {"000900000005R", "000900000004R", "000900000002R", "000900000001R"}},
       {"FC/ANTICIPOS", kCuenta, {}, nullptr, nullptr, 27, {"000900000001A"}},
       {"PR", kCuenta, {}, nullptr, nullptr, 27, {"000900000002X", "000900000001X"}},
       {"RM", "", {}, "HIGGINS", nullptr, 28, {"000900000005R", "000900000004R", "000900000003R", "000900000002R", "000900000001R"}},
@@ -327,7 +327,7 @@ TEST_P(ConsultaComprobantes, TheOperatorChoosesSearchesAndLeavesWithKeys) {
   EXPECT_EQ(Listados(*d), QStringList{"000900000002R"}) << "the number condition wins";
   d->TxtNumero->setText(voucher::consulta::kPromptNumero);
   d->CmdBuscar->click();
-  EXPECT_EQ(Listados(*d), (QStringList{"000900000005R", "000900000004R", "000900000003R", "000900000002R", "000900000001R"}));
+  EXPECT_EQ(Listados(*d), (QStringList{"000900000005R", "000900000004R", "000900000002R", "000900000001R"}));
   d->TxtNombre->setText(QStringLiteral("zz'; DELETE FROM V_MV_CPTE; --"));
   d->CmdBuscar->click();
   EXPECT_TRUE(Listados(*d).isEmpty());
@@ -368,11 +368,11 @@ TEST_P(ConsultaComprobantes, HeaderClicksSortByTheColumnsText) {
   d->ListView1->header()->sectionClicked(0);
   EXPECT_EQ(Listados(*d), inicial);
   d->ListView1->header()->sectionClicked(1);
-  EXPECT_EQ(Listados(*d), (QStringList{"000900000005R", "000900000004R", "000900000003R", "000900000002R", "000900000001R"}));
+  EXPECT_EQ(Listados(*d), (QStringList{"000900000005R", "000900000004R", "000900000002R", "000900000001R"}));
   d->ListView1->header()->sectionClicked(1);
-  EXPECT_EQ(Listados(*d), (QStringList{"000900000001R", "000900000002R", "000900000003R", "000900000004R", "000900000005R"}));
+  EXPECT_EQ(Listados(*d), (QStringList{"000900000001R", "000900000002R", "000900000004R", "000900000005R"}));
   d->CmdBuscar->click();
-  EXPECT_EQ(Listados(*d), (QStringList{"000900000001R", "000900000002R", "000900000003R", "000900000004R", "000900000005R"}));
+  EXPECT_EQ(Listados(*d), (QStringList{"000900000001R", "000900000002R", "000900000004R", "000900000005R"}));
 }
 
 // The workstation's touch layout: "SI" in any letter case for its name turns it on.

@@ -112,12 +112,13 @@ TEST_P(GrabaReemplazo, FacturaModificadaSeReemplazaConLasSieteBajasPrimero) {
       "DELETE MV_ASIENTOS WHERE TC = 'FC' AND SUCURSAL = '0001' AND NUMERO = '00000099' AND LETRA = 'A'",
       "DELETE V_MV_CPTE_OBSERV WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'",
       "DELETE V_MV_CPTETAREAS WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'",
+      "DELETE V_MV_CPTEINSUMOS_ORIGENES WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'",
       "DELETE V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'",
       "DELETE V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'",
   };
-  ASSERT_GT(lineas.size(), 8);
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(lineas[i].toStdString(), bajas[i]);
-  EXPECT_THAT(lineas[7].toStdString(), HasSubstr("INSERT INTO V_MV_CPTE "));
+  ASSERT_GT(lineas.size(), 9);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(lineas[i].toStdString(), bajas[i]);
+  EXPECT_THAT(lineas[8].toStdString(), HasSubstr("INSERT INTO V_MV_CPTE "));
   EXPECT_THAT(script.toStdString(), HasSubstr("UPDATE V_MV_CPTE SET FINALIZADA = 1, FECHAFINALIZACION = '"));
 
   ASSERT_TRUE(CorreScript(script));
@@ -151,6 +152,7 @@ TEST_P(GrabaReemplazo, PedidoModificadoSoloPierdeEncabezadoYLineas) {
   EXPECT_EQ(script.toStdString(),
             "\r\nDELETE V_MV_CPTE_OBSERV WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'"
             "\r\nDELETE V_MV_CPTETAREAS WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'"
+            "\r\nDELETE V_MV_CPTEINSUMOS_ORIGENES WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'"
             "\r\nDELETE V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'"
             "\r\nDELETE V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'\r\nSELECT 1");
   ASSERT_TRUE(CorreScript(script));

@@ -232,7 +232,7 @@ TEST_P(Grabacion, AKeyStoredFirstByAnotherConnectionRollsBackSilentlyAsACollisio
 // the duplicate-key number.
 TEST_P(Grabacion, TheVoucherIdentityAndTheElectronicRecordAreUniqueKeys) {
   for (const QString& insert :
-       {QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', '000100000011A', 0)"),
+       {QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', '099900000011A', 0)"),
         QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE) VALUES ('FC', '000500000001A', '1')")}) {
     QString sql = insert;
     long filas = 0;

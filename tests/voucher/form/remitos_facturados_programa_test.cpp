@@ -6,8 +6,14 @@
 // saved invoices took, and a note invoiced whole is finished: F8 no longer offers it.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 
+#include "dialogs/ModAutoSaveCarga.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/MsgBox.h"
+#include "session/ModGlobal.h"
+#include "data/DB_Dll.h"
+#include "data/SesionDatos.h"
 #include "support/ControlesVentana.h"
 #include "platform/util/Valores.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -34,8 +40,21 @@ class RemitosFacturados : public qxtest::DemoAMano {
   }
   // F8 on the window; the operator walks down to `clave` in the query window and takes it with
   // Space and Enter, or leaves with Esc when it is not listed. Whether it was listed.
-  bool EligeConF8(const QString& clave) {
-    return qxtest::EligeSiListado(puesto, *w, [this] { TeclaVentana(Qt::Key_F8); }, clave);
+  bool EligeConF8(const QString& clave) { return EligeCon(Qt::Key_F8, clave); }
+  // The same with another loading key (F9 orders, F12 budgets).
+  bool EligeCon(int tecla, const QString& clave) {
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    return qxtest::EligeSiListado(puesto, *w, [this, tecla] { TeclaVentana(tecla); }, clave);
+  }
+  // A voucher of type `tc` for 2102 typed and saved; its key.
+  QString Guarda(const char* tc, std::initializer_list<std::pair<const char*, const char*>> lineas) {
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    Comprobante(tc, "2102", lineas);
+    const QString clave = Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA");
+    Graba();
+    return clave;
   }
   // F8 answered Yes to the consolidated question: the tick list's keys are kept and the rows of
   // `claves` ticked and accepted.
@@ -62,6 +81,13 @@ class RemitosFacturados : public qxtest::DemoAMano {
       if (c.isEmpty()) continue;
       l << c + QLatin1Char(' ') + QString::number(util::TextoANumero(w->MSFlexGrid2->TextMatrix(f, A::Cantidad)));
     }
+    return l;
+  }
+  // The rows the load offers something of (a quantity above 0), as "code quantity".
+  QStringList Pendientes() const {
+    QStringList l;
+    for (const QString& linea : Lineas())
+      if (linea.section(QLatin1Char(' '), 1).toDouble() > 0) l << linea;
     return l;
   }
   // The operator clicks the quantity of the grid's row `fila` and types `cantidad` with Enter.
@@ -94,6 +120,79 @@ class RemitosFacturados : public qxtest::DemoAMano {
                                  "IDCOMPROBANTEORIGEN = '%1' AND IDARTICULO = '%2'")
                       .arg(rm, QString::fromLatin1(articulo).rightJustified(25)));
   }
+  // What the standing vouchers took of article `articulo` of source `tc` `id`.
+  double AplicadoDe(const char* tc, const QString& id, const char* articulo) const {
+    return Numero(QStringLiteral("SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE TCO_ORIGEN = '%1' AND "
+                                 "IDCOMPROBANTEORIGEN = '%2' AND IDARTICULO = '%3'")
+                      .arg(QLatin1String(tc), id, QString::fromLatin1(articulo).rightJustified(25)));
+  }
+  double FinalizadoDe(const char* tc, const QString& id) const {
+    return Numero(QStringLiteral("SELECT FINALIZADA FROM V_MV_CPTE WHERE TC = '%1' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tc), id));
+  }
+  // The program started again, in the start mode `modo` when given (" @ParametroAdicional=...;").
+  // The voucher left on screen is not brought back, unless `recupera`; every other notice is
+  // taken as it comes.
+  void Reinicia(const char* modo = nullptr, bool recupera = false) {
+    // The workstation's folder of the copy kept against a crash and the executable's name outlive
+    // the program.
+    const QString carpeta = ModAutoSaveCarga::CarpetaTemporal();
+    const QString ejecutable = data::SesionDatos::Actual().NombreEjecutable;
+    qxtest::CierraProgramaDemo(w);
+    shell::Services::Actual().folders().SetOverride(shell::Folder::Temp, carpeta);
+    data::SesionDatos::Actual().NombreEjecutable = ejecutable;
+    app::RegistraServicios();
+    puesto.operador.Limpiar();
+    puesto.operador.SetResponderMsgBox([recupera](const ui::OperadorGuionado::Caja& c) {
+      if (c.prompt.contains(QLatin1String("Desea recuperarla"))) return int(recupera ? ui::vbYes : ui::vbNo);
+      return ui::EstiloMensaje::Desde(c.estilo).RespuestaPredeterminada();
+    });
+    w = qxtest::IniciaProgramaDemo(*base, modo ? QString::fromLatin1(modo) : QString());
+    puesto.operador.SetResponderMsgBox(nullptr);
+    ASSERT_TRUE(w) << Mensajes();
+    puesto.operador.Limpiar();
+  }
+  // A new invoice for the demo's 3061, its account typed.
+  void Cliente3061() {
+    QApplication::setActiveWindow(w.get());
+    ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC"));
+    Cliente(QStringLiteral("3061"));
+    puesto.operador.Limpiar();
+  }
+  // In a correction mode: the stored voucher of type `tc` and key `clave` for 2102 typed by its
+  // number and letter, which reloads it.
+  void TecleaGuardado(const char* tc, const QString& clave) {
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(TipoYCuenta(tc, "2102"));
+    for (const auto& [campo, texto] : {std::pair{"SUCURSAL", clave.mid(0, 4)}, std::pair{"NUMERO", clave.mid(4, 8)},
+                                       std::pair{"LETRA", clave.mid(12, 1)}}) {
+      QLineEdit* caja = w->CampoEncabezado(QString::fromLatin1(campo));
+      caja->setFocus();
+      QApplication::processEvents();
+      caja->selectAll();
+      Escribe(texto);
+    }
+  }
+  // Every source line of the company (delivery notes, orders, budgets) that the standing vouchers
+  // made from it took more of than it held, as "type key article held taken".
+  QStringList SobreAplicados() const {
+    QStringList l;
+    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+    ado::Recordset rs;
+    db.AbrirRecordset(QStringLiteral(
+                          "SELECT I.TC, I.IDCOMPROBANTE, I.IDARTICULO, SUM(ABS(I.CANTIDAD)) AS TENIA, MAX(ABS(A.CantidadAplicada)) AS TOMADO "
+                          "FROM V_MV_CPTEINSUMOS I INNER JOIN VT_V_MV_INSUMOS_APLICACION A ON A.TCO_ORIGEN = I.TC AND "
+                          "A.IDCOMPROBANTEORIGEN = I.IDCOMPROBANTE AND A.IDARTICULO = I.IDARTICULO WHERE I.TC IN ('RM', 'NP', 'PR') "
+                          "GROUP BY I.TC, I.IDCOMPROBANTE, I.IDARTICULO HAVING MAX(ABS(A.CantidadAplicada)) > SUM(ABS(I.CANTIDAD))"),
+                      rs);
+    for (; rs.State() != ado::adStateClosed && !rs.Eof(); rs.MoveNext()) {
+      QStringList f;
+      for (const char* c : {"TC", "IDCOMPROBANTE", "IDARTICULO", "TENIA", "TOMADO"}) f << vb::Trim(vb::CStr(rs.Fields(QLatin1String(c)).Value()));
+      l << f.join(QLatin1Char(' '));
+    }
+    db.CierraRecordset(rs);
+    return l;
+  }
   double Finalizado(const QString& rm) const {
     return Numero(QStringLiteral("SELECT FINALIZADA FROM V_MV_CPTE WHERE TC = 'RM' AND IDCOMPROBANTE = '%1'").arg(rm));
   }
@@ -113,6 +212,16 @@ class RemitosFacturados : public qxtest::DemoAMano {
     ASSERT_NO_FATAL_FAILURE(Graba());
     EXPECT_EQ(Guardadas(fc).join(" ; "),
               QStringLiteral("RM|") + rm + QStringLiteral("|1|") + QLatin1String(tecleado ? tecleado : ofrecido));
+  }
+
+  // Each case after the first on a demo company of its own.
+  void OtroCaso(bool& primero) {
+    if (!primero) {
+      TearDown();
+      ProgramaDemo::SetUp();
+    }
+    primero = false;
+    puesto.operador.Limpiar();
   }
 
   QStringList listados;  // the keys the tick list offered
@@ -152,11 +261,7 @@ TEST_P(RemitosFacturados, ANoteInvoicedInPartOffersTheRestThenNothing) {
   bool primero = true;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    if (!primero) {
-      TearDown();
-      ProgramaDemo::SetUp();
-    }
-    primero = false;
+    OtroCaso(primero);
     ASSERT_NO_FATAL_FAILURE(Arranca({{"EntregaParcialRemito", "SI"}, {"DescargaStockRemitos", c.descargaStockRemitos}}));
     const QString rm = Remito({{"1", "5"}});
 
@@ -205,6 +310,293 @@ TEST_P(RemitosFacturados, NotesInvoicedTogetherOfferNothingWhenTickedAgain) {
   EXPECT_TRUE(Lineas().isEmpty());
   voucher::ComandoCargaPendientes(*w).CargaPendientesElegidos({primero, segundo}, QStringLiteral("RM"));
   EXPECT_EQ(Lineas().join(" ; "), "1 0 ; 2 0") << Mensajes();
+}
+
+// On the demo's own settings, a note of two articles invoiced in part (one article whole, the
+// other in part): the next F8 offers only what each line still owes, the article invoiced whole
+// with nothing, and the invoice that takes the rest closes the note.
+TEST_P(RemitosFacturados, ANoteOfTwoArticlesInvoicedInPartOwesEachItsOwnRest) {
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  const QString rm = Remito({{"7", "5"}, {"8", "2"}});
+
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  ASSERT_TRUE(EligeConF8(rm)) << Mensajes();
+  ASSERT_EQ(Lineas().join(" ; "), "7 5 ; 8 2") << Mensajes();
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_DOUBLE_EQ(Aplicado(rm, "7"), 3);
+  EXPECT_DOUBLE_EQ(Aplicado(rm, "8"), 2);
+  EXPECT_EQ(Finalizado(rm), 0) << "2 of article 7 are still owed";
+
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  ASSERT_TRUE(EligeConF8(rm)) << Mensajes();
+  EXPECT_EQ(Pendientes().join(" ; ").toStdString(), "7 2") << Lineas().join(" ; ").toStdString();
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_DOUBLE_EQ(Aplicado(rm, "7"), 5);
+  EXPECT_DOUBLE_EQ(Aplicado(rm, "8"), 2);
+  EXPECT_NE(Finalizado(rm), 0) << "the invoice that took the last of the note closes it";
+
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  EXPECT_FALSE(EligeConF8(rm)) << "nothing is owed";
+}
+
+// Two notes of the same article (3 and 2) ticked together: the invoice merges them into one line
+// of 5, as the screen and the printed invoice show it, and each note counts its own share taken
+// and is finished. With the lines editable ("ModificaFaturaDeOT"), the merged line cut to 4
+// takes the first note whole and 1 of the second, which is offered again with its last 1.
+TEST_P(RemitosFacturados, AMergedLineTakesFromEachNoteItsOwnShare) {
+  struct Caso {
+    const char* nombre;
+    const char* tecleado;
+    double delSegundo;
+  } casos[] = {{"the merged line invoiced whole", nullptr, 2}, {"the merged line cut to 4", "4", 1}};
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca({{"FacRMConsOpcional", "SI"}, {"ModificaFaturaDeOT", "SI"}}));
+    const QString uno = Remito({{"1", "3"}});
+    const QString dos = Remito({{"1", "2"}});
+    ASSERT_NO_FATAL_FAILURE(Factura());
+    ASSERT_NO_FATAL_FAILURE(TildaConF8({uno, dos}));
+    ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5") << Mensajes();
+    if (c.tecleado) {
+      ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, c.tecleado));
+    }
+    const QString fc = Clave13();
+    puesto.operador.Limpiar();
+    ASSERT_NO_FATAL_FAILURE(Graba());
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc)), 1);
+    EXPECT_DOUBLE_EQ(Aplicado(uno, "1"), 3);
+    EXPECT_DOUBLE_EQ(Aplicado(dos, "1"), c.delSegundo);
+    EXPECT_NE(Finalizado(uno), 0);
+    EXPECT_EQ(Finalizado(dos) != 0, c.delSegundo == 2);
+
+    ASSERT_NO_FATAL_FAILURE(Factura());
+    EXPECT_FALSE(EligeConF8(uno)) << "the first note is owed nothing";
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    ASSERT_NO_FATAL_FAILURE(Factura());
+    const bool ofrecido = EligeConF8(dos);
+    EXPECT_EQ(ofrecido, c.delSegundo < 2);
+    if (ofrecido) {
+      EXPECT_EQ(Pendientes().join(" ; ").toStdString(), "1 1");
+    }
+  }
+}
+
+// Two notes of one article merged into an invoice that the program lost before its save (the
+// window gone, the copy kept against a crash): brought back at the next start and saved with F2,
+// the merged line still takes from each note its own share.
+TEST_P(RemitosFacturados, ARecoveredMergedInvoiceTakesFromEachNoteItsShare) {
+  ASSERT_NO_FATAL_FAILURE(Arranca({{"FacRMConsOpcional", "SI"}}));
+  const QString uno = Remito({{"1", "3"}});
+  const QString dos = Remito({{"1", "2"}});
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  ASSERT_NO_FATAL_FAILURE(TildaConF8({uno, dos}));
+  ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5") << Mensajes();
+  ASSERT_NO_FATAL_FAILURE(Reinicia(nullptr, true));
+  ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5") << "brought back " << Mensajes();
+  const QString fc = Clave13();
+  puesto.operador.Limpiar();
+  PulsaGrabar();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc)), 1) << Mensajes();
+  EXPECT_DOUBLE_EQ(Aplicado(uno, "1"), 3);
+  EXPECT_DOUBLE_EQ(Aplicado(dos, "1"), 2);
+  EXPECT_NE(Finalizado(uno), 0);
+  EXPECT_NE(Finalizado(dos), 0);
+  EXPECT_TRUE(SobreAplicados().isEmpty()) << SobreAplicados().join(" ; ").toStdString();
+}
+
+// A stored invoice of 3 taken from a note of 5, corrected in the invoice-correction start mode
+// (typed by its key, reloaded, saved with F2), keeps its source: the note still counts 3 taken,
+// the next invoice is offered the last 2, and with them the note is finished; the same whether
+// delivery notes move stock or not.
+TEST_P(RemitosFacturados, ACorrectedInvoiceKeepsTheNoteItWasTakenFrom) {
+  bool primero = true;
+  for (const char* descarga : {"SI", "NO"}) {
+    SCOPED_TRACE(descarga);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca({{"EntregaParcialRemito", "SI"}, {"DescargaStockRemitos", descarga}}));
+    const QString rm = Remito({{"1", "5"}});
+    QString fc;
+    ASSERT_NO_FATAL_FAILURE(FacturaDelRemito(rm, "5", "3", fc));
+
+    ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=ModificacionFacturas;"));
+    ASSERT_NO_FATAL_FAILURE(TecleaGuardado("FC", fc));
+    ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 3") << Mensajes();
+    puesto.operador.Limpiar();
+    PulsaGrabar();
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc)), 1) << Mensajes();
+    EXPECT_EQ(Guardadas(fc).join(" ; "), QStringLiteral("RM|") + rm + QStringLiteral("|1|3")) << Mensajes();
+    EXPECT_DOUBLE_EQ(Aplicado(rm, "1"), 3);
+
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    ASSERT_NO_FATAL_FAILURE(FacturaDelRemito(rm, "2", nullptr, fc));
+    EXPECT_DOUBLE_EQ(Aplicado(rm, "1"), 5);
+    EXPECT_NE(Finalizado(rm), 0);
+    ASSERT_NO_FATAL_FAILURE(Factura());
+    EXPECT_FALSE(EligeConF8(rm)) << "nothing is owed";
+  }
+}
+
+// A delivery note of 3 made from an order of 5 (F9 in the note), corrected in the note-correction
+// start mode (typed by its key, reloaded, saved with F2): the note keeps its order, which still
+// counts 3 taken, and its pending quantity (VT_V_MV_INSUMOS_NPPENDIENTEud, which the article
+// panel reads) stays what it was before the correction.
+TEST_P(RemitosFacturados, ACorrectedDeliveryNoteKeepsTheOrderItWasMadeFrom) {
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  const QString np = Guarda("NP", {{"1", "5"}});
+  ASSERT_NO_FATAL_FAILURE(Reinicia());
+  ASSERT_NO_FATAL_FAILURE(Comprobante("RM", "2102", {}));
+  ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
+  ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5");
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
+  const QString rm = Clave13();
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  const auto pendiente = [&] {
+    return Numero(QStringLiteral("SELECT PENDIENTE FROM VT_V_MV_INSUMOS_NPPENDIENTEud WHERE TC = 'NP' AND IDCOMPROBANTE = '%1'").arg(np));
+  };
+  EXPECT_DOUBLE_EQ(AplicadoDe("NP", np, "1"), 3);
+  const double antes = pendiente();
+  EXPECT_GT(antes, 0);
+
+  ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=ModificacionRemitos;"));
+  ASSERT_NO_FATAL_FAILURE(TecleaGuardado("RM", rm));
+  ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 3") << Mensajes();
+  puesto.operador.Limpiar();
+  PulsaGrabar();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND IDCOMPROBANTE = '%1'").arg(rm)), 1) << Mensajes();
+  EXPECT_EQ(Texto(QStringLiteral("SELECT IDCOMPROBANTEORIGEN FROM V_MV_CPTEINSUMOS WHERE TC = 'RM' AND IDCOMPROBANTE = '%1'").arg(rm)), np)
+      << Mensajes();
+  EXPECT_DOUBLE_EQ(AplicadoDe("NP", np, "1"), 3);
+  EXPECT_DOUBLE_EQ(pendiente(), antes) << "the order waits for what the note did not take, as before";
+}
+
+// An order of 5 invoiced in part (3) from F9: the next F9 offers the last 2; with them the order
+// is finished and no longer offered. A budget invoiced from F12 is taken once: it is not offered
+// again.
+TEST_P(RemitosFacturados, OrdersAndBudgetsOweWhatTheInvoicesDidNotTake) {
+  // The demo's budgets are offered whatever their age.
+  ASSERT_NO_FATAL_FAILURE(Arranca({{"VigenciaPresupuestos", "0"}}));
+  const QString np = Guarda("NP", {{"1", "5"}});
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
+  ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5");
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_DOUBLE_EQ(AplicadoDe("NP", np, "1"), 3);
+  EXPECT_EQ(FinalizadoDe("NP", np), 0);
+
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
+  EXPECT_EQ(Pendientes().join(" ; ").toStdString(), "1 2");
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_DOUBLE_EQ(AplicadoDe("NP", np, "1"), 5);
+  EXPECT_NE(FinalizadoDe("NP", np), 0);
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  EXPECT_FALSE(EligeCon(Qt::Key_F9, np)) << "the order is owed nothing";
+
+  // A budget of the demo's 3061.
+  ASSERT_NO_FATAL_FAILURE(Reinicia());
+  const QString pr = QStringLiteral("000900000062X");
+  ASSERT_NO_FATAL_FAILURE(Cliente3061());
+  ASSERT_TRUE(EligeCon(Qt::Key_F12, pr)) << Mensajes();
+  ASSERT_FALSE(Lineas().isEmpty());
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+  ASSERT_NO_FATAL_FAILURE(Reinicia());
+  ASSERT_NO_FATAL_FAILURE(Cliente3061());
+  EXPECT_FALSE(EligeCon(Qt::Key_F12, pr)) << "a budget is invoiced once";
+}
+
+// On a fresh demo company the delivery notes its invoices took whole are owed nothing: F8 does
+// not offer them (1004's note carried by transport, 1006's), and no source line of the company
+// counts more taken than it held.
+TEST_P(RemitosFacturados, AFreshDemoOffersOnlyWhatIsOwed) {
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  EXPECT_TRUE(SobreAplicados().isEmpty()) << SobreAplicados().join(" ; ").toStdString();
+  for (const char* c : {"1004", "1006"}) {
+    SCOPED_TRACE(c);
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    QApplication::setActiveWindow(w.get());
+    ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC"));
+    Cliente(QString::fromLatin1(c));
+    puesto.operador.Limpiar();
+    const QString invoiced = QLatin1String(c) == QLatin1String("1004") ? QStringLiteral("000900000003R") : QStringLiteral("000900000031R");
+    EXPECT_FALSE(EligeConF8(invoiced)) << "invoiced whole by the demo's own invoice";
+  }
+}
+
+// A working day at the counter on the demo: delivery notes invoiced in part, then merged with
+// another note into one invoice, an order invoiced in part, that invoice corrected, the order's
+// rest invoiced, and a credit note. At the end every note and the order are finished, nothing is
+// offered again, and no source line of the company counts more taken than it held.
+TEST_P(RemitosFacturados, AWorkingDayNeverTakesMoreThanASourceHeld) {
+  ASSERT_NO_FATAL_FAILURE(Arranca({{"FacRMConsOpcional", "SI"}, {"ModificaFaturaDeOT", "SI"}}));
+  const QString np = Guarda("NP", {{"3", "4"}});
+  const QString a = Remito({{"1", "5"}, {"2", "2"}});
+  const QString b = Remito({{"1", "3"}});
+
+  // The first note in part: 3 of article 1, article 2 whole.
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  ASSERT_TRUE(EligeConF8(a)) << Mensajes();
+  ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5 ; 2 2");
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+
+  // Both notes together: the rest of the first (2) and the second (3) merged into one line of 5.
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  ASSERT_NO_FATAL_FAILURE(TildaConF8({a, b}));
+  EXPECT_EQ(Pendientes().join(" ; ").toStdString(), "1 5") << Lineas().join(" ; ").toStdString();
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_DOUBLE_EQ(Aplicado(a, "1"), 5);
+  EXPECT_DOUBLE_EQ(Aplicado(a, "2"), 2);
+  EXPECT_DOUBLE_EQ(Aplicado(b, "1"), 3);
+  EXPECT_NE(Finalizado(a), 0);
+  EXPECT_NE(Finalizado(b), 0);
+
+  // The order in part (3 of 4), that invoice corrected, then the order's last one.
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
+  const QString fc = Clave13();
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=ModificacionFacturas;"));
+  ASSERT_NO_FATAL_FAILURE(TecleaGuardado("FC", fc));
+  ASSERT_EQ(Lineas().join(" ; ").toStdString(), "3 3") << Mensajes();
+  puesto.operador.Limpiar();
+  PulsaGrabar();
+  EXPECT_DOUBLE_EQ(AplicadoDe("NP", np, "3"), 3) << Mensajes();
+  ASSERT_NO_FATAL_FAILURE(Reinicia());
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
+  EXPECT_EQ(Pendientes().join(" ; ").toStdString(), "3 1");
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_DOUBLE_EQ(AplicadoDe("NP", np, "3"), 4);
+  EXPECT_NE(FinalizadoDe("NP", np), 0);
+
+  // A credit note typed at the counter takes nothing from any source.
+  ASSERT_NO_FATAL_FAILURE(Reinicia());
+  ASSERT_NO_FATAL_FAILURE(Guarda("NC", {{"1", "1"}}));
+
+  EXPECT_TRUE(SobreAplicados().isEmpty()) << SobreAplicados().join(" ; ").toStdString();
+  for (const QString& rm : {a, b}) {
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    ASSERT_NO_FATAL_FAILURE(Factura());
+    EXPECT_FALSE(EligeConF8(rm)) << rm.toStdString();
+  }
+  ASSERT_NO_FATAL_FAILURE(Reinicia());
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  EXPECT_FALSE(EligeCon(Qt::Key_F9, np));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, RemitosFacturados, qxtest::kMotores, qxtest::NombreMotorParam);
