@@ -50,7 +50,7 @@ TEST_P(MenusCaja, EachMenuCallShowsItsWindowWithTheMenusArguments) {
   menus.SalidaCaja(QStringLiteral("EGR"), QStringLiteral("1.1.01"), QString());
   menus.ModoTrabajo();
   menus.ModoTrabajo();  // the same window, kept for the run
-  const QString fecha = voucher::ServiciosInicio::Actual().PideFechaOperativa();
+  const QString fecha = voucher::ServiciosInicio::Actual().PideFechaOperativa(true);
   EXPECT_EQ(vistas, (QStringList{QStringLiteral("frmCierreZVentas|06/03/2026|3341"), QStringLiteral("FrmSalidaCaja|EGR|1.1.01|00003341"),
                                  QStringLiteral("frmModoTrabajo|Configuración modo de trabajo "),
                                  QStringLiteral("frmModoTrabajo|Configuración modo de trabajo "),

@@ -94,8 +94,9 @@ TEST(CorteAutosaveTrabajador, DISABLED_Trabajador) {
 
 // ---- the test ----------------------------------------------------------------------------
 
-// The live file read as it lies: whole when it holds its header line, its grid line "GRID|n|m"
-// and then exactly n row lines of m cells, every line ended by CR LF.
+// The live file read as it lies: whole when it holds its header line (the 35 header texts and the
+// voucher type), its grid line "GRID|n|m" and then exactly n row lines of m cells, every line
+// ended by CR LF.
 struct Copia {
   bool entera = false;
   int filas = -1;
@@ -116,7 +117,7 @@ Copia LeeCopia(const QString& ruta) {
   if (lineas.size() < 2) return c;
   const QStringList cab = ModAutoSaveCarga::PartirLinea(QString::fromLatin1(lineas[0].chopped(1)));
   const QStringList grid = ModAutoSaveCarga::PartirLinea(QString::fromLatin1(lineas[1].chopped(1)));
-  if (cab.size() != 36 || cab[0] != QLatin1String("CAB") || grid.size() != 3 || grid[0] != QLatin1String("GRID")) return c;
+  if (cab.size() != 37 || cab[0] != QLatin1String("CAB") || grid.size() != 3 || grid[0] != QLatin1String("GRID")) return c;
   const int n = grid[1].toInt(), m = grid[2].toInt();
   if (lineas.size() != n + 2) return c;
   for (int r = 0; r < n; ++r) {

@@ -152,10 +152,11 @@ class ImpresorDePrueba : public ::testing::TestWithParam<Motor> {
                             db.SQLValue(vb::Variant(util::TextoAncho(tc, 4))), db.SQLValue(vb::Variant(id))));
   }
 
-  // The images row of an electronic voucher, written through an updatable recordset as the
-  // builder writes it, with the QR code of its data; returns the text the QR code holds.
+  // The images row of a voucher, written through an updatable recordset as the builder writes it,
+  // with the QR code of its data, and the authority's record of an electronic voucher (none when
+  // `autorizado` is false: a paper voucher); returns the text the QR code holds.
   QString FilaQR(const QString& tc, const QString& id, const QString& muestraLogo = QStringLiteral("NO"),
-                 const QByteArray& logo = QByteArray()) {
+                 const QByteArray& logo = QByteArray(), bool autorizado = true) {
     printing::PyQR qr;
     const QString archivo = qr.crearArchivo();
     const QString texto = qr.GenerarImagen(1, QStringLiteral("2026-03-05"), QStringLiteral("30712345679"), 1, 1, 2,
@@ -179,6 +180,7 @@ class ImpresorDePrueba : public ::testing::TestWithParam<Motor> {
     rs.Fields(QStringLiteral("IMG_AFIP")).SetValue(vb::Variant(QByteArray()));
     rs.Update();
     db.CierraRecordset(rs);
+    if (!autorizado) return texto;
     base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, FECHA_CPTE, CAE, VTOCAE, "
                                   "RESULTADO) VALUES ('%1', '%2', '20260305', '74123456789012', '15/03/2026', 'A')")
                        .arg(tc, id));

@@ -93,6 +93,35 @@ TEST_P(ImpresorGrabacion, TheConvertedPrintFileIsTheDirectPrintPageForPage) {
   EXPECT_EQ(Lee(pagina), Lee(html));
 }
 
+// The tax authority's QR code and picture are printed only on a voucher it authorised: the same
+// invoice without its electronic record (a paper invoice, whose print data carries a QR all the
+// same) prints no picture and no CAE; with it, the QR code and the CAE.
+TEST_P(ImpresorGrabacion, OnlyAnAuthorisedVoucherPrintsTheAuthoritysQR) {
+  for (const bool autorizado : {false, true}) {
+    SCOPED_TRACE(autorizado ? "authorised" : "paper");
+    const QString id = autorizado ? QStringLiteral("000100000322A") : QStringLiteral("000100000323A");
+    Comprobante(QStringLiteral("FC"), id, QStringLiteral("CONSTRUCTORA DEL SUR SRL"), QStringLiteral("400"));
+    FilasImpresion(QStringLiteral("FC"), id, qxtest::LineasArticulos(3, 3000));
+    FilaQR(QStringLiteral("FC"), id, QStringLiteral("NO"), QByteArray(), autorizado);
+    const QString pdf = Salida(id + QStringLiteral(".pdf"));
+    QStringList formulas = FormulasEmpresa();
+    Impresor().AsignaFormulas(formulas);
+    Impresor().SetDestino(Impresor().DestinoArchivo());
+    Impresor().Opcion(QStringLiteral("PrintFileName"), pdf);
+    Impresor().Opcion(QStringLiteral("PrintFileType"), QString());
+    Impresor().ImprimeReporte(CarpetaInformes() + QStringLiteral("FC.RPT"), {QString()}, SeleccionFactura(QStringLiteral("FC"), id),
+                              QString(), {QStringLiteral("Encabezado = 'ORIGINAL'")});
+    QList<qxtest::ImagenPdf> imagenes;
+    const qxtest::LecturaPdf l = qxtest::ImagenesPdf(pdf, imagenes);
+    if (!l.instalado) GTEST_SKIP() << l.falta.toStdString() << " is not installed";
+    QStringList paginas;
+    qxtest::TextoPaginasPdf(pdf, paginas);
+    ASSERT_FALSE(paginas.isEmpty());
+    EXPECT_EQ(imagenes.isEmpty(), !autorizado) << imagenes.size();
+    EXPECT_EQ(paginas.join(QLatin1Char('\n')).contains(QLatin1String("CAE: 74123456789012")), autorizado);
+  }
+}
+
 TEST_P(ImpresorGrabacion, APrintFileCutShortIsRefusedAndWritesNoPdf) {
   Factura();
   const QString grabado = Salida(QStringLiteral("factura.RPT"));

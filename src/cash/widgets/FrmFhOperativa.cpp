@@ -234,7 +234,8 @@ void FrmFhOperativa::CmdSearch_Click() {
 }
 
 void FrmFhOperativa::Form_Unload() {
-  if (Aceptar) return;
+  // From the menu the window only closes: the voucher being typed stays.
+  if (Aceptar || !AlIniciar) return;
   // Nothing accepted in the run: the program ends, closing the session's access record first.
   ModGlobal::FinalizaAplicacion();
   ui::TerminarPrograma();
@@ -257,12 +258,15 @@ bool FrmFhOperativa::eventFilter(QObject* objeto, QEvent* evento) {
   return QDialog::eventFilter(objeto, evento);
 }
 
-void FrmFhOperativa::reject() { close(); }
+// Esc and the close box leave the same way: the unload's rule, then the window closes.
+void FrmFhOperativa::reject() {
+  Form_Unload();
+  QDialog::reject();
+}
 
 void FrmFhOperativa::closeEvent(QCloseEvent* evento) {
-  Form_Unload();
+  reject();
   evento->accept();
-  QDialog::closeEvent(evento);
 }
 
 }  // namespace cash

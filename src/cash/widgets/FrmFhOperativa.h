@@ -29,6 +29,9 @@ class FrmFhOperativa : public QDialog {
 
   // A date has been accepted in this run (kept by the caller across openings).
   bool Aceptar = false;
+  // Shown at the program's start: closed before any date was accepted, the program ends. Opened
+  // from the menu it only closes.
+  bool AlIniciar = true;
   // The last check refused the date.
   bool HayError = false;
 

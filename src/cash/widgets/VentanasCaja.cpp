@@ -24,12 +24,13 @@ class InicioCaja : public voucher::ServiciosInicio {
  public:
   voucher::ServiciosInicio* previa = nullptr;
 
-  QString PideFechaOperativa() override {
+  QString PideFechaOperativa(bool alIniciar) override {
     if (!ventana_) {
       ventana_ = std::make_unique<FrmFhOperativa>();
       ventana_->Aceptar = aceptada_;
       ventana_->Form_Load();
     }
+    ventana_->AlIniciar = alIniciar;
     ui::Operador::Actual().ShowModal(ventana_.get(), QStringLiteral("FrmFhOperativa"));
     aceptada_ = aceptada_ || ventana_->Aceptar;
     return ModGlobal::Estado().FechaOperativaActual;

@@ -100,6 +100,9 @@ class VentanaComprobante {
   virtual void LimpiaEditorArticulos() {}
   // The voucher-type list's text (CmbTC; its last five characters hold the type code).
   virtual QString TextoTipoComprobante() const { return QString(); }
+  // The voucher type of the list whose text is `texto` chosen, as the operator chooses it; nothing
+  // when the list has no such type.
+  virtual void EligeTipoComprobante(const QString& texto) { (void)texto; }
   // The voucher's total label (LblTotal).
   virtual void PoneLblTotal(const QString& texto) { (void)texto; }
   // The print bar's button `boton` (1 to its count) pressed down; nothing when the bar lacks it.

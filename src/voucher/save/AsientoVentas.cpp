@@ -285,13 +285,14 @@ bool CorridaAsientoVentas::Cabeza() {
     if (ast::NumeroAsientoComprobante(a.AstTC, a.AstSucursal, a.AstNumero, a.AstLetra, entrada, QString(), true)) {
       // Another workstation stored a voucher under this number after it was checked: the number is
       // taken, and the save loop numbers the voucher again instead of refusing it.
-      if (!m.Inicio.TieneImpresoraFiscal && guardas::CpteGuardado(Db(), g.TC, g.SucNroLetra)) {
+      if (!m.Cabecera.DestinoFiscal && guardas::CpteGuardado(Db(), g.TC, g.SucNroLetra)) {
         g.ColisionNumeracion = true;
         m.Comprobante.ErrorValidacion = true;
         return false;
       }
       const QString mensaje = QStringLiteral("El comprobante ya ha Sido Cargado. Asiento ") + entrada;
-      if (!m.Inicio.TieneImpresoraFiscal) return m.FinGrabacionAsiento(mensaje);
+      // Only a voucher the fiscal controller numbered is recorded all the same.
+      if (!m.Cabecera.DestinoFiscal) return m.FinGrabacionAsiento(mensaje);
       if (!a.AjusteFiscal) {
         ui::Operador::Actual().MsgBox(
             QStringLiteral("POR FAVOR, PONGASE EN CONTACTO CON EL ADMINISTRADOR DEL SISTEMA\r\n\r\n") + mensaje,

@@ -117,8 +117,9 @@ void MotorGrabacion::ImpresionFiscal() {
   const QString tipo = g.TC.trimmed();
   clsTotales& totales = Totales();
 
-  // A voucher issued on the fiscal controller only.
-  if (Comprobante.ErrorValidacion || !Inicio.TieneImpresoraFiscal || Comprobante.EsComprobanteElectronico) return;
+  // A voucher issued on the fiscal controller only (its type's destination is the controller,
+  // which gave it its number), not any voucher of a workstation that has a fiscal printer.
+  if (Comprobante.ErrorValidacion || !Cabecera.DestinoFiscal || Comprobante.EsComprobanteElectronico) return;
 
   // The discount as the printer receives it.
   g.DescuentoFiscal = totales.mImporteDescuento;

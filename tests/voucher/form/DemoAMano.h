@@ -14,6 +14,10 @@
 #include <QLineEdit>
 
 #include "app/lib/App.h"
+#include "data/SesionDatos.h"
+#include "dialogs/ModAutoSaveCarga.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/MsgBox.h"
 #include "support/ControlesVentana.h"
 #include "app/lib/Servicios.h"
 #include "data/DB_Dll.h"
@@ -100,6 +104,28 @@ class DemoAMano : public ProgramaDemo {
       ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     }
     EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+    puesto.operador.Limpiar();
+  }
+  // The program started again (as after a crash: the window gone without its close), in the start
+  // mode `modo` when given (" @ParametroAdicional=...;"). The voucher left on screen is not
+  // brought back, unless `recupera`; every other notice is taken as it comes.
+  void Reinicia(const char* modo = nullptr, bool recupera = false) {
+    // The workstation's folder of the copy kept against a crash and the executable's name outlive
+    // the program.
+    const QString carpeta = ModAutoSaveCarga::CarpetaTemporal();
+    const QString ejecutable = data::SesionDatos::Actual().NombreEjecutable;
+    qxtest::CierraProgramaDemo(w);
+    shell::Services::Actual().folders().SetOverride(shell::Folder::Temp, carpeta);
+    data::SesionDatos::Actual().NombreEjecutable = ejecutable;
+    app::RegistraServicios();
+    puesto.operador.Limpiar();
+    puesto.operador.SetResponderMsgBox([recupera](const ui::OperadorGuionado::Caja& c) {
+      if (c.prompt.contains(QLatin1String("Desea recuperarla"))) return int(recupera ? ui::vbYes : ui::vbNo);
+      return ui::EstiloMensaje::Desde(c.estilo).RespuestaPredeterminada();
+    });
+    w = qxtest::IniciaProgramaDemo(*base, modo ? QString::fromLatin1(modo) : QString());
+    puesto.operador.SetResponderMsgBox(nullptr);
+    ASSERT_TRUE(w) << Mensajes();
     puesto.operador.Limpiar();
   }
   QString Clave() const { return Campo("SUCURSAL") + QStringLiteral("-") + Campo("NUMERO") + Campo("LETRA"); }

@@ -131,7 +131,7 @@ class Grabacion : public qxtest::VentanaDemo {
   void GrabaContadoConFallaFiscal() {
     w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));  // cash
     qxtest::PagaEnEfectivo(w->Totales());
-    w->Inicio.TieneImpresoraFiscal = true;
+    w->Cabecera.DestinoFiscal = true;  // issued on the fiscal controller
     servicios.errorFiscal = true;
     w->ActualizarDatos();
   }
@@ -379,7 +379,7 @@ TEST_P(Grabacion, TheCreditRequestRowIsCommittedOrRolledBackWithTheVoucher) {
 // header, stock rows and applications, then the error action; the operator is told.
 TEST_P(Grabacion, AFiscalPrintingFailureAnnulsTheVoucherInOneTransaction) {
   Factura({{"1", "2", "100"}});
-  w->Inicio.TieneImpresoraFiscal = true;
+  w->Cabecera.DestinoFiscal = true;  // issued on the fiscal controller
   servicios.errorFiscal = true;
   w->ActualizarDatos();
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
@@ -453,7 +453,7 @@ TEST_P(Grabacion, AnAmountAdjustmentRewritesTheSalesEntryAndBalancesTheReceiptsE
     w->PoneCampo(QStringLiteral("NUMERO"), id.mid(4, 8));
     w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));  // cash
     qxtest::PagaEnEfectivo(w->Totales());
-    w->Inicio.TieneImpresoraFiscal = true;
+    w->Cabecera.DestinoFiscal = true;  // issued on the fiscal controller
     servicios.resultadoFiscal = QStringLiteral("AJUSTARIMPORTES");
     const vb::Currency impreso = vb::Currency::FromDouble(QString::fromLatin1(c.neto).toDouble());
     servicios.alImprimir = [this, impreso] { qxtest::TotalesAl21(w->Totales(), impreso); };

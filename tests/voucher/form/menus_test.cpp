@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(Motores, MenusMotor, qxtest::kMotores, qxtest::NombreMo
 class FechaOperativa : public voucher::ServiciosInicio {
  public:
   QString fecha;
-  QString PideFechaOperativa() override { return fecha; }
+  QString PideFechaOperativa(bool) override { return fecha; }
 };
 
 TEST_F(Menus, TheOperatingDateTheZCloseAndTheWorkModeGoToTheCashRegistersWindows) {

@@ -8,12 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "dialogs/ModAutoSaveCarga.h"
-#include "platform/shell/Shell.h"
 #include "platform/ui/MsgBox.h"
 #include "session/ModGlobal.h"
 #include "data/DB_Dll.h"
-#include "data/SesionDatos.h"
 #include "support/ControlesVentana.h"
 #include "platform/util/Valores.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -130,27 +127,6 @@ class RemitosFacturados : public qxtest::DemoAMano {
     return Numero(QStringLiteral("SELECT FINALIZADA FROM V_MV_CPTE WHERE TC = '%1' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tc), id));
   }
   // The program started again, in the start mode `modo` when given (" @ParametroAdicional=...;").
-  // The voucher left on screen is not brought back, unless `recupera`; every other notice is
-  // taken as it comes.
-  void Reinicia(const char* modo = nullptr, bool recupera = false) {
-    // The workstation's folder of the copy kept against a crash and the executable's name outlive
-    // the program.
-    const QString carpeta = ModAutoSaveCarga::CarpetaTemporal();
-    const QString ejecutable = data::SesionDatos::Actual().NombreEjecutable;
-    qxtest::CierraProgramaDemo(w);
-    shell::Services::Actual().folders().SetOverride(shell::Folder::Temp, carpeta);
-    data::SesionDatos::Actual().NombreEjecutable = ejecutable;
-    app::RegistraServicios();
-    puesto.operador.Limpiar();
-    puesto.operador.SetResponderMsgBox([recupera](const ui::OperadorGuionado::Caja& c) {
-      if (c.prompt.contains(QLatin1String("Desea recuperarla"))) return int(recupera ? ui::vbYes : ui::vbNo);
-      return ui::EstiloMensaje::Desde(c.estilo).RespuestaPredeterminada();
-    });
-    w = qxtest::IniciaProgramaDemo(*base, modo ? QString::fromLatin1(modo) : QString());
-    puesto.operador.SetResponderMsgBox(nullptr);
-    ASSERT_TRUE(w) << Mensajes();
-    puesto.operador.Limpiar();
-  }
   // A new invoice for the demo's 3061, its account typed.
   void Cliente3061() {
     QApplication::setActiveWindow(w.get());

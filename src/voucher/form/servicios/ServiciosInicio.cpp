@@ -9,7 +9,7 @@ ServiciosInicio::~ServiciosInicio() = default;
 
 bool ServiciosInicio::HayImpresoraFiscal() { return false; }
 QString ServiciosInicio::ObtieneFechaFiscal() { return QString(); }
-QString ServiciosInicio::PideFechaOperativa() { return QString(); }
+QString ServiciosInicio::PideFechaOperativa(bool) { return QString(); }
 // The cloud module's: a workstation's fiscal printer and dialogs do not change it.
 bool ServiciosInicio::CreaTipoNotaPedido() { return ServiciosNube::Actual().CreaTipoNotaPedido(); }
 

@@ -19,8 +19,10 @@ class ServiciosInicio {
   virtual bool HayImpresoraFiscal();
   // Stuff_PrnFiscal.ObtieneFechaFiscal: the fiscal printer's date as YYMMDD ("" without one).
   virtual QString ObtieneFechaFiscal();
-  // FrmFhOperativa shown modal: the operating date it accepted ("dd/mm/yyyy"), or empty.
-  virtual QString PideFechaOperativa();
+  // FrmFhOperativa shown modal: the operating date it accepted ("dd/mm/yyyy"), or empty. At the
+  // program's start (`alIniciar`) a window closed before any date was accepted ends the program;
+  // opened from the menu it only closes, and the voucher being typed stays.
+  virtual QString PideFechaOperativa(bool alIniciar);
   // QuivCloud.CreaTipoNotaPedido: the order type of the station's point of sale exists or was made.
   virtual bool CreaTipoNotaPedido();
 

@@ -804,6 +804,7 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   bool TecleaEditorArticulos(const QString& dataField, const QString& texto) override;
   void LimpiaEditorArticulos() override;
   QString TextoTipoComprobante() const override;
+  void EligeTipoComprobante(const QString& texto) override;
   void PoneLblTotal(const QString& texto) override;
   // The articles of the load filter or of the daily reposition as article lines, each through
   // the article-code check: voucher/load's (MotorCarga::InsertaArticulosFiltro); the window's

@@ -62,6 +62,11 @@ void FrmMvVentas::LimpiaEditorArticulos() { txtEdit2->clear(); }
 
 QString FrmMvVentas::TextoTipoComprobante() const { return CmbTC->currentText(); }
 
+void FrmMvVentas::EligeTipoComprobante(const QString& texto) {
+  const int i = CmbTC->findText(texto, Qt::MatchExactly);
+  if (i >= 0 && i != CmbTC->currentIndex()) CmbTC->setCurrentIndex(i);
+}
+
 void FrmMvVentas::PoneLblTotal(const QString& texto) { LblTotal->setText(texto); }
 
 void FrmMvVentas::importar() {

@@ -49,7 +49,7 @@ void MenusVentana::Mnu_mododetrabajo_Click() {
 
 void MenusVentana::mnuFhOperativa_Click() {
   data::IgnoraErrores([] {
-    const QString fecha = ServiciosInicio::Actual().PideFechaOperativa();
+    const QString fecha = ServiciosInicio::Actual().PideFechaOperativa(false);
     if (!fecha.isEmpty()) ModGlobal::Estado().FechaOperativaActual = fecha;
   });
   data::IgnoraErrores(

@@ -59,7 +59,7 @@ bool ArranqueVentana::VerificaEstructuraDatos() {
     if (CfgSi(QStringLiteral("FechaOperativaDiaria")))
       ModGlobal::Estado().FechaOperativaActual = ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yyyy"));
     else
-      ModGlobal::Estado().FechaOperativaActual = ServiciosInicio::Actual().PideFechaOperativa();
+      ModGlobal::Estado().FechaOperativaActual = ServiciosInicio::Actual().PideFechaOperativa(true);
   }
   m.UnegocioUsuario = ModGlobal::Estado().UnidadNegocioActual;
   forms::AsignaIconoFormulario(&w);
