@@ -225,7 +225,12 @@ QString MuestraLibro(office::Libro& libro) {
   for (int i = 2; QFile::exists(ruta); ++i) ruta = carpeta + base + QStringLiteral("_%1.xlsx").arg(i);
   if (!GuardaLibro(libro, ruta)) return {};
   Estado::Actual().ultimoArchivo = ruta;
-  shell::Services::Actual().opener().Open(QUrl::fromLocalFile(ruta));
+  // Nothing on the workstation opens the workbook: the operator is told where it is.
+  if (!shell::Services::Actual().opener().Open(QUrl::fromLocalFile(ruta))) {
+    ui::Operador::Actual().MsgBox(QStringLiteral("La planilla se guardo en ") + ruta + QStringLiteral("\r\n") +
+                                      QStringLiteral("No hay en este equipo un programa que abra archivos .xlsx."),
+                                  ui::vbInformation, QStringLiteral("Exportar a Excel"));
+  }
   return ruta;
 }
 

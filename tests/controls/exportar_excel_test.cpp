@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QProcess>
 #include <memory>
 
 #include "controls/ModExportarExcel.h"
@@ -343,6 +344,56 @@ TEST_P(ExportacionRecordset, AFolderThatRefusesTheFileIsToldAndLeavesNoFile) {
   EXPECT_TRUE(dicho.contains(QStringLiteral("La planilla no se guardo."))) << dicho.toStdString();
   EXPECT_TRUE(dicho.contains(sinBarra)) << dicho.toStdString();
   EXPECT_TRUE(abridor->opened.empty()) << "nothing opened";
+}
+
+// A folder whose disk is full (a tmpfs of 64 kB filled beforehand): the export is told with the
+// path and the reason, and no file is left under the name, not even an empty one; nothing is
+// opened. Mounting needs root: another user skips the case.
+TEST_P(ExportacionRecordset, AFullDiskIsToldAndLeavesNoFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a tmpfs of its own needs root";
+  QTemporaryDir raiz;
+  const QString disco = raiz.filePath(QStringLiteral("lleno"));
+  ASSERT_TRUE(QDir().mkpath(disco));
+  ASSERT_EQ(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                       QStringLiteral("size=64k"), QStringLiteral("tmpfs"), disco}),
+            0);
+  struct Desmonta {
+    QString carpeta;
+    ~Desmonta() { QProcess::execute(QStringLiteral("umount"), {carpeta}); }
+  } desmonta{disco};
+  {
+    QFile relleno(disco + QStringLiteral("/relleno"));
+    ASSERT_TRUE(relleno.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray bloque(4096, 'x');
+    while (relleno.write(bloque) == bloque.size()) {
+    }
+  }
+  const QString ruta = disco + QStringLiteral("/lista.xlsx");
+  puesto.operador.Limpiar();
+  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("La planilla no se guardo."));
+  Exporta(QStringLiteral("SELECT ID, Codigo, Importe, Alta FROM EXP_PRUEBA ORDER BY ID"), false, QString(), ruta);
+  const QString dicho = puesto.operador.Mensajes().join(QLatin1Char(' '));
+  EXPECT_TRUE(dicho.contains(QStringLiteral("La planilla no se guardo."))) << dicho.toStdString();
+  EXPECT_TRUE(dicho.contains(ruta)) << dicho.toStdString();
+  EXPECT_TRUE(dicho.contains(QStringLiteral("el disco esta lleno"))) << dicho.toStdString();
+  EXPECT_FALSE(QFile::exists(ruta)) << "no file under the name";
+  EXPECT_EQ(QDir(disco).entryList(QDir::Files), QStringList{QStringLiteral("relleno")}) << "nothing else left";
+  EXPECT_TRUE(abridor->opened.empty());
+}
+
+// Nothing on the workstation opens an .xlsx file: the workbook is saved all the same, and the
+// operator is told where it is.
+TEST_P(ExportacionRecordset, WhereNothingOpensTheWorkbookTheOperatorIsToldWhereItIs) {
+  abridor->answer = false;
+  puesto.operador.Limpiar();
+  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("La planilla se guardo en "));
+  Exporta(QStringLiteral("SELECT ID, Codigo, Importe, Alta FROM EXP_PRUEBA ORDER BY ID"), true, QString());
+  ASSERT_EQ(abridor->opened.size(), 1u);
+  const QString ruta = abridor->opened.back().toLocalFile();
+  EXPECT_TRUE(QFile::exists(ruta));
+  const QString dicho = puesto.operador.Mensajes().join(QLatin1Char(' '));
+  EXPECT_TRUE(dicho.contains(QStringLiteral("La planilla se guardo en ") + ruta)) << dicho.toStdString();
+  EXPECT_EQ(puesto.operador.Pendientes(), 0);
 }
 
 // The workbook of the mixed query, cell by cell: every value as the file stores it (a number's

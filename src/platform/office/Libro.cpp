@@ -1,8 +1,8 @@
 #include "platform/office/Libro.h"
 
-#include <QFile>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QLocale>
@@ -558,9 +558,7 @@ bool Libro::Guardar(const QString& ruta, QString* error) {
   // Put together in the temporary folder, copied beside the chosen name and put in its place once
   // whole: a failure leaves no half-written file under the chosen name (and an earlier file of
   // that name as it was).
-  const QString temporal = ruta + QStringLiteral(".guardando");
   const auto falla = [&](const QString& tecnico) {
-    QFile::remove(temporal);
     if (error) {
       *error = QStringLiteral("No se pudo escribir el archivo ") + ruta + QStringLiteral(": ") + MotivoNoEscrito(ruta) +
                QLatin1Char('.');
@@ -573,10 +571,32 @@ bool Libro::Guardar(const QString& ruta, QString* error) {
   escritor_->cerrado = true;
   const lxw_error r = workbook_close(escritor_->libro);
   if (r != LXW_NO_ERROR) return falla(QString::fromUtf8(lxw_strerror(r)));
-  QFile::remove(temporal);
-  if (!QFile::rename(escritor_->temporal, temporal)) return falla(QString());
-  if (QFile::exists(ruta) && !QFile::remove(ruta)) return falla(QString());
-  if (!QFile::rename(temporal, ruta)) return falla(QString());
+  // The workbook copied beside the chosen name with every write checked (unbuffered, so that a
+  // full disk shows at the write that does not fit, and the copy's size checked once closed), and
+  // put in place only once it is whole: a failure leaves no file under the chosen name, not even
+  // an empty one, and an earlier file of that name as it was.
+  const QString temporal = ruta + QStringLiteral(".guardando");
+  const auto fallaCopia = [&](const QString& motivo) {
+    QFile::remove(temporal);
+    return falla(motivo);
+  };
+  QFile origen(escritor_->temporal);
+  if (!origen.open(QIODevice::ReadOnly)) return falla(origen.errorString());
+  const qint64 largo = origen.size();
+  {
+    QFile destino(temporal);
+    if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) return fallaCopia(destino.errorString());
+    while (!origen.atEnd()) {
+      const QByteArray parte = origen.read(1 << 20);
+      if (parte.isEmpty()) return fallaCopia(origen.errorString());
+      if (destino.write(parte) != parte.size()) return fallaCopia(destino.errorString());
+    }
+    if (!destino.flush()) return fallaCopia(destino.errorString());
+    destino.close();
+  }
+  if (QFileInfo(temporal).size() != largo) return fallaCopia(QString());
+  if (QFile::exists(ruta) && !QFile::remove(ruta)) return fallaCopia(QString());
+  if (!QFile::rename(temporal, ruta)) return fallaCopia(QString());
   return true;
 }
 
