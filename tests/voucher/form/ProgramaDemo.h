@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -171,9 +172,11 @@ class ProgramaDemo : public ::testing::TestWithParam<Motor> {
     qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, tecla, mods, QString(), false, 1);
     QApplication::processEvents();
   }
-  // F2 at the window with the totals and payment dialog accepted by F2 in its turn.
-  void GrabaConF2() {
-    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [](QObject* v) {
+  // F2 at the window with the totals and payment dialog accepted by F2 in its turn;
+  // `mientras`, when given, runs while the dialog is open (what another program does meanwhile).
+  void GrabaConF2(const std::function<void()>& mientras = {}) {
+    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [mientras](QObject* v) {
+      if (mientras) mientras();
       auto* d = static_cast<QWidget*>(v);
       d->show();
       QApplication::setActiveWindow(d);

@@ -3,7 +3,6 @@
 // company and both engines: the save's fiscal steps do not run for them. A credit note without an
 // applied invoice asks nothing after its commit, and a voucher whose journal entry already exists
 // is refused as it is on a workstation without the file, leaving the journal as it was.
-#include <QApplication>
 #include <QFile>
 
 #include "printing/reportes_fiscal.h"
@@ -43,21 +42,13 @@ TEST_P(FiscalSinControlador, AVoucherWhoseEntryExistsIsRefusedAndTheJournalStays
   const QString id = Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA");
   // While the operator looks at the totals, another program records the journal entry of that
   // number, without its voucher; then F2 in the dialog.
-  puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
+  GrabaConF2([&] {
     base->Ejecutar(QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, FECHA, [DEBE-HABER], "
                                   "IMPORTE, DETALLE, [NUMERO ASIENTO], MES_OPERATIVO, PERIODO, TIPO_REG, CONCILIADO, ESTADO) VALUES "
                                   "('2102', 'FC', '%1', '%2', '%3', 1, '15/06/2026', 'D', 121, 'OTRO PROGRAMA', 13, 6, 2026, 'VTAS', 0, 1)")
                        .arg(id.mid(0, 4), id.mid(4, 8), id.mid(12, 1)));
-    auto* d = static_cast<QWidget*>(v);
-    d->show();
-    QApplication::setActiveWindow(d);
-    QApplication::processEvents();
-    Pulsa(Qt::Key_F2);
-    return 0;
   });
-  QApplication::setActiveWindow(w.get());
-  TeclaVentana(Qt::Key_F2);
-  ASSERT_EQ(Asientos(QStringLiteral("FC"), id) > 0, true) << "the dialog was reached " << Mensajes();
+  ASSERT_GT(Asientos(QStringLiteral("FC"), id), 0) << "the dialog was reached " << Mensajes();
   const std::string mensajes = Mensajes();
   EXPECT_EQ(mensajes.find("PONGASE EN CONTACTO"), std::string::npos) << mensajes;
   EXPECT_NE(mensajes.find("El comprobante ya ha Sido Cargado"), std::string::npos) << mensajes;
