@@ -470,6 +470,11 @@ bool MotorRenumera::Mueve(Movimiento& m) {
       script += copia(cabecera, lCab, true, F);
       script += copia(tareas, lTar, false, QString());
       script += copia(insumos, lIns, false, QString());
+      // The sources' shares of its merged lines go with them.
+      if (ventas) {
+        script += QStringLiteral("UPDATE V_MV_CPTEINSUMOS_ORIGENES SET TC = ") + D + QStringLiteral(", IDCOMPROBANTE = ") + N +
+                  QStringLiteral(" WHERE TC = ") + Ts + QStringLiteral(" AND IDCOMPROBANTE = ") + S + kCRLF2;
+      }
       // Every observation row of the voucher moves with it.
       script += copia(observ, lObs, false, QString());
     }
@@ -482,6 +487,15 @@ bool MotorRenumera::Mueve(Movimiento& m) {
               QStringLiteral(", IDCOMPROBANTE_ORIGEN = ") + N + QStringLiteral(" WHERE TCO_ORIGEN = ") + Lit(m.TC) +
               QStringLiteral(" AND SUCURSAL_ORIGEN = ") + Lit(m.Suc) + QStringLiteral(" AND NUMERO_ORIGEN = ") + Lit(m.Nro) +
               QStringLiteral(" AND LETRA_ORIGEN = ") + Lit(m.Letra) + kCRLF2;
+    // The lines of other vouchers (and their shares) that took from it name it by its new key, so
+    // that what it still owes follows it.
+    if (ventas) {
+      for (const char* tabla : {"V_MV_CPTEINSUMOS", "V_MV_CPTEINSUMOS_ORIGENES"}) {
+        script += QStringLiteral("UPDATE ") + QLatin1String(tabla) + QStringLiteral(" SET TC_ORIGEN = ") +
+                  Lit(util::CodigoSQL(m.destino, 4)) + QStringLiteral(", IDCOMPROBANTEORIGEN = ") + N +
+                  QStringLiteral(" WHERE TC_ORIGEN = ") + Ts4 + QStringLiteral(" AND IDCOMPROBANTEORIGEN = ") + S + kCRLF2;
+      }
+    }
   }
   // The journal copy: one statement per sequence number, every row under the one new entry.
   {

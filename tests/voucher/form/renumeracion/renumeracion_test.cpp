@@ -114,6 +114,30 @@ TEST_P(Renumeracion, AStoredInvoiceMovesWholeToAnotherPointOfSale) {
             "RENUMERA FC 000900003441A X FC 001000003441A CORRECTO");
 }
 
+// What a voucher took from its sources and what others took from it follow it to its new key: the
+// shares of its merged line go with the line, and a credit note's line that names the invoice as
+// its source names the new key.
+TEST_P(Renumeracion, WhatTheVoucherTookAndWhatWasTakenFromItFollowItsNewKey) {
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS_ORIGENES (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, TC_ORIGEN, "
+                                "IDCOMPROBANTEORIGEN, CANTIDAD) VALUES ('FC', '000900003441A', 0, 1, '                        6', 'RM  ', "
+                                "'000900003442R', 4)"));
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, FECHA, ANULADA) VALUES "
+                                "('NC', '000900003444A', 0, '3441', '11/06/2026', 0)"));
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, CANTIDAD, TC_ORIGEN, "
+                                "IDCOMPROBANTEORIGEN) VALUES ('NC', '000900003444A', 0, 1, '                        6', 1, 'FC  ', "
+                                "'000900003441A')"));
+  const QString aplicado = QStringLiteral("SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE TCO_ORIGEN = '%1' AND "
+                                          "IDCOMPROBANTEORIGEN = '%2' AND IDARTICULO = '                        6'");
+  ASSERT_EQ(Texto(aplicado.arg(QStringLiteral("RM"), QStringLiteral("000900003442R"))), "4") << "the line's share counts";
+  MotorRenumera motor;
+  ASSERT_TRUE(Mueve(motor)) << Mensajes().toStdString();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS_ORIGENES WHERE IDCOMPROBANTE = '%1'").arg(kNuevo)), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS_ORIGENES WHERE IDCOMPROBANTE = '%1'").arg(kViejo)), 0);
+  EXPECT_EQ(Texto(aplicado.arg(QStringLiteral("RM"), QStringLiteral("000900003442R"))), "4") << "still the share, under the new key";
+  EXPECT_EQ(Texto(aplicado.arg(QStringLiteral("FC"), kNuevo)), "1");
+  EXPECT_EQ(Cuenta(aplicado.arg(QStringLiteral("FC"), kViejo).replace(QLatin1String("CantidadAplicada"), QLatin1String("COUNT(*)"))), 0);
+}
+
 TEST_P(Renumeracion, ATakenKeyOrAFailingStatementLeavesEverythingAsItWas) {
   const QString foto = Foto();
   {
