@@ -321,6 +321,9 @@ class ClsCmnCptes {
   void CargaArticulos(CargaComprobante& c);
   bool LlenaFilaArticulo(CargaComprobante& c);
   void CantidadesAplicadas(CargaComprobante& c);
+  // A delivery note, order or budget loaded into a voucher of another type (not a credit note, not
+  // its own correction): its lines give the rows what they still owe.
+  static bool CargaDeOrigen(const CargaComprobante& c);
   // Whether the applied quantities of a source line come from the standing vouchers' lines alone.
   static bool TomaAplicadoDeLasLineas(CargaComprobante& c);
   // The sources of the row being filled (ColArticulos::AuxOrigenesLinea).

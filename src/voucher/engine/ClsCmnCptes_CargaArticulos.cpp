@@ -261,13 +261,17 @@ void ClsCmnCptes::CantidadesAplicadas(CargaComprobante& c) {
   });
 }
 
+bool ClsCmnCptes::CargaDeOrigen(const CargaComprobante& c) {
+  const QString tc = vb::Trim(c.TC).toUpper();
+  if (c.Compras || c.EsCompra || c.esModificacion) return false;
+  if (!util::EstaEnLista(tc, {QStringLiteral("RM"), QStringLiteral("NP"), QStringLiteral("PR")})) return false;
+  const QString destino = vb::Trim(c.CpteDestino).toUpper();
+  return destino != tc && !util::EstaEnLista(destino, {QStringLiteral("NC"), QStringLiteral("NCFP")});
+}
+
 bool ClsCmnCptes::TomaAplicadoDeLasLineas(CargaComprobante& c) {
-  const QString tc = vb::Trim(c.TC);
-  if (c.Compras || c.EsCompra || c.esModificacion || c.Es(kEjecutableKordel)) return false;
-  if (!util::EstaEnLista(tc.toUpper(), {QStringLiteral("RM"), QStringLiteral("NP"), QStringLiteral("PR")})) return false;
-  if (Igual(tc, vb::Trim(c.CpteDestino)) || util::EstaEnLista(vb::Trim(c.CpteDestino), {QStringLiteral("NC"), QStringLiteral("NCFP")}))
-    return false;
-  if (Igual(tc, QStringLiteral("NP")) && c.FacturaNPPreparadas) return false;
+  if (!CargaDeOrigen(c) || c.Es(kEjecutableKordel)) return false;
+  if (Igual(vb::Trim(c.TC), QStringLiteral("NP")) && c.FacturaNPPreparadas) return false;
   // A source of the delivery module owes what its delivery did not move.
   return carga::Numero(V(c.cabecera, QStringLiteral("IdReparto"))) != -1;
 }

@@ -200,12 +200,9 @@ void ClsCmnCptes::OrigenesDeLaFila(CargaComprobante& c) {
   }
   // A delivery note, order or budget loaded into another voucher gives the row what it still
   // owes of the line.
-  const QString tc = vb::Trim(c.TC);
-  if (!util::EstaEnLista(tc.toUpper(), {QStringLiteral("RM"), QStringLiteral("NP"), QStringLiteral("PR")})) return;
-  if (Igual(tc, vb::Trim(c.CpteDestino)) || util::EstaEnLista(vb::Trim(c.CpteDestino).toUpper(), {QStringLiteral("NC"), QStringLiteral("NCFP")}))
-    return;
+  if (!CargaDeOrigen(c)) return;
   origenlinea::PonEnFila(g, carga::Ultima(g),
-                      {{tc.toUpper(), vb::Trim(c.SucNroLetra), carga::Numero(vb::Variant(Celda(g, C::Cantidad)))}});
+                         {{vb::Trim(c.TC).toUpper(), vb::Trim(c.SucNroLetra), carga::Numero(vb::Variant(Celda(g, C::Cantidad)))}});
 }
 
 }  // namespace voucher
