@@ -129,6 +129,9 @@ QString ConsultaCpteGuardado(data::DB_Dll& db, const QString& tc, const QString&
 }
 
 bool CpteGuardado(data::DB_Dll& db, const QString& tc, const QString& id) {
+  // Whether the key is taken is asked of the database as it is now, not of rows the connection's
+  // read memo kept from before another workstation's commit.
+  const ado::ReadMemoPause ahora(db.gCnn);
   ado::Recordset rs;
   QString sql = ConsultaCpteGuardado(db, tc, id);
   db.AbrirRecordset(sql, rs);

@@ -38,10 +38,9 @@ bool ChequeosArticulo::FormaCantidad(QString& Valor, QString& Mensaje, std::opti
   // 2. Number format (a minus sign passes; the sign is judged next).
   if (!util::EsNumero(QString(Valor).remove(QLatin1Char('-')))) return rechaza(QStringLiteral("Debe ingresar un valor numerico"));
   // 3. Sign.
+  // The refused text goes and the quantity the line held stays, in the cell and in the editor.
   if (vb::Val(Valor) < 0 && !comprobante.RecalculandoLineas && !inicio.PuedeCantidadNegativa) {
-    Valor = QStringLiteral("0");
-    Editor = QString();
-    g.SetTextMatrix(fila, C::Cantidad, QString());
+    Editor = g.TextMatrix(fila, C::Cantidad);
     return rechaza(QStringLiteral("No esta habilitado para ingresar cantidades en negativo"));
   }
   // 4. Returns of loaned goods: from the quantity before the edit up to 0.

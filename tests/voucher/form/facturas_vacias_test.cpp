@@ -116,37 +116,44 @@ TEST_P(FacturasVacias, AQuantityTheEvaluatorCannotReadIsRefusedInItsCell) {
 }
 
 // A text the evaluator cannot read leaves the line's quantity of 1 and its total as they were. A
-// negative quantity without the right to it empties the cell; the line's amounts and the total
-// shown follow (nothing of the line is left in them), and F2 stores nothing until a
-// quantity is typed.
-TEST_P(FacturasVacias, ARefusedNegativeQuantityTakesItsLineOutOfTheTotalShown) {
-  const Registros antes = Facturas();
+// negative quantity without the right to it is refused the same way: the refused text goes, the
+// line keeps its quantity, shown selected in the editor so that the quantity typed next replaces
+// it, and the total shown stays the line's. The invoice is saved with the quantity typed last.
+TEST_P(FacturasVacias, ARefusedQuantityKeepsTheLinesQuantityAndTotal) {
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {}));
   Escribe(QStringLiteral("1"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   ASSERT_EQ(Celda(Col::Cantidad).toStdString(), "1");
   ASSERT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString(), "121,00");
-  // A text the evaluator cannot read leaves the line as it was.
+  auto* editor = qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"));
+  const struct {
+    const char* texto;
+    const char* mensaje;
+    bool puestaDeNuevo;  // the editor shows the line's quantity again
+  } casos[] = {
+      {"2x", "Debe ingresar un valor numerico o una formula valida", false},
+      {"-5", "No esta habilitado para ingresar cantidades en negativo", true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    puesto.operador.Limpiar();
+    Escribe(QString::fromLatin1(c.texto));
+    EXPECT_EQ(Mensajes(), c.mensaje);
+    EXPECT_EQ(QApplication::focusWidget(), editor) << Foco().toStdString();
+    EXPECT_EQ(Celda(Col::Cantidad).toStdString(), "1");
+    EXPECT_EQ(util::TextoAImporte(Celda(Col::Total)), util::TextoAImporte(QStringLiteral("100"))) << Celda(Col::Total).toStdString();
+    EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString(), "121,00");
+    if (c.puestaDeNuevo) {
+      EXPECT_EQ(util::TextoANumero(editor->text()), 1.0) << editor->text().toStdString();
+      EXPECT_EQ(editor->selectedText(), editor->text()) << "selected: the next digits replace it";
+    } else {
+      for (int i = 0; i < 2; ++i) Pulsa(Qt::Key_Backspace, QStringLiteral("\b"));
+    }
+  }
   puesto.operador.Limpiar();
-  Escribe(QStringLiteral("2x"));
-  EXPECT_EQ(Mensajes(), "Debe ingresar un valor numerico o una formula valida");
-  EXPECT_EQ(Celda(Col::Cantidad).toStdString(), "1");
-  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString(), "121,00");
-  for (int i = 0; i < 2; ++i) Pulsa(Qt::Key_Backspace, QStringLiteral("\b"));
-  puesto.operador.Limpiar();
-  Escribe(QStringLiteral("-5"));
-  EXPECT_EQ(Mensajes(), "No esta habilitado para ingresar cantidades en negativo");
-  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))) << Foco().toStdString();
-  EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text().isEmpty());
-  EXPECT_TRUE(Celda(Col::Cantidad).isEmpty());
-  EXPECT_EQ(util::TextoAImporte(Celda(Col::Total)), vb::Currency()) << Celda(Col::Total).toStdString();
-  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString(), "0,00") << "the total shown no longer holds the line";
-  ASSERT_NO_FATAL_FAILURE(GrabaSinDetalle(antes));
-
-  // The operator types the quantity: the invoice is saved with its line.
-  ASSERT_NO_FATAL_FAILURE(VuelveACantidad());
   Escribe(QStringLiteral("2"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(util::TextoANumero(Celda(Col::Cantidad)), 2.0) << Celda(Col::Cantidad).toStdString();
   EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString(), "242,00");
   ASSERT_NO_FATAL_FAILURE(Graba());
   ASSERT_NO_FATAL_FAILURE(Guardado("FC", "000100000004A", "2102", 242));

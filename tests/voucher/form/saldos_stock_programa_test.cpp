@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
 #include "support/ControlesVentana.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -64,6 +65,57 @@ TEST_P(SaldosStock, ThreeSalesOfFiveFromTenLeaveFiveThenNoneAndTheThirdIsRefused
   Escribe(QStringLiteral("5"));
   EXPECT_TRUE(Mensajes().find("La cantidad informada supera el Stock Real: 0") != std::string::npos) << Mensajes();
   EXPECT_DOUBLE_EQ(Saldo(), 0);
+}
+
+// An article sold by size and colour holds no stock under its family code; its variants do (the
+// demo's 3601: DAMA S 5, HOMBRE M 7). The family's quantity opens the variants window, and each
+// variant the operator picks is judged against its own stock: within it, the lines are taken and
+// saved; above it, that variant is refused with its own stock and code, and the other stays.
+TEST_P(SaldosStock, EachVariantOfAFamilyIsJudgedAgainstItsOwnStock) {
+  const auto variantes = [this](std::initializer_list<const char*> cantidades) {
+    std::vector<QString> teclas;
+    for (const char* c : cantidades) teclas.emplace_back(QString::fromLatin1(c));
+    puesto.operador.GuionModal(QStringLiteral("FrmSexoTalleColor"), [this, teclas](QObject* o) {
+      return Modal(o, QStringLiteral("variantes"), [teclas] {
+        for (const QString& t : teclas) {
+          Teclea(t);
+          Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+        }
+        Pulsa(Qt::Key_F2);
+      });
+    });
+  };
+  const auto fila = [this](int f) {
+    return std::make_pair(vb::Trim(w->MSFlexGrid2->TextMatrix(f, ColArticulos::Codigo)),
+                          util::TextoANumero(w->MSFlexGrid2->TextMatrix(f, ColArticulos::Cantidad)));
+  };
+  // Within each variant's stock.
+  variantes({"4", "5"});
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"3601", "9"}}));
+  EXPECT_EQ(fila(1), std::make_pair(QStringLiteral("3601|D|S"), 4.0));
+  EXPECT_EQ(fila(2), std::make_pair(QStringLiteral("3601|M|M"), 5.0));
+  const QString id = Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA");
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' "
+                                         "AND IDARTICULO LIKE '%%3601|D|S'").arg(id)),
+                   4);
+  EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' "
+                                         "AND IDARTICULO LIKE '%%3601|M|M'").arg(id)),
+                   5);
+
+  // DAMA S has 1 left: 3 of it are refused; HOMBRE M's 2 are taken.
+  variantes({"3", "2"});
+  ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", "2102"));
+  for (int i = 0; i < 10 && QApplication::focusWidget() != w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO")); ++i)
+    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+  Tecla(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
+  puesto.operador.Limpiar();
+  Escribe(QStringLiteral("3601"));
+  Escribe(QStringLiteral("5"));
+  EXPECT_EQ(Mensajes(), "La cantidad informada supera el Stock Real: 1 Codigo: 3601|D|S");
+  EXPECT_EQ(fila(1).first.toStdString(), "3601|M|M") << "the refused variant leaves no line";
+  EXPECT_EQ(fila(1).second, 2.0);
+  EXPECT_TRUE(fila(2).first.isEmpty()) << fila(2).first.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, SaldosStock, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -296,7 +296,7 @@ TEST_P(ValidacionArticulo, TheQuantityCellChecksItsFormSignAndStock) {
       {"twelve characters", "000000000005", nullptr, nullptr, "000000000005"},
       {"thirteen characters", "0000000000005", nullptr, "Cantidad Incorrecta!", "5"},
       {"not a number", "abc", nullptr, "Debe ingresar un valor numerico", "5"},
-      {"negative without the right", "-3", nullptr, "No esta habilitado para ingresar cantidades en negativo", ""},
+      {"negative without the right", "-3", nullptr, "No esta habilitado para ingresar cantidades en negativo", "5"},
       {"negative with the right", "-3", [](ValidacionArticulo& t) { t.w->Inicio.PuedeCantidadNegativa = true; },
        nullptr, "-3"},
       {"negative while validating again", "-2", [](ValidacionArticulo& t) { t.w->Comprobante.RecalculandoLineas = true; },
@@ -323,9 +323,10 @@ TEST_P(ValidacionArticulo, TheQuantityCellChecksItsFormSignAndStock) {
     EXPECT_EQ(Celda(1, Col::Cantidad).toStdString(), std::string(c.columna8));
   }
   w->Comprobante.RecalculandoLineas = false;
-  // The refused negative also empties the editor.
+  // The refused negative puts the line's quantity back in the editor.
   Valida(1, Col::Cantidad, QStringLiteral("-1"));
-  EXPECT_TRUE(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text().isEmpty());
+  EXPECT_EQ(util::TextoANumero(qxtest::Control<QLineEdit>(*w, QStringLiteral("txtEdit2"))->text()),
+            util::TextoANumero(Celda(1, Col::Cantidad)));
 }
 
 TEST_P(ValidacionArticulo, ANegativeQuantityFollowsTheUsersRight) {
@@ -344,7 +345,7 @@ TEST_P(ValidacionArticulo, ANegativeQuantityFollowsTheUsersRight) {
     puesto.operador.Limpiar();
     Valida(1, Col::Cantidad, QStringLiteral("-3"));
     EXPECT_EQ(w->Comprobante.ErrorValidacion, c.rechazada) << Mensajes().toStdString();
-    EXPECT_EQ(Celda(1, Col::Cantidad).toStdString(), c.rechazada ? "" : "-3");
+    EXPECT_EQ(Celda(1, Col::Cantidad).toStdString(), c.rechazada ? "1" : "-3") << "a refused negative leaves the quantity of 1";
   }
 }
 
@@ -550,7 +551,7 @@ TEST_P(ValidacionArticulo, TypedWithTheKeysABarCodeEntersItsArticleAndANegativeQ
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(Ultimo().toStdString(), "No esta habilitado para ingresar cantidades en negativo");
   EXPECT_EQ(G2().Col(), Col::Cantidad) << "a refused cell keeps the focus";
-  EXPECT_TRUE(Celda(1, Col::Cantidad).isEmpty()) << "the refused negative empties the cell";
+  EXPECT_EQ(util::TextoANumero(Celda(1, Col::Cantidad)), 1.0) << "the refused negative leaves the quantity the line held";
 
   puesto.operador.Limpiar();
   escribe(QStringLiteral("5"));

@@ -1,8 +1,10 @@
 #include "common/forms/widgets/Cartel.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 #include <cmath>
 
 #include "common/forms/widgets/EstiloFormulario.h"
@@ -76,6 +78,46 @@ Lbf_CtrlDisplay::Lbf_CtrlDisplay(QWidget* parent)
   primerCuadro_ = Fotograma(1);
   Image1->setPixmap(primerCuadro_);
   setWindowOpacity(200.0 / 255.0);
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  // The windows the operator works in, the latest first, to give the activation back to.
+  if (QWidget* activa = QApplication::activeWindow()) activasAntes_.append(QPointer<QWidget>(activa));
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* ventana) {
+    if (!ventana || ventana == windowHandle()) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w == this || w->windowHandle() != ventana) continue;
+      activasAntes_.removeAll(QPointer<QWidget>(w));
+      activasAntes_.prepend(QPointer<QWidget>(w));
+      while (activasAntes_.size() > 8) activasAntes_.removeLast();
+      return;
+    }
+  });
+}
+
+void Lbf_CtrlDisplay::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  // The window system may make the notice the active window when it shows (some ignore that it
+  // takes no keys), and may say so only after it hid again: the activation goes back at once.
+  // (Once the window system's events waiting now have run: another window made active by then
+  // keeps it.)
+  if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+  QTimer::singleShot(0, this, [this] {
+    if (isActiveWindow()) DevuelveActivacion();
+  });
+}
+
+void Lbf_CtrlDisplay::DevuelveActivacion() {
+  // A modal window still open has the keys; else the last window active before the notice took
+  // the activation that is still open.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this && modal->isVisible()) {
+    QApplication::setActiveWindow(modal);
+    return;
+  }
+  for (const QPointer<QWidget>& w : activasAntes_) {
+    if (w && w != this && w->isVisible()) {
+      QApplication::setActiveWindow(w);
+      return;
+    }
+  }
 }
 
 void Lbf_CtrlDisplay::AplicaEstilo() {

@@ -10,6 +10,7 @@
 // button's caption, centred); the next notice shows it again.
 #include <QDialog>
 #include <QLabel>
+#include <QList>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -46,6 +47,12 @@ class Lbf_CtrlDisplay : public QDialog {
  private:
   void AplicaEstilo();
   void Centra();
+  void changeEvent(QEvent* e) override;
+  // The notice takes no keys, but a window system may still make it the active window when it
+  // shows (and say so only after it hid again): the activation goes back to the window the
+  // operator worked in.
+  void DevuelveActivacion();
+  QList<QPointer<QWidget>> activasAntes_;
   QPixmap primerCuadro_;
   // The frames drawn so far (the animation turns through the same twelve while a notice shows).
   std::array<QPixmap, 12> cuadros_;

@@ -237,6 +237,8 @@ void FrmMvVentas::FinComando() {
   });
   HabilitaGrabar(true);
   Comando.ProcesandoComando = false;
+  // A number given in place of a taken one is told by the save that stores it, not by a later one.
+  Entrega.NumeroReasignado.clear();
 }
 
 void FrmMvVentas::SalidaAbortoGrabar() {

@@ -55,7 +55,6 @@ bool ConTurnoDeNumeracion(FrmMvVentas& w) {
 
 // The book's turn, the window's answer to the save (RespuestasGrabacion).
 std::unique_ptr<guardas::TurnoNumeracion> RespuestasGrabacion::TurnoDeNumeracion() {
-  w.Entrega.NumeroReasignado.clear();
   if (!ConTurnoDeNumeracion(w)) return nullptr;
   const QString tipo = vb::Trim(w.FNTC());
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
@@ -72,7 +71,7 @@ std::unique_ptr<guardas::TurnoNumeracion> RespuestasGrabacion::TurnoDeNumeracion
   // as the save read them before the turn (a book's counter read then would give a number
   // stored since, and the renumbering would move past numbers still free).
   {
-    const ado::ReadMemoPause ahora(db.gCnn);
+    const ado::ReadMemoPause ahora(db.gCnn);  // for the books' reads of the renumbering too
     if (guardas::CpteGuardado(db, tipo, id)) {
       w.AsignarNumeroComprobante(true);
       w.Entrega.NumeroReasignado = NumeroDelEncabezado(w);

@@ -212,8 +212,12 @@ void EditorLineas::TxtEdit2_KeyPress(int& KeyAscii) {
   if (EsAritmetica(w.txtEdit2)) {
     // The confirm key has already evaluated and validated a visible editor. An editor a refusal
     // emptied stays empty: the next digits typed are the whole new value, not digits after "0,00".
-    if (KeyAscii == kEnter && !w.txtEdit2->isHidden() && !vb::Trim(w.txtEdit2->text()).isEmpty())
+    // A quantity a refusal put back stays selected, for the same reason.
+    if (KeyAscii == kEnter && !w.txtEdit2->isHidden() && !vb::Trim(w.txtEdit2->text()).isEmpty()) {
+      const bool todo = w.txtEdit2->hasSelectedText() && w.txtEdit2->selectedText() == w.txtEdit2->text();
       EvaluaAritmetica(Formulas(), w.txtEdit2);
+      if (todo) w.txtEdit2->selectAll();
+    }
     return;
   }
   util::FiltraTecla(w.txtEdit2, KeyAscii);

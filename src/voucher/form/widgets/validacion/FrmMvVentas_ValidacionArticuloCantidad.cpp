@@ -107,7 +107,11 @@ FrmMvVentas::FinRama RamasValidacion::PasosCantidad(LlamadaValidacion& v) {
         w_.TxtAux2->clear();
         w_.TxtAux2_GotFocus();
       }
-      if (editor) poneTexto(*editor);
+      // The quantity put back is selected: what the operator types next replaces it.
+      if (editor) {
+        poneTexto(*editor);
+        if (caja) caja->selectAll();
+      }
       return FinRama::Error;
     }
   }
@@ -208,16 +212,33 @@ FrmMvVentas::FinRama RamasValidacion::PasosCantidad(LlamadaValidacion& v) {
       }
       resto = ValorInicial(g.TextMatrix(fila, C::AuxRestoPorAplicar));
     }
-    // 7-8. The source voucher's remainder and the stock on hand.
+    // 7-8. The source voucher's remainder and the stock on hand. A family sold by size and colour
+    // holds no stock of its own: each variant the operator picks is judged against its own stock
+    // (9); the family's line is judged when no variant takes its place.
+    const bool familia = !recalculando && TieneVariantesTalle(g.TextMatrix(fila, C::Codigo));
     if (!w_.ChequeosDeArticulo().CantidadDisponible(base, v.ValorCampo, resto, facturaDeRemito, facturaDePedido, afectaStock,
-                                                 !facturaDeOT, v.MensajeValidacion)) {
+                                                 !facturaDeOT && !familia, v.MensajeValidacion)) {
       return FinRama::Error;
     }
     if (!facturaDeOT && recalculando) {
       w_.Calculo().MarcaAutorizacionStock(v.ValorCampo, util::TextoANumero(g.TextMatrix(fila, C::AuxStockDisponible)));
     }
     // 9. Sizes.
-    if (!verificaTalle(g.TextMatrix(fila, C::Codigo))) g.SetTextMatrix(fila, C::Cantidad, v.ValorCampo);
+    const auto stockVariante = [&](const QString& cantidad, QString& mensaje) {
+      return facturaDeOT || w_.ChequeosDeArticulo().CantidadDisponible(base, cantidad, 0, false, false, afectaStock, true, mensaje);
+    };
+    if (!familia || !verificaTalle(g.TextMatrix(fila, C::Codigo), stockVariante)) {
+      if (vb::Trim(g.TextMatrix(fila, C::Codigo)).isEmpty()) {
+        // Every variant picked was refused: the family's line is given up.
+        g.SetRow(fila);
+        return FinRama::Normal;
+      }
+      if (familia && !facturaDeOT &&
+          !w_.ChequeosDeArticulo().CantidadDisponible(base, v.ValorCampo, 0, false, false, afectaStock, true, v.MensajeValidacion)) {
+        return FinRama::Error;
+      }
+      g.SetTextMatrix(fila, C::Cantidad, v.ValorCampo);
+    }
     // 10. Units and the measured price.
     if (!recalculando) {
       if (const auto stock = ServiciosCarga::Actual().stock) stock->ValidaUnidadesFila(g);

@@ -65,7 +65,18 @@ bool RamasValidacion::ArticuloEnLista(const QString& Codigo, QString& Mensaje) {
 
 // ---- the size variants
 
-bool RamasValidacion::verificaTalle(const QString& IdArticulo) {
+bool RamasValidacion::TieneVariantesTalle(const QString& IdArticulo) {
+  // The check's read of the voucher's articles with variants answers for this one.
+  if (w_.Validacion.ConVariantesTalle) return w_.Validacion.ConVariantesTalle->contains(vb::Trim(IdArticulo));
+  try {
+    return ChequeosArticulo::HayVariantesTalle(IdArticulo);
+  } catch (const std::exception&) {
+    return false;  // the size matrix never refuses
+  }
+}
+
+bool RamasValidacion::verificaTalle(const QString& IdArticulo,
+                                    const std::function<bool(const QString& cantidad, QString& mensaje)>& stock) {
   int fila = w_.MSFlexGrid2->Row();
   bool resultado = false;
   const auto paso = [](const std::function<void()>& f) {
@@ -75,14 +86,7 @@ bool RamasValidacion::verificaTalle(const QString& IdArticulo) {
       // The size matrix never refuses: a step that fails is skipped and the next one runs.
     }
   };
-  bool hayVariantes = false;
-  // The check's read of the voucher's articles with variants answers for this one.
-  if (w_.Validacion.ConVariantesTalle) {
-    hayVariantes = w_.Validacion.ConVariantesTalle->contains(vb::Trim(IdArticulo));
-  } else {
-    paso([&] { hayVariantes = ChequeosArticulo::HayVariantesTalle(IdArticulo); });
-  }
-  if (!hayVariantes) return false;
+  if (!TieneVariantesTalle(IdArticulo)) return false;
   ResultadoTalles talles;
   paso([&] {
     talles = ServiciosArticulo::Actual().FrmSexoTalleColor(util::TextoANumero(TextoEditorArticulos()), IdArticulo,
@@ -110,6 +114,15 @@ bool RamasValidacion::verificaTalle(const QString& IdArticulo) {
           w_.CampoValida(w_.txtEdit2);
         });
         paso([&] { w_.MSFlexGrid2->SetTextMatrix(fila, C::Cantidad, cantidad); });
+        // The variant's own stock: a quantity above it is refused and its line given up.
+        QString mensaje;
+        paso([&] { w_.MSFlexGrid2->SetRow(fila); });
+        if (stock && !stock(cantidad, mensaje)) {
+          ui::Operador::Actual().MsgBox(mensaje, ui::vbCritical, QStringLiteral("Aviso al operador"));
+          paso([&] { ModGlobal::BlanqueaFilaGrid(*w_.MSFlexGrid2, fila, 0); });
+          w_.Comprobante.ErrorValidacion = false;
+          continue;
+        }
         resultado = true;
         ++fila;
       }

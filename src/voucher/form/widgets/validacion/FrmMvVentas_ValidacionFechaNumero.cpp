@@ -26,6 +26,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
+#include "voucher/form/GuardasNumeracion.h"
 #include "voucher/form/servicios/ServiciosInicio.h"
 #include "voucher/form/servicios/ServiciosValidacion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -187,6 +188,15 @@ FrmMvVentas::FinRama RamasValidacion::RamaNumero(LlamadaValidacion& v) {
 
 // ---- the letter: a new, stored or annulled voucher
 
+void RamasValidacion::RenumeraPorTomado() {
+  w_.AsignarNumeroComprobante(true);
+  // Another workstation took the number: the window's saves take the book's turn from now on, and
+  // the operator is told the number the voucher is stored under.
+  w_.Entrega.NumeracionDisputada = true;
+  w_.Entrega.NumeroReasignado = w_.TextoCampo(QStringLiteral("SUCURSAL")) + QStringLiteral(" ") +
+                                w_.TextoCampo(QStringLiteral("NUMERO")) + w_.TextoCampo(QStringLiteral("LETRA"));
+}
+
 FrmMvVentas::FinRama RamasValidacion::RamaLetra(LlamadaValidacion& v) {
   const auto rechaza = [&](const QString& mensaje) {
     w_.Comprobante.ErrorValidacion = true;
@@ -298,7 +308,7 @@ FrmMvVentas::FinRama RamasValidacion::RamaLetra(LlamadaValidacion& v) {
       }
       if (w_.Comprobante.RecalculandoLineas && !w_.Cabecera.CpteCargado) {
         // During the save a taken number is replaced by the next free one.
-        w_.AsignarNumeroComprobante(true);
+        RenumeraPorTomado();
       } else if (!modoModificacion) {
         return rechaza(QStringLiteral("El Comprobante ya fue Cargado!!!"));
       }
@@ -330,7 +340,14 @@ FrmMvVentas::FinRama RamasValidacion::RamaLetra(LlamadaValidacion& v) {
     if (modoModificacion) return rechaza(QStringLiteral("El Comprobante no existe!!!"));
     vb::Currency neto, total, iva;
     if (ast::ImportesLibroIVAAsiento(base, sucursalClave, numeroClave, letraClave, neto, total, iva)) {
-      return rechaza(QStringLiteral("El Comprobante ya fue Cargado!!!"));
+      // The entry is read as it is now. A voucher and its entry are committed together: when its
+      // header is there too, another workstation stored it since the header was read, and during
+      // the save its number is replaced by the next free one as for any taken number.
+      const bool guardadoAhora = guardas::CpteGuardado(db, base, id);
+      if (!guardadoAhora || !w_.Comprobante.RecalculandoLineas || w_.Cabecera.CpteCargado) {
+        return rechaza(QStringLiteral("El Comprobante ya fue Cargado!!!"));
+      }
+      RenumeraPorTomado();
     }
     w_.Cabecera.EsAlta = true;
     w_.Cabecera.EsModificacion = false;

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <functional>
 // The branches of the field validation (FrmMvVentas::CampoValida) that the window's own fields
 // and cells take: the header codes and the applied voucher, the voucher's date, point of sale,
 // number and letter (FrmMvVentas_Validacion.cpp, FrmMvVentas_ValidacionFechaNumero.cpp), the
@@ -58,8 +60,15 @@ class RamasValidacion {
   void MarcaFilaRechazada(const QString& NombreCampo, const QString& Mensaje);
   // The article is in the header's sale price list (else false with the message, the editor emptied).
   bool ArticuloEnLista(const QString& Codigo, QString& Mensaje);
-  // The size variants window of an article with variants: its lines into the grid.
-  bool verificaTalle(const QString& IdArticulo);
+  // During the save, the voucher's number found taken: the next free one, told once it is stored.
+  void RenumeraPorTomado();
+  // The article has size variants (the check's read of the voucher's articles answers when it has one).
+  bool TieneVariantesTalle(const QString& IdArticulo);
+  // The size variants window of an article with variants: its lines into the grid. Each variant
+  // line's quantity is judged by `stock` on its own row (false: refused with the message, and the
+  // line is given up).
+  bool verificaTalle(const QString& IdArticulo,
+                     const std::function<bool(const QString& cantidad, QString& mensaje)>& stock = {});
   // The lot's dispatch data: shown for an invoice line with lots, else asked for.
   void ValidaLoteIngreso(const QString& TcLinea, QString& LoteDespacho, QString& LoteOrigen, QString& LoteAduana);
 
