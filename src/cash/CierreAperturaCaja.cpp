@@ -162,19 +162,11 @@ struct DiaCaja {
   std::vector<LineaDia> lineas;
 };
 
-// Texts compare as the database compares them: without regard to letter case or trailing blanks.
-QStringView SinBlancosFinales(const QString& s) {
-  qsizetype n = s.size();
-  while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
-  return QStringView(s).left(n);
-}
-bool Igual(const QString& a, QLatin1StringView b) { return SinBlancosFinales(a).compare(b, Qt::CaseInsensitive) == 0; }
-bool Igual(const QString& a, const QString& b) {
-  return SinBlancosFinales(a).compare(SinBlancosFinales(b), Qt::CaseInsensitive) == 0;
-}
+// Texts compare as the database compares them: without regard to letter case or blanks around.
+using vb::IgualSinEspacios;
 bool EsUno(const QString& tc, std::initializer_list<const char*> tipos) {
   for (const char* t : tipos)
-    if (Igual(tc, QLatin1StringView(t))) return true;
+    if (IgualSinEspacios(tc, t)) return true;
   return false;
 }
 
@@ -228,12 +220,12 @@ DiaCaja LeeDia(const QString& IdCaja, const QString& FechaOperativa) {
 // The signed amount of a line: its amount for a debit ("D"), else minus it; none without amount.
 std::optional<vb::Currency> Firmado(const LineaDia& l) {
   if (!l.importe) return std::nullopt;
-  return l.conDebeHaber && Igual(l.debeHaber, QLatin1StringView("D")) ? *l.importe : -*l.importe;
+  return l.conDebeHaber && IgualSinEspacios(l.debeHaber, "D") ? *l.importe : -*l.importe;
 }
 bool EsTransferencia(const LineaDia& l) { return l.origen.startsWith(QLatin1String("TRANSF:"), Qt::CaseInsensitive); }
-bool DelLibroVentas(const LineaDia& l) { return l.conLibro && Igual(l.libro, QLatin1StringView("Ventas")); }
+bool DelLibroVentas(const LineaDia& l) { return l.conLibro && IgualSinEspacios(l.libro, "Ventas"); }
 // A line of a payment means (its account's MedioDePago neither null nor empty).
-bool DeMedioDePago(const LineaDia& l) { return l.conCuenta && l.conMedio && !SinBlancosFinales(l.medio).isEmpty(); }
+bool DeMedioDePago(const LineaDia& l) { return l.conCuenta && l.conMedio && !QStringView(l.medio).trimmed().isEmpty(); }
 bool Positivo(const LineaDia& l) { return l.importe && *l.importe > vb::Currency(); }
 
 // A sum as SQL's SUM gives it: Null when no line gave a value.
@@ -265,8 +257,8 @@ TotalesCaja TotalesDelDia(const DiaCaja& dia, const QString& IdCaja, const QStri
   };
   for (const LineaDia& l : dia.lineas) {
     const std::optional<vb::Currency> firmado = Firmado(l);
-    const bool debe = l.conDebeHaber && Igual(l.debeHaber, QLatin1StringView("D"));
-    const bool caja = Igual(l.cuenta, efectivo);
+    const bool debe = l.conDebeHaber && IgualSinEspacios(l.debeHaber, "D");
+    const bool caja = IgualSinEspacios(l.cuenta, efectivo);
     if (DelLibroVentas(l)) suma(t.TotalVenta, firmado);
     if (EsUno(l.tc, {"FP", "NCFP"}) && l.secuencia == 1) suma(t.TotalProforma, firmado);
     // The collections: the debit lines of receipts.
@@ -274,10 +266,10 @@ TotalesCaja TotalesDelDia(const DiaCaja& dia, const QString& IdCaja, const QStri
     if (debe && EsUno(l.tc, {"CBFP"})) suma(t.TotalCobP, firmado);
     if (caja && debe && !EsUno(l.tc, {"CB", "CBCT", "CBFP", "TK", "TKFC", "FC"}) && !EsTransferencia(l))
       suma(t.TotalOtrosIngresos, l.importe);
-    if (Igual(l.cuenta, egreso)) suma(t.TotalGastos, firmado);
+    if (IgualSinEspacios(l.cuenta, egreso)) suma(t.TotalGastos, firmado);
     if (caja && Positivo(l) && !EsTransferencia(l)) suma(t.TotalEfectivo, firmado);
     if (DeMedioDePago(l) && Positivo(l) && !EsTransferencia(l)) {
-      if (Igual(l.medio, QLatin1StringView("TJ")))
+      if (IgualSinEspacios(l.medio, "TJ"))
         suma(t.TotalTarjetas, firmado);
       else if (!caja)
         suma(t.TotalOtros, firmado);
@@ -299,8 +291,8 @@ struct GrupoMedio {
 std::vector<GrupoMedio> MediosDePago(const DiaCaja& dia) {
   std::vector<GrupoMedio> grupos;
   const auto mismoGrupo = [](const LineaDia& a, const LineaDia& b) {
-    return Igual(a.cuenta, b.cuenta) && a.conDescripcion == b.conDescripcion && Igual(a.descripcion, b.descripcion) &&
-           a.conMoneda == b.conMoneda && Igual(a.moneda, b.moneda) && a.cotizacion == b.cotizacion;
+    return IgualSinEspacios(a.cuenta, b.cuenta) && a.conDescripcion == b.conDescripcion && IgualSinEspacios(a.descripcion, b.descripcion) &&
+           a.conMoneda == b.conMoneda && IgualSinEspacios(a.moneda, b.moneda) && a.cotizacion == b.cotizacion;
   };
   for (const LineaDia& l : dia.lineas) {
     if (!DeMedioDePago(l)) continue;
@@ -328,9 +320,9 @@ std::array<TotalVentas, 4> TotalesDeVentas(const DiaCaja& dia) {
       d.iva.Suma(l.iva);
       ++d.importe.lineas;
     };
-    if (DelLibroVentas(l)) cuenta(v[Igual(l.tc, QLatin1StringView("NC")) ? 1 : 0], l.livaTotal);
-    if (l.secuencia == 1 && Igual(l.tc, QLatin1StringView("FP"))) cuenta(v[2], l.importe);
-    if (l.secuencia == 1 && Igual(l.tc, QLatin1StringView("NCFP"))) cuenta(v[3], l.importe);
+    if (DelLibroVentas(l)) cuenta(v[IgualSinEspacios(l.tc, "NC") ? 1 : 0], l.livaTotal);
+    if (l.secuencia == 1 && IgualSinEspacios(l.tc, "FP")) cuenta(v[2], l.importe);
+    if (l.secuencia == 1 && IgualSinEspacios(l.tc, "NCFP")) cuenta(v[3], l.importe);
   }
   v[3].importe.suma = -v[3].importe.suma;
   v[3].iva.suma = -v[3].iva.suma;

@@ -21,8 +21,15 @@ vb::Currency Importe(data::DB_Dll& db, const QString& sql) {
   return valor;
 }
 
+// The balance of Ve_SaldosCta for one account, with the account put inside each branch of the
+// view (its debts less its pending credits), where every engine reads it by the vouchers' account
+// index: read through the view, an engine that does not carry the condition into the view's
+// union and grouping sums every account of the company first. No voucher gives Null (0).
 QString SaldoCta(data::DB_Dll& db, const QString& cuenta) {
-  return QStringLiteral("SELECT Saldo FROM Ve_SaldosCta WHERE Cuenta = ") + maestros::Texto(db, cuenta);
+  const QString lit = maestros::Texto(db, cuenta);
+  return QStringLiteral("SELECT SUM(Saldo) AS Saldo FROM (SELECT SALDO AS Saldo FROM VE_CPTES_IMPAGOS WHERE CUENTA = ") + lit +
+         QStringLiteral(" UNION ALL SELECT -SALDO AS Saldo FROM VE_CPTES_CREDITOS_PENDIENTES WHERE CUENTA = ") + lit +
+         QStringLiteral(") S");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/ui/Operador.h"
 #include "platform/util/Biblioteca.h"
 #include "platform/vb/Conversion.h"
+#include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "printing/printdata/DatosImpresion.h"
 #include "printing/printdata/LotesDespachos.h"
@@ -147,13 +148,18 @@ void LeeCodigosProveedor(Contexto& c, const QStringList& articulos) {
     if (vistos.contains(clave)) continue;
     vistos.insert(clave);
     c.codigosProveedor.insert(clave, QString());
-    literales << db.SQLValue(vb::Variant(vb::Trim(a)));
+    // The code in the forms the program stores it in (a numeric code right-aligned in its
+    // width, any other trimmed), so that the articles are read by their key's index.
+    for (const QString& forma : {util::CodigoSQL(vb::Trim(a), 25), vb::Trim(a)}) {
+      const QString literal = db.SQLValue(vb::Variant(forma));
+      if (!literales.contains(literal)) literales << literal;
+    }
   }
   if (literales.isEmpty()) return;
   ado::Recordset rs;
   data::IgnoraErrores([&] {
     db.AbrirRecordset(QStringLiteral("SELECT idarticulo, CodigoArtProveedor FROM V_MA_ARTICULOS with(nolock) WHERE "
-                                     "LTRIM(RTRIM(idarticulo)) IN (") +
+                                     "idarticulo IN (") +
                           literales.join(QLatin1Char(',')) + QStringLiteral(")"),
                       rs, &db.gCnn);
     if (rs.State() != ado::adStateOpen) return;

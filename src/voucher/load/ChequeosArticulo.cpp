@@ -280,8 +280,9 @@ QString ChequeosArticulo::ConsultaVariantesTalles(const QStringList& Codigos) {
   if (ClavesVariantes(Codigos).isEmpty()) return QString();
   // Every article with a size and a "|" in its code, matched to the families here: one test of
   // each row, where a test of each row against every family's prefix costs the engines (a
-  // case-insensitive LIKE each) far more than the rows themselves.
-  return QStringLiteral("SELECT IDARTICULO FROM v_ma_articulos WHERE TalleDefault <> '' AND idarticulo LIKE '%|%'");
+  // case-insensitive LIKE each) far more than the rows themselves. A size above the empty text is
+  // a size not empty, and reads the sized articles alone from their index.
+  return QStringLiteral("SELECT IDARTICULO FROM v_ma_articulos WHERE TalleDefault > '' AND idarticulo LIKE '%|%'");
 }
 
 QSet<QString> ChequeosArticulo::LeeVariantesTalle(const QStringList& Codigos) {

@@ -17,6 +17,10 @@
 #include "voucher/form/ComprobanteEnCurso.h"
 #include "voucher/load/PreguntasCarga.h"
 
+namespace data {
+class DB_Dll;
+}
+
 namespace voucher {
 
 class ClsCmnCptes;
@@ -84,6 +88,8 @@ class ChequeosComprobante {
   // the installation says not to check it, the voucher goes to the fiscal printer or is being
   // modified); "" otherwise.
   QString FechaAnteriorAlLibro(const QString& base);
+  // Its read: the point of sale's latest dated journal line of the type with an amount.
+  static QString ConsultaFechaAnteriorAlLibro(data::DB_Dll& db, const QString& base, const QString& sucursal);
   // The operator told who annulled the stored voucher IdComprobante (its last "OT" action).
   void AvisaAnulado(const QString& IdComprobante);
   // The key (point of sale, number, letter) of an invoice, delivery note or ticket the stored

@@ -20,20 +20,25 @@ bool EsFecha(const QString& texto) { return !vb::Trim(texto).isEmpty() && vb::Is
 
 }  // namespace
 
+QString ChequeosComprobante::ConsultaFechaAnteriorAlLibro(data::DB_Dll& db, const QString& base, const QString& sucursal) {
+  return QStringLiteral("SELECT TOP 1 TC, SUCURSAL, FECHA AS fecha FROM @ADMIN_MV_ASIENTOS with(nolock) WHERE TC = ") +
+         db.SQLValue(util::CodigoSQL(base)) + QStringLiteral(" AND SUCURSAL = ") + db.SQLValue(sucursal) +
+         QStringLiteral(" AND FECHA IS NOT NULL AND Importe > 0 ORDER BY FECHA DESC");
+}
+
 QString ChequeosComprobante::FechaAnteriorAlLibro(const QString& base) {
   const bool libro = vb::IgualAAlguno(base, {"FC", "NC", "ND", "TK", "TKFC"});
   if (!libro || vb::Igual(vb::Trim(ModGlobal::Cfg(QStringLiteral("NOVALIDARFECHAFACTURA"))), "SI") ||
       cpte_.Cabecera.DestinoFiscal) {
     return QString();
   }
-  // The latest journal date of each point of sale of the type.
+  // The latest journal date of the voucher's point of sale for the type: read from the top of the
+  // journal's index by type, point of sale and date, so that it costs the same however long the
+  // journal grows.
   const QString sucursal = ClaveComprobante::ConCeros(preguntas_.TextoCampo(QStringLiteral("SUCURSAL")), 4);
   data::DB_Dll& db = maestros::Principal();
   ado::Recordset rs;
-  maestros::Abrir(db,
-                  QStringLiteral("SELECT TC, SUCURSAL, MAX(FECHA) AS fecha FROM @ADMIN_MV_ASIENTOS with(nolock) WHERE TC = ") +
-                      db.SQLValue(util::CodigoSQL(base)) + QStringLiteral(" AND Importe > 0 GROUP BY TC, SUCURSAL"),
-                  rs);
+  maestros::Abrir(db, ConsultaFechaAnteriorAlLibro(db, base, sucursal), rs);
   const QString fechaCabecera = preguntas_.TextoCampo(QStringLiteral("fecha"));
   const EstadoInicio& inicio = cpte_.Inicio;
   QString rechazo;

@@ -233,13 +233,16 @@ bool CorridaAsientoVentas::Cuentas() {
     const QStringList cuentas = {ctaIva, ctaIvaRec, ctaPercIva, ctaPercIB};
     QStringList literales;
     for (const QString& c : cuentas) {
-      if (!vb::Trim(c).isEmpty()) literales << Db().SQLValue(vb::Variant(vb::Trim(c)));
+      if (vb::Trim(c).isEmpty()) continue;
+      // The code in the forms the program stores codes in, so that the accounts are read by their
+      // key's index.
+      literales << Db().SQLValue(vb::Variant(vb::Trim(c))) << Db().SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(c))));
     }
     QStringList existentes;
     if (!literales.isEmpty()) {
       literales.removeDuplicates();
       ado::Recordset cr;
-      Db().AbrirRecordset(Db().SS_TSinonimos(QStringLiteral("SELECT Codigo FROM ma_cuentas with(nolock) WHERE LTRIM(RTRIM(Codigo)) IN (") +
+      Db().AbrirRecordset(Db().SS_TSinonimos(QStringLiteral("SELECT Codigo FROM ma_cuentas with(nolock) WHERE Codigo IN (") +
                                              literales.join(QStringLiteral(", ")) + QStringLiteral(")")),
                           cr);
       if (cr.State() != ado::adStateClosed) {

@@ -28,6 +28,13 @@ const QString kClave = QStringLiteral("0001000001234");  // point of sale, numbe
 
 class RecorridoCarga : public ::testing::TestWithParam<qxtest::Motor> {
  protected:
+  // Without a PostgreSQL server the case is skipped before its body, which opens its own database.
+  void SetUp() override {
+    if (GetParam() != qxtest::Motor::PostgreSQL) return;
+    qxtest::DefinicionBase d;
+    d.esquema = {};
+    QX_BASE_TEMPORAL(prueba, GetParam(), d);
+  }
   void Abre(const QStringList& filas = {}) {
     qxtest::DefinicionBase d;
     d.esquema = {QStringLiteral("tables"), QStringLiteral("views")};

@@ -200,7 +200,7 @@ TEST_P(SentenciasGrabacion, TheStatementsBesidesTheScriptDoNotGrowWithTheLines) 
     return s.contains(QLatin1String("FROM VT_CLIENTES"), Qt::CaseInsensitive);
   });
   ASSERT_NE(adelantada, cien.end());
-  for (const char* lectura : {"FROM Ve_SaldosCta", "FROM V_TA_DEPOSITO", "FROM V_TA_MOTIVOSTOCK", "FROM V_TA_CPTE",
+  for (const char* lectura : {"FROM VE_CPTES_IMPAGOS", "FROM V_TA_DEPOSITO", "FROM V_TA_MOTIVOSTOCK", "FROM V_TA_CPTE",
                               "FROM MA_SUBDIARIOSCOMPROBANTES", "FROM TA_CUENTASIVA", "FROM V_MA_ARTICULOS",
                               "FROM MV_EJERCICIOS", "CodigoOpcional = 'EF'"}) {
     EXPECT_TRUE(adelantada->contains(QLatin1String(lectura), Qt::CaseInsensitive)) << lectura;

@@ -307,8 +307,10 @@ void FrmMvVentasTotales::Form_Load() {
           valores[static_cast<size_t>(i)] = ModGlobal::Cfg(QStringLiteral("MpMasUtilizados%1").arg(i), QStringLiteral("DATOS"));
           const QString codigo = vb::Trim(valores[static_cast<size_t>(i)]);
           if (!codigo.isEmpty()) {
+            // The code as the accounts store it (a numeric one right-aligned in its width),
+            // compared untrimmed so that the accounts are read by the optional code's index.
             cuentas << db.ConsultaDatosTabla(QStringLiteral("MA_CUENTAS"), util::CodigoSQL(codigo, 4),
-                                             QStringLiteral("codigoopcional"));
+                                             QStringLiteral("codigoopcional"), vb::Variant(8), QString(), false);
           }
         }
         std::optional<ado::ReadMemoScope> memo;
@@ -329,7 +331,7 @@ void FrmMvVentasTotales::Form_Load() {
           LblCod[k]->setText(util::AjustaAncho(valor, 4));
           const QString descripcion = util::TextoCampo(
               db.DatosTabla(QStringLiteral("MA_CUENTAS"), util::CodigoSQL(vb::Trim(valor), 4), QStringLiteral("DESCRIPCION"),
-                            QStringLiteral("codigoopcional"), vb::Variant(8), QString(), true, false));
+                            QStringLiteral("codigoopcional"), vb::Variant(8), QString(), false, false));
           LblMPDesc[k]->setText(QStringLiteral(" ") + descripcion);
         }
         if (alguno) return true;
