@@ -40,6 +40,7 @@
 #include <memory>
 #include <vector>
 
+#include "Escala.h"
 #include "FacturaBench.h"
 #include "PuestoBench.h"
 #include "app/lib/Servicios.h"
@@ -50,6 +51,7 @@
 #include "platform/ui/Hooks.h"
 #include "platform/vb/Conversion.h"
 #include "session/ModGlobal.h"
+#include "voucher/form/servicios/ServiciosImpresion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace {
@@ -155,8 +157,17 @@ struct Puesto : bench::PuestoBench {
   std::unique_ptr<ContadorPintadas> pintadas;
   std::vector<int> pasadasPorPulsacion, widgetsPorPulsacion;
 
-  Puesto(Motor m, int n) : PuestoBench(m), lineas(n) {
-    if (!CreaBase(QStringLiteral("pulsacion%1").arg(n), bench::FilasFacturas(n)) || !bench::AbrePrograma(*this)) return;
+  // `asientos`: the demo company (0) or one of a real shop's size with a journal of so many lines
+  // (Escala.h).
+  Puesto(Motor m, int n, long asientos = 0) : PuestoBench(m), lineas(n) {
+    if (!CreaBase(QStringLiteral("pulsacion%1_%2").arg(n).arg(asientos), bench::FilasFacturas(n))) return;
+    if (asientos > 0) {
+      error = bench::CorreEscala(m == Motor::PostgreSQL, archivo,
+                                 QStringLiteral("host=%1 port=%2 user=%3 dbname=%4").arg(Servidor(), Puerto(), Usuario(), basePg),
+                                 asientos);
+      if (!error.isEmpty()) return;
+    }
+    if (!bench::AbrePrograma(*this)) return;
     if (!bench::EligeFactura(*w)) {
       error = QStringLiteral("no invoice in the voucher-type box");
       return;
@@ -396,6 +407,89 @@ void ImprimeTabla() {
   }
 }
 
+// The press of a 100-line invoice on account on the demo company and on one of a real shop's size
+// (Escala.h) with a journal of 200 000 and of 800 000 lines, by engine; and the print data of the
+// last invoice stored (ServiciosImpresion::GeneraAuxiliarComprobantes), a median of five builds.
+struct Escalada {
+  std::vector<double> pulsaciones;
+  double impresion = 0;
+};
+std::map<std::pair<int, long>, Escalada> g_escala;
+
+void BM_PulsacionEscala(benchmark::State& state, Motor motor) {
+  const long asientos = static_cast<long>(state.range(0));
+  ui::TerminacionDePrueba terminacion(false);
+  auto p = std::make_unique<Puesto>(motor, 100, asientos);
+  if (!p->error.isEmpty()) {
+    state.SkipWithError(p->error.toStdString().c_str());
+    return;
+  }
+  Pulsacion calentamiento;
+  if (!p->Calienta(calentamiento)) {
+    state.SkipWithError(p->error.toStdString().c_str());
+    return;
+  }
+  Escalada& e = g_escala[{static_cast<int>(motor), asientos}];
+  QString ultima;
+  for (auto _ : state) {
+    ultima = p->w->TextoCampo(QStringLiteral("SUCURSAL")) + p->w->TextoCampo(QStringLiteral("NUMERO")) +
+             p->w->TextoCampo(QStringLiteral("LETRA"));
+    Pulsacion una;
+    if (!p->Pulsa(una)) {
+      state.SkipWithError(p->error.toStdString().c_str());
+      return;
+    }
+    state.SetIterationTime(una.total.ms / 1000);
+    e.pulsaciones.push_back(una.total.ms);
+  }
+  std::vector<double> builds;
+  for (int i = 0; i < 6; ++i) {
+    const auto a = Reloj::now();
+    voucher::ServiciosImpresion::Actual().GeneraAuxiliarComprobantes(QStringLiteral("FC"), ultima.left(4), ultima.mid(4, 8),
+                                                                    ultima.mid(12, 1), QStringLiteral("0"), 3,
+                                                                    QStringList(7, QString()));
+    if (i > 0) builds.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - a).count());
+  }
+  std::sort(builds.begin(), builds.end());
+  e.impresion = builds[builds.size() / 2];
+  state.counters["impresion_ms"] = e.impresion;
+  state.counters["asientos"] = static_cast<double>(asientos);
+}
+
+void ImprimeEscala() {
+  if (g_escala.empty()) return;
+  std::printf("\nPulsacion de F2 de una factura de 100 lineas a cuenta, y los datos de su impresion, por tamano de la\n"
+              "empresa (mediana, ms; entre parentesis, veces la demo):\n");
+  std::printf("%-10s | %-22s | %-22s | %-22s\n", "motor", "demo", "escala, 200 000 asientos", "escala, 800 000 asientos");
+  for (const int motor : {static_cast<int>(Motor::SQLite), static_cast<int>(Motor::PostgreSQL)}) {
+    const auto demo = g_escala.find({motor, 0L});
+    if (demo == g_escala.end() || demo->second.pulsaciones.empty()) continue;
+    const double base = Mediana(demo->second.pulsaciones), baseImp = demo->second.impresion;
+    std::printf("%-10s", motor == static_cast<int>(Motor::SQLite) ? "SQLite" : "PostgreSQL");
+    for (const long asientos : {0L, 200000L, 800000L}) {
+      const auto e = g_escala.find({motor, asientos});
+      if (e == g_escala.end() || e->second.pulsaciones.empty()) {
+        std::printf(" | %-22s", "-");
+        continue;
+      }
+      const double ms = Mediana(e->second.pulsaciones);
+      std::printf(" | F2 %6.1f (%4.2f) imp %6.1f (%4.2f)", ms, ms / base, e->second.impresion,
+                  baseImp > 0 ? e->second.impresion / baseImp : 0.0);
+    }
+    const auto a = g_escala.find({motor, 200000L}), b = g_escala.find({motor, 800000L});
+    if (a != g_escala.end() && b != g_escala.end() && !a->second.pulsaciones.empty() && !b->second.pulsaciones.empty())
+      std::printf(" | 800 000 / 200 000: %4.2f", Mediana(b->second.pulsaciones) / Mediana(a->second.pulsaciones));
+    std::printf("\n");
+  }
+}
+
+void Escalas(benchmark::internal::Benchmark* b) {
+  b->Arg(0)->Arg(200000)->Arg(800000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+}
+
+BENCHMARK_CAPTURE(BM_PulsacionEscala, SQLite, Motor::SQLite)->Apply(Escalas);
+BENCHMARK_CAPTURE(BM_PulsacionEscala, PostgreSQL, Motor::PostgreSQL)->Apply(Escalas);
+
 // 3, 100 and 200 lines, eight presses each.
 void Lineas(benchmark::internal::Benchmark* b) {
   b->Arg(3)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
@@ -410,5 +504,8 @@ int main(int argc, char** argv) {
   app::PuestoAislado::Opciones o;
   o.ahora = QDateTime(bench::kFechaFactura, QTime(10, 30, 0));
   o.sinRespuesta = ui::OperadorGuionado::SinRespuesta::Predeterminada;
-  return bench::CorreBenchmarks(argc, argv, ImprimeTabla, o);
+  return bench::CorreBenchmarks(argc, argv, [] {
+    ImprimeTabla();
+    ImprimeEscala();
+  }, o);
 }

@@ -3,7 +3,9 @@
 // over all deposits; credit notes, budgets, sales to the firm's own branches and "*" lines left
 // out; the window widening with its own frame and closing with "Salir" or its title bar. On both
 // engines.
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 
 #include "Articulos.h"
@@ -179,6 +181,18 @@ TEST_P(Relacionados, TheMenuShowsTheWindowWithoutWaitingReadsItAgainForAnotherAr
   w = menus.Ventana();
   ASSERT_TRUE(w);
   w->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(w);
+  // Opened anew it comes centred on the screen, clear of the menu bar at its top, and Esc closes it.
+  menus.ArticulosRelacionados(QStringLiteral("D1"));
+  w = menus.Ventana();
+  ASSERT_TRUE(w);
+  const QRect pantalla = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_NEAR(w->frameGeometry().center().x(), pantalla.center().x(), 2);
+  EXPECT_NEAR(w->frameGeometry().center().y(), pantalla.center().y(), 2);
+  EXPECT_GT(w->geometry().top(), pantalla.top());
+  articulostest::Activa(w, w->MSFlexGrid1);
+  articulostest::Pulsa(Qt::Key_Escape);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(w);
 }

@@ -244,12 +244,17 @@ TEST_P(CierreZPrograma, TheZCloseStoresTheBoxRowWithItsTotalsAndTheDateIsRefused
                                         QStringLiteral("-910")}));
   }
 
-  // After a restart the invoice's date of that day is refused for box 1 (typed in the date box,
-  // then Enter), and the next day is taken.
+  // After a restart the day offered is told closed for box 1 at once, before a voucher is typed
+  // on it; its date is refused in the date box (typed, then Enter), and the next day is taken.
   puesto.operador.Limpiar();
   qxtest::CierraProgramaDemo(w);
   app::RegistraServicios();
-  ASSERT_NO_FATAL_FAILURE(Inicia());
+  w = qxtest::IniciaProgramaDemo(*base);
+  ASSERT_TRUE(w) << Mensajes();
+  // (The day offered is the database server's: PostgreSQL's is its own clock's, not the day closed.)
+  EXPECT_EQ(puesto.operador.Mensajes().contains(QStringLiteral("La caja 1 se encuentra cerrada para la fecha 15/06/2026")),
+            w->TextoCampo(QStringLiteral("FECHA")) == QLatin1String("15/06/2026"))
+      << Mensajes() << " " << w->TextoCampo(QStringLiteral("FECHA")).toStdString();
   ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC"));
   ASSERT_NO_FATAL_FAILURE(Cliente(QStringLiteral("1004")));
   puesto.operador.Limpiar();

@@ -182,7 +182,7 @@ class ImpresorDePrueba : public ::testing::TestWithParam<Motor> {
     db.CierraRecordset(rs);
     if (!autorizado) return texto;
     base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, FECHA_CPTE, CAE, VTOCAE, "
-                                  "RESULTADO) VALUES ('%1', '%2', '20260305', '74123456789012', '15/03/2026', 'A')")
+                                  "RESULTADO) VALUES ('%1', '%2', '20260305', '74123456789012', '20260315', 'A')")
                        .arg(tc, id));
     return texto;
   }

@@ -1,6 +1,10 @@
 #include "articles/widgets/FrmArtRelacionadosVenta.h"
 
+#include <QApplication>
+#include <QGuiApplication>
+#include <QShortcut>
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
@@ -58,6 +62,9 @@ FrmArtRelacionadosVenta::FrmArtRelacionadosVenta(QWidget* parent) : QWidget(pare
   CmdSalir->setObjectName(QStringLiteral("CmdSalir"));
   CmdSalir->setGeometry(kLeftSalir, 5280 / kTwips, 2175 / kTwips, 375 / kTwips);
   connect(CmdSalir, &QPushButton::clicked, this, [this] { CmdSalir_Click(); });
+  // Esc closes the list, as its "Salir" does, from any of its controls.
+  auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(esc, &QShortcut::activated, this, [this] { CmdSalir_Click(); });
   resize(kAnchoDiseno, kAltoDiseno);
 }
 
@@ -142,8 +149,20 @@ void RelacionadosVentana::ArticulosRelacionados(const QString& jArt) {
     ventana_ = new FrmArtRelacionadosVenta;
     ventana_->setAttribute(Qt::WA_DeleteOnClose);
   }
+  const bool nueva = !ventana_->isVisible();
   ventana_->jArt = jArt;
   ventana_->Form_Load();
+  // A window opened anew comes centred on the screen of the window it was opened from, below the
+  // menu bar rather than over it.
+  if (nueva) {
+    QWidget* desde = QApplication::activeWindow();
+    QScreen* pantalla = desde && desde->screen() ? desde->screen() : QGuiApplication::primaryScreen();
+    if (pantalla) {
+      QRect marco = ventana_->frameGeometry();
+      marco.moveCenter(pantalla->availableGeometry().center());
+      ventana_->move(marco.topLeft());
+    }
+  }
   ventana_->show();
   ventana_->activateWindow();
 }

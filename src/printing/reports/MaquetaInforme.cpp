@@ -1,5 +1,7 @@
 #include "printing/reports/MaquetaInforme.h"
 
+#include <QRegularExpression>
+
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
@@ -70,6 +72,15 @@ QString Texto(const vb::Variant& v) {
     default:
       return util::TextoCampo(v);
   }
+}
+
+// A date as the tax authority gives it (yyyymmdd, as the authorisation is stored) in the form's
+// date form, dd/mm/yyyy; any other text as it is.
+QString FechaAutoridad(const QString& texto) {
+  const QString t = texto.trimmed();
+  static const QRegularExpression kAutoridad(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
+  const QRegularExpressionMatch m = kAutoridad.match(t);
+  return m.hasMatch() ? m.captured(3) + QLatin1Char('/') + m.captured(2) + QLatin1Char('/') + m.captured(1) : t;
 }
 
 // What a form's fields read while one row is placed.
@@ -396,6 +407,7 @@ void ArmaComprobante(const DefinicionInforme& def, const util::TrabajoInforme& t
     const voucher::ClaveComprobante clave = voucher::ClaveComprobante::DeTexto(idTexto);
     c.calculados.insert(QStringLiteral("#LETRA"), clave.Letra());
     c.calculados.insert(QStringLiteral("#NUMERO"), clave.Sucursal() + QLatin1Char('-') + clave.Numero());
+    c.calculados.insert(QStringLiteral("#VTOCAE"), FechaAutoridad(c.Campo(QStringLiteral("V_MV_CPTE_ELECTRONICOS.VTOCAE"))));
     m.NuevaPagina(c);
     for (const Fila* f : propias) {
       c.tablas.insert(kAux, f);

@@ -1,9 +1,11 @@
 // The statements of one F2 press read the tables that grow with the company's history by their
-// indexes: the program on the demo company (SQLite), an invoice on account typed with real keys
-// and F2 through the real totals dialog, every read the press sent run again under the engine's
-// EXPLAIN QUERY PLAN; none may scan the journal, the stock movements, the vouchers and their
-// lines, the accounts or the articles.
+// indexes: the program on the demo company, an invoice on account typed with real keys and F2
+// through the real totals dialog, every read the press sent run again under the engine's plan
+// (SQLite's EXPLAIN QUERY PLAN; PostgreSQL's EXPLAIN with sequential scans put last, so that one
+// left means no index serves the read); none may scan the journal, the stock movements, the
+// vouchers and their lines, the applications, the accounts or the articles.
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QRegularExpression>
@@ -18,6 +20,7 @@
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "support/Postgres.h"
 #include "voucher/load/ChequeosArticulo.h"
 #include "voucher/load/ChequeosComprobante.h"
 #include "voucher/form/DemoAMano.h"
@@ -32,8 +35,28 @@ const QStringList kCrecen = {QStringLiteral("MV_ASIENTOS"),      QStringLiteral(
 
 class PlanesPulsacion : public qxtest::DemoAMano {
  protected:
+  // PostgreSQL: the plan's lines of one engine text with sequential scans put last (a sequential
+  // scan left in it means no index can serve the read); empty when the engine does not take it.
+  QStringList PlanPg(const QString& sql) const {
+    QStringList lineas;
+    const qxtest::PgServer& s = base->pg()->server();
+    const QByteArray info =
+        QStringLiteral("host=%1 port=%2 user=%3 dbname=%4").arg(s.host).arg(s.port).arg(s.user, base->base()).toUtf8();
+    PGconn* c = PQconnectdb(info.constData());
+    if (PQstatus(c) == CONNECTION_OK) {
+      PQclear(PQexec(c, "SET enable_seqscan = off"));
+      PGresult* r = PQexec(c, (QStringLiteral("EXPLAIN ") + sql).toUtf8().constData());
+      if (PQresultStatus(r) == PGRES_TUPLES_OK) {
+        for (int i = 0; i < PQntuples(r); ++i) lineas << QString::fromUtf8(PQgetvalue(r, i, 0));
+      }
+      PQclear(r);
+    }
+    PQfinish(c);
+    return lineas;
+  }
   // The plan's lines of one engine text; empty when the engine does not take it.
   QStringList Plan(const QString& sql) const {
+    if (GetParam() == qxtest::Motor::PostgreSQL) return PlanPg(sql);
     QStringList lineas;
     sqlite3* db = nullptr;
     ado::sqlite::FunctionErrors funciones;
@@ -54,7 +77,6 @@ class PlanesPulsacion : public qxtest::DemoAMano {
 };
 
 TEST_P(PlanesPulsacion, NoReadOfAPressScansATableThatGrowsWithTheHistory) {
-  if (GetParam() != qxtest::Motor::SQLite) GTEST_SKIP() << "the plans are read on the embedded engine";
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}, {"3", "1"}}));
   QStringList enviadas;
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
@@ -62,12 +84,15 @@ TEST_P(PlanesPulsacion, NoReadOfAPressScansATableThatGrowsWithTheHistory) {
   ASSERT_NO_FATAL_FAILURE(Graba());
   db.gCnn.SetStatementTrace({});
   const QRegularExpression lectura(QStringLiteral("^\\s*SELECT\\b"), QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpression barrido(QStringLiteral("^SCAN (\\w+)"));
+  const bool pg = GetParam() == qxtest::Motor::PostgreSQL;
+  const QRegularExpression barrido(pg ? QStringLiteral("Seq Scan on (\\w+)") : QStringLiteral("^SCAN (\\w+)"));
   // A plan names a table by its alias, also one of a view's own text: the aliases each growing
   // table takes in the company's views and in the read.
   QStringList vistas;
   {
-    ado::RecordsetPtr rs = base->conexion().Execute(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view'"));
+    ado::RecordsetPtr rs = base->conexion().Execute(
+        pg ? QStringLiteral("SELECT definition FROM pg_views WHERE schemaname = 'public'")
+           : QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'view'"));
     while (rs && !rs->Eof()) {
       vistas << vb::CStr(rs->Fields().Item(0).Value());
       rs->MoveNext();
@@ -90,7 +115,8 @@ TEST_P(PlanesPulsacion, NoReadOfAPressScansATableThatGrowsWithTheHistory) {
     if (!lectura.match(sql).hasMatch()) continue;
     QString motor;
     try {
-      motor = ado::dialect::Translate(sql, ado::dialect::Engine::SQLite, base->archivoSqlite());
+      motor = pg ? ado::dialect::Translate(sql, ado::dialect::Engine::PostgreSQL, base->base())
+                 : ado::dialect::Translate(sql, ado::dialect::Engine::SQLite, base->archivoSqlite());
     } catch (const std::exception&) {
       continue;
     }

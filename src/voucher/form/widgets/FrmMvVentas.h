@@ -148,6 +148,16 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
 
   // ======================================================================= header events
   void CmbTC_Click();
+  // The price class's name beside its box ("Costo" for class 0); false when the class does not exist.
+  bool MuestraNombreClase(const QString& valor);
+  // The refusal of a voucher of type `base` dated `fecha` on the workstation's cash box closed for
+  // that date; "" when the box is open (or the type does not go through it).
+  QString CajaCerradaParaFecha(const QString& base, const QString& fecha);
+  // The operator told when the date (the header's when none is given) falls on a closed cash box
+  // (at the start and from the operating-date window; the date box refuses it itself).
+  void AvisaCajaCerrada(const QString& Fecha = QString());
+  // The point of sale is one kept for electronic vouchers (the station's or the configuration's).
+  bool SucursalElectronica(const QString& sucursal) const;
   void CmbTC_KeyDown(int& KeyCode, int Shift);
   void CmbTC_KeyPress(int& KeyAscii);
   void CmbMoneda_Click();

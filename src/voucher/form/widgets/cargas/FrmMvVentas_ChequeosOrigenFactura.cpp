@@ -57,6 +57,8 @@ void FrmMvVentas::ValidacionesFactura(QString& mensaje, const QString& Sucursal,
     if (vb::Igual(destino, "NC") || vb::Igual(destino, "NCFP")) chequeos.NotaCreditoDeFactura();
   }
   maestros::Principal().CierraRecordset(rs);
+  // The total shown follows the lines loaded, as it follows a typed line.
+  Calculo().RefrescaTotalComprobante();
 }
 
 void FrmMvVentas::ValidacionesNotasPedidos(QString& mensaje) {

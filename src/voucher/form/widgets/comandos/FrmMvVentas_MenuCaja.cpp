@@ -54,6 +54,7 @@ void MenusVentana::mnuFhOperativa_Click() {
   });
   data::IgnoraErrores(
       [&] { w.lblOperativa->setText(QStringLiteral("Fh.Operativa: ") + ModGlobal::Estado().FechaOperativaActual); });
+  data::IgnoraErrores([&] { w.AvisaCajaCerrada(ModGlobal::Estado().FechaOperativaActual); });
 }
 
 void MenusVentana::mnuCierreZ_Click() {

@@ -290,13 +290,31 @@ void FrmMvVentas::LeeConmutadoresImpresion() {
   });
 }
 
+bool FrmMvVentas::SucursalElectronica(const QString& sucursal) const {
+  const double numero = util::TextoANumero(sucursal);
+  if (numero <= 0) return false;
+  if (!vb::Trim(Inicio.PuntoVentaFE).isEmpty() && util::TextoANumero(Inicio.PuntoVentaFE) == numero) return true;
+  for (const char* clave : {"PV_EFACTURA", "PV_EFACTURA1", "PV_EFACTURA2", "PV_EFACTURA3", "PV_EFACTURA4"}) {
+    const QString valor = vb::Trim(ModGlobal::Cfg(QString::fromLatin1(clave)));
+    if (!valor.isEmpty() && util::TextoANumero(valor) == numero) return true;
+  }
+  return false;
+}
+
 void FrmMvVentas::CmbTC_Click() {
   // Every step is attempted on its own: a failing one is skipped without a message.
   QString tipo;
   data::IgnoraErrores([&] { UtilTql1->SetConsultaEnabled(false); });
   data::IgnoraErrores([&] { tipo = FNTC(); });
   data::IgnoraErrores([&] {
-    if (Comprobante.EsComprobanteElectronico) SucursalEFC();
+    if (Comprobante.EsComprobanteElectronico) {
+      SucursalEFC();
+    } else if (SucursalElectronica(TextoCampo(QStringLiteral("SUCURSAL")))) {
+      // A voucher on paper chosen after an electronic one takes its own point of sale and number,
+      // as when it is chosen first: the electronic point of sale is kept for electronic vouchers.
+      PoneCampo(QStringLiteral("SUCURSAL"), QString());
+      AsignarNumeroComprobante(false);
+    }
   });
   data::IgnoraErrores([&] {
     if (Igual(tipo, "FP")) LecturasDeCabecera().SucursalFP();

@@ -532,6 +532,11 @@ void FrmMvVentas::Form_Load() {
         Arranque().TituloSegunModo();
         return true;
       },
+      // The date offered falls on a cash box already closed: told now, not after a voucher.
+      [&] {
+        AvisaCajaCerrada();
+        return true;
+      },
       [&] {
         const QColor activo = ColorQt(UtilTql1->ActiveBackColor());
         ColorFondo(Label6, activo);
@@ -588,6 +593,9 @@ void ArranqueVentana::RecuperaBorrador() {
       if (Igual(campo, "SUCURSAL") || Igual(campo, "NUMERO") || Igual(campo, "LETRA")) continue;
       w.PoneCampo(campo, textos[i]);
     }
+    // The names shown beside the codes put back: the price class's.
+    const QString clase = vb::Trim(w.TextoCampo(QStringLiteral("CLASEPR")));
+    if (!clase.isEmpty()) data::IgnoraErrores([&] { w.MuestraNombreClase(clase); });
     w.Comprobante.ClienteAnterior = cuenta->text();
     w.DetalleCelda(w.MSFlexGrid2);
     w.TotalizaSinDialogo();

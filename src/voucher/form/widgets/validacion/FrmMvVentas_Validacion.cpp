@@ -253,6 +253,22 @@ void FrmMvVentas::CampoValida(QWidget* control) {
   ui::Operador::Actual().MsgBox(v.MensajeValidacion, ui::vbCritical, kAvisoOperador);
 }
 
+bool FrmMvVentas::MuestraNombreClase(const QString& valor) {
+  if (valor == QLatin1String("0")) {
+    LblClase->setText(QStringLiteral("Costo"));
+    return true;
+  }
+  data::DB_Dll& db = maestros::Principal();
+  const vb::Variant nombre = db.DatosTabla(QStringLiteral("TA_CONFIGURACION"), QStringLiteral("NOM_PCLASE") + valor,
+                                           QStringLiteral("Valor"), QStringLiteral("CLAVE"));
+  if (vb::Trim(vb::CStr(nombre)).isEmpty() &&
+      !db.ExisteEnTabla(QStringLiteral("TA_CONFIGURACION"), QStringLiteral("NOM_PCLASE") + valor, QStringLiteral("CLAVE"))) {
+    return false;
+  }
+  LblClase->setText(vb::Trim(vb::CStr(nombre)));
+  return true;
+}
+
 // ---- the table-code step
 
 void FrmMvVentas::ValidaCodigoTabla(const QString& CampoNombre, const QString& Codigo, const QString& Tabla,
@@ -537,17 +553,8 @@ void RamasValidacion::CampoValida2(QLineEdit* Texto, const QString& CondicionIva
     w_.LecturasDeCabecera().ValidaClase(valor, mensaje);
     if (w_.Comprobante.ErrorValidacion) {
       fallo(mensaje.isEmpty() ? QStringLiteral("Error al validar clase de precio") : mensaje);
-    } else if (valor != QLatin1String("0")) {
-      const vb::Variant nombre = db.DatosTabla(QStringLiteral("TA_CONFIGURACION"), QStringLiteral("NOM_PCLASE") + valor,
-                                               QStringLiteral("Valor"), QStringLiteral("CLAVE"));
-      if (vb::Trim(vb::CStr(nombre)).isEmpty() &&
-          !db.ExisteEnTabla(QStringLiteral("TA_CONFIGURACION"), QStringLiteral("NOM_PCLASE") + valor, QStringLiteral("CLAVE"))) {
-        fallo(QStringLiteral("La clase informada no existe!!!"));
-      } else {
-        w_.LblClase->setText(vb::Trim(vb::CStr(nombre)));
-      }
-    } else {
-      w_.LblClase->setText(QStringLiteral("Costo"));
+    } else if (!w_.MuestraNombreClase(valor)) {
+      fallo(QStringLiteral("La clase informada no existe!!!"));
     }
     if (!falla && !cabecera::ValidaClasePRe(valor)) fallo(QStringLiteral("Usted no esta autorizado para utilizar esta clase de precio"));
   } else if (Igual(campo, "DOCUMENTONUMERO")) {

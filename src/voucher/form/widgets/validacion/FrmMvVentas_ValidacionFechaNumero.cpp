@@ -127,12 +127,31 @@ FrmMvVentas::FinRama RamasValidacion::RamaFecha(LlamadaValidacion& v) {
   // The latest journal date of the point of sale (voucher/load: ChequeosFechaNumero.cpp).
   const QString rechazo = w_.ChequeosDeComprobante().FechaAnteriorAlLibro(base);
   if (!rechazo.isEmpty()) return rechaza(rechazo);
-  if (vb::IgualAAlguno(base, {"FC", "NC", "ND", "TK", "TKFC", "FP", "NCFP"}) &&
-      ServiciosValidacion::Actual().EstadoCaja(sesion.CajaActual, v.ValorCampo) == QLatin1String("Cerrado")) {
-    return rechaza(QStringLiteral("La caja ") + vb::Trim(sesion.CajaActual) + QStringLiteral(" se encuentra cerrada para la fecha ") +
-                   v.ValorCampo);
-  }
+  const QString cerrada = w_.CajaCerradaParaFecha(base, v.ValorCampo);
+  if (!cerrada.isEmpty()) return rechaza(cerrada);
   return FinRama::Normal;
+}
+
+QString FrmMvVentas::CajaCerradaParaFecha(const QString& base, const QString& fecha) {
+  const auto& sesion = ModGlobal::Estado();
+  if (!vb::IgualAAlguno(base, {"FC", "NC", "ND", "TK", "TKFC", "FP", "NCFP"}) ||
+      ServiciosValidacion::Actual().EstadoCaja(sesion.CajaActual, fecha) != QLatin1String("Cerrado")) {
+    return QString();
+  }
+  return QStringLiteral("La caja ") + vb::Trim(sesion.CajaActual) + QStringLiteral(" se encuentra cerrada para la fecha ") + fecha;
+}
+
+void FrmMvVentas::AvisaCajaCerrada(const QString& Fecha) {
+  const QString fecha = vb::Trim(Fecha.isEmpty() ? TextoCampo(QStringLiteral("FECHA")) : Fecha);
+  if (!EsFecha(fecha)) return;
+  const QString cerrada = CajaCerradaParaFecha(FNTC(), fecha);
+  if (cerrada.isEmpty()) return;
+  // Told where the date is set, before a voucher is typed on it; the date box has the focus.
+  ui::Operador::Actual().MsgBox(cerrada, ui::vbCritical, QStringLiteral("Aviso al operador"));
+  if (QLineEdit* caja = CampoEncabezado(QStringLiteral("FECHA")); caja && caja->isEnabled()) {
+    caja->setFocus();
+    caja->selectAll();
+  }
 }
 
 // ---- point of sale and number
