@@ -63,18 +63,23 @@ ChequeosComprobante::FinCabecera ChequeosComprobante::ChequeaLetraYPuntoDeVenta(
   // Points of sale kept for electronic vouchers.
   if (fcNcNd && !comprobante.EsComprobanteElectronico) {
     const QString sucursal = preguntas_.TextoCampo(QStringLiteral("SUCURSAL"));
-    for (const char* clave : {"PV_EFACTURA", "PV_EFACTURA1", "PV_EFACTURA2", "PV_EFACTURA3", "PV_EFACTURA4"}) {
-      const QString valor = vb::Trim(ModGlobal::Cfg(QString::fromLatin1(clave)));
-      if (!valor.isEmpty() && valor == sucursal) {
-        rechaza(QStringLiteral("El punto de venta ") + sucursal +
-                    QStringLiteral(" esta configurado para comprobantes Electronicos, cambie el comprobante o punto "
-                                   "de veta"),
-                ui::vbCritical, QStringLiteral("Aviso al Operador!!!"));
-        return FinCabecera::Rechazado;
-      }
+    if (PuntoVentaElectronico(sucursal)) {
+      rechaza(QStringLiteral("El punto de venta ") + sucursal +
+                  QStringLiteral(" esta configurado para comprobantes Electronicos, cambie el comprobante o punto "
+                                 "de veta"),
+              ui::vbCritical, QStringLiteral("Aviso al Operador!!!"));
+      return FinCabecera::Rechazado;
     }
   }
   return FinCabecera::Valido;
+}
+
+bool ChequeosComprobante::PuntoVentaElectronico(const QString& sucursal) {
+  for (const char* clave : {"PV_EFACTURA", "PV_EFACTURA1", "PV_EFACTURA2", "PV_EFACTURA3", "PV_EFACTURA4"}) {
+    const QString valor = vb::Trim(ModGlobal::Cfg(QString::fromLatin1(clave)));
+    if (!valor.isEmpty() && valor == sucursal) return true;
+  }
+  return false;
 }
 
 void ChequeosComprobante::AgregaOrigenLote(int fila, ClsCmnCptes& cmn) {

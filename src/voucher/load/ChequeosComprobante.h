@@ -90,6 +90,9 @@ class ChequeosComprobante {
   QString FechaAnteriorAlLibro(const QString& base);
   // Its read: the point of sale's latest dated journal line of the type with an amount.
   static QString ConsultaFechaAnteriorAlLibro(data::DB_Dll& db, const QString& base, const QString& sucursal);
+  // The point of sale (as the header shows it) is one the configuration keeps for electronic
+  // vouchers ("PV_EFACTURA" to "PV_EFACTURA4").
+  static bool PuntoVentaElectronico(const QString& sucursal);
   // The operator told who annulled the stored voucher IdComprobante (its last "OT" action).
   void AvisaAnulado(const QString& IdComprobante);
   // The key (point of sale, number, letter) of an invoice, delivery note or ticket the stored

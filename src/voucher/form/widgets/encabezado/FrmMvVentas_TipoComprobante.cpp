@@ -32,6 +32,7 @@
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/comandos/MenusVentana.h"
+#include "voucher/load/ChequeosComprobante.h"
 #include "voucher/load/LecturasCabecera.h"
 
 namespace voucher {
@@ -291,14 +292,10 @@ void FrmMvVentas::LeeConmutadoresImpresion() {
 }
 
 bool FrmMvVentas::SucursalElectronica(const QString& sucursal) const {
-  const double numero = util::TextoANumero(sucursal);
-  if (numero <= 0) return false;
-  if (!vb::Trim(Inicio.PuntoVentaFE).isEmpty() && util::TextoANumero(Inicio.PuntoVentaFE) == numero) return true;
-  for (const char* clave : {"PV_EFACTURA", "PV_EFACTURA1", "PV_EFACTURA2", "PV_EFACTURA3", "PV_EFACTURA4"}) {
-    const QString valor = vb::Trim(ModGlobal::Cfg(QString::fromLatin1(clave)));
-    if (!valor.isEmpty() && util::TextoANumero(valor) == numero) return true;
-  }
-  return false;
+  const QString s = vb::Trim(sucursal);
+  if (s.isEmpty()) return false;
+  if (!vb::Trim(Inicio.PuntoVentaFE).isEmpty() && util::TextoANumero(Inicio.PuntoVentaFE) == util::TextoANumero(s)) return true;
+  return ChequeosComprobante::PuntoVentaElectronico(s);
 }
 
 void FrmMvVentas::CmbTC_Click() {
