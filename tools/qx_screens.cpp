@@ -2,8 +2,8 @@
 // offscreen into FOLDER/<NAME>.png (default: the current folder), every registered window when
 // no name is given, on the demo company in a temporary folder (app::EscenarioPantallas). --list
 // prints the names and what each window is. --size renders each window at that size in pixels
-// (a window never gets smaller than its own minimum) instead of its own. Run it with
-// QT_QPA_PLATFORM=offscreen (scripts/screens does).
+// (a window never gets smaller than its own minimum) instead of its own, on a screen of that
+// size (1366 x 768 without it). Run it with QT_QPA_PLATFORM=offscreen (scripts/screens does).
 #include <QApplication>
 #include <QDir>
 #include <QFont>
@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 
 #include "app/lib/Pantallas.h"
 #include "app/lib/Servicios.h"
@@ -18,6 +19,16 @@
 #include "platform/ui/widgets/Pantallas.h"
 
 int main(int argc, char** argv) {
+  // The screen is a counter's, 1366 x 768, or as large as the size asked for, so that a window
+  // opens at its own size and one that places itself by the screen's work area (the article panel
+  // beside the voucher window) shows as on that screen.
+  QSize pantalla(1366, 768);
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--size") != 0) continue;
+    int ancho = 0, alto = 0;
+    if (std::sscanf(argv[i + 1], "%dx%d", &ancho, &alto) == 2 && ancho > 0 && alto > 0) pantalla = QSize(ancho, alto);
+  }
+  ui::PantallaOffscreen(pantalla);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   ui::InstalaEstilo();

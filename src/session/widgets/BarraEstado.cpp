@@ -85,9 +85,12 @@ void BarraEstado::Muestra(Panel& p) {
   p.etiqueta->setToolTip(p.tooltip);
 }
 
-// A panel keeps the width it was given; the panels without one share the room the others leave,
-// and when every panel has its width the last one takes that room, so that the bar is always
-// covered and the last panel (the message, the total) shows as much of its text as the bar allows.
+// A panel keeps the width it was given while the bar has room for every width; the panels without
+// one share the room the others leave, and when every panel has its width the last one takes that
+// room, so that the bar is always covered and the last panel (the message, the total) shows as much
+// of its text as the bar allows. A bar narrower than the widths (its window narrowed) gives each
+// panel its share of the room in proportion to its width, down to a quarter of it; a text that no
+// longer fits shows cut, whole in its tooltip.
 void BarraEstado::Dimensiona() {
   const bool sinAncho = std::any_of(paneles_.begin(), paneles_.end(), [](const Panel& p) { return p.ancho <= 0; });
   auto* fila = static_cast<QHBoxLayout*>(layout());
@@ -96,9 +99,9 @@ void BarraEstado::Dimensiona() {
     const bool ultimo = i + 1 == paneles_.size();
     const bool crece = p.ancho <= 0 || (ultimo && !sinAncho);
     const int ancho = p.ancho > 0 ? p.ancho / kTwipsPorPixel : 0;
-    p.etiqueta->setMinimumWidth(ancho);
+    p.etiqueta->setMinimumWidth(ancho / 4);
     p.etiqueta->setMaximumWidth(crece ? QWIDGETSIZE_MAX : ancho);
-    fila->setStretchFactor(p.etiqueta, crece ? 1 : 0);
+    fila->setStretchFactor(p.etiqueta, std::max(ancho, 1));
   }
 }
 

@@ -1,6 +1,6 @@
 // What the counter clerk sees of the voucher window on the demo company, on both engines, the
 // program started as a user starts it and driven with real keys: the status bar after a save,
-// the header's texts at the window's own size and at 1366 x 768, the voucher-type list, the
+// the header's texts at 1366 x 768 and at the window's least width, the voucher-type list, the
 // code-search list over a header field, the side bar's check items and the F5 article lookup.
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -92,13 +92,18 @@ class VistaVentana : public DemoAMano {
     if (t.isValid()) w->resize(t);
     QApplication::processEvents();
   }
-  // No text of the header is cut: the titles and codes are whole, the descriptions show whole.
-  void EncabezadoEntero() const {
+  // No text of the header is cut: the titles and codes are whole, the descriptions show whole
+  // (or, where `descripcionesEnteras` is off, cut with the whole text in their tooltip).
+  void EncabezadoEntero(bool descripcionesEnteras = true) const {
     for (const QLabel* l : qxtest::Control<QGroupBox>(*w, QStringLiteral("FrmEnc"))->findChildren<QLabel*>()) {
       if (!l->isVisible() || l->text().trimmed().isEmpty()) continue;
       SCOPED_TRACE(l->objectName().toStdString() + " " + l->text().toStdString());
       if (const auto* e = qobject_cast<const ui::EtiquetaRecortada*>(l)) {
-        EXPECT_FALSE(e->Recortada()) << e->width() << " px";
+        if (descripcionesEnteras) {
+          EXPECT_FALSE(e->Recortada()) << e->width() << " px";
+        } else if (e->Recortada()) {
+          EXPECT_EQ(e->Ayuda(), e->text());
+        }
       } else {
         EXPECT_GE(l->width(), l->minimumSizeHint().width());
       }
@@ -161,15 +166,18 @@ TEST_P(VistaVentana, QueuedScannerKeysFillTheLinesAndTheStatusBar) {
 
 // The header of the demo customers with the longest texts: the wholesale list, the 30-day
 // current account, the final consumer's VAT condition; 2102's general discount of 5 % stands
-// beside the surcharge, under its caption. Nothing is cut at the window's size or at 1366 x 768.
+// beside the surcharge, under its caption. Nothing is cut at 1366 x 768; at the window's least
+// width a cut description keeps its whole text in its tooltip.
 TEST_P(VistaVentana, TheHeaderShowsTheDemoCustomersWhole) {
   for (const char* cuenta : {"2102", "1.3.0000"}) {
     SCOPED_TRACE(cuenta);
     ASSERT_NO_FATAL_FAILURE(Comprobante("FC", cuenta, {}));
-    for (const QSize& t : {QSize(), QSize(1366, 768), w->size()}) {
+    // On a 1366-pixel screen the descriptions show whole; at the window's least width (beside the
+    // article panel) a long one may show cut.
+    for (const QSize& t : {QSize(1366, 768), w->minimumSize()}) {
       SCOPED_TRACE(t.width());
       Tamano(t);
-      EncabezadoEntero();
+      EncabezadoEntero(t.width() >= 1366);
     }
     // The operator abandons it from the side bar and answers the question.
     puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Realmente desea abandonar la carga de datos?"));

@@ -1,6 +1,8 @@
 #include "platform/ui/widgets/Pantallas.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QWidget>
 
@@ -56,5 +58,21 @@ QImage Fotografia(QWidget& ventana) {
 }
 
 int AltoTitulo() { return 24; }
+
+void PantallaOffscreen(const QSize& tamano) {
+  const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+  if (!plataforma.isEmpty() && plataforma != "offscreen") return;
+  // The platform reads its screens from a settings file named in the platform's options.
+  const QString archivo =
+      QDir(QDir::tempPath()).filePath(QStringLiteral("qx-pantalla-%1x%2.json").arg(tamano.width()).arg(tamano.height()));
+  QFile f(archivo);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  f.write(QStringLiteral(R"({"screens": [{"name": "pantalla", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+              .arg(tamano.width())
+              .arg(tamano.height())
+              .toUtf8());
+  f.close();
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + QFile::encodeName(archivo));
+}
 
 }  // namespace ui

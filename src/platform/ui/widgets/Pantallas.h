@@ -5,6 +5,7 @@
 // app::RegistraPantallas). A factory runs with the screens' session open on the demo company and
 // the scripted operator in use, and returns the window loaded as the operator first sees it.
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -39,5 +40,10 @@ class Pantallas {
 // under a plain title bar of AltoTitulo() pixels with its caption (none for a frameless window).
 QImage Fotografia(QWidget& ventana);
 int AltoTitulo();
+
+// Before the application object is made: the offscreen platform (also when no platform is set)
+// gets one screen of that size at 0, 0, whose work area the windows read as on a counter's
+// screen. Another platform is left as it is.
+void PantallaOffscreen(const QSize& tamano);
 
 }  // namespace ui

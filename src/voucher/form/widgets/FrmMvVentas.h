@@ -142,6 +142,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void Form_Load();
   void Form_Activate();
   void Form_Resize();
+  // Shows the company panel while the header keeps its least width beside it, hides it otherwise.
+  void AcomodaEmpresa();
   void Form_KeyDown(int& KeyCode, int Shift);
   void Form_QueryUnload(bool& Cancel, int UnloadMode);
   void Form_Unload(bool& Cancel);
@@ -630,7 +632,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   QLabel* LblDestinoDefault = nullptr;
   QLabel* lblmorvel = nullptr;       // banner
   QGroupBox* FrmObserv = nullptr;
-  // Company panel.
+  // Company panel: at the header's right while the window has room for both.
+  QWidget* PanelEmpresa = nullptr;
   std::array<QLabel*, 3> LblEmpresa{};
   QLabel* ImgEmpre = nullptr;
   QLabel* PicEmpre = nullptr;

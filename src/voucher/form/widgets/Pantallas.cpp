@@ -4,13 +4,19 @@
 #include "platform/ui/widgets/ControlesNombrados.h"
 #include "platform/ui/widgets/Pantallas.h"
 #include "platform/ui/widgets/SSTab.h"
+#include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
@@ -25,6 +31,7 @@
 #include "voucher/form/widgets/FrmFiltrosCarga.h"
 #include "voucher/form/widgets/FrmImportar.h"
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/widgets/lineas/PanelInfoArticulo.h"
@@ -40,6 +47,70 @@
 #include "voucher/form/widgets/cargas/PreguntasCargaVentana.h"
 
 namespace voucher {
+
+namespace {
+
+// The voucher window of account 2102 with one line of article 1 typed, on its article page.
+std::unique_ptr<FrmMvVentas> VentanaConLinea() {
+  auto w = std::make_unique<FrmMvVentas>();
+  w->Form_Load();
+  ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("2102"));
+  w->CampoValida(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
+  ui::ControlDe<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+  ui::FlexGrid& g = *w->MSFlexGrid2;
+  for (const auto& [columna, texto] : {std::pair{0, "1"}, std::pair{8, "2"}}) {
+    g.SetRow(1);
+    g.SetCol(columna);
+    w->gCmnCpte().TextPropiedades(w->EditorDe(ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit2"))), columna);
+    ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(QString::fromLatin1(texto));
+    w->CampoValida(ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit2")));
+  }
+  g.SetRow(1);
+  g.SetCol(0);
+  return w;
+}
+
+// The screen with the windows shown on it, each painted at its place (the offscreen platform
+// frames none): what the operator sees of windows that place themselves beside one another. It
+// owns the window it was made for; the others shown are that window's.
+class Escritorio : public QWidget {
+ public:
+  explicit Escritorio(std::unique_ptr<QWidget> ventana) : ventana_(std::move(ventana)) {
+    setWindowFlags(Qt::FramelessWindowHint);
+    if (const QScreen* pantalla = ventana_->screen()) resize(pantalla->geometry().size());
+  }
+  ~Escritorio() override {
+    // The windows it showed beside its own go with it.
+    for (QWidget* v : QApplication::topLevelWidgets()) {
+      if (v != this && v != ventana_.get() && v->isVisible()) v->hide();
+    }
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QImage imagen(size(), QImage::Format_ARGB32_Premultiplied);
+    imagen.fill(QColor(0x3a, 0x6e, 0xa5));
+    QPainter p(&imagen);
+    std::vector<QWidget*> ventanas{ventana_.get()};
+    for (QWidget* v : QApplication::topLevelWidgets()) {
+      if (v != this && v != ventana_.get() && v->isVisible() && !v->geometry().isEmpty()) ventanas.push_back(v);
+    }
+    for (QWidget* v : ventanas) {
+      p.save();
+      v->render(&p, v->geometry().topLeft(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+      p.restore();
+      p.setPen(QColor(0x20, 0x20, 0x20));
+      p.drawRect(v->geometry().adjusted(0, 0, -1, -1));
+    }
+    p.end();
+    QPainter(this).drawImage(0, 0, imagen);
+  }
+
+ private:
+  std::unique_ptr<QWidget> ventana_;
+};
+
+}  // namespace
 
 void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana de carga de comprobantes de ventas"), [] {
@@ -234,23 +305,20 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   // An invoice to the demo customer with the longest header texts (2102: the wholesale list, the
   // 30-day current account, a general discount of 5 %), two of article 1 on its article grid.
   pantallas.Registrar({QStringLiteral("FrmMvVentas_Cuenta"),
-                       QStringLiteral("La ventana de ventas con una cuenta y una linea de articulo cargadas"), [] {
-                         auto w = std::make_unique<FrmMvVentas>();
-                         w->Form_Load();
-                         ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("2102"));
-                         w->CampoValida(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
-                         ui::ControlDe<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
-                         ui::FlexGrid& g = *w->MSFlexGrid2;
-                         for (const auto& [columna, texto] : {std::pair{0, "1"}, std::pair{8, "2"}}) {
-                           g.SetRow(1);
-                           g.SetCol(columna);
-                           w->gCmnCpte().TextPropiedades(w->EditorDe(ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit2"))), columna);
-                           ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit2"))->setText(QString::fromLatin1(texto));
-                           w->CampoValida(ui::ControlDe<QLineEdit>(*w, QStringLiteral("txtEdit2")));
-                         }
-                         g.SetRow(1);
-                         g.SetCol(0);
-                         return std::unique_ptr<QWidget>(std::move(w));
+                       QStringLiteral("La ventana de ventas con una cuenta y una linea de articulo cargadas"),
+                       [] { return std::unique_ptr<QWidget>(VentanaConLinea()); }});
+  // The whole screen: the window narrowed at its left, the panel at its right.
+  pantallas.Registrar({QStringLiteral("FrmMvVentas_DatosArticulo"),
+                       QStringLiteral("La ventana de ventas con el panel \"Ver Mas Info\" abierto a su derecha"), [] {
+                         std::unique_ptr<FrmMvVentas> w = VentanaConLinea();
+                         w->setAttribute(Qt::WA_DontShowOnScreen, true);
+                         w->show();
+                         QApplication::processEvents();
+                         ui::ControlDe<QCheckBox>(*w, QStringLiteral("chkDatosImg"))->click();
+                         // The operator clicks the line: the panel shows its article.
+                         ServiciosArticulo::Actual().CargarArticuloPanel(*w, QStringLiteral("1"), false);
+                         QApplication::processEvents();
+                         return std::unique_ptr<QWidget>(std::make_unique<Escritorio>(std::move(w)));
                        }});
   pantallas.Registrar({QStringLiteral("FrmMvVentas_EntradaRapida"),
                        QStringLiteral("La ventana de ventas con la barra de carga rapida (Cod.Barra)"), [] {

@@ -71,18 +71,18 @@ constexpr CampoEncabezado kCampos[FrmMvVentas::kCamposEncabezado] = {
 static_assert(FrmMvVentas::kCamposEncabezado == kCamposCabecera);
 
 // The description labels: data field of their code field, the description column (Tag), and
-// their room in characters, least and wished (the least room holds what the demo company's
-// customers show, the wished one the longest description of its table there; a longer one
-// shows cut, whole in its tooltip).
+// their room in characters, least and wished (the least room is what the window keeps when it
+// is narrowed beside the article panel, the wished one holds the longest description of its
+// table on the demo company; a description wider than its room shows cut, whole in its tooltip).
 constexpr struct {
   const char* campo;
   const char* columna;
   int minimo;
   int preferido;
 } kDescripciones[6] = {
-    {"IDPROVINCIA", "dESCRIPCION", 8, 12},       {"CONDICIONIVA", "DESCRIPCION", 21, 24},
+    {"IDPROVINCIA", "dESCRIPCION", 8, 12},       {"CONDICIONIVA", "DESCRIPCION", 12, 24},
     {"IdVendedor", "Nombre", 12, 16},            {"IdLista", "Nombre", 12, 16},
-    {"IDCOND_CPRA_VTA", "Descripcion", 20, 28}, {"IdMotivoVta", "Descripcion", 17, 20},
+    {"IDCOND_CPRA_VTA", "Descripcion", 16, 28}, {"IdMotivoVta", "Descripcion", 17, 20},
 };
 
 // The field titles of lblTitulo: data field and design caption. Item 3 is the applied-voucher row.

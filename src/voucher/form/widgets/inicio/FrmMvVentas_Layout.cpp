@@ -41,6 +41,7 @@ void FrmMvVentas::Form_Resize() {
       resize(std::max(width(), kAnchoMinimo), std::max(height(), kAltoMinimo));
     }
   });
+  data::IgnoraErrores([&] { AcomodaEmpresa(); });
   AnchosColumnas::ReaplicaAnchoColumnas(Cpte());
 }
 

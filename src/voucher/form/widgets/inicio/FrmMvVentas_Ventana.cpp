@@ -41,7 +41,7 @@ constexpr int kAnchoMinimo = 9450 / ui::kTwipsPorPixel;
 constexpr int kAltoMinimo = 8055 / ui::kTwipsPorPixel;
 constexpr int kAnchoInicial = 1320, kAltoInicial = 760;
 // The company panel, and the side button bar at its design width (1260 twips).
-constexpr int kAnchoEmpresa = 170;
+constexpr int kAnchoEmpresa = 170, kSeparacionEmpresa = 3;
 constexpr int kAnchoBarra = 1260 / ui::kTwipsPorPixel;
 // The close query's reason when the operator closes the window (VB's vbFormControlMenu).
 constexpr int kCierreOperador = 0;
@@ -62,9 +62,15 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QWidget(parent) {
   ConectaBarras();
   VistaPreviaTeclas();
   CreaPuertos();
-  // The window's own minimum (its layout may ask for more). It opens wide enough for the
-  // header's descriptions of their tables, within a 1366-pixel screen.
+  // The window's own minimum (its layout may ask for more): what its controls need without the
+  // company panel, which steps aside in a narrower window (Form_Resize), so that the window fits
+  // beside the article panel on a 1366-pixel screen. It opens wide enough for the header's
+  // descriptions of their tables and the company panel.
+  PanelEmpresa->hide();
+  layout()->invalidate();
   setMinimumSize(minimumSizeHint().expandedTo(QSize(kAnchoMinimo, kAltoMinimo)));
+  PanelEmpresa->show();
+  layout()->invalidate();
   resize(QSize(kAnchoInicial, kAltoInicial).expandedTo(minimumSize()));
 }
 
@@ -96,13 +102,14 @@ void FrmMvVentas::Disposicion() {
   // The logo and the article picture lie over the company labels.
   for (QLabel* l : {ImgEmpre, PicEmpre, imglogo, PicLogo}) empresa->addWidget(l, 0, 0, 3, 1);
   empresa->setRowStretch(3, 1);
-  auto* panel = new QWidget(this);
-  panel->setObjectName(QStringLiteral("PanelEmpresa"));
-  panel->setLayout(empresa);
-  panel->setFixedWidth(kAnchoEmpresa);
+  PanelEmpresa = new QWidget(this);
+  PanelEmpresa->setObjectName(QStringLiteral("PanelEmpresa"));
+  PanelEmpresa->setLayout(empresa);
+  PanelEmpresa->setFixedWidth(kAnchoEmpresa);
   auto* arriba = new QHBoxLayout;
+  arriba->setSpacing(kSeparacionEmpresa);
   arriba->addWidget(FrmEnc, 1);
-  arriba->addWidget(panel);
+  arriba->addWidget(PanelEmpresa);
   principal->addLayout(arriba);
 
   auto* barras = new QHBoxLayout;
@@ -123,6 +130,12 @@ void FrmMvVentas::Disposicion() {
   principal->addLayout(medio, 1);
   principal->addWidget(StatB);
   principal->addWidget(sbStatusBar);
+}
+
+void FrmMvVentas::AcomodaEmpresa() {
+  const QMargins margenes = layout()->contentsMargins();
+  const int espacio = width() - margenes.left() - margenes.right();
+  PanelEmpresa->setVisible(espacio >= FrmEnc->minimumSizeHint().width() + kSeparacionEmpresa + kAnchoEmpresa);
 }
 
 void FrmMvVentas::VistaPreviaTeclas() {

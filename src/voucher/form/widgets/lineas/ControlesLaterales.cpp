@@ -131,25 +131,46 @@ void ControlesLaterales::ChkReparto_Click() {
 
 void ControlesLaterales::chkDatosImg_Click() {
   ServiciosMostrador& s = ServiciosMostrador::Actual();
-  // Each statement is tried on its own: a window system that refuses a place leaves the panel
-  // where it was, and it still shows.
+  // Each statement is tried on its own: a window system that refuses a place leaves the window
+  // or the panel where it was, and the panel still shows or hides.
   if (!w.chkDatosImg->isChecked()) {
     data::IgnoraErrores([&] { s.OcultaDatosImagen(); });
+    data::IgnoraErrores([&] {
+      if (!lugarSinPanel_) return;
+      const QRect lugar = *lugarSinPanel_;
+      lugarSinPanel_.reset();
+      w.resize(lugar.size());
+      w.move(lugar.topLeft());
+      if (maximizadaSinPanel_) w.showMaximized();
+    });
     return;
   }
-  // The panel stands at the right of this window, as tall as the screen's work area, and whole
-  // on the screen: where this window reaches the screen's right edge, the panel lies over its
-  // right part. This window keeps its size and state; the work area is read from the screen,
-  // never from a maximise the window system may grant late or not at all.
+  // The work area is read from the screen, never from a maximise the window system may grant
+  // late or not at all. Both windows are framed alike: the panel's outer width is its own plus
+  // this window's borders. 20 twips part them.
+  const QScreen* pantalla = w.screen();
+  const QRect area = pantalla ? pantalla->availableGeometry() : w.frameGeometry();
+  const int bordes = w.frameGeometry().width() - w.width(), barra = w.frameGeometry().height() - w.height();
+  const int separacion = std::max(1, 20 / kTwipsPorPixel);
+  int panel = 0;
+  data::IgnoraErrores([&] { panel = s.AnchoDatosImagen() / kTwipsPorPixel + bordes; });
   data::IgnoraErrores([&] {
-    const QScreen* pantalla = w.screen();
-    const QRect area = pantalla ? pantalla->availableGeometry() : w.frameGeometry();
-    const QRect marco = w.frameGeometry();
-    const int bordes = marco.width() - w.geometry().width(), barra = marco.height() - w.geometry().height();
-    const int ancho = s.AnchoDatosImagen() / kTwipsPorPixel + bordes;
-    const int junto = (w.geometry().left() + w.geometry().width()) * kTwipsPorPixel + 20;
-    const int izquierda = std::max(area.left() * kTwipsPorPixel, std::min(junto, (area.right() + 1 - ancho) * kTwipsPorPixel));
-    s.MuestraDatosImagen(izquierda, area.top() * kTwipsPorPixel, std::max(area.height() - barra, 1) * kTwipsPorPixel);
+    if (!lugarSinPanel_) {
+      maximizadaSinPanel_ = w.isMaximized();
+      lugarSinPanel_ = QRect(w.isMaximized() ? w.normalGeometry().topLeft() : w.frameGeometry().topLeft(),
+                             w.isMaximized() ? w.normalGeometry().size() : w.size());
+    }
+    if (w.isMaximized() || w.isFullScreen()) w.showNormal();
+    w.resize(std::max(w.minimumWidth(), area.width() - panel - separacion - bordes), std::max(area.height() - barra, w.minimumHeight()));
+    w.move(area.topLeft());
+  });
+  // The panel at this window's right; on a screen too narrow for both, it lies over this window's
+  // right part, whole on the screen.
+  data::IgnoraErrores([&] {
+    const int junto = w.frameGeometry().right() + 1 + separacion;
+    const int izquierda = std::max(area.left(), std::min(junto, area.right() + 1 - panel));
+    s.MuestraDatosImagen(izquierda * kTwipsPorPixel, area.top() * kTwipsPorPixel,
+                         std::max(area.height() - barra, 1) * kTwipsPorPixel);
   });
 }
 

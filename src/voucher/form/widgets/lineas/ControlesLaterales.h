@@ -6,6 +6,9 @@
 // voucher and the article lookup mode of the toolbar TBarTipoConsulta.
 //
 // The window owns one, made on first use; the controls are the window's.
+#include <QRect>
+#include <optional>
+
 namespace ui {
 class ButtonMenu;
 }
@@ -28,8 +31,10 @@ class ControlesLaterales {
   void cmdAbrirInfoRep_Click();  // the reposition information opened over the detail
   void cmdCerrarInfo_Click();    // and closed
   void CMDOK_Click();            // the lumber box's entry validated, the box hidden
-  // The article information panel beside this window while checked (at its right, as tall as the
-  // screen's work area), hidden otherwise.
+  // The article information panel beside this window while checked: the window, in its normal
+  // state, takes the screen's work area less the panel's width, and the panel stands at its right
+  // as tall as the work area. Unchecked, the panel hides and the window gets back the place and
+  // state it had.
   void chkDatosImg_Click();
   // The delivered column of the article grid shown for delivery notes and invoices with the
   // distribution box checked, when the workstation delivers at the counter.
@@ -53,6 +58,9 @@ class ControlesLaterales {
 
  private:
   FrmMvVentas& w;
+  // The window's place and state before it was narrowed beside the panel.
+  std::optional<QRect> lugarSinPanel_;
+  bool maximizadaSinPanel_ = false;
 };
 
 }  // namespace voucher

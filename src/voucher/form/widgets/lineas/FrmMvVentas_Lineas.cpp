@@ -280,15 +280,21 @@ void FrmMvVentas::CreaPaneles(QWidget* pagina) {
                                                     ChkStockDeposito, CmdFicha, cmdAbrirInfoRep})
     lado->addWidget(w);
   lado->addStretch();
+  // The lookup's toolbars stand at the right of the page's title, so that the check boxes' row
+  // fits a window narrowed beside the article panel.
   VistaTBarTipoConsulta->setParent(pagina);
   VistaTBPedidos->setParent(pagina);
-  lado->addWidget(VistaTBarTipoConsulta);
-  lado->addWidget(VistaTBPedidos);
+  auto* titulo = new QHBoxLayout;
+  titulo->setSpacing(6);
+  titulo->addWidget(lblEncabezadoTAB[1]);
+  titulo->addStretch();
+  titulo->addWidget(VistaTBarTipoConsulta);
+  titulo->addWidget(VistaTBPedidos);
 
   auto* v = new QVBoxLayout(pagina);
   v->setContentsMargins(2, 2, 2, 2);
   v->setSpacing(2);
-  v->addWidget(lblEncabezadoTAB[1]);
+  v->addLayout(titulo);
   v->addLayout(lado);
   v->addWidget(FrmCB);
   v->addWidget(FrmMarca);

@@ -1,0 +1,106 @@
+// The article information panel ("Ver Mas Info") of the running program on the demo company, on
+// both engines, on a 1366 x 768 screen: ticked, the voucher window narrows to the work area less
+// the panel and the panel stands whole at its right, so that nothing of the voucher window is
+// covered (its total, its side bar, its status bar); unticked, the window gets back its place.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QScreen>
+
+#include "articles/widgets/frmDatosImagen.h"
+#include "platform/ui/widgets/EtiquetaRecortada.h"
+#include "session/widgets/BarraEstado.h"
+#include "support/ControlesVentana.h"
+#include "voucher/form/DemoAMano.h"
+
+namespace {
+
+class PanelDatosPantalla : public qxtest::DemoAMano {
+ protected:
+  QCheckBox& Casilla() { return *qxtest::Control<QCheckBox>(*w, QStringLiteral("chkDatosImg")); }
+  // The control's place on the screen.
+  static QRect EnPantalla(const QWidget& c) { return QRect(c.mapToGlobal(QPoint(0, 0)), c.size()); }
+};
+
+TEST_P(PanelDatosPantalla, TheWindowNarrowsBesideThePanelAndNothingOfItIsCovered) {
+  // The program's one panel goes with this workstation: the next test's program makes its own.
+  struct Descarta {
+    ~Descarta() { articles::PanelDatosImagen::Descarta(); }
+  } descarta;
+  // An invoice with a line typed, the operator on its article grid.
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"12345", "1"}}));
+  const QRect area = w->screen()->availableGeometry();
+  ASSERT_EQ(area.width(), 1366);
+  struct Caso {
+    const char* nombre;
+    QRect ventana;  // the voucher window's place before the tick
+    bool maximizada;
+  };
+  const Caso casos[] = {
+      {"the window maximised", QRect(), true},
+      {"the window at its own size", QRect(QPoint(20, 10), w->size()), false},
+      {"the window as wide as the screen", QRect(area.topLeft(), QSize(area.width(), area.height() - 40)), false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if (c.maximizada) {
+      w->showMaximized();
+    } else {
+      w->showNormal();
+      w->resize(c.ventana.size());
+      w->move(c.ventana.topLeft());
+    }
+    QApplication::processEvents();
+    const QRect antes = w->geometry();
+    Casilla().click();  // the operator ticks "Ver Mas Info"
+    QApplication::processEvents();
+    ASSERT_TRUE(Casilla().isChecked()) << Mensajes();
+    ASSERT_TRUE(articles::PanelDatosImagen::Existe());
+    const QWidget& panel = articles::PanelDatosImagen::Panel();
+    ASSERT_TRUE(panel.isVisible());
+    const QRect ventana = w->frameGeometry(), lugar = panel.frameGeometry();
+    EXPECT_FALSE(w->isMaximized());
+    EXPECT_GT(panel.width(), 250) << "the panel keeps its own width";
+    EXPECT_TRUE(area.contains(ventana)) << "the window is whole on the screen";
+    EXPECT_TRUE(area.contains(lugar)) << "the panel is whole on the screen";
+    EXPECT_GT(lugar.left(), ventana.right()) << "the panel beside the window, over none of it";
+    EXPECT_LE(lugar.left() - ventana.right(), 3) << "the two take the screen's width";
+    EXPECT_EQ(ventana.top(), area.top());
+    EXPECT_EQ(lugar.top(), area.top());
+    // What the clerk needs while the panel is open shows inside the window, whole.
+    for (const char* nombre : {"LblTotal", "UtilTql1", "sbStatusBar", "StatB", "FrmEnc", "chkDatosImg"}) {
+      const QWidget& control = *qxtest::Control<QWidget>(*w, QString::fromLatin1(nombre));
+      SCOPED_TRACE(nombre);
+      EXPECT_TRUE(control.isVisible());
+      EXPECT_TRUE(w->geometry().contains(EnPantalla(control))) << "inside the window";
+    }
+    // The total reads whole and the status bar's stock panel still shows its text.
+    const QLabel& total = *qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"));
+    EXPECT_NE(total.text(), QStringLiteral("0,00"));
+    EXPECT_GE(total.width(), total.sizeHint().width()) << total.text().toStdString();
+    const auto& barra = *qxtest::Control<session::BarraEstado>(*w, QStringLiteral("StatB"));
+    bool stock = false;
+    for (int i = 1; i <= barra.CantidadPaneles(); ++i) {
+      const ui::EtiquetaRecortada& e = barra.EtiquetaPanel(i);
+      if (!e.text().startsWith(QLatin1String("Stock:"))) continue;
+      stock = true;
+      EXPECT_GT(e.width(), 0);
+      EXPECT_TRUE(!e.Recortada() || e.Ayuda() == e.text());
+    }
+    EXPECT_TRUE(stock) << "the status bar shows the line's stock";
+
+    Casilla().click();  // and clears it
+    QApplication::processEvents();
+    EXPECT_FALSE(panel.isVisible());
+    EXPECT_EQ(w->isMaximized(), c.maximizada) << "the window gets back its state";
+    if (!c.maximizada) {
+      EXPECT_EQ(w->geometry(), antes) << "and its place";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, PanelDatosPantalla, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
