@@ -156,8 +156,9 @@ void frmDatosImagen::NegritaFila(int fila, bool ambas) {
 
 void frmDatosImagen::Inicializa() {
   data::IgnoraErrores([&] {
+    // Back at the place the voucher window gave it, at the top of the screen's work area.
     if (Lugar.height() > 0) {
-      move(Lugar.left(), 0);
+      move(Lugar.topLeft());
       resize(width(), Lugar.height());
     }
     update();

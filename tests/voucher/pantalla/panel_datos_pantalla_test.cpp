@@ -101,6 +101,32 @@ TEST_P(PanelDatosPantalla, TheWindowNarrowsBesideThePanelAndNothingOfItIsCovered
   }
 }
 
+// The panel stays ticked through a save: the next voucher opens in the narrowed window, the panel
+// still at its right, emptied for it; the article of the next voucher's line fills it again.
+TEST_P(PanelDatosPantalla, ASaveKeepsThePanelBesideTheWindow) {
+  struct Descarta {
+    ~Descarta() { articles::PanelDatosImagen::Descarta(); }
+  } descarta;
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"12345", "1"}}));
+  w->showMaximized();
+  QApplication::processEvents();
+  Casilla().click();
+  QApplication::processEvents();
+  const QRect ventana = w->frameGeometry();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  QApplication::processEvents();
+  ASSERT_TRUE(Casilla().isChecked());
+  const QWidget& panel = articles::PanelDatosImagen::Panel();
+  ASSERT_TRUE(panel.isVisible());
+  EXPECT_EQ(w->frameGeometry(), ventana) << "the window keeps its narrowed place";
+  EXPECT_GT(panel.frameGeometry().left(), w->frameGeometry().right());
+  EXPECT_TRUE(w->screen()->availableGeometry().contains(panel.frameGeometry()));
+  EXPECT_TRUE(articles::PanelDatosImagen::Panel().ArticuloActual.isEmpty()) << "emptied for the new voucher";
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"12345", "1"}}));
+  EXPECT_EQ(articles::PanelDatosImagen::Panel().ArticuloActual.trimmed(), QStringLiteral("12345"));
+  EXPECT_GT(panel.frameGeometry().left(), w->frameGeometry().right());
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, PanelDatosPantalla, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
