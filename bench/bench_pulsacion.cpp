@@ -409,10 +409,11 @@ void ImprimeTabla() {
 
 // The press of a 100-line invoice on account on the demo company and on one of a real shop's size
 // (Escala.h) with a journal of 200 000 and of 800 000 lines, by engine; and the print data of the
-// last invoice stored (ServiciosImpresion::GeneraAuxiliarComprobantes), a median of five builds.
+// last invoice stored (ServiciosImpresion::GeneraAuxiliarComprobantes), five builds a run.
 struct Escalada {
   std::vector<double> pulsaciones;
-  double impresion = 0;
+  std::vector<double> impresiones;  // every print-data build of the size's runs
+  double impresion = 0;             // their median
 };
 std::map<std::pair<int, long>, Escalada> g_escala;
 
@@ -450,9 +451,9 @@ void BM_PulsacionEscala(benchmark::State& state, Motor motor) {
                                                                     QStringList(7, QString()));
     if (i > 0) builds.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - a).count());
   }
-  std::sort(builds.begin(), builds.end());
-  e.impresion = builds[builds.size() / 2];
-  state.counters["impresion_ms"] = e.impresion;
+  e.impresiones.insert(e.impresiones.end(), builds.begin(), builds.end());
+  e.impresion = Mediana(e.impresiones);
+  state.counters["impresion_ms"] = Mediana(builds);
   state.counters["asientos"] = static_cast<double>(asientos);
 }
 
@@ -483,8 +484,13 @@ void ImprimeEscala() {
   }
 }
 
+// Each size runs twice, in the order demo, 200 000, 800 000, 800 000, 200 000, demo, and the table
+// takes the median of both runs of a size: a press measured later in the process (after more
+// companies were built and more windows opened) runs a little slower, as much as 10 %, whatever
+// the company's size, and the mirrored order gives every size the same share of early and late
+// runs.
 void Escalas(benchmark::internal::Benchmark* b) {
-  b->Arg(0)->Arg(200000)->Arg(800000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+  b->Arg(0)->Arg(200000)->Arg(800000)->Arg(800000)->Arg(200000)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 }
 
 BENCHMARK_CAPTURE(BM_PulsacionEscala, SQLite, Motor::SQLite)->Apply(Escalas);
