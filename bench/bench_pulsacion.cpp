@@ -485,10 +485,10 @@ void ImprimeEscala() {
 }
 
 // Each size runs twice, in the order demo, 200 000, 800 000, 800 000, 200 000, demo, and the table
-// takes the median of both runs of a size: a press measured later in the process (after more
-// companies were built and more windows opened) runs a little slower, as much as 10 %, whatever
-// the company's size, and the mirrored order gives every size the same share of early and late
-// runs.
+// takes the median of both runs of a size. The press is the processor's work (its thread's time is
+// its wall time), and the machine's speed drifts from run to run: the same press on the same
+// company takes from 18 to 30 ms. The mirrored order gives every size as many early runs as late
+// ones, so that a drift along the process weighs on every size alike.
 void Escalas(benchmark::internal::Benchmark* b) {
   b->Arg(0)->Arg(200000)->Arg(800000)->Arg(800000)->Arg(200000)->Arg(0)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
 }
