@@ -73,7 +73,10 @@ bool EventosControl::eventFilter(QObject* objeto, QEvent* evento) {
       if (m_.GotFocus) m_.GotFocus();
       return false;
     case QEvent::FocusOut: {
-      if (m_.Validate && CausaValidacion(QApplication::focusWidget())) {
+      // Only a move to another control of the same window validates: a box or a window that
+      // opens over it takes the focus without the operator leaving the control.
+      const QWidget* destino = QApplication::focusWidget();
+      if (m_.Validate && CausaValidacion(destino) && destino->window() == control_->window()) {
         bool cancelar = false;
         m_.Validate(cancelar);
         if (cancelar) {

@@ -4,8 +4,9 @@
 // code (in/out: 0 drops the character, another code types that one instead), GotFocus,
 // LostFocus and Validate (in/out cancel flag: true keeps the focus in the control).
 //
-// Validate runs when the control loses the focus to a control whose "CausesValidation" property
-// is not false (a control without the property causes validation), before LostFocus.
+// Validate runs when the control loses the focus to a control of its own window whose
+// "CausesValidation" property is not false (a control without the property causes validation),
+// before LostFocus; a box or another window taking the focus validates nothing.
 #include <QObject>
 #include <functional>
 

@@ -448,6 +448,35 @@ TEST_P(TecleoAdelantado, TheAlertsOfACustomerAreShownOnceAndTheFocusGoesOn) {
   EXPECT_EQ(m.cajas.size(), 1) << m.cajas.join(QStringLiteral(" | ")).toStdString();
 }
 
+// A refused header date: Esc closes the refusal, and a second Esc in the date box, which still
+// holds the refused date, is the side bar's Cancelar, which asks whether to give the voucher up.
+// The question takes the focus from the date box without the clerk leaving it: the date is not
+// validated again, and no second refusal stacks under the question.
+TEST_P(TecleoAdelantado, ARefusedDateIsToldOnceWhenABoxTakesTheFocus) {
+  ASSERT_NO_FATAL_FAILURE(Inicia());
+  ui::OperadorQt real;
+  ui::UsarOperador usar(real);
+  Mecanografo m(w.get());
+  const int ritmo = RitmoCaso() == Ritmo::EnCola ? 0 : 120;
+  m.Agrega(QStringLiteral("\r2102\r"), ritmo);
+  m.Escribe();
+  ASSERT_EQ(Campo("CUENTA").toStdString(), "2102") << m.cajas.join(QStringLiteral(" | ")).toStdString();
+  // A click on the date box, its text selected.
+  QLineEdit* fecha = w->CampoEncabezado(QStringLiteral("Fecha"));
+  fecha->setFocus();
+  QApplication::processEvents();
+  fecha->selectAll();
+  m.cajas.clear();
+  m.Agrega(QStringLiteral("99/99/2026\r"), ritmo);
+  m.Responde(QString(QChar(27)), 300);  // Esc: the refusal closes
+  m.Agrega(QString(QChar(27)), 300);    // Esc again, in the date box
+  m.Responde(QStringLiteral("\r"), 300);  // Yes: the voucher is given up
+  m.Escribe();
+  EXPECT_EQ(m.cajas.join(QStringLiteral(" | ")).toStdString(),
+            "La Fecha Ingresada no es valida!!! | Realmente desea abandonar la carga de datos?");
+  EXPECT_EQ(m.abiertas.join(QStringLiteral(" | ")).toStdString(), "") << "no box waits for an answer";
+}
+
 // With the demo's setting (ModificaCuentaEnFacturador off) the account box is locked once the
 // customer is accepted, and it looks locked: its ground and its text are those of a disabled box,
 // not those of the open boxes beside it. Cancelling the voucher opens it again.
