@@ -51,12 +51,7 @@ bool Abre(QString sql, ado::Recordset& rs) {
 // Whether a line of the voucher holds a value of the list: the categories of its articles
 // (condicion 0) or its article codes.
 bool LineaCumple(const QString& TC, const QString& Id, int condicion, const QStringList& lista) {
-  QString sql = condicion == 0
-                    ? QStringLiteral("SELECT b.IDRUBRO as valor FROM V_MV_CpteInsumos a LEFT JOIN V_MA_ARTICULOS b ON "
-                                     "a.IDARTICULO = b.IDARTICULO WHERE a.TC=") +
-                          Lit(TC) + QStringLiteral(" AND a.IDCOMPROBANTE=") + Lit(Id) + QStringLiteral(" GROUP BY b.IDRUBRO")
-                    : QStringLiteral("SELECT idarticulo as valor FROM V_MV_CpteInsumos WHERE TC=") + Lit(TC) +
-                          QStringLiteral(" AND IDCOMPROBANTE=") + Lit(Id) + QStringLiteral(" GROUP BY idarticulo");
+  const QString sql = ConsultaValoresLineas(TC, Id, condicion);
   ado::Recordset rs;
   if (!Abre(sql, rs)) return false;
   bool cumple = false;
@@ -111,6 +106,18 @@ Chequeo ChequeaImpresion(const QString& ruta, const QString& ajuste, bool vistaP
 }
 
 }  // namespace
+
+QString ConsultaValoresLineas(const QString& TC, const QString& Id, int condicion) {
+  // Each line's article is read by its key, one line after another: a join of the lines with the
+  // articles may read the whole article master to merge them.
+  if (condicion == 0) {
+    return QStringLiteral("SELECT valor FROM (SELECT (SELECT b.IDRUBRO FROM V_MA_ARTICULOS b WHERE b.IDARTICULO = "
+                          "a.IDARTICULO) AS valor FROM V_MV_CpteInsumos a WHERE a.TC=") +
+           Lit(TC) + QStringLiteral(" AND a.IDCOMPROBANTE=") + Lit(Id) + QStringLiteral(") x GROUP BY valor");
+  }
+  return QStringLiteral("SELECT idarticulo as valor FROM V_MV_CpteInsumos WHERE TC=") + Lit(TC) +
+         QStringLiteral(" AND IDCOMPROBANTE=") + Lit(Id) + QStringLiteral(" GROUP BY idarticulo");
+}
 
 bool ObtienePromocion(const QString& TC, const QString& IdComprobante, Promocion& promocion) {
   data::DB_Dll& db = voucher::Db();

@@ -23,6 +23,10 @@ struct Promocion {
 // row order) fills `promocion`. A failed read answers no.
 bool ObtienePromocion(const QString& TC, const QString& IdComprobante, Promocion& promocion);
 
+// The values of a voucher's lines a promotion's condition looks at, one row each: the categories
+// of their articles (condicion 0; a line whose article is gone gives Null) or their article codes.
+QString ConsultaValoresLineas(const QString& TC, const QString& Id, int condicion);
+
 // The whole run after the save: nothing unless USA_CUPONES_DESCUENTO is "SI" and a promotion
 // applies; the report and printer check with its dialogs (Cancel leaves no trace); then every
 // coupon and the action row. EsPruebas: a test print (its own table, on screen, no counter).

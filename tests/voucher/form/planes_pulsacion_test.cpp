@@ -24,6 +24,7 @@
 #include "voucher/load/ChequeosArticulo.h"
 #include "voucher/load/ChequeosComprobante.h"
 #include "voucher/form/DemoAMano.h"
+#include "voucher/payment/ModPuntos.h"
 
 namespace {
 
@@ -187,6 +188,25 @@ TEST_P(PlanesPulsacion, TheReadsMadeByAnIndexGiveWhatTheirFormerFormsGave) {
   ahora.sort();
   EXPECT_EQ(ahora.join(QLatin1Char(' ')).toStdString(), antes.join(QLatin1Char(' ')).toStdString());
   EXPECT_FALSE(ahora.isEmpty());
+  // The categories of each stored voucher's lines that a coupon's promotion looks at.
+  std::vector<std::pair<QString, QString>> claves;
+  for (ado::RecordsetPtr rs = base->conexion().Execute(QStringLiteral("SELECT DISTINCT TC, IDCOMPROBANTE FROM V_MV_CpteInsumos"));
+       rs && !rs->Eof(); rs->MoveNext()) {
+    claves.emplace_back(vb::Trim(vb::CStr(rs->Fields().Item(0).Value())), vb::Trim(vb::CStr(rs->Fields().Item(1).Value())));
+  }
+  int comprobantes = 0;
+  for (const auto& [tc, id] : claves) {
+    SCOPED_TRACE((tc + QLatin1Char(' ') + id).toStdString());
+    QStringList antesRubros = columna(QStringLiteral("SELECT b.IDRUBRO as valor FROM V_MV_CpteInsumos a LEFT JOIN V_MA_ARTICULOS b ON "
+                                                     "a.IDARTICULO = b.IDARTICULO WHERE a.TC='%1' AND a.IDCOMPROBANTE='%2' GROUP BY b.IDRUBRO")
+                                          .arg(tc, id));
+    QStringList ahoraRubros = columna(ModPuntos::ConsultaValoresLineas(tc, id, 0));
+    antesRubros.sort();
+    ahoraRubros.sort();
+    EXPECT_EQ(ahoraRubros.join(QLatin1Char(' ')).toStdString(), antesRubros.join(QLatin1Char(' ')).toStdString());
+    ++comprobantes;
+  }
+  EXPECT_GT(comprobantes, 5);
   // Accounts and articles by their codes, trimmed against the forms the program stores.
   // (Accounts in the codes' width, articles in theirs.)
   for (const auto& [tabla, campo, ancho] : {std::tuple{"MA_CUENTAS", "Codigo", 4}, std::tuple{"V_MA_ARTICULOS", "IDARTICULO", 25}}) {
