@@ -156,9 +156,11 @@ void ControlesLaterales::chkDatosImg_Click() {
   data::IgnoraErrores([&] { panel = s.AnchoDatosImagen() / kTwipsPorPixel + bordes; });
   data::IgnoraErrores([&] {
     if (!lugarSinPanel_) {
+      // The frame's place (what move takes) and the inner size (what resize takes) of the
+      // window's normal state.
       maximizadaSinPanel_ = w.isMaximized();
-      lugarSinPanel_ = QRect(w.isMaximized() ? w.normalGeometry().topLeft() : w.frameGeometry().topLeft(),
-                             w.isMaximized() ? w.normalGeometry().size() : w.size());
+      const QRect normal = w.isMaximized() ? w.normalGeometry() : w.geometry();
+      lugarSinPanel_ = QRect(normal.topLeft() - (w.geometry().topLeft() - w.frameGeometry().topLeft()), normal.size());
     }
     if (w.isMaximized() || w.isFullScreen()) w.showNormal();
     w.resize(std::max(w.minimumWidth(), area.width() - panel - separacion - bordes), std::max(area.height() - barra, w.minimumHeight()));
