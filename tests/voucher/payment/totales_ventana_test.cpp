@@ -232,8 +232,9 @@ class VentanaDemo : public Totales {
     d.demo = true;
     return d;
   }
-  void SetUp() override {
-    QX_BASE_TEMPORAL(base_, GetParam(), Definicion());
+  void SetUp() override { Prepara(Definicion()); }
+  void Prepara(const qxtest::DefinicionBase& definicion) {
+    QX_BASE_TEMPORAL(base_, GetParam(), definicion);
     base = std::move(base_);
     Preparar();
     otros = std::make_shared<VentanaConRecargo>();
@@ -304,6 +305,40 @@ TEST_P(VentanaDemo, UnaFacturaContadoProponeElEfectivoYDosEnterCarganLaFila) {
   EXPECT_TRUE(ventana->recargos.empty());
 }
 
+// The buttons of the most used mediums name their accounts whichever form the accounts keep a
+// numeric optional code in: as typed ("12") or right-aligned in its width ("  13"), as the
+// program pads a code.
+class VentanaDemoCodigos : public VentanaDemo {
+ protected:
+  void SetUp() override {
+    qxtest::DefinicionBase d = Definicion();
+    d.filas = {
+        QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, CODIGOOPCIONAL, TIPOVISTA, MEDIODEPAGO) "
+                       "VALUES ('1.1.9.90', 'CAJA CHICA', 'CAJA CHICA', '12', '', 'EF')"),
+        QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, CODIGOOPCIONAL, TIPOVISTA, MEDIODEPAGO) "
+                       "VALUES ('1.1.9.91', 'CAJA FUERTE', 'CAJA FUERTE', '  13', '', 'EF')"),
+        QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '12' WHERE CLAVE = 'MpMasUtilizados1'"),
+        QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '13' WHERE CLAVE = 'MpMasUtilizados2'")};
+    Prepara(d);
+  }
+};
+
+TEST_P(VentanaDemoCodigos, LosBotonesDeCodigoNumericoNombranSuCuentaEnSusDosFormas) {
+  QStringList botones;
+  operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&botones](QObject* v) {
+    auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+    d->show();
+    QApplication::processEvents();
+    for (int i = 0; i < 3; ++i) botones << d->LblCod[static_cast<size_t>(i)]->text().trimmed() + QLatin1Char('=') +
+                                               d->LblMPDesc[static_cast<size_t>(i)]->text().trimmed();
+    Tecla(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_Escape, Qt::NoModifier);
+    return 0;
+  });
+  dialogo.Show();
+  EXPECT_EQ(botones.join(QStringLiteral(" ; ")).toStdString(), "EF=CAJA EFECTIVO ; 12=CAJA CHICA ; 13=CAJA FUERTE")
+      << operador.Mensajes().join(" | ").toStdString();
+}
+
 TEST_P(VentanaDemo, F2SoloAceptaElPagoPropuesto) {
   using P = voucher::PropTotales;
   AlMostrar({Qt::Key_F2});
@@ -356,5 +391,6 @@ TEST_P(VentanaDemo, AceptarEImprimirPulsaLaImpresionAunqueLaAceptacionSeRechace)
 
 INSTANTIATE_TEST_SUITE_P(Motores, Ventana, qxtest::kMotores, qxtest::NombreMotorParam);
 INSTANTIATE_TEST_SUITE_P(Motores, VentanaDemo, qxtest::kMotores, qxtest::NombreMotorParam);
+INSTANTIATE_TEST_SUITE_P(Motores, VentanaDemoCodigos, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace

@@ -303,15 +303,20 @@ void FrmMvVentasTotales::Form_Load() {
         // one message (each read then finds its rows in the memo of this step).
         std::vector<QString> valores(kBotonesMedios);
         QStringList cuentas;
+        // The account of a button's code: its optional code compared trimmed on both sides, read
+        // by the optional code's index in the two forms a code is stored in (as typed, and a
+        // numeric one right-aligned in its width, as the program pads it).
+        const auto cuentaDelCodigo = [&db](const QString& codigo) {
+          QStringList formas{db.SQLValue(vb::Variant(codigo))};
+          const QString alineado = db.SQLValue(vb::Variant(util::CodigoSQL(codigo, 4)));
+          if (!formas.contains(alineado)) formas << alineado;
+          return QStringLiteral("SELECT TOP 1 DESCRIPCION FROM MA_CUENTAS with(nolock) WHERE codigoopcional IN (") +
+                 formas.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY codigoopcional");
+        };
         for (int i = 0; i < kBotonesMedios; ++i) {
           valores[static_cast<size_t>(i)] = ModGlobal::Cfg(QStringLiteral("MpMasUtilizados%1").arg(i), QStringLiteral("DATOS"));
           const QString codigo = vb::Trim(valores[static_cast<size_t>(i)]);
-          if (!codigo.isEmpty()) {
-            // The code as the accounts store it (a numeric one right-aligned in its width),
-            // compared untrimmed so that the accounts are read by the optional code's index.
-            cuentas << db.ConsultaDatosTabla(QStringLiteral("MA_CUENTAS"), util::CodigoSQL(codigo, 4),
-                                             QStringLiteral("codigoopcional"), vb::Variant(8), QString(), false);
-          }
+          if (!codigo.isEmpty()) cuentas << cuentaDelCodigo(codigo);
         }
         std::optional<ado::ReadMemoScope> memo;
         const ado::driver::DriverConnection* motor = db.gCnn.Driver();
@@ -329,9 +334,13 @@ void FrmMvVentasTotales::Form_Load() {
           alguno = true;
           ImgMP[k]->setProperty("Tag", valor);
           LblCod[k]->setText(util::AjustaAncho(valor, 4));
-          const QString descripcion = util::TextoCampo(
-              db.DatosTabla(QStringLiteral("MA_CUENTAS"), util::CodigoSQL(vb::Trim(valor), 4), QStringLiteral("DESCRIPCION"),
-                            QStringLiteral("codigoopcional"), vb::Variant(8), QString(), false, false));
+          QString descripcion;
+          ado::Recordset cuenta;
+          db.AbrirRecordset(cuentaDelCodigo(vb::Trim(valor)), cuenta);
+          if (cuenta.State() != ado::adStateClosed) {
+            if (!cuenta.Eof()) descripcion = util::TextoCampo(cuenta.Fields(QStringLiteral("DESCRIPCION")).Value());
+            db.CierraRecordset(cuenta);
+          }
           LblMPDesc[k]->setText(QStringLiteral(" ") + descripcion);
         }
         if (alguno) return true;
