@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QProcess>
 #include <memory>
+#include <optional>
 
 #include "controls/ModExportarExcel.h"
 #include "controls/widgets/ExportarListView.h"
@@ -24,6 +25,7 @@
 #include "support/Base.h"
 #include "support/LibroLeido.h"
 #include "support/Puesto.h"
+#include "support/XdgOpenSustituto.h"
 
 namespace {
 
@@ -419,19 +421,35 @@ TEST_P(ExportacionRecordset, AFullDiskIsToldAndLeavesNoFile) {
   }
 }
 
-// Nothing on the workstation opens an .xlsx file: the workbook is saved all the same, and the
-// operator is told where it is.
+// Nothing on the workstation opens an .xlsx file (the desktop's opener answers so, or xdg-open is
+// there and fails: a stand-in first on the PATH that exits 3, as xdg-utils does where no program
+// takes the type): the workbook is saved all the same, and the operator is told where it is.
 TEST_P(ExportacionRecordset, WhereNothingOpensTheWorkbookTheOperatorIsToldWhereItIs) {
-  abridor->answer = false;
-  puesto.operador.Limpiar();
-  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("La planilla se guardo en "));
-  Exporta(QStringLiteral("SELECT ID, Codigo, Importe, Alta FROM EXP_PRUEBA ORDER BY ID"), true, QString());
-  ASSERT_EQ(abridor->opened.size(), 1u);
-  const QString ruta = abridor->opened.back().toLocalFile();
-  EXPECT_TRUE(QFile::exists(ruta));
-  const QString dicho = puesto.operador.Mensajes().join(QLatin1Char(' '));
-  EXPECT_TRUE(dicho.contains(QStringLiteral("La planilla se guardo en ") + ruta)) << dicho.toStdString();
-  EXPECT_EQ(puesto.operador.Pendientes(), 0);
+  for (const bool xdgOpen : {false, true}) {
+    SCOPED_TRACE(xdgOpen ? "xdg-open exits 3" : "the opener refuses");
+    std::optional<qxtest::XdgOpenSustituto> sustituto;
+    if (xdgOpen) {
+      sustituto.emplace(QStringLiteral("echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3"));
+      shell::Services::Actual().SetOpener(std::make_shared<shell::DesktopOpener>());
+    } else {
+      abridor->answer = false;
+    }
+    puesto.operador.Limpiar();
+    puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("La planilla se guardo en "));
+    Exporta(QStringLiteral("SELECT ID, Codigo, Importe, Alta FROM EXP_PRUEBA ORDER BY ID"), true, QString());
+    const QString ruta = ModExportarExcel::Estado::Actual().ultimoArchivo;
+    ASSERT_TRUE(ruta.startsWith(ModExportarExcel::CarpetaExportaciones())) << ruta.toStdString();
+    EXPECT_TRUE(QFile::exists(ruta));
+    if (xdgOpen) {
+      EXPECT_EQ(sustituto->Argumentos(), (QStringList{QStringLiteral("1"), ruta})) << "the opener was given the workbook";
+    } else {
+      ASSERT_EQ(abridor->opened.size(), 1u);
+      EXPECT_EQ(abridor->opened.back().toLocalFile(), ruta);
+    }
+    const QString dicho = puesto.operador.Mensajes().join(QLatin1Char(' '));
+    EXPECT_TRUE(dicho.contains(QStringLiteral("La planilla se guardo en ") + ruta)) << dicho.toStdString();
+    EXPECT_EQ(puesto.operador.Pendientes(), 0);
+  }
 }
 
 // The workbook of the mixed query, cell by cell: every value as the file stores it (a number's
