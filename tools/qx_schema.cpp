@@ -56,6 +56,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <libpq-fe.h>
+#include <map>
 #include <memory>
 #include <QSet>
 #include <optional>
@@ -104,7 +105,9 @@ const char* const kUsageText =
     "  --images DIR     con --demo: copia las imagenes de la demostracion en DIR\n"
     "       qx_schema actualiza --connection \"<cadena de conexion>\" [--schema CARPETA]\n"
     "                   agrega a una empresa existente las tablas e indices del esquema que le\n"
-    "                   faltan y crea de nuevo sus vistas, en una transaccion\n"
+    "                   faltan y crea de nuevo sus vistas, en una transaccion; en PostgreSQL\n"
+    "                   con el login de la empresa o el del administrador del servidor: lo creado\n"
+    "                   es del propietario de las tablas y las vistas conservan sus permisos\n"
     "       qx_schema saldos --connection \"<cadena de conexion>\" [--schema CARPETA]\n"
     "                   pone los saldos de stock (STK_SALDOS) al dia con los movimientos\n"
     "                   (V_MV_STOCK) y los deja siguiendolos (disparadores de la base)\n";
@@ -488,15 +491,139 @@ QSet<QString> EngineNames(ado::Connection& conn, const char* kind) {
   return names;
 }
 
+// The names of the tables that the schema files create (CREATE TABLE name).
+QStringList TablesOf(const QStringList& files) {
+  QStringList names;
+  for (const QString& f : files) {
+    for (const QString& s : SplitStatements(ReadText(f), false)) {
+      const QStringList words = s.simplified().split(' ');
+      if (words.size() >= 3 && words.at(0).compare(QLatin1String("CREATE"), Qt::CaseInsensitive) == 0 &&
+          words.at(1).compare(QLatin1String("TABLE"), Qt::CaseInsensitive) == 0) {
+        names << words.at(2).section('(', 0, 0);
+      }
+    }
+  }
+  return names;
+}
+
+// The rows of an engine query sent as written, each column as text (Null as "").
+std::vector<QStringList> EngineRows(ado::Connection& conn, const QString& sql) {
+  std::vector<QStringList> rows;
+  try {
+    const ado::driver::ResultSet r = conn.Driver()->execute(sql);
+    for (const ado::driver::Values& v : r.rows) {
+      QStringList row;
+      for (const vb::Variant& x : v) row << (x.IsNull() ? QString() : vb::CStr(x));
+      rows.push_back(row);
+    }
+  } catch (const ado::driver::DriverError& e) {
+    throw ToolError{"consulta al servidor: " + e.description};
+  }
+  return rows;
+}
+
+// A PostgreSQL identifier quoted (a double quote inside doubled), for names read from the
+// server's catalogue.
+QString PgIdent(const QString& name) { return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+
+// Who the objects that "actualiza" creates belong to on PostgreSQL, and the grants its remade
+// views get back. A view dropped and created again would belong to the login that runs the
+// tool, without the grants it had: the company's own login would lose its views to the server's
+// administrator. So the tool creates as the owner of the company's tables (SET ROLE, when the
+// connecting login is another one that may act as that owner) and gives each remade view the
+// grants it had, read from the catalogue before the drop.
+struct PgOwnership {
+  QString owner;            // the owner of the company's tables
+  QString ownerIdent;
+  bool actAsOwner = false;  // the connecting login is another: SET ROLE to the owner
+  QStringList grants;       // the remade views' grants, as GRANT statements
+  QStringList warnings;     // tables of the schema that belong to another login
+};
+
+// The privileges a grant may name (as the catalogue spells them).
+bool KnownPrivilege(const QString& p) {
+  static const QSet<QString> known{QStringLiteral("SELECT"),     QStringLiteral("INSERT"),   QStringLiteral("UPDATE"),
+                                   QStringLiteral("DELETE"),     QStringLiteral("TRUNCATE"), QStringLiteral("REFERENCES"),
+                                   QStringLiteral("TRIGGER"),    QStringLiteral("MAINTAIN")};
+  return known.contains(p);
+}
+
+// Read before anything changes; refuses a connecting login that neither is the owner nor may act
+// as it, with why.
+PgOwnership ReadPgOwnership(ado::Connection& conn, const QSet<QString>& schemaTables, const QSet<QString>& remadeViews) {
+  PgOwnership o;
+  const auto me = EngineRows(conn, QStringLiteral("SELECT current_user::text"));
+  const QString login = me.empty() ? QString() : me.front().value(0);
+  // The owner of most of the schema's tables the company has (an earlier run's table given to
+  // another login does not decide it).
+  std::map<QString, int> counts;
+  std::vector<std::pair<QString, QString>> tables;  // name, owner
+  for (const QStringList& r : EngineRows(conn, QStringLiteral("SELECT c.relname::text, pg_get_userbyid(c.relowner)::text "
+                                                              "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                                                              "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p')"))) {
+    if (!schemaTables.contains(r.value(0).toUpper())) continue;
+    tables.emplace_back(r.value(0), r.value(1));
+    ++counts[r.value(1)];
+  }
+  o.owner = login;
+  int most = 0;
+  for (const auto& [owner, n] : counts) {
+    if (n > most) {
+      most = n;
+      o.owner = owner;
+    }
+  }
+  o.ownerIdent = PgIdent(o.owner);
+  for (const auto& [table, owner] : tables) {
+    if (owner != o.owner) {
+      o.warnings << "la tabla " + table + " es de " + owner + ", no de " + o.owner +
+                        " (propietario de las demas): ALTER TABLE " + PgIdent(table) + " OWNER TO " + o.ownerIdent + " se la devuelve";
+    }
+  }
+  o.actAsOwner = o.owner != login;
+  if (o.actAsOwner) {
+    ado::driver::DriverConnection* driver = conn.Driver();
+    try {
+      driver->execute("SET ROLE " + o.ownerIdent);
+      driver->execute(QStringLiteral("RESET ROLE"));
+    } catch (const ado::driver::DriverError& e) {
+      throw ToolError{"el login " + login + " no puede crear las tablas y vistas como " + o.owner +
+                      ", propietario de las de la empresa (" + e.description + "). Ejecute actualiza con el login " + o.owner +
+                      " o con un administrador del servidor; no se cambio nada"};
+    }
+  }
+  // The grants of the views that are remade: every entry of their access lists but the owner's
+  // own (which the new owner has by being it).
+  const auto rows = EngineRows(
+      conn, QStringLiteral("SELECT n.nspname::text, c.relname::text, a.privilege_type::text, "
+                           "CASE WHEN a.grantee = 0 THEN NULL ELSE pg_get_userbyid(a.grantee)::text END, a.is_grantable::text "
+                           "FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
+                           "CROSS JOIN LATERAL aclexplode(c.relacl) a "
+                           "WHERE n.nspname = current_schema() AND c.relkind = 'v' AND a.grantee <> c.relowner "
+                           "ORDER BY 2, 4, 3"));
+  for (const QStringList& r : rows) {
+    const QString privilege = r.value(2);
+    const QString grantee = r.value(3);
+    if (!remadeViews.contains(r.value(1).toUpper()) || grantee == o.owner) continue;
+    if (!KnownPrivilege(privilege)) throw ToolError{"permiso desconocido " + privilege + " en la vista " + r.value(1)};
+    o.grants << "GRANT " + privilege + " ON " + PgIdent(r.value(0)) + "." + PgIdent(r.value(1)) + " TO " +
+                    (grantee.isEmpty() ? QStringLiteral("PUBLIC") : PgIdent(grantee)) +
+                    (r.value(4) == QLatin1String("true") ? QStringLiteral(" WITH GRANT OPTION") : QString());
+  }
+  return o;
+}
+
 // qx_schema actualiza: an existing company given the tables and indexes of the schema it lacks
 // (a table it has is never changed), and its views made anew from the schema, all in one
 // transaction. A view of the company's own that depends on one of them stops the run (nothing is
-// changed), so that none is lost.
+// changed), so that none is lost. On PostgreSQL what it creates belongs to the owner of the
+// company's tables, and the remade views keep their grants (PgOwnership).
 int Update(const Options& o) {
   const QString schema = FindSchemaDir(o.schemaDir);
   ado::Connection conn;
   OpenCompany(conn, o.connection);
   int tablas = 0, indices = 0, vistas = 0;
+  std::optional<PgOwnership> pg;
   try {
     const QSet<QString> tables = EngineNames(conn, "TABLE"), indexes = EngineNames(conn, "INDEX"), views = EngineNames(conn, "VIEW");
     QStringList viewStatements, viewNames;
@@ -509,12 +636,27 @@ int Update(const Options& o) {
         }
       }
     }
+    if (conn.Driver()->dialect() == ado::driver::Dialect::PostgreSQL) {
+      QSet<QString> schemaTables, remadeViews;
+      for (const QString& t : TablesOf(SqlFiles(schema + "/tables"))) schemaTables.insert(t.toUpper());
+      for (const QString& v : viewNames) {
+        if (views.contains(v.toUpper())) remadeViews.insert(v.toUpper());
+      }
+      pg = ReadPgOwnership(conn, schemaTables, remadeViews);
+    }
     conn.BeginTrans();
     const auto run = [&](const QString& file, const QString& st) {
       try {
         conn.Execute(st);
       } catch (const vb::VbError& e) {
         throw ToolError{file + ": " + FirstLine(st) + "\n  " + Describe(conn, e)};
+      }
+    };
+    const auto engine = [&](const QString& st) {
+      try {
+        conn.Driver()->execute(st);
+      } catch (const ado::driver::DriverError& e) {
+        throw ToolError{FirstLine(st) + "\n  " + e.description};
       }
     };
     // The views go first, the last made first, so that none is left depending on another.
@@ -526,6 +668,7 @@ int Update(const Options& o) {
         throw ToolError{"no se puede reemplazar la vista " + viewNames.at(i) + ": " + e.description};
       }
     }
+    if (pg && pg->actAsOwner) engine("SET ROLE " + pg->ownerIdent);
     for (const QString& f : SqlFiles(schema + "/tables")) {
       for (const QString& st : SplitStatements(ReadText(f), false)) {
         const QStringList w = Words(st);
@@ -543,6 +686,10 @@ int Update(const Options& o) {
       run(QStringLiteral("views"), st);
       ++vistas;
     }
+    if (pg) {
+      for (const QString& g : pg->grants) engine(g);
+      if (pg->actAsOwner) engine(QStringLiteral("RESET ROLE"));
+    }
     conn.CommitTrans();
     conn.Close();
   } catch (...) {
@@ -550,23 +697,14 @@ int Update(const Options& o) {
     throw;
   }
   out() << "Esquema al dia: " << tablas << " tablas y " << indices << " indices agregados, " << vistas << " vistas creadas\n";
-  out().flush();
-  return kOk;
-}
-
-// The names of the tables that the schema files create (CREATE TABLE name).
-QStringList TablesOf(const QStringList& files) {
-  QStringList names;
-  for (const QString& f : files) {
-    for (const QString& s : SplitStatements(ReadText(f), false)) {
-      const QStringList words = s.simplified().split(' ');
-      if (words.size() >= 3 && words.at(0).compare(QLatin1String("CREATE"), Qt::CaseInsensitive) == 0 &&
-          words.at(1).compare(QLatin1String("TABLE"), Qt::CaseInsensitive) == 0) {
-        names << words.at(2).section('(', 0, 0);
-      }
-    }
+  if (pg) {
+    out() << "Lo creado es de " << pg->owner << " (propietario de las tablas de la empresa); " << pg->grants.size()
+          << " permisos de las vistas repuestos\n";
+    for (const QString& w : pg->warnings) err() << "aviso: " << w << "\n";
   }
-  return names;
+  out().flush();
+  err().flush();
+  return kOk;
 }
 
 // Refuses a database that already holds one of the tables.

@@ -385,14 +385,19 @@ void EscribeTotales(office::Hoja& h, const QString& CamposTotaliza, const std::v
 
 bool AbreExportacion(VariablesExcel& v, const QString& sql, const QString& ElTitulo, const QString& ElTitulo1,
                      const QString& ElNombre, ado::Recordset& rs, CamposExportados& c, Qt::CaseSensitivity nombres) {
-  if (ModGlobal::ExisteArchivo(ElNombre)) QFile::remove(QString(ElNombre).remove(QLatin1Char('"')));
   v.mTituloExcel = ElTitulo;
   v.mSubtituloExcel = ElTitulo1;
   // The records are read as the export reaches them: a query of a million rows takes no more
   // memory than one of ten.
   rs.SetRowsOnDemand(true);
   ModGlobal::Estado().DbDllPrincipal().AbrirRecordset(sql, rs, nullptr, 0, 1, -1, true);
-  if (rs.State() == 0 || rs.Bof()) return false;
+  if (rs.State() == 0) return false;
+  if (rs.Bof()) {
+    // Nothing to export: a file of that name goes. Otherwise an earlier file stays until a whole
+    // new workbook takes its place (office::Libro::Guardar), so that a failed export keeps it.
+    if (ModGlobal::ExisteArchivo(ElNombre)) QFile::remove(QString(ElNombre).remove(QLatin1Char('"')));
+    return false;
+  }
   v.mFilaExcel = 1;
   for (int i = 0; i < rs.Fields().Count(); ++i) {
     const ado::Field f = rs.Fields(i);

@@ -87,10 +87,11 @@ struct CamposExportados {
   std::vector<QString> titulos = std::vector<QString>(1);
   std::vector<std::int32_t> anchos = std::vector<std::int32_t>(1, 0);
 };
-// The start of a recordset export: a file named ElNombre deleted, the title lines kept in `v`,
-// the statement opened on the main connection (client-side, read-only) and its fields listed,
-// all but one named "ID" (compared as `nombres` says); `v.mFilaExcel` becomes 1. False when the
-// statement could not be opened or gave no record.
+// The start of a recordset export: the title lines kept in `v`, the statement opened on the main
+// connection (client-side, read-only) and its fields listed, all but one named "ID" (compared as
+// `nombres` says); `v.mFilaExcel` becomes 1. False when the statement could not be opened or gave
+// no record; in the latter case a file named ElNombre is deleted. An earlier file of that name
+// otherwise stays until the export's whole workbook replaces it.
 bool AbreExportacion(VariablesExcel& v, const QString& sql, const QString& ElTitulo, const QString& ElTitulo1,
                      const QString& ElNombre, ado::Recordset& rs, CamposExportados& c,
                      Qt::CaseSensitivity nombres = Qt::CaseSensitive);

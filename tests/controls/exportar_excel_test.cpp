@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QProcess>
 #include <memory>
+#include <optional>
 
 #include "controls/ModExportarExcel.h"
 #include "controls/widgets/ExportarListView.h"
@@ -24,6 +25,7 @@
 #include "support/Base.h"
 #include "support/LibroLeido.h"
 #include "support/Puesto.h"
+#include "support/XdgOpenSustituto.h"
 
 namespace {
 
@@ -346,54 +348,108 @@ TEST_P(ExportacionRecordset, AFolderThatRefusesTheFileIsToldAndLeavesNoFile) {
   EXPECT_TRUE(abridor->opened.empty()) << "nothing opened";
 }
 
-// A folder whose disk is full (a tmpfs of 64 kB filled beforehand): the export is told with the
-// path and the reason, and no file is left under the name, not even an empty one; nothing is
-// opened. Mounting needs root: another user skips the case.
+// A disk that is full (a tmpfs of 64 kB filled beforehand), as the destination's folder or as the
+// temporary folder the workbook is put together in, with or without an earlier file of the name:
+// the export is told with the path, the folder that was full and the reason; the earlier file
+// stays as it was (else no file is left under the name, not even an empty one); nothing else is
+// left on the disk, and nothing is opened. Mounting needs root: another user skips the case.
 TEST_P(ExportacionRecordset, AFullDiskIsToldAndLeavesNoFile) {
   if (::geteuid() != 0) GTEST_SKIP() << "a tmpfs of its own needs root";
-  QTemporaryDir raiz;
-  const QString disco = raiz.filePath(QStringLiteral("lleno"));
-  ASSERT_TRUE(QDir().mkpath(disco));
-  ASSERT_EQ(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
-                                                       QStringLiteral("size=64k"), QStringLiteral("tmpfs"), disco}),
-            0);
-  struct Desmonta {
-    QString carpeta;
-    ~Desmonta() { QProcess::execute(QStringLiteral("umount"), {carpeta}); }
-  } desmonta{disco};
-  {
-    QFile relleno(disco + QStringLiteral("/relleno"));
-    ASSERT_TRUE(relleno.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray bloque(4096, 'x');
-    while (relleno.write(bloque) == bloque.size()) {
+  const struct {
+    const char* nombre;
+    bool temporalLleno;  // the temporary folder is the full disk, the destination another folder
+    bool anterior;       // an earlier file of the name
+  } casos[] = {
+      {"the destination full", false, false},
+      {"the destination full, over an earlier file", false, true},
+      {"the temporary folder full, over an earlier file", true, true},
+  };
+  const QByteArray tmpdir = qgetenv("TMPDIR");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    QTemporaryDir raiz;
+    const QString disco = raiz.filePath(QStringLiteral("lleno"));
+    ASSERT_TRUE(QDir().mkpath(disco));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                         QStringLiteral("size=64k"), QStringLiteral("tmpfs"), disco}),
+              0);
+    struct Desmonta {
+      QString carpeta;
+      QByteArray tmpdir;
+      // Lazily: the spreadsheet library keeps the file it could not finish open.
+      ~Desmonta() {
+        qputenv("TMPDIR", tmpdir);
+        QProcess::execute(QStringLiteral("umount"), {QStringLiteral("-l"), carpeta});
+      }
+    } desmonta{disco, tmpdir};
+    const QString ruta = (c.temporalLleno ? raiz.path() : disco) + QStringLiteral("/clientes.xlsx");
+    if (c.anterior) {
+      QFile anterior(ruta);
+      ASSERT_TRUE(anterior.open(QIODevice::WriteOnly));
+      anterior.write("la planilla anterior");
     }
+    {
+      QFile relleno(disco + QStringLiteral("/relleno"));
+      ASSERT_TRUE(relleno.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+      const QByteArray bloque(4096, 'x');
+      while (relleno.write(bloque) == bloque.size()) {
+      }
+    }
+    if (c.temporalLleno) qputenv("TMPDIR", QFile::encodeName(disco));
+    puesto.operador.Limpiar();
+    puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("La planilla no se guardo."));
+    Exporta(QStringLiteral("SELECT ID, Codigo, Importe, Alta FROM EXP_PRUEBA ORDER BY ID"), false, QString(), ruta);
+    const QString dicho = puesto.operador.Mensajes().join(QLatin1Char(' '));
+    EXPECT_TRUE(dicho.contains(QStringLiteral("La planilla no se guardo."))) << dicho.toStdString();
+    EXPECT_TRUE(dicho.contains(ruta)) << dicho.toStdString();
+    EXPECT_TRUE(dicho.contains(QStringLiteral("el disco esta lleno"))) << dicho.toStdString();
+    EXPECT_EQ(dicho.contains(QStringLiteral("la carpeta temporal ") + disco), c.temporalLleno) << dicho.toStdString();
+    if (c.anterior) {
+      QFile anterior(ruta);
+      ASSERT_TRUE(anterior.open(QIODevice::ReadOnly));
+      EXPECT_EQ(anterior.readAll(), QByteArray("la planilla anterior")) << "the earlier file stays as it was";
+    } else {
+      EXPECT_FALSE(QFile::exists(ruta)) << "no file under the name";
+    }
+    const QStringList quedan = c.anterior && !c.temporalLleno
+                                   ? QStringList{QStringLiteral("clientes.xlsx"), QStringLiteral("relleno")}
+                                   : QStringList{QStringLiteral("relleno")};
+    EXPECT_EQ(QDir(disco).entryList(QDir::Files, QDir::Name).join(u' ').toStdString(), quedan.join(u' ').toStdString())
+        << "nothing else left";
+    EXPECT_FALSE(QFile::exists(ruta + QStringLiteral(".guardando")));
+    EXPECT_TRUE(abridor->opened.empty());
   }
-  const QString ruta = disco + QStringLiteral("/lista.xlsx");
-  puesto.operador.Limpiar();
-  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("La planilla no se guardo."));
-  Exporta(QStringLiteral("SELECT ID, Codigo, Importe, Alta FROM EXP_PRUEBA ORDER BY ID"), false, QString(), ruta);
-  const QString dicho = puesto.operador.Mensajes().join(QLatin1Char(' '));
-  EXPECT_TRUE(dicho.contains(QStringLiteral("La planilla no se guardo."))) << dicho.toStdString();
-  EXPECT_TRUE(dicho.contains(ruta)) << dicho.toStdString();
-  EXPECT_TRUE(dicho.contains(QStringLiteral("el disco esta lleno"))) << dicho.toStdString();
-  EXPECT_FALSE(QFile::exists(ruta)) << "no file under the name";
-  EXPECT_EQ(QDir(disco).entryList(QDir::Files), QStringList{QStringLiteral("relleno")}) << "nothing else left";
-  EXPECT_TRUE(abridor->opened.empty());
 }
 
-// Nothing on the workstation opens an .xlsx file: the workbook is saved all the same, and the
-// operator is told where it is.
+// Nothing on the workstation opens an .xlsx file (the desktop's opener answers so, or xdg-open is
+// there and fails: a stand-in first on the PATH that exits 3, as xdg-utils does where no program
+// takes the type): the workbook is saved all the same, and the operator is told where it is.
 TEST_P(ExportacionRecordset, WhereNothingOpensTheWorkbookTheOperatorIsToldWhereItIs) {
-  abridor->answer = false;
-  puesto.operador.Limpiar();
-  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("La planilla se guardo en "));
-  Exporta(QStringLiteral("SELECT ID, Codigo, Importe, Alta FROM EXP_PRUEBA ORDER BY ID"), true, QString());
-  ASSERT_EQ(abridor->opened.size(), 1u);
-  const QString ruta = abridor->opened.back().toLocalFile();
-  EXPECT_TRUE(QFile::exists(ruta));
-  const QString dicho = puesto.operador.Mensajes().join(QLatin1Char(' '));
-  EXPECT_TRUE(dicho.contains(QStringLiteral("La planilla se guardo en ") + ruta)) << dicho.toStdString();
-  EXPECT_EQ(puesto.operador.Pendientes(), 0);
+  for (const bool xdgOpen : {false, true}) {
+    SCOPED_TRACE(xdgOpen ? "xdg-open exits 3" : "the opener refuses");
+    std::optional<qxtest::XdgOpenSustituto> sustituto;
+    if (xdgOpen) {
+      sustituto.emplace(QStringLiteral("echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3"));
+      shell::Services::Actual().SetOpener(std::make_shared<shell::DesktopOpener>());
+    } else {
+      abridor->answer = false;
+    }
+    puesto.operador.Limpiar();
+    puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("La planilla se guardo en "));
+    Exporta(QStringLiteral("SELECT ID, Codigo, Importe, Alta FROM EXP_PRUEBA ORDER BY ID"), true, QString());
+    const QString ruta = ModExportarExcel::Estado::Actual().ultimoArchivo;
+    ASSERT_TRUE(ruta.startsWith(ModExportarExcel::CarpetaExportaciones())) << ruta.toStdString();
+    EXPECT_TRUE(QFile::exists(ruta));
+    if (xdgOpen) {
+      EXPECT_EQ(sustituto->Argumentos(), (QStringList{QStringLiteral("1"), ruta})) << "the opener was given the workbook";
+    } else {
+      ASSERT_EQ(abridor->opened.size(), 1u);
+      EXPECT_EQ(abridor->opened.back().toLocalFile(), ruta);
+    }
+    const QString dicho = puesto.operador.Mensajes().join(QLatin1Char(' '));
+    EXPECT_TRUE(dicho.contains(QStringLiteral("La planilla se guardo en ") + ruta)) << dicho.toStdString();
+    EXPECT_EQ(puesto.operador.Pendientes(), 0);
+  }
 }
 
 // The workbook of the mixed query, cell by cell: every value as the file stores it (a number's

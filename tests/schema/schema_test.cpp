@@ -994,6 +994,97 @@ TEST_F(SharedServer, AFailedRunLeavesTheServerAsItWas) {
   EXPECT_FALSE(Exists("pg_roles", "rolname", fresh));
 }
 
+// "actualiza" on a company owned by its own login, with grants on its views (a report role's
+// SELECT, one with the grant option, PUBLIC's): made as the guide makes it (the database the
+// login's), or on a database the administrator made (as a copy restored with --no-owner by the
+// login is). Whether the server's administrator or the company's login runs it, what it creates
+// or remakes belongs to the company's login and the views keep their grants; a login that may not
+// act as the owner is refused before anything changes.
+TEST_F(SharedServer, ActualizaKeepsTheOwnerAndTheGrantsOfWhatItRemakes) {
+  const QString informes = Name(QStringLiteral("QX_Informes_"));
+  const QString ajeno = Name(QStringLiteral("QX_Ajeno_"));
+  QString error;
+  ASSERT_TRUE(qxtest::PgAdminExec(server_, "CREATE ROLE " + Ident(informes) + " LOGIN; CREATE ROLE " + Ident(ajeno) + " LOGIN",
+                                  &error))
+      << error.toStdString();
+  // Statements on a database as the administrator.
+  const auto admin = [&](const QString& db, const QString& sql) {
+    EXPECT_EQ(AdminQuery(db, sql + "; SELECT 'hecho'"), QStringLiteral("hecho")) << sql.toStdString();
+  };
+  const auto actualiza = [&](const QString& db, const QString& login) {
+    return RunTool({QStringLiteral("actualiza"), QStringLiteral("--connection"), QStringLiteral("-"), QStringLiteral("--schema"), SchemaDir()},
+                   {}, QStringLiteral("PROVIDER=POSTGRESQL;Server=%1:%2;Database =%3;UId=%4;Pwd=;\n")
+                           .arg(server_.host)
+                           .arg(server_.port)
+                           .arg(ConnectionValue(db), ConnectionValue(login))
+                           .toUtf8());
+  };
+  const struct {
+    const char* what;
+    bool databaseOfTheAdministrator;
+    bool byTheAdministrator;
+  } cases[] = {
+      {"the guide's company, updated by the administrator", false, true},
+      {"the guide's company, updated by its login", false, false},
+      {"a database of the administrator, updated by the administrator", true, true},
+  };
+  QString last;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString db = Name(QStringLiteral("QX_Act%1_").arg(&c - cases));
+    last = db;
+    if (c.databaseOfTheAdministrator) {
+      ASSERT_TRUE(qxtest::PgAdminExec(server_, "CREATE DATABASE " + Ident(db), &error)) << error.toStdString();
+    }
+    const ToolRun creada = RunTool({QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"),
+                                    QStringLiteral("--login"), QStringLiteral("--schema"), SchemaDir()},
+                                   {{QStringLiteral("QX_CLAVE_BASE_DATOS"), QStringLiteral("clave")}},
+                                   AdminConnection(db).toUtf8() + "\n");
+    ASSERT_EQ(creada.exitCode, 0) << Show(creada);
+    // As an earlier version left it: without the table of the sources' shares and what reads it.
+    admin(db, QStringLiteral("DROP VIEW vt_v_mv_insumos_nppendienteud, v_remitospendientes, vt_v_mv_insumos_aplicacion, "
+                             "vt_v_mv_insumos_aplicados, ss_v_mv_cpteinsumos_origenes; DROP TABLE v_mv_cpteinsumos_origenes"));
+    admin(db, "GRANT CONNECT ON DATABASE " + Ident(db) + " TO " + Ident(informes) + "; GRANT SELECT ON vt_ta_cpte TO " +
+                  Ident(informes) + "; GRANT SELECT ON ss_v_mv_cpte TO " + Ident(informes) +
+                  " WITH GRANT OPTION; GRANT SELECT ON vt_clientes TO PUBLIC");
+    const ToolRun r = actualiza(db, c.byTheAdministrator ? server_.user : db);
+    ASSERT_EQ(r.exitCode, 0) << Show(r);
+    EXPECT_TRUE(r.out.contains(QLatin1String("Esquema al dia: 1 tablas y 2 indices agregados"))) << Show(r);
+    EXPECT_TRUE(r.out.contains("Lo creado es de " + db)) << Show(r);
+    EXPECT_TRUE(r.out.contains(QLatin1String("3 permisos de las vistas repuestos"))) << Show(r);
+    EXPECT_EQ(AdminQuery(db, "SELECT string_agg(relname || ' ' || pg_get_userbyid(relowner), ', ') FROM pg_class "
+                             "WHERE relnamespace = 'public'::regnamespace AND pg_get_userbyid(relowner) <> " + Literal(db)),
+              QString())
+        << "every table, view, index and sequence belongs to the company's login";
+    EXPECT_EQ(AdminQuery(db, "SELECT concat_ws(' ', has_table_privilege(" + Literal(informes) +
+                                 ", 'vt_ta_cpte', 'SELECT'), has_table_privilege(" + Literal(informes) +
+                                 ", 'ss_v_mv_cpte', 'SELECT WITH GRANT OPTION'), has_table_privilege(" + Literal(ajeno) +
+                                 ", 'vt_clientes', 'SELECT'), has_table_privilege(" + Literal(ajeno) +
+                                 ", 'vt_ta_cpte', 'SELECT'))"),
+              QStringLiteral("t t t f"))
+        << "the report role's grants, PUBLIC's, and no more";
+    EXPECT_EQ(Query(db, informes, QString(), QStringLiteral("SELECT count(*) FROM vt_ta_cpte"), &error),
+              QStringLiteral("0"))
+        << error.toStdString();
+    EXPECT_EQ(Query(db, db, QString(), QStringLiteral("INSERT INTO v_mv_cpteinsumos_origenes (tc, idcomprobante, idcomplemento, "
+                                                      "secuencia, idarticulo, tc_origen, idcomprobanteorigen, cantidad) VALUES "
+                                                      "('FC', '000100000001A', 0, 1, 'A1', 'RM', '000100000001R', 3) RETURNING 1"),
+                    &error),
+              QStringLiteral("1"))
+        << "the company's login writes the table the update added: " << error.toStdString();
+  }
+
+  // Another login, neither the owner nor one that may act as it: refused, and nothing changed.
+  admin(last, "GRANT CONNECT ON DATABASE " + Ident(last) + " TO " + Ident(ajeno) + "; DROP VIEW vt_clientes");
+  const QString antes = AdminQuery(last, QStringLiteral("SELECT oid::text FROM pg_class WHERE relname = 'vt_ta_cpte'")).value_or(QString());
+  const ToolRun r = actualiza(last, ajeno);
+  EXPECT_EQ(r.exitCode, 1) << Show(r);
+  EXPECT_TRUE(r.err.contains("el login " + ajeno + " no puede crear las tablas y vistas como " + last)) << Show(r);
+  EXPECT_TRUE(r.err.contains(QLatin1String("no se cambio nada"))) << Show(r);
+  EXPECT_EQ(AdminQuery(last, QStringLiteral("SELECT oid::text FROM pg_class WHERE relname = 'vt_ta_cpte'")), antes);
+  EXPECT_EQ(AdminQuery(last, QStringLiteral("SELECT count(*) FROM pg_class WHERE relname = 'vt_clientes'")), QStringLiteral("0"));
+}
+
 TEST(SchemaFiles, StatisticsConfigurationHasTheLayoutOfTheMainOne) {
   const auto main = CreateTableStatements(SchemaDir() + "/tables");
   const auto statistics = CreateTableStatements(SchemaDir() + "/statistics/tables");

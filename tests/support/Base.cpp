@@ -105,19 +105,22 @@ QStringList ArchivosEsquema(const QString& item) {
   return out;
 }
 
-// Runs the schema tool; "" when it worked, else what it said.
-QString HerramientaEsquema(const QString& conexion, const QString& opcion) {
+// Runs the schema tool; "" when it worked, else what it said. With `login`, also --login, the
+// login's password in QX_CLAVE_BASE_DATOS.
+QString HerramientaEsquema(const QString& conexion, const QString& opcion, bool login = false) {
   QProcess p;
   QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  if (login) e.insert(QStringLiteral("QX_CLAVE_BASE_DATOS"), QStringLiteral("clave-del-login"));
   e.insert(QStringLiteral("QX_DEMO_ADMIN_PASSWORD"), kClaveAdmin);
   e.insert(QStringLiteral("QX_DEMO_USER_PASSWORD"), kClaveMostrador);
   // The demo's blind-close cashier CAJERA3341.
   e.insert(QStringLiteral("QX_DEMO_CASHIER_PASSWORD"), QStringLiteral("cajera.3341"));
   e.remove(QStringLiteral("QX_SCHEMA_CONNECTION"));
   p.setProcessEnvironment(e);
-  p.start(BuiltProgram(QStringLiteral("qx_schema")),
-          {QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"), QStringLiteral("--schema"),
-           SourceDir() + QStringLiteral("/schema"), opcion});
+  QStringList argumentos{QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"),
+                         QStringLiteral("--schema"), SourceDir() + QStringLiteral("/schema"), opcion};
+  if (login) argumentos << QStringLiteral("--login");
+  p.start(BuiltProgram(QStringLiteral("qx_schema")), argumentos);
   if (!p.waitForStarted(10000)) return QStringLiteral("qx_schema did not start: ") + p.program();
   p.write(conexion.toUtf8());
   p.closeWriteChannel();
@@ -273,15 +276,30 @@ std::unique_ptr<BaseTemporal> BaseTemporal::Crear(Motor motor, const DefinicionB
     b->cadena_ = QStringLiteral("PROVIDER=SQLITE;Database =") + b->base_ + QStringLiteral(";") + d.extraCadena;
   } else {
     // The demo company is made once per server and schema, and copied for each test.
-    b->pg_ = d.demo ? CreateTestDatabaseFromTemplate(QStringLiteral("qx_demo_") + ClavePlantilla(), &LlenaDemoPg, motivo)
-                    : CreateTestDatabase(motivo);
+    const bool propio = d.demo && d.loginPropio;
+    b->pg_ = d.demo && !propio
+                 ? CreateTestDatabaseFromTemplate(QStringLiteral("qx_demo_") + ClavePlantilla(), &LlenaDemoPg, motivo)
+                 : CreateTestDatabase(motivo);
     if (!b->pg_) {
       if (sinServidor) *sinServidor = true;
       return nullptr;
     }
     b->base_ = b->pg_->name();
     b->cadena_ = b->pg_->connectionString() + d.extraCadena;
-    if (d.demo) {
+    if (propio) {
+      // The name kept (the object drops the database it names), the database made again by the
+      // tool, owned by its new login.
+      b->rol_ = true;
+      if (!PgAdminExec(b->pg_->server(), QStringLiteral("DROP DATABASE \"%1\"").arg(b->base_), motivo)) return nullptr;
+      *motivo = HerramientaEsquema(b->pg_->connectionString(), QStringLiteral("--demo"), true);
+      if (motivo->isEmpty()) {
+        ado::Connection c;
+        c.Open(b->pg_->connectionString());
+        *motivo = ClavesRapidas(c);
+        c.Close();
+      }
+      if (!motivo->isEmpty()) return nullptr;
+    } else if (d.demo) {
       // The login named like the database, as the suite's servers have it.
       if (!PgAdminExec(b->pg_->server(),
                        QStringLiteral("DROP ROLE IF EXISTS \"%1\"; CREATE ROLE \"%1\" LOGIN SUPERUSER").arg(b->base_),

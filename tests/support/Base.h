@@ -46,6 +46,11 @@ struct DefinicionBase {
   // TQ_ESTADISTICAS.sqlite beside it; PostgreSQL with a login role named like the database (the
   // suite's convention) for the life of the object.
   bool demo = false;
+  // PostgreSQL, with demo: the company as the guide makes one on a server, by the schema tool run
+  // by the server's administrator with --login: the database and everything in it belong to the
+  // login named like it, which is no superuser. Made for the case (slower than the copy of the
+  // template). SQLite has no owners: the flag changes nothing there.
+  bool loginPropio = false;
   // The rows the case names: SQL Server statements run after the schema.
   QStringList filas;
   // SQLite: the file's name in its folder (an absolute path: that file).

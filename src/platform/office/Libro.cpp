@@ -8,8 +8,11 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <tuple>
 #include <xlsxwriter.h>
 
@@ -208,7 +211,8 @@ bool Formato::operator==(const Formato& o) const {
 // is put together in, and the cell formats made so far.
 struct Escritor {
   lxw_workbook* libro = nullptr;
-  QString temporal;  // the file the library puts the workbook together in
+  QString carpetaTemporal;  // the temporary folder the library puts the workbook together in
+  QString temporal;         // the file it puts it together in
   bool cerrado = false;
   std::map<std::pair<Formato, double>, lxw_format*> formatos;
   // Neighbouring cells mostly share their look: the last one found is tried first.
@@ -502,19 +506,20 @@ void Hoja::Termina() {
 namespace {
 
 // A name for the workbook's file in the temporary folder, free at this moment.
-QString NombreTemporal() {
-  QTemporaryFile f(QDir(QDir::tempPath()).filePath(QStringLiteral("qx_libro_XXXXXX.xlsx")));
+QString NombreTemporal(const QString& carpeta) {
+  QTemporaryFile f(QDir(carpeta).filePath(QStringLiteral("qx_libro_XXXXXX.xlsx")));
   f.setAutoRemove(false);
-  if (!f.open()) return QDir(QDir::tempPath()).filePath(QStringLiteral("qx_libro_%1.xlsx").arg(QCoreApplication::applicationPid()));
+  if (!f.open()) return QDir(carpeta).filePath(QStringLiteral("qx_libro_%1.xlsx").arg(QCoreApplication::applicationPid()));
   return f.fileName();
 }
 
 }  // namespace
 
 Libro::Libro(int hojas) : escritor_(std::make_unique<Escritor>()) {
-  escritor_->temporal = NombreTemporal();
+  escritor_->carpetaTemporal = QDir::tempPath();
+  escritor_->temporal = NombreTemporal(escritor_->carpetaTemporal);
   const QByteArray archivo = QFile::encodeName(escritor_->temporal);
-  const QByteArray carpeta = QFile::encodeName(QDir::tempPath());
+  const QByteArray carpeta = QFile::encodeName(escritor_->carpetaTemporal);
   lxw_workbook_options opciones{};
   opciones.constant_memory = LXW_TRUE;
   opciones.tmpdir = const_cast<char*>(carpeta.constData());
@@ -552,25 +557,34 @@ QString MotivoNoEscrito(const QString& ruta) {
   return QStringLiteral("el disco esta lleno o no acepto el archivo");
 }
 
+// Why the workbook could not be put together in the temporary folder, in the operator's words.
+QString MotivoTemporal(const QString& carpeta) {
+  const QFileInfo c(carpeta);
+  const QString nombre = QStringLiteral("la carpeta temporal ") + c.absoluteFilePath();
+  if (!c.isDir()) return nombre + QStringLiteral(" no existe o no es una carpeta");
+  if (!c.isWritable()) return QStringLiteral("no hay permiso para escribir en ") + nombre;
+  return nombre + QStringLiteral(": el disco esta lleno o no acepto el archivo");
+}
+
 }  // namespace
 
 bool Libro::Guardar(const QString& ruta, QString* error) {
   // Put together in the temporary folder, copied beside the chosen name and put in its place once
   // whole: a failure leaves no half-written file under the chosen name (and an earlier file of
-  // that name as it was).
-  const auto falla = [&](const QString& tecnico) {
+  // that name as it was). The reason told names the folder that refused it.
+  const auto explica = [&](const QString& motivo, const QString& tecnico) {
     if (error) {
-      *error = QStringLiteral("No se pudo escribir el archivo ") + ruta + QStringLiteral(": ") + MotivoNoEscrito(ruta) +
-               QLatin1Char('.');
+      *error = QStringLiteral("No se pudo escribir el archivo ") + ruta + QStringLiteral(": ") + motivo + QLatin1Char('.');
       if (!tecnico.isEmpty()) *error += QStringLiteral(" (") + tecnico + QLatin1Char(')');
     }
     return false;
   };
+  const auto falla = [&](const QString& tecnico) { return explica(MotivoNoEscrito(ruta), tecnico); };
   if (!escritor_->libro || escritor_->cerrado) return falla(QStringLiteral("el libro ya se guardo"));
   for (auto& h : hojas_) h->Termina();
   escritor_->cerrado = true;
   const lxw_error r = workbook_close(escritor_->libro);
-  if (r != LXW_NO_ERROR) return falla(QString::fromUtf8(lxw_strerror(r)));
+  if (r != LXW_NO_ERROR) return explica(MotivoTemporal(escritor_->carpetaTemporal), QString::fromUtf8(lxw_strerror(r)));
   // The workbook copied beside the chosen name with every write checked (unbuffered, so that a
   // full disk shows at the write that does not fit, and the copy's size checked once closed), and
   // put in place only once it is whole: a failure leaves no file under the chosen name, not even
@@ -581,7 +595,7 @@ bool Libro::Guardar(const QString& ruta, QString* error) {
     return falla(motivo);
   };
   QFile origen(escritor_->temporal);
-  if (!origen.open(QIODevice::ReadOnly)) return falla(origen.errorString());
+  if (!origen.open(QIODevice::ReadOnly)) return explica(MotivoTemporal(escritor_->carpetaTemporal), origen.errorString());
   const qint64 largo = origen.size();
   {
     QFile destino(temporal);
@@ -595,8 +609,11 @@ bool Libro::Guardar(const QString& ruta, QString* error) {
     destino.close();
   }
   if (QFileInfo(temporal).size() != largo) return fallaCopia(QString());
-  if (QFile::exists(ruta) && !QFile::remove(ruta)) return fallaCopia(QString());
-  if (!QFile::rename(temporal, ruta)) return fallaCopia(QString());
+  // One rename puts the whole workbook in the place of an earlier file of the name: there is no
+  // moment without one or the other.
+  if (std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) != 0) {
+    return fallaCopia(QString::fromLocal8Bit(std::strerror(errno)));
+  }
   return true;
 }
 

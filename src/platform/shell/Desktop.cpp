@@ -2,20 +2,75 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace shell {
 
+namespace {
+
+// `program` run with `argument`, waited for up to `waitMs`: its exit code, 0 when it still runs
+// then, -1 when it could not be run. A process in between starts it and waits for it: once that
+// one ends, a program still running is the init process's child, never killed nor left
+// unreaped here. Between fork and exec only async-signal-safe calls are made.
+int RunAndWait(const QString& program, const QString& argument, int waitMs) {
+  const QByteArray path = QFile::encodeName(program);
+  const QByteArray arg = QFile::encodeName(argument);
+  char* const argv[] = {const_cast<char*>(path.constData()), const_cast<char*>(arg.constData()), nullptr};
+  constexpr int kStepMs = 10;
+  const int steps = std::max(1, waitMs / kStepMs);
+  const pid_t between = ::fork();
+  if (between < 0) return -1;
+  if (between == 0) {
+    // A handler the program installed for its own children has nothing to do here.
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    ::sigaction(SIGCHLD, &plain, nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) ::_exit(127);
+    if (child == 0) {
+      ::execv(argv[0], argv);
+      ::_exit(127);
+    }
+    for (int i = 0; i < steps; ++i) {
+      int status = 0;
+      const pid_t r = ::waitpid(child, &status, WNOHANG);
+      if (r == child) ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 126);
+      if (r < 0) ::_exit(126);
+      const timespec step{0, kStepMs * 1000000L};
+      ::nanosleep(&step, nullptr);
+    }
+    ::_exit(0);
+  }
+  int status = 0;
+  while (::waitpid(between, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  if (!WIFEXITED(status)) return -1;
+  const int code = WEXITSTATUS(status);
+  return code == 127 ? -1 : code;
+}
+
+}  // namespace
+
 bool DesktopOpener::Open(const QUrl& target) {
   if (!target.isValid() || target.isEmpty()) return false;
-  return QDesktopServices::openUrl(target);
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) return QDesktopServices::openUrl(target);
+  const QString argument = target.isLocalFile() ? target.toLocalFile() : target.toString(QUrl::FullyEncoded);
+  return RunAndWait(opener, argument, waitMs_) == 0;
 }
 
 LaunchResult ProcessLauncher::Launch(const LaunchRequest& request) {

@@ -1,7 +1,8 @@
 #pragma once
 // Handing work to the desktop: opening a document, folder or web address with the program the
 // desktop associates with it, and starting a program. No text ever goes through a command shell:
-// documents and addresses go to QDesktopServices::openUrl as a URL, programs to QProcess as a
+// documents and addresses go to the desktop's opener (xdg-open) as its one argument, or to
+// QDesktopServices::openUrl as a URL where there is no xdg-open; programs to QProcess as a
 // program path plus an argument list, so blanks, quotes and shell characters inside an argument
 // arrive as they are.
 //
@@ -22,10 +23,20 @@ class DocumentOpener {
   virtual bool Open(const QUrl& target) = 0;
 };
 
-// The real one: QDesktopServices::openUrl.
+// The real one. Where xdg-open is on the PATH it is run with the path (a local file) or the
+// address as its one argument, and its exit code waited for up to `waitMs`: one other than 0 is a
+// failure (3: nothing on the desktop opens that type), which QDesktopServices would count as done
+// once xdg-open had started. Still running then (xdg-open runs some applications in its own
+// place until they end), it counts as opened and is left to run. Without xdg-open:
+// QDesktopServices::openUrl.
 class DesktopOpener : public DocumentOpener {
  public:
+  static constexpr int kWaitMs = 3000;
+  explicit DesktopOpener(int waitMs = kWaitMs) : waitMs_(waitMs) {}
   bool Open(const QUrl& target) override;
+
+ private:
+  int waitMs_;
 };
 
 struct LaunchRequest {

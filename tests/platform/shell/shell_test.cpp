@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <QElapsedTimer>
+
 #include "platform/shell/Shell.h"
+#include "support/XdgOpenSustituto.h"
 
 // Readable failure messages for Qt texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -178,6 +181,49 @@ TEST_F(ShellTest, DetachedStartRunsInTheWorkingFolder) {
   QFile f(out);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(QString::fromLocal8Bit(f.readAll()).trimmed(), QFileInfo(tmp_.path()).canonicalFilePath());
+}
+
+// --- the desktop's opener -------------------------------------------------------------------
+
+// xdg-open, a stand-in first on the PATH, gets the local path or the address as its one
+// argument, unsplit and through no shell; its exit code tells whether the target was opened (3:
+// nothing on the desktop opens that type).
+TEST_F(ShellTest, TheDesktopsOpenerIsToldItsExitCode) {
+  ASSERT_TRUE(tmp_.isValid());
+  const QString documento = tmp_.filePath(QStringLiteral("a b 'c' \"d\" $(touch hecho) ;&.xlsx"));
+  const struct {
+    const char* nombre;
+    const char* luego;
+    bool abierto;
+  } casos[] = {
+      {"opened", "exit 0", true},
+      {"nothing opens the type", "echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3", false},
+      {"another failure", "exit 1", false},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    qxtest::XdgOpenSustituto abridor(QString::fromLatin1(c.luego));
+    shell::DesktopOpener desktop;
+    EXPECT_EQ(desktop.Open(QUrl::fromLocalFile(documento)), c.abierto);
+    EXPECT_THAT(abridor.Argumentos(), ElementsAre(QStringLiteral("1"), documento));
+    EXPECT_EQ(desktop.Open(QUrl(QStringLiteral("https://example.org/ayuda?tema=a b"))), c.abierto);
+    EXPECT_THAT(abridor.Argumentos(), ElementsAre(QStringLiteral("1"), QStringLiteral("https://example.org/ayuda?tema=a%20b")));
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("hecho")))) << "no shell read the path";
+  }
+}
+
+// An opener that is still running when the wait ends (xdg-open runs some applications in its
+// own place) counts as opened, and goes on running.
+TEST_F(ShellTest, AnOpenerStillRunningCountsAsOpenedAndIsLeftToRun) {
+  qxtest::XdgOpenSustituto abridor(QStringLiteral("sleep 1; echo fin > '%1/fin'").arg(QDir().absoluteFilePath(tmp_.path())));
+  shell::DesktopOpener desktop(200);
+  QElapsedTimer reloj;
+  reloj.start();
+  EXPECT_TRUE(desktop.Open(QUrl::fromLocalFile(tmp_.filePath(QStringLiteral("lento.xlsx")))));
+  EXPECT_LT(reloj.elapsed(), 900) << "waited no longer than its bound";
+  EXPECT_FALSE(QFile::exists(tmp_.filePath(QStringLiteral("fin"))));
+  for (int i = 0; i < 100 && !QFile::exists(tmp_.filePath(QStringLiteral("fin"))); ++i) QThread::msleep(50);
+  EXPECT_TRUE(QFile::exists(tmp_.filePath(QStringLiteral("fin")))) << "it ran to its end";
 }
 
 // --- shell requests -------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // Transactions on a SQLite file: depth across calls, failed statements never committed, the
 // suite's transaction scripts, lock waits in real time and command time-outs through the
 // program's clock.
-#include <chrono>
+#include <optional>
 
 #include "Fixture.h"
 #include "platform/vb/Clock.h"
@@ -109,18 +109,29 @@ TEST_F(Transactions, ClosingTheConnectionRollsBackWhatWasOpen) {
   EXPECT_EQ(Count(cn), 1.0);
 }
 
+// The milliseconds `f` took on the machine's clock, the one the driver waits by (whole
+// milliseconds of its monotonic clock, whatever clock the program uses).
+template <typename F>
+qint64 MachineMs(F&& f) {
+  const qint64 start = vb::Clock::Sistema().TickMs();
+  f();
+  return vb::Clock::Sistema().TickMs() - start;
+}
+// The clocks' granularity allowed for around a wait measured from outside.
+constexpr qint64 kGranularityMs = 5;
+
 // The wait lasts in real time also while the program's clock stands still (as in the tests).
 TEST_F(Transactions, AWriteBlockedByAnotherWorkstationWaitsTheCommandTimeoutThenReports1205) {
   vb::FakeClock clock;
   vb::ScopedClock useClock(clock);
   Exec(Script({QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 2, 50)")}));
   other.SetCommandTimeout(3);
-  const auto start = std::chrono::steady_clock::now();
-  const ado::AdoError e = Raised([&] { other.Execute(QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 9, 1)")); });
-  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_EQ(e.NativeError(), 1205);
-  EXPECT_EQ(e.Number(), ado::kErrUnspecified);
-  EXPECT_GE(waited, 3000);
+  std::optional<ado::AdoError> e;
+  const qint64 waited =
+      MachineMs([&] { e.emplace(Raised([&] { other.Execute(QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 9, 1)")); })); });
+  EXPECT_EQ(e->NativeError(), 1205);
+  EXPECT_EQ(e->Number(), ado::kErrUnspecified);
+  EXPECT_GE(waited, 3000 - kGranularityMs) << "about the command time-out";
   EXPECT_LT(waited, 4000);
   EXPECT_EQ(clock.Slept(), 0) << "not through the program's clock";
   Exec(QStringLiteral("COMMIT TRANSACTION"));
@@ -133,11 +144,11 @@ TEST_F(Transactions, AWriteBlockedByAnotherWorkstationWaitsTheCommandTimeoutThen
 // next hold is waited for in full again.
 TEST_F(Transactions, AfterAWholeTimeOutTheNextWritesWaitBrieflyUntilOneGetsThrough) {
   const auto espera = [&](int numero) {
-    const auto start = std::chrono::steady_clock::now();
-    const ado::AdoError e = Raised(
-        [&] { other.Execute(QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', %1, 1)").arg(numero)); });
-    EXPECT_EQ(e.NativeError(), 1205);
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    std::optional<ado::AdoError> e;
+    const qint64 waited = MachineMs(
+        [&] { e.emplace(Raised([&] { other.Execute(QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', %1, 1)").arg(numero)); })); });
+    EXPECT_EQ(e->NativeError(), 1205);
+    return waited;
   };
   other.SetCommandTimeout(4);
   Exec(Script({QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 2, 50)")}));
