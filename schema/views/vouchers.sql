@@ -3,10 +3,13 @@
 -- What the vouchers that stand took of stored source lines (delivery notes, orders, budgets), a
 -- row for each line that names its source: the line's own quantity, unless the line stored its
 -- shares (V_MV_CPTEINSUMOS_ORIGENES: a line merged from several sources, or one that took more
--- than its source gave), when each share counts for its own source instead. Read by the source's
--- key (TCO_ORIGEN, IDCOMPROBANTEORIGEN), each arm from its own index.
+-- than its source gave), when each share counts for its own source instead. A credit note that
+-- cancelled an invoice and freed its sources stores what it gave back to each of them as a
+-- negative share of its line, which takes off what the invoice's lines took. Read by the
+-- source's key (TCO_ORIGEN, IDCOMPROBANTEORIGEN), each arm from its own index; TC and
+-- IDCOMPROBANTE name the voucher that took.
 CREATE VIEW VT_V_MV_INSUMOS_APLICADOS AS
-  SELECT I.TC_ORIGEN AS TCO_ORIGEN, I.IDCOMPROBANTEORIGEN, I.IDARTICULO, I.CANTIDAD
+  SELECT I.TC_ORIGEN AS TCO_ORIGEN, I.IDCOMPROBANTEORIGEN, I.IDARTICULO, I.CANTIDAD, I.TC, I.IDCOMPROBANTE
   FROM V_MV_CPTEINSUMOS I INNER JOIN V_MV_CPTE C
     ON C.TC = I.TC AND C.IDCOMPROBANTE = I.IDCOMPROBANTE AND C.IDCOMPLEMENTO = I.IDCOMPLEMENTO
   WHERE I.TC_ORIGEN IS NOT NULL AND I.IDCOMPROBANTEORIGEN IS NOT NULL AND C.ANULADA = 0
@@ -14,7 +17,7 @@ CREATE VIEW VT_V_MV_INSUMOS_APLICADOS AS
                     WHERE P.TC = I.TC AND P.IDCOMPROBANTE = I.IDCOMPROBANTE AND P.IDCOMPLEMENTO = I.IDCOMPLEMENTO
                       AND P.SECUENCIA = I.SECUENCIA)
   UNION ALL
-  SELECT P.TC_ORIGEN AS TCO_ORIGEN, P.IDCOMPROBANTEORIGEN, P.IDARTICULO, P.CANTIDAD
+  SELECT P.TC_ORIGEN AS TCO_ORIGEN, P.IDCOMPROBANTEORIGEN, P.IDARTICULO, P.CANTIDAD, P.TC, P.IDCOMPROBANTE
   FROM V_MV_CPTEINSUMOS_ORIGENES P INNER JOIN V_MV_CPTE C
     ON C.TC = P.TC AND C.IDCOMPROBANTE = P.IDCOMPROBANTE AND C.IDCOMPLEMENTO = P.IDCOMPLEMENTO
   WHERE C.ANULADA = 0;

@@ -367,6 +367,14 @@ TEST_P(SchemaOnEngine, ActualizaGivesAnOlderCompanyWhatTheSchemaAdded) {
                            "IDCOMPROBANTEORIGEN, CANTIDAD) VALUES ('FC', '000100000001A', 0, 1, 'A1', 'RM', '000100000001R', 3)"));
   EXPECT_EQ(Scalar(c, "SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE IDCOMPROBANTEORIGEN = '000100000001R'").toInt(), 3)
       << "the line's share, once it has one";
+  EXPECT_EQ(Scalar(c, "SELECT TC FROM VT_V_MV_INSUMOS_APLICADOS WHERE IDCOMPROBANTEORIGEN = '000100000001R'").trimmed(),
+            QStringLiteral("FC"))
+      << "the voucher that took";
+  // A credit note that freed the note gives back what the invoice took of it.
+  c.Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, ANULADA) VALUES ('NC', '000100000001A', 0, 0)"));
+  c.Execute(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS_ORIGENES (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, TC_ORIGEN, "
+                           "IDCOMPROBANTEORIGEN, CANTIDAD) VALUES ('NC', '000100000001A', 0, 1, 'A1', 'RM', '000100000001R', -3)"));
+  EXPECT_EQ(Scalar(c, "SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE IDCOMPROBANTEORIGEN = '000100000001R'").toInt(), 0);
   EXPECT_EQ(Scalar(c, "SELECT COUNT(*) FROM V_RemitosPendientes").toInt(), 0);
   c.Close();
   const ToolRun otra = actualiza();

@@ -55,7 +55,8 @@ std::vector<OrigenAplicado> OrigenesLiberables(const QString& TipoAnulado, const
   return origenes;
 }
 
-QStringList SentenciasLiberacionNC(const std::vector<OrigenAplicado>& Origenes, const QString& TipoCredito,
+QStringList SentenciasLiberacionNC(const QString& TipoAnulado, const QString& IdAnulado,
+                                   const std::vector<OrigenAplicado>& Origenes, const QString& TipoCredito,
                                    const QString& IdCredito) {
   data::DB_Dll& db = maestros::Principal();
   const QString credito = QStringLiteral("C.TC = ") + maestros::Texto(db, vb::Trim(TipoCredito)) +
@@ -63,20 +64,66 @@ QStringList SentenciasLiberacionNC(const std::vector<OrigenAplicado>& Origenes, 
                           QStringLiteral(" AND C.IDARTICULO = V_MV_CPTEINSUMOS.IDARTICULO");
   // The quantity of the credit note's first line of the article.
   const QString acreditada = QStringLiteral("ISNULL((SELECT TOP 1 C.CANTIDAD FROM V_MV_CPTEINSUMOS C WHERE ") + credito +
-                             QStringLiteral(" ORDER BY C.IDCOMPLEMENTO), 0)");
+                             QStringLiteral(" ORDER BY C.IDCOMPLEMENTO, C.SECUENCIA), 0)");
   const QString nueva = QStringLiteral("ISNULL(CANTIDADAFACTURAR, 0) + ") + acreditada;
+  // At most the prepared quantity, when the line has one; never above the line's own quantity.
+  const QString preparada = QStringLiteral("CASE WHEN ") + nueva +
+                            QStringLiteral(" > ISNULL(CANTIDADPREPARADA, 0) AND ISNULL(CANTIDADPREPARADA, 0) > 0 "
+                                           "THEN CANTIDADPREPARADA ELSE ") +
+                            nueva + QStringLiteral(" END");
+  const QString linea = QStringLiteral("ABS(ISNULL(CANTIDAD, 0))");
+  const QString aFacturar = QStringLiteral("CASE WHEN ") + preparada + QStringLiteral(" > ") + linea +
+                            QStringLiteral(" THEN ") + linea + QStringLiteral(" ELSE ") + preparada + QStringLiteral(" END");
+
+  // What the credit note gives back to each source: for each article, on the credit note's first
+  // line of it, what the cancelled voucher took of the source (VT_V_MV_INSUMOS_APLICADOS), as a
+  // negative share of the line, up to what the credit note returns of the article and did not
+  // give back to an earlier source.
+  const QString nota = QStringLiteral("N.TC = ") + maestros::Texto(db, vb::Trim(TipoCredito)) +
+                       QStringLiteral(" AND N.IDCOMPROBANTE = ") + maestros::Texto(db, vb::Trim(IdCredito));
+  const QString delArticulo = QStringLiteral("M.TC = N.TC AND M.IDCOMPROBANTE = N.IDCOMPROBANTE AND M.IDARTICULO = N.IDARTICULO");
+  const QString deLaLinea = QStringLiteral("P.TC = N.TC AND P.IDCOMPROBANTE = N.IDCOMPROBANTE AND P.IDCOMPLEMENTO = "
+                                           "N.IDCOMPLEMENTO AND P.SECUENCIA = N.SECUENCIA");
+  const QString resto = QStringLiteral("(ISNULL((SELECT SUM(ABS(M.CANTIDAD)) FROM V_MV_CPTEINSUMOS M WHERE ") + delArticulo +
+                        QStringLiteral("), 0) + ISNULL((SELECT SUM(P.CANTIDAD) FROM V_MV_CPTEINSUMOS_ORIGENES P WHERE P.TC = "
+                                       "N.TC AND P.IDCOMPROBANTE = N.IDCOMPROBANTE AND P.IDARTICULO = N.IDARTICULO AND "
+                                       "P.CANTIDAD < 0), 0))");
+  const QString columnas = QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS_ORIGENES (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, "
+                                          "IDARTICULO, TC_ORIGEN, IDCOMPROBANTEORIGEN, CANTIDAD) SELECT N.TC, N.IDCOMPROBANTE, "
+                                          "N.IDCOMPLEMENTO, N.SECUENCIA, N.IDARTICULO, ");
+  const QString anulado = QStringLiteral("A.TC = ") + maestros::Texto(db, util::CodigoSQL(vb::Trim(TipoAnulado), 4)) +
+                          QStringLiteral(" AND A.IDCOMPROBANTE = ") + maestros::Texto(db, vb::Trim(IdAnulado));
+
   QStringList sentencias;
   for (const OrigenAplicado& o : Origenes) {
-    const QString origen = QStringLiteral("TC = ") + maestros::Texto(db, util::CodigoSQL(o.TC, 4)) +
-                           QStringLiteral(" AND IDCOMPROBANTE = ") + maestros::Texto(db, o.IdComprobante);
+    const QString tc = maestros::Texto(db, util::CodigoSQL(o.TC, 4)), id = maestros::Texto(db, o.IdComprobante);
+    const QString origen = QStringLiteral("TC = ") + tc + QStringLiteral(" AND IDCOMPROBANTE = ") + id;
     sentencias << QStringLiteral("DELETE FROM MV_APLICACION WHERE ID = ") + QString::number(o.Id);
     sentencias << QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 0 WHERE ") + origen;
-    sentencias << QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURAR = CASE WHEN ") + nueva +
-                      QStringLiteral(" > ISNULL(CANTIDADPREPARADA, 0) AND ISNULL(CANTIDADPREPARADA, 0) > 0 "
-                                     "THEN CANTIDADPREPARADA ELSE ") +
-                      nueva + QStringLiteral(" END, RECEPCION = 0 WHERE ") + origen +
+    sentencias << QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURAR = ") + aFacturar +
+                      QStringLiteral(", RECEPCION = 0 WHERE ") + origen +
                       QStringLiteral(" AND EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS C WHERE ") + credito +
                       QStringLiteral(")");
+    const QString tomado = QStringLiteral("ISNULL((SELECT SUM(A.CANTIDAD) FROM VT_V_MV_INSUMOS_APLICADOS A WHERE ") + anulado +
+                           QStringLiteral(" AND A.TCO_ORIGEN = ") + tc + QStringLiteral(" AND A.IDCOMPROBANTEORIGEN = ") + id +
+                           QStringLiteral(" AND A.IDARTICULO = N.IDARTICULO), 0)");
+    sentencias << columnas + tc + QStringLiteral(", ") + id + QStringLiteral(", -(CASE WHEN ") + tomado +
+                      QStringLiteral(" < ") + resto + QStringLiteral(" THEN ") + tomado + QStringLiteral(" ELSE ") + resto +
+                      QStringLiteral(" END) FROM V_MV_CPTEINSUMOS N WHERE ") + nota +
+                      QStringLiteral(" AND N.SECUENCIA = (SELECT MIN(M.SECUENCIA) FROM V_MV_CPTEINSUMOS M WHERE ") +
+                      delArticulo + QStringLiteral(") AND ") + tomado + QStringLiteral(" > 0 AND ") + resto +
+                      QStringLiteral(" > 0");
+  }
+  // A line that gave something back and names its own source keeps counting for that source,
+  // now through a share of its own: a line with shares counts only through them.
+  if (!sentencias.isEmpty()) {
+    sentencias << columnas +
+                      QStringLiteral("N.TC_ORIGEN, N.IDCOMPROBANTEORIGEN, N.CANTIDAD FROM V_MV_CPTEINSUMOS N WHERE ") + nota +
+                      QStringLiteral(" AND N.TC_ORIGEN IS NOT NULL AND N.IDCOMPROBANTEORIGEN IS NOT NULL AND EXISTS "
+                                     "(SELECT 1 FROM V_MV_CPTEINSUMOS_ORIGENES P WHERE ") +
+                      deLaLinea +
+                      QStringLiteral(" AND P.CANTIDAD < 0) AND NOT EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS_ORIGENES P WHERE ") +
+                      deLaLinea + QStringLiteral(" AND P.CANTIDAD >= 0)");
   }
   return sentencias;
 }
@@ -95,7 +142,7 @@ QStringList PreparaLiberaAplicacionesNC(const QString& TipoAnulado, const QStrin
   if (ui::Operador::Actual().MsgBox(texto, ui::vbYesNo + ui::vbInformation, QStringLiteral("Aviso")) != ui::vbYes) {
     return {};
   }
-  return SentenciasLiberacionNC(origenes, TipoCredito, IdCredito);
+  return SentenciasLiberacionNC(TipoAnulado, IdAnulado, origenes, TipoCredito, IdCredito);
 }
 
 bool LiberaAplicacionesNC(const QString& TipoAnulado, const QString& IdAnulado, const vb::Currency& TotalCredito,

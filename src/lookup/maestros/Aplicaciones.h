@@ -32,12 +32,18 @@ struct OrigenAplicado {
 std::vector<OrigenAplicado> OrigenesLiberables(const QString& TipoAnulado, const QString& IdAnulado,
                                                const vb::Currency& TotalCredito);
 
-// The statements of the release of `Origenes` by the credit note (`TipoCredito`, `IdCredito`):
-// each application row deleted, each source reopened (FINALIZADA 0) and each source line of an
-// article of the credit note given back the credited quantity (at most its prepared quantity
-// when it has one) with Recepcion 0. The quantities are read when the statements run, so they
-// may follow the credit note's own lines in one script.
-QStringList SentenciasLiberacionNC(const std::vector<OrigenAplicado>& Origenes, const QString& TipoCredito,
+// The statements of the release of `Origenes`, the sources of the cancelled voucher
+// (`TipoAnulado`, `IdAnulado`), by the credit note (`TipoCredito`, `IdCredito`): each application
+// row deleted, each source reopened (FINALIZADA 0) and each source line of an article of the
+// credit note given back the credited quantity (at most its prepared quantity when it has one,
+// never above its own quantity) with Recepcion 0. What the source owes counts as given back what
+// the cancelled voucher took of it, article by article, up to what the credit note returns of the
+// article: negative shares of the credit note's first line of the article
+// (V_MV_CPTEINSUMOS_ORIGENES), the credited quantity given out over the sources in order. The
+// quantities are read when the statements run, so they may follow the credit note's own lines in
+// one script.
+QStringList SentenciasLiberacionNC(const QString& TipoAnulado, const QString& IdAnulado,
+                                   const std::vector<OrigenAplicado>& Origenes, const QString& TipoCredito,
                                    const QString& IdCredito);
 
 // The question and the statements: when the credit note cancels the whole voucher and the

@@ -26,11 +26,12 @@ class Aplicaciones : public Maestros {
     Aplicacion("FC", kFactura, "RM", kRemito1);
     Aplicacion("FC", kFactura, "RM", kRemito2);
     Aplicacion("FC", kFactura, "FC", "000100000009A");  // not a type that is released
-    // The delivery notes' lines: to invoice, prepared.
-    Linea("RM", kRemito1, 1, "1002", "NULL", "0", "0");
-    Linea("RM", kRemito1, 2, "4321", "NULL", "0", "0");
-    Linea("RM", kRemito2, 1, "1002", "NULL", "2", "5");
-    Linea("RM", kRemito2, 2, "5678", "NULL", "1", "0");
+    // The delivery notes' lines: quantity, to invoice, prepared.
+    Linea("RM", kRemito1, 1, "1002", "6", "0", "0");
+    Linea("RM", kRemito1, 2, "4321", "3", "0", "0");
+    Linea("RM", kRemito1, 3, "5678", "2", "1", "0");
+    Linea("RM", kRemito2, 1, "1002", "8", "2", "5");
+    Linea("RM", kRemito2, 2, "5678", "10", "1", "0");
     // The credit note's lines.
     Linea("NC", kNota, 1, "1002", "4", "NULL", "NULL");
     Linea("NC", kNota, 2, "5678", "5", "NULL", "NULL");
@@ -93,6 +94,7 @@ TEST_P(Aplicaciones, YesReleasesEverySource) {
   EXPECT_NE(util::TextoANumero(*base->Dato("SELECT FINALIZADA FROM V_MV_CPTE WHERE IDCOMPROBANTE = '000100000009A'")), 0);
   EXPECT_DOUBLE_EQ(AFacturar(kRemito1, 1), 4);  // nothing prepared: 0 + 4
   EXPECT_DOUBLE_EQ(AFacturar(kRemito1, 2), 0);  // not on the credit note
+  EXPECT_DOUBLE_EQ(AFacturar(kRemito1, 3), 2);  // 1 + 5, never above the line's 2
   EXPECT_DOUBLE_EQ(AFacturar(kRemito2, 1), 5);  // 2 + 4, at most the 5 prepared
   EXPECT_DOUBLE_EQ(AFacturar(kRemito2, 2), 6);  // 1 + 5, nothing prepared
   EXPECT_EQ(util::TextoANumero(*base->Dato("SELECT RECEPCION FROM V_MV_CPTEINSUMOS WHERE TC = 'RM' AND "
@@ -150,7 +152,7 @@ TEST_P(Aplicaciones, TheSavePutsTheReleaseInItsOwnScript) {
   QStringList script = {"INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD, RECEPCION) "
                         "VALUES ('NC', '" + kNota + "', 1, '" + util::CodigoSQL("1002", 25) + "', 3, 0)"};
   script << ModGlobal::PreparaLiberaAplicacionesNC("FC", kFactura, vb::Currency(1500), kNota, "NC");
-  ASSERT_EQ(script.size(), 7);
+  ASSERT_EQ(script.size(), 10);
   bool fallido = true;
   long nro = 0;
   ModGlobal::GActualizarDatoScript(script, fallido, nro);
@@ -159,6 +161,56 @@ TEST_P(Aplicaciones, TheSavePutsTheReleaseInItsOwnScript) {
   EXPECT_DOUBLE_EQ(AFacturar(kRemito2, 1), 5);
   EXPECT_DOUBLE_EQ(AFacturar(kRemito2, 2), 1);
   EXPECT_EQ(util::TextoANumero(*base->Dato("SELECT COUNT(*) FROM MV_APLICACION")), 1);
+}
+
+// What the sources owe counts as given back what the invoice took of each, article by article,
+// up to what the credit note returns of the article, given out over the sources in order: the
+// invoice's line of 1002 took 10 of the first note and 5 of the second (its shares), its line of
+// 5678 1 of the second; the credit note returns 4 + 9 of 1002 (its first line of it, which names
+// the invoice, keeps counting for it) and 5 of 5678. Answered No, nothing is given back.
+TEST_P(Aplicaciones, TheCreditNoteGivesBackWhatTheInvoiceTookOfEachSource) {
+  QX_CON_BASE();
+  Ejecutar("DELETE FROM V_MV_CPTEINSUMOS WHERE TC = 'NC'");
+  Cpte("NC", kNota, "1500", 0);
+  const auto linea = [this](const QString& tc, const QString& id, int secuencia, const QString& art, const QString& cantidad,
+                            const QString& origen) {
+    Ejecutar("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, CANTIDAD, TC_ORIGEN, "
+             "IDCOMPROBANTEORIGEN, RECEPCION) VALUES ('" + tc + "', '" + id + "', 0, " + QString::number(secuencia) + ", '" +
+             util::CodigoSQL(art, 25) + "', " + cantidad + ", " + origen + ", 0)");
+  };
+  const auto parte = [this](int secuencia, const QString& art, const QString& remito, const QString& cantidad) {
+    Ejecutar("INSERT INTO V_MV_CPTEINSUMOS_ORIGENES (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, TC_ORIGEN, "
+             "IDCOMPROBANTEORIGEN, CANTIDAD) VALUES ('FC', '" + kFactura + "', 0, " + QString::number(secuencia) + ", '" +
+             util::CodigoSQL(art, 25) + "', 'RM', '" + remito + "', " + cantidad + ")");
+  };
+  linea("FC", kFactura, 1, "1002", "15", "'RM', '" + kRemito1 + "'");
+  parte(1, "1002", kRemito1, "10");
+  parte(1, "1002", kRemito2, "5");
+  linea("FC", kFactura, 2, "5678", "1", "'RM', '" + kRemito2 + "'");
+  linea("NC", kNota, 1, "1002", "4", "'FC', '" + kFactura + "'");
+  linea("NC", kNota, 2, "5678", "5", "NULL, NULL");
+  linea("NC", kNota, 3, "1002", "9", "NULL, NULL");
+  const auto aplicado = [this](const char* tc, const QString& id, const char* art) {
+    return util::TextoANumero(*base->Dato(QStringLiteral("SELECT ISNULL(SUM(CantidadAplicada), 0) FROM VT_V_MV_INSUMOS_APLICACION WHERE "
+                                                         "TCO_ORIGEN = '%1' AND IDCOMPROBANTEORIGEN = '%2' AND IDARTICULO = '%3'")
+                                              .arg(QLatin1String(tc), id, util::CodigoSQL(QLatin1String(art), 25))));
+  };
+  struct Caso {
+    int respuesta;
+    double primero1002, segundo1002, segundo5678;
+  } casos[] = {{ui::vbNo, 10, 5, 1}, {ui::vbYes, 0, 2, 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.respuesta);
+    operador.ResponderMsgBox(c.respuesta, "Los cuales se liberaran.");
+    EXPECT_EQ(ModGlobal::LiberaAplicacionesNC("FC", kFactura, vb::Currency(1500), kNota, "NC"), c.respuesta == ui::vbYes);
+    EXPECT_DOUBLE_EQ(aplicado("RM", kRemito1, "1002"), c.primero1002);
+    EXPECT_DOUBLE_EQ(aplicado("RM", kRemito2, "1002"), c.segundo1002);
+    EXPECT_DOUBLE_EQ(aplicado("RM", kRemito2, "5678"), c.segundo5678);
+    EXPECT_DOUBLE_EQ(aplicado("FC", kFactura, "1002"), 4) << "the credit note's line still counts for the invoice";
+  }
+  // The invoice's own lines and shares are left as they were.
+  EXPECT_EQ(util::TextoANumero(*base->Dato("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS_ORIGENES WHERE TC = 'FC'")), 2);
+  EXPECT_EQ(util::TextoANumero(*base->Dato("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC'")), 2);
 }
 
 QX_MAESTROS(Aplicaciones);

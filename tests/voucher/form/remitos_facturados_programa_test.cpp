@@ -15,87 +15,22 @@
 #include "platform/util/Valores.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
-#include "voucher/form/DemoAMano.h"
-#include "voucher/form/EligeEnConsulta.h"
+#include "voucher/form/FacturaDeOrigenes.h"
 
 namespace {
 
-namespace A = ::ColArticulos;
-
 const QString kCuenta = QStringLiteral("2102");
 
-class RemitosFacturados : public qxtest::DemoAMano {
+class RemitosFacturados : public qxtest::FacturaDeOrigenes {
  protected:
-  void SetUp() override { ProgramaDemo::SetUp(); }  // each case starts the program with its keys
-
-  // A delivery note for 2102 typed and saved; its key.
-  QString Remito(std::initializer_list<std::pair<const char*, const char*>> lineas) {
-    Comprobante("RM", "2102", lineas);
-    const QString clave = Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA");
-    Graba();
-    return clave;
-  }
-  // F8 on the window; the operator walks down to `clave` in the query window and takes it with
-  // Space and Enter, or leaves with Esc when it is not listed. Whether it was listed.
-  bool EligeConF8(const QString& clave) { return EligeCon(Qt::Key_F8, clave); }
-  // The same with another loading key (F9 orders, F12 budgets).
-  bool EligeCon(int tecla, const QString& clave) {
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    return qxtest::EligeSiListado(puesto, *w, [this, tecla] { TeclaVentana(tecla); }, clave);
-  }
   // A voucher of type `tc` for 2102 typed and saved; its key.
   QString Guarda(const char* tc, std::initializer_list<std::pair<const char*, const char*>> lineas) {
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
     Comprobante(tc, "2102", lineas);
-    const QString clave = Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA");
+    const QString clave = Clave13();
     Graba();
     return clave;
-  }
-  // F8 answered Yes to the consolidated question: the tick list's keys are kept and the rows of
-  // `claves` ticked and accepted.
-  void TildaConF8(const QStringList& claves) {
-    puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Desea realizar una consulta de remitos consolidados?"));
-    qxtest::TildaEnLista(puesto, claves, listados);
-    Pulsa8();
-    EXPECT_EQ(puesto.operador.Pendientes(), 0) << Mensajes();
-  }
-  void Pulsa8() {
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    TeclaVentana(Qt::Key_F8);
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-  }
-  // A new invoice for 2102, its header entered up to the lines.
-  void Factura() { Comprobante("FC", "2102", {}); }
-  // The article rows of the grid, as "code quantity".
-  QStringList Lineas() const {
-    QStringList l;
-    for (int f = 1; f < w->MSFlexGrid2->Rows(); ++f) {
-      const QString c = w->MSFlexGrid2->TextMatrix(f, A::Codigo).trimmed();
-      if (c.isEmpty()) continue;
-      l << c + QLatin1Char(' ') + QString::number(util::TextoANumero(w->MSFlexGrid2->TextMatrix(f, A::Cantidad)));
-    }
-    return l;
-  }
-  // The rows the load offers something of (a quantity above 0), as "code quantity".
-  QStringList Pendientes() const {
-    QStringList l;
-    for (const QString& linea : Lineas())
-      if (linea.section(QLatin1Char(' '), 1).toDouble() > 0) l << linea;
-    return l;
-  }
-  // The operator clicks the quantity of the grid's row `fila` and types `cantidad` with Enter.
-  void CambiaCantidad(int fila, const char* cantidad) {
-    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
-    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
-    w->MSFlexGrid2->SetRow(fila);
-    w->MSFlexGrid2->SetCol(A::Cantidad);
-    QApplication::processEvents();
-    Escribe(QString::fromLatin1(cantidad));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   }
   // The lines of invoice `fc` as stored, by their position: "source type|source key|article|quantity".
   QStringList Guardadas(const QString& fc) const {
@@ -112,28 +47,8 @@ class RemitosFacturados : public qxtest::DemoAMano {
     return l;
   }
   // What the standing vouchers took of article `articulo` of note `rm`.
-  double Aplicado(const QString& rm, const char* articulo) const {
-    return Numero(QStringLiteral("SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE TCO_ORIGEN = 'RM' AND "
-                                 "IDCOMPROBANTEORIGEN = '%1' AND IDARTICULO = '%2'")
-                      .arg(rm, QString::fromLatin1(articulo).rightJustified(25)));
-  }
-  // What the standing vouchers took of article `articulo` of source `tc` `id`.
-  double AplicadoDe(const char* tc, const QString& id, const char* articulo) const {
-    return Numero(QStringLiteral("SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE TCO_ORIGEN = '%1' AND "
-                                 "IDCOMPROBANTEORIGEN = '%2' AND IDARTICULO = '%3'")
-                      .arg(QLatin1String(tc), id, QString::fromLatin1(articulo).rightJustified(25)));
-  }
-  double FinalizadoDe(const char* tc, const QString& id) const {
-    return Numero(QStringLiteral("SELECT FINALIZADA FROM V_MV_CPTE WHERE TC = '%1' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tc), id));
-  }
-  // The program started again, in the start mode `modo` when given (" @ParametroAdicional=...;").
-  // A new invoice for the demo's 3061, its account typed.
-  void Cliente3061() {
-    QApplication::setActiveWindow(w.get());
-    ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC"));
-    Cliente(QStringLiteral("3061"));
-    puesto.operador.Limpiar();
-  }
+  double Aplicado(const QString& rm, const char* articulo) const { return AplicadoDe("RM", rm, articulo); }
+  double Finalizado(const QString& rm) const { return FinalizadoDe("RM", rm); }
   // In a correction mode: the stored voucher of type `tc` and key `clave` for 2102 typed by its
   // number and letter, which reloads it.
   void TecleaGuardado(const char* tc, const QString& clave) {
@@ -149,30 +64,6 @@ class RemitosFacturados : public qxtest::DemoAMano {
       Escribe(texto);
     }
   }
-  // Every source line of the company (delivery notes, orders, budgets) that the standing vouchers
-  // made from it took more of than it held, as "type key article held taken".
-  QStringList SobreAplicados() const {
-    QStringList l;
-    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-    ado::Recordset rs;
-    db.AbrirRecordset(QStringLiteral(
-                          "SELECT I.TC, I.IDCOMPROBANTE, I.IDARTICULO, SUM(ABS(I.CANTIDAD)) AS TENIA, MAX(ABS(A.CantidadAplicada)) AS TOMADO "
-                          "FROM V_MV_CPTEINSUMOS I INNER JOIN VT_V_MV_INSUMOS_APLICACION A ON A.TCO_ORIGEN = I.TC AND "
-                          "A.IDCOMPROBANTEORIGEN = I.IDCOMPROBANTE AND A.IDARTICULO = I.IDARTICULO WHERE I.TC IN ('RM', 'NP', 'PR') "
-                          "GROUP BY I.TC, I.IDCOMPROBANTE, I.IDARTICULO HAVING MAX(ABS(A.CantidadAplicada)) > SUM(ABS(I.CANTIDAD))"),
-                      rs);
-    for (; rs.State() != ado::adStateClosed && !rs.Eof(); rs.MoveNext()) {
-      QStringList f;
-      for (const char* c : {"TC", "IDCOMPROBANTE", "IDARTICULO", "TENIA", "TOMADO"}) f << vb::Trim(vb::CStr(rs.Fields(QLatin1String(c)).Value()));
-      l << f.join(QLatin1Char(' '));
-    }
-    db.CierraRecordset(rs);
-    return l;
-  }
-  double Finalizado(const QString& rm) const {
-    return Numero(QStringLiteral("SELECT FINALIZADA FROM V_MV_CPTE WHERE TC = 'RM' AND IDCOMPROBANTE = '%1'").arg(rm));
-  }
-  QString Clave13() const { return Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA"); }
   // A new invoice for 2102 from note `rm` of article 1, chosen with F8: the load offers
   // `ofrecido`, the operator types `tecleado` over it when given, and F2 saves it; its key in `fc`
   // and its stored line checked against the note.
@@ -189,18 +80,6 @@ class RemitosFacturados : public qxtest::DemoAMano {
     EXPECT_EQ(Guardadas(fc).join(" ; "),
               QStringLiteral("RM|") + rm + QStringLiteral("|1|") + QLatin1String(tecleado ? tecleado : ofrecido));
   }
-
-  // Each case after the first on a demo company of its own.
-  void OtroCaso(bool& primero) {
-    if (!primero) {
-      TearDown();
-      ProgramaDemo::SetUp();
-    }
-    primero = false;
-    puesto.operador.Limpiar();
-  }
-
-  QStringList listados;  // the keys the tick list offered
 };
 
 // On the demo's own settings: a delivery note of 3 invoiced whole is finished by the invoice; the

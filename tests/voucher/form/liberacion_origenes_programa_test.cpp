@@ -1,0 +1,262 @@
+// A credit note that cancels an invoice frees the invoice's sources, in the program as a user
+// starts it on the demo company and both engines: a delivery note, or a budget, invoiced by F8 or
+// F12 and saved with F2 and the real totals dialog; then a credit note of the invoice's whole
+// total, the invoice typed in its applied fields (the window copies the invoice's lines), saved
+// with F2 and the release question answered Yes. The next load offers the source's whole quantity
+// again, a new invoice of it takes it whole and closes it, and the stored invoice stays as it
+// was. A credit note that frees nothing (answered No, or for part of the invoice) gives nothing
+// back.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <functional>
+
+#include "platform/ui/MsgBox.h"
+#include "voucher/form/FacturaDeOrigenes.h"
+
+namespace {
+
+const QString kPresupuesto = QStringLiteral("000900000062X");  // the demo's budget of 3061: article 6 x 3
+
+// A source of the invoice and what its load offers whole.
+struct Origen {
+  const char* tc;
+  QString clave;
+  const char* articulo;
+  double cantidad;
+};
+
+class LiberacionOrigenes : public qxtest::FacturaDeOrigenes {
+ protected:
+  static int TeclaDe(const char* tc) { return QLatin1String(tc) == QLatin1String("PR") ? Qt::Key_F12 : Qt::Key_F8; }
+  // The operator clicks an applied-voucher box and types `texto` with Enter.
+  void CampoAplicado(const char* campo, const QString& texto) {
+    QLineEdit* caja = w->CampoEncabezado(QString::fromLatin1(campo));
+    caja->setFocus();
+    QApplication::processEvents();
+    caja->selectAll();
+    Escribe(texto);
+  }
+  // A credit note for `cuenta` applied to invoice `fc`, typed in its applied fields: the window
+  // copies the invoice's lines; `cantidad` typed over the first line's when given.
+  void NotaDeCredito(const char* cuenta, const QString& fc, const char* cantidad = nullptr) {
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(TipoYCuenta("NC", cuenta));
+    CampoAplicado("AP_SUCURSAL", fc.mid(0, 4));
+    CampoAplicado("AP_NUMERO", fc.mid(4, 8));
+    CampoAplicado("AP_LETRA", fc.mid(12, 1));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    ASSERT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("FC"));
+    ASSERT_FALSE(Lineas().isEmpty()) << "the invoice's lines copied";
+    if (cantidad) {
+      ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, cantidad));
+    }
+    puesto.operador.Limpiar();
+  }
+  // F2 on the credit note with the release question answered `respuesta`; the question asked
+  // (empty when none was).
+  QString GrabaNota(const char* medio, int respuesta) {
+    puesto.operador.ResponderMsgBox(respuesta, QStringLiteral("Esta Nota de Credito es por anulacion total del comprobante"));
+    PulsaGrabar(medio);
+    EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
+    const QString preguntas = puesto.operador.Mensajes().join(QStringLiteral(" | "));
+    puesto.operador.Limpiar();
+    return preguntas;
+  }
+
+  long Aplicaciones(const QString& fc, const Origen& o) const {
+    return Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' AND TCO_ORIGEN = '%2' "
+                                 "AND IDCOMPROBANTE_ORIGEN = '%3'")
+                      .arg(fc, QLatin1String(o.tc), o.clave));
+  }
+  // The source's lines whose quantity to invoice is above their own quantity, as "line to-invoice".
+  QStringList PorEncimaDeLaLinea(const Origen& o) const {
+    return Filas(QStringLiteral("SELECT SECUENCIA, CANTIDADAFACTURAR FROM V_MV_CPTEINSUMOS WHERE TC = '%1' AND IDCOMPROBANTE = '%2' "
+                                "AND CANTIDADAFACTURAR > ABS(CANTIDAD)")
+                     .arg(QLatin1String(o.tc), o.clave));
+  }
+  // Voucher `tc` `id` as stored: its header, its lines with their sources, its lines' shares.
+  QStringList Almacenado(const char* tc, const QString& id) const {
+    const QString donde = QStringLiteral(" WHERE TC = '%1' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tc), id);
+    return Filas(QStringLiteral("SELECT CUENTA, IMPORTE, ANULADA, FINALIZADA FROM V_MV_CPTE") + donde) +
+           Filas(QStringLiteral("SELECT SECUENCIA, IDARTICULO, CANTIDAD, IMPORTE, TC_ORIGEN, IDCOMPROBANTEORIGEN FROM V_MV_CPTEINSUMOS") +
+                 donde + QStringLiteral(" ORDER BY SECUENCIA")) +
+           Filas(QStringLiteral("SELECT SECUENCIA, TC_ORIGEN, IDCOMPROBANTEORIGEN, CANTIDAD FROM V_MV_CPTEINSUMOS_ORIGENES") + donde +
+                 QStringLiteral(" ORDER BY ID"));
+  }
+
+ public:
+  // The invoice of a case: its customer, how it is paid, its key and its sources.
+  struct Facturado {
+    const char* cuenta = "2102";
+    const char* medio = nullptr;
+    QString fc;
+    QList<Origen> origenes;
+  };
+  // A note of article 1 x 5 invoiced by F8, whole or `tomado` of it typed over the 5.
+  Facturado DeUnRemito(const char* tomado) {
+    Facturado f;
+    const QString rm = Remito({{"1", "5"}});
+    f.origenes = {{"RM", rm, "1", 5}};
+    Factura("2102");
+    EXPECT_TRUE(EligeCon(Qt::Key_F8, rm)) << Mensajes();
+    EXPECT_EQ(Lineas().join(" ; ").toStdString(), "1 5");
+    if (tomado) CambiaCantidad(1, tomado);
+    f.fc = Clave13();
+    Graba();
+    return f;
+  }
+  // The demo's budget of 3061 invoiced whole by F12, paid in cash.
+  Facturado DelPresupuesto() {
+    Facturado f;
+    f.cuenta = "3061";
+    f.medio = "EF";
+    f.origenes = {{"PR", kPresupuesto, "6", 3}};
+    Factura("3061");
+    EXPECT_TRUE(EligeCon(Qt::Key_F12, kPresupuesto)) << Mensajes();
+    EXPECT_EQ(Lineas().join(" ; ").toStdString(), "6 3");
+    f.fc = Clave13();
+    Graba(f.medio);
+    return f;
+  }
+  // Two notes of article 1 x 5 ticked together: one merged line of 10.
+  Facturado DeDosRemitos() {
+    Facturado f;
+    const QString uno = Remito({{"1", "5"}});
+    const QString dos = Remito({{"1", "5"}});
+    f.origenes = {{"RM", uno, "1", 5}, {"RM", dos, "1", 5}};
+    Factura("2102");
+    TildaConF8({uno, dos});
+    EXPECT_EQ(Lineas().join(" ; ").toStdString(), "1 10");
+    f.fc = Clave13();
+    Graba();
+    return f;
+  }
+
+ protected:
+  // The load of source `o` into a new invoice of `cuenta`: its lines as offered (nothing when it
+  // is not listed).
+  QStringList Ofrecido(const Facturado& f, const Origen& o) {
+    Reinicia();
+    Factura(f.cuenta);
+    if (!EligeCon(TeclaDe(o.tc), o.clave)) return {};
+    return Lineas();
+  }
+  static QString Entero(const Origen& o) { return QLatin1String(o.articulo) + QLatin1Char(' ') + QString::number(o.cantidad); }
+};
+
+// Each case: the invoice, a credit note of its whole total answered Yes. The question names the
+// invoice and every source; the application rows go, the sources are open again and owe their
+// whole quantity (their lines' quantity to invoice never above the line's), the next load offers
+// it, the invoice stays as it was stored; a new invoice of the sources takes them whole and
+// closes them.
+TEST_P(LiberacionOrigenes, ACancellingCreditNoteGivesTheSourcesBackWhole) {
+  struct Caso {
+    const char* nombre;
+    const char* clave;  // a configuration key of the case, with its value
+    const char* valor;
+    std::function<Facturado(LiberacionOrigenes&)> factura;
+  } casos[] = {
+      {"a note of 5 invoiced 3", nullptr, nullptr, [](LiberacionOrigenes& t) { return t.DeUnRemito("3"); }},
+      {"a note of 5 invoiced whole", nullptr, nullptr, [](LiberacionOrigenes& t) { return t.DeUnRemito(nullptr); }},
+      // The demo's budgets are offered whatever their age.
+      {"the demo's budget of 3061", "VigenciaPresupuestos", "0", [](LiberacionOrigenes& t) { return t.DelPresupuesto(); }},
+      {"two notes of 5 merged into one line", "FacRMConsOpcional", "SI", [](LiberacionOrigenes& t) { return t.DeDosRemitos(); }},
+  };
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    if (c.clave) {
+      ASSERT_NO_FATAL_FAILURE(Arranca({{c.clave, c.valor}}));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(Arranca());
+    }
+    const Facturado f = c.factura(*this);
+    ASSERT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(f.fc)), 1);
+    const QStringList factura = Almacenado("FC", f.fc);
+    for (const Origen& o : f.origenes) ASSERT_EQ(Aplicaciones(f.fc, o), 1) << o.clave.toStdString();
+
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    ASSERT_NO_FATAL_FAILURE(NotaDeCredito(f.cuenta, f.fc));
+    const QString nc = Clave13();
+    const QString pregunta = GrabaNota(f.medio, ui::vbYes);
+    QString lista;
+    for (const Origen& o : f.origenes) lista += QLatin1String(o.tc) + o.clave + QStringLiteral("\r\n");
+    EXPECT_EQ(pregunta.toStdString(), (QStringLiteral("Esta Nota de Credito es por anulacion total del comprobante \r\nFC-") + f.fc +
+                            QStringLiteral("?. Que tiene aplicados los siguientes comprobantes:\r\n") + lista +
+                            QStringLiteral("Los cuales se liberaran.")).toStdString());
+    ASSERT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'NC' AND IDCOMPROBANTE = '%1'").arg(nc)), 1);
+    EXPECT_EQ(Almacenado("FC", f.fc).join(" ; ").toStdString(), factura.join(" ; ").toStdString())
+        << "the invoice stays as it was stored";
+    const QString importe = QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = '%1' AND IDCOMPROBANTE = '%2'");
+    EXPECT_DOUBLE_EQ(Numero(importe.arg("NC", nc)), Numero(importe.arg("FC", f.fc))) << "a credit note of the whole invoice";
+    bool enteros = true;
+    for (const Origen& o : f.origenes) {
+      SCOPED_TRACE(o.clave.toStdString());
+      EXPECT_EQ(Aplicaciones(f.fc, o), 0);
+      EXPECT_EQ(FinalizadoDe(o.tc, o.clave), 0);
+      EXPECT_DOUBLE_EQ(AplicadoDe(o.tc, o.clave, o.articulo), 0) << "nothing taken of it stands";
+      EXPECT_TRUE(PorEncimaDeLaLinea(o).isEmpty()) << PorEncimaDeLaLinea(o).join(" ; ").toStdString();
+      const QString ofrecido = Ofrecido(f, o).join(" ; ");
+      EXPECT_EQ(ofrecido.toStdString(), Entero(o).toStdString()) << Mensajes();
+      enteros = enteros && ofrecido == Entero(o);
+    }
+    EXPECT_TRUE(SobreAplicados().isEmpty()) << SobreAplicados().join(" ; ").toStdString();
+    if (!enteros) continue;
+
+    // Invoiced anew: taken whole and closed, not offered again.
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    Factura(f.cuenta);
+    if (f.origenes.size() > 1) {
+      QStringList claves;
+      for (const Origen& o : f.origenes) claves << o.clave;
+      TildaConF8(claves);
+    } else {
+      ASSERT_TRUE(EligeCon(TeclaDe(f.origenes.first().tc), f.origenes.first().clave)) << Mensajes();
+    }
+    ASSERT_NO_FATAL_FAILURE(Graba(f.medio));
+    for (const Origen& o : f.origenes) {
+      SCOPED_TRACE(o.clave.toStdString());
+      EXPECT_DOUBLE_EQ(AplicadoDe(o.tc, o.clave, o.articulo), o.cantidad);
+      EXPECT_NE(FinalizadoDe(o.tc, o.clave), 0);
+      EXPECT_TRUE(Ofrecido(f, o).isEmpty()) << "owed nothing";
+    }
+    EXPECT_TRUE(SobreAplicados().isEmpty()) << SobreAplicados().join(" ; ").toStdString();
+  }
+}
+
+// A credit note that frees nothing gives nothing back: answered No, or for part of the invoice
+// (no question), the note invoiced whole keeps its application, stays closed and is not offered.
+TEST_P(LiberacionOrigenes, ACreditNoteThatFreesNothingGivesNothingBack) {
+  struct Caso {
+    const char* nombre;
+    const char* cantidad;  // typed over the copied line's
+    int respuesta;
+    bool pregunta;
+  } casos[] = {{"answered No", nullptr, ui::vbNo, true}, {"for part of the invoice", "2", ui::vbYes, false}};
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const Facturado f = DeUnRemito(nullptr);
+    ASSERT_EQ(Aplicaciones(f.fc, f.origenes.first()), 1) << Mensajes();
+    const Origen& o = f.origenes.first();
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    ASSERT_NO_FATAL_FAILURE(NotaDeCredito(f.cuenta, f.fc, c.cantidad));
+    const QString nc = Clave13();
+    EXPECT_EQ(!GrabaNota(f.medio, c.respuesta).isEmpty(), c.pregunta);
+    ASSERT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'NC' AND IDCOMPROBANTE = '%1'").arg(nc)), 1);
+    EXPECT_EQ(Aplicaciones(f.fc, o), 1);
+    EXPECT_NE(FinalizadoDe(o.tc, o.clave), 0);
+    EXPECT_DOUBLE_EQ(AplicadoDe(o.tc, o.clave, o.articulo), 5);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS_ORIGENES WHERE TC = 'NC' AND IDCOMPROBANTE = '%1'").arg(nc)), 0);
+    EXPECT_TRUE(Ofrecido(f, o).isEmpty()) << "still invoiced";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, LiberacionOrigenes, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
