@@ -69,9 +69,9 @@ struct CargaComprobante {
   std::int16_t flagUnidadNegocio = 0;
   bool pideDeposito = false;
   double aplicada = 0, pendiente = 0;
-  // What the standing vouchers made from the source took of each article (trimmed code), still
-  // to be given out over the source's lines; read with the first line that needs it.
-  std::optional<QHash<QString, double>> restoAplicado;
+  // What the standing vouchers made from the source took of each of its lines (by the line's
+  // ID), in the line's unit; worked out with the first line that needs it.
+  std::optional<QHash<QString, double>> tomadoPorLinea;
   // Reloading a stored voucher: the shares its merged lines stored, by line sequence.
   std::optional<QHash<QString, QList<origenlinea::Parte>>> partesGuardadas;
   bool articuloEncontrado = false;

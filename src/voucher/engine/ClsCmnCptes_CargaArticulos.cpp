@@ -13,6 +13,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/MotorInterno.h"
 #include "voucher/engine/ServiciosCarga.h"
+#include "voucher/engine/TomadoOrigen.h"
 
 namespace voucher {
 
@@ -229,34 +230,38 @@ void ClsCmnCptes::CantidadesAplicadas(CargaComprobante& c) {
     }
   });
   // A delivery note, an order or a budget loaded into another voucher owes what the standing
-  // vouchers made from it did not take: their lines, or their shares of a merged line, by
-  // article, given out over the source's lines of the article in order, each up to its own
-  // quantity. Its own counters (to invoice, prepared) are not read for it: a corrected voucher
-  // saved again, an annulled one or a line merged from several sources leaves them wrong, and a
-  // line invoiced whole leaves its quantity to invoice at 0, which they read as nothing taken.
+  // vouchers made from it did not take: their lines, or their shares of a merged line, given out
+  // over the source's lines of each article in order, first in each line's own unit, then in the
+  // article's base unit, each line up to its own quantity (voucher::tomado). Its own counters (to
+  // invoice, prepared) are not read for it: a corrected voucher saved again, an annulled one or a
+  // line merged from several sources leaves them wrong, and a line invoiced whole leaves its
+  // quantity to invoice at 0, which they read as nothing taken.
   if (!TomaAplicadoDeLasLineas(c)) return;
   c.Op([&] {
-    if (!c.restoAplicado) {
-      QHash<QString, double> resto;
-      ado::Recordset ap;
-      db.AbrirRecordset(QStringLiteral("SELECT IDARTICULO, SUM(CANTIDAD) AS CantidadAplicada FROM VT_V_MV_INSUMOS_APLICADOS WHERE "
-                                       "IDCOMPROBANTEORIGEN = ") +
-                            db.SQLValue(vb::Variant(vb::Trim(c.SucNroLetra))) + QStringLiteral(" AND TCO_ORIGEN = ") +
-                            db.SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(c.TC), 4))) + QStringLiteral(" GROUP BY IDARTICULO"),
-                        ap, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
-      while (ap.State() != ado::adStateClosed && !ap.Eof()) {
-        resto[T(ap, QStringLiteral("IDARTICULO"))] +=
-            carga::Importe(util::ValorCampo(ap.Fields(QStringLiteral("CantidadAplicada")))).ToDouble();
-        ap.MoveNext();
+    if (!c.tomadoPorLinea) {
+      QList<tomado::Linea> lineas;
+      QStringList ids;
+      ado::Recordset ls;
+      db.AbrirRecordset(QStringLiteral("SELECT ID, IDARTICULO, IDUNIDAD, IDUNIDADBASE, CANTIDADUD, CANTIDAD FROM ") + c.P +
+                            QStringLiteral("MV_CPTEINSUMOS ") + c.W + QStringLiteral(" ORDER BY ID"),
+                        ls, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+      while (ls.State() != ado::adStateClosed && !ls.Eof()) {
+        ids << T(ls, QStringLiteral("ID"));
+        lineas.append({T(ls, QStringLiteral("IDARTICULO")), T(ls, QStringLiteral("IDUNIDAD")),
+                       carga::Numero(Raw(ls, QStringLiteral("CANTIDAD"))),
+                       tomado::Coeficiente(T(ls, QStringLiteral("IDUNIDAD")), T(ls, QStringLiteral("IDUNIDADBASE")),
+                                           carga::Numero(Raw(ls, QStringLiteral("CANTIDADUD"))))});
+        ls.MoveNext();
       }
-      db.CierraRecordset(ap);
-      c.restoAplicado = resto;
+      db.CierraRecordset(ls);
+      const QList<double> dado = tomado::Reparte(lineas, tomado::Lee(db, c.TC, c.SucNroLetra));
+      QHash<QString, double> porLinea;
+      for (int i = 0; i < ids.size(); ++i) porLinea.insert(ids.at(i), dado.value(i));
+      c.tomadoPorLinea = porLinea;
     }
     const double cantidad = Cantidad(rs, QStringLiteral("Cantidad"));
     if (cantidad <= 0) return;
-    double& resto = (*c.restoAplicado)[T(rs, QStringLiteral("IdArticulo"))];
-    c.aplicada = std::min(std::max(resto, 0.0), cantidad);
-    resto -= c.aplicada;
+    c.aplicada = std::min(std::max(c.tomadoPorLinea->value(T(rs, QStringLiteral("ID"))), 0.0), cantidad);
     c.pendiente = cantidad - c.aplicada;
   });
 }

@@ -21,6 +21,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/OrigenesLinea.h"
 #include "voucher/engine/ServiciosCarga.h"
+#include "voucher/engine/TomadoOrigen.h"
 #include "voucher/load/CargaConsolidada.h"
 #include "voucher/load/ChequeosComprobante.h"
 
@@ -105,24 +106,6 @@ double ObtieneCantidadAplicada(const CopiaOrigen& c, const QString& IdArticulo) 
   const double aplicada = HayFila(rs) ? util::TextoAImporte(util::ValorCampo(rs.Fields(QStringLiteral("CantidadAplicada")))).ToDouble() : 0;
   Db().CierraRecordset(rs);
   return aplicada;
-}
-
-// What other vouchers applied of every article of the source, by trimmed code: one read.
-QHash<QString, double> CantidadesAplicadas(const CopiaOrigen& c) {
-  QHash<QString, double> aplicadas;
-  ado::Recordset rs;
-  Db().AbrirRecordset(QStringLiteral("SELECT IDARTICULO, SUM(CANTIDAD) AS CantidadAplicada FROM VT_V_MV_INSUMOS_APLICADOS WHERE "
-                                     "IDCOMPROBANTEORIGEN = ") +
-                          Lit(vb::Trim(c.IdComprobanteOrigen)) + QStringLiteral(" AND TCO_ORIGEN = ") + Lit(c.TcOrigen) +
-                          QStringLiteral(" GROUP BY IDARTICULO"),
-                      rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
-  while (HayFila(rs)) {
-    const QString codigo = T(rs, "IDARTICULO");
-    if (!aplicadas.contains(codigo)) aplicadas.insert(codigo, M(rs, "CantidadAplicada").ToDouble());
-    rs.MoveNext();
-  }
-  Db().CierraRecordset(rs);
-  return aplicadas;
 }
 
 // The first columns of the row: article, units, deposit, quantity, prices, the master's flags.
@@ -327,29 +310,34 @@ void UltimasColumnas(CopiaOrigen& c, double aplicada) {
   });
 }
 
-// What other vouchers applied of the source, off the source's own rows (from `desde`): each
-// article's applied quantity once in all, row by row in grid order, no row beyond zero.
+// What other vouchers applied of the source, off the source's own rows (from `desde`): given out
+// over the rows in grid order, first in each row's own unit, then in the article's base unit
+// (voucher::tomado), no row beyond zero.
 void RestaAplicadosOrigen(CopiaOrigen& c, int desde) {
   ui::FlexGrid& g = c.cpte.Articulos;
-  QHash<QString, double> aplicadas;
-  c.Paso([&] { aplicadas = CantidadesAplicadas(c); });
   const QString clave = vb::Trim(c.IdComprobanteOrigen);
+  QList<int> filas;
+  QList<tomado::Linea> lineas;
   for (int f = desde; f < g.Rows(); ++f) {
     const QString codigo = vb::Trim(g.TextMatrix(f, C::Codigo));
     if (codigo.isEmpty() || vb::Trim(g.TextMatrix(f, C::IdCpteCargado)) != clave) continue;
-    auto resto = aplicadas.find(codigo);
-    if (resto == aplicadas.end() || *resto <= 0) continue;
-    const double cantidad = Cant(g, f);
-    const double toma = std::min(*resto, std::abs(cantidad));
+    filas << f;
+    const QString unidad = vb::Trim(g.TextMatrix(f, C::UD));
+    lineas.append({codigo, unidad, std::abs(Cant(g, f)),
+                   tomado::Coeficiente(unidad, g.TextMatrix(f, C::AuxIdUnidadBase),
+                                       util::TextoANumero(g.TextMatrix(f, C::AuxCoeficiente)))});
+  }
+  QList<double> dado;
+  c.Paso([&] { dado = tomado::Reparte(lineas, tomado::Lee(Db(), c.TcOrigen, clave)); });
+  for (int i = 0; i < filas.size(); ++i) {
+    const int f = filas.at(i);
+    const double toma = dado.value(i);
     if (toma <= 0) continue;
+    const double cantidad = Cant(g, f);
     g.SetTextMatrix(f, C::Cantidad, Texto(cantidad < 0 ? cantidad + toma : cantidad - toma));
-    *resto -= toma;
   }
   // Each row of the source gives the voucher what the source still owes of it.
-  for (int f = desde; f < g.Rows(); ++f) {
-    if (vb::Trim(g.TextMatrix(f, C::Codigo)).isEmpty() || vb::Trim(g.TextMatrix(f, C::IdCpteCargado)) != clave) continue;
-    origenlinea::PonEnFila(g, f, {{vb::Trim(c.TcOrigen).toUpper(), clave, Cant(g, f)}});
-  }
+  for (int f : filas) origenlinea::PonEnFila(g, f, {{vb::Trim(c.TcOrigen).toUpper(), clave, Cant(g, f)}});
 }
 
 // The source's rows (from `desde`) merged into the rows of the same article and unit that earlier
