@@ -70,16 +70,6 @@ class RemitosFacturados : public qxtest::DemoAMano {
   }
   // A new invoice for 2102, its header entered up to the lines.
   void Factura() { Comprobante("FC", "2102", {}); }
-  // The article rows of the grid, as "code quantity".
-  QStringList Lineas() const {
-    QStringList l;
-    for (int f = 1; f < w->MSFlexGrid2->Rows(); ++f) {
-      const QString c = w->MSFlexGrid2->TextMatrix(f, A::Codigo).trimmed();
-      if (c.isEmpty()) continue;
-      l << c + QLatin1Char(' ') + QString::number(util::TextoANumero(w->MSFlexGrid2->TextMatrix(f, A::Cantidad)));
-    }
-    return l;
-  }
   // The rows the load offers something of (a quantity above 0), as "code quantity".
   QStringList Pendientes() const {
     QStringList l;
@@ -133,21 +123,6 @@ class RemitosFacturados : public qxtest::DemoAMano {
     ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC"));
     Cliente(QStringLiteral("3061"));
     puesto.operador.Limpiar();
-  }
-  // In a correction mode: the stored voucher of type `tc` and key `clave` for 2102 typed by its
-  // number and letter, which reloads it.
-  void TecleaGuardado(const char* tc, const QString& clave) {
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    ASSERT_NO_FATAL_FAILURE(TipoYCuenta(tc, "2102"));
-    for (const auto& [campo, texto] : {std::pair{"SUCURSAL", clave.mid(0, 4)}, std::pair{"NUMERO", clave.mid(4, 8)},
-                                       std::pair{"LETRA", clave.mid(12, 1)}}) {
-      QLineEdit* caja = w->CampoEncabezado(QString::fromLatin1(campo));
-      caja->setFocus();
-      QApplication::processEvents();
-      caja->selectAll();
-      Escribe(texto);
-    }
   }
   // Every source line of the company (delivery notes, orders, budgets) that the standing vouchers
   // made from it took more of than it held, as "type key article held taken".
