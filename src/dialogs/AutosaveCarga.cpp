@@ -19,18 +19,37 @@ QStringList AutosaveCarga::Cabecera(const voucher::VentanaComprobante& ventana) 
   return textos;
 }
 
+// Beside the header and the article grid, what the save of a voucher made from other vouchers
+// reads of the load: the source-type label (the applied voucher's type, from which the save
+// decides whether the voucher moves stock and what it applies to), the delivery place (a source
+// names its carrier) and the other-concepts grid (the row that lists the sources loaded
+// together, and the concepts they brought).
+ModAutoSaveCarga::Anexo AutosaveCarga::AnexoDe(voucher::VentanaComprobante& ventana) {
+  ModAutoSaveCarga::Anexo anexo;
+  anexo.EtiquetaOrigen = ventana.EtiquetaOrigen();
+  anexo.LugarEntrega = ventana.Cabecera.LugarEntrega;
+  anexo.OtrosConceptos = ventana.MSFlexGrid3;
+  return anexo;
+}
+
 void AutosaveCarga::GuardaAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla, bool forzar) {
-  ModAutoSaveCarga::GuardaAutosave(Cabecera(ventana), grilla, forzar, estado);
+  const ModAutoSaveCarga::Anexo anexo = AnexoDe(ventana);
+  ModAutoSaveCarga::GuardaAutosave(Cabecera(ventana), grilla, forzar, estado, &anexo);
 }
 
 void AutosaveCarga::RestauraAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla, const QString& ruta) {
   QStringList textos = Cabecera(ventana);
   textos.last().clear();
-  if (!ModAutoSaveCarga::RestauraAutosave(ruta, textos, grilla)) return;
+  ModAutoSaveCarga::Anexo anexo = AnexoDe(ventana);
+  if (!ModAutoSaveCarga::RestauraAutosave(ruta, textos, grilla, &anexo)) return;
   // The type first: choosing it sets its own point of sale, which the copy's key then replaces.
   if (!textos.last().trimmed().isEmpty()) ventana.EligeTipoComprobante(textos.last());
   for (int i = 0; i < voucher::kCamposCabecera; ++i)
     ventana.PoneCampo(QString::fromLatin1(voucher::kDataFieldsCabecera[static_cast<size_t>(i)]), textos[i]);
+  // The label and the delivery place as the load left them. (A copy written before they were kept
+  // leaves them as the window has them.)
+  if (anexo.HayEtiqueta) ventana.PoneEtiquetaOrigen(anexo.EtiquetaOrigen);
+  if (anexo.HayLugarEntrega) ventana.Cabecera.LugarEntrega = anexo.LugarEntrega;
 }
 
 void AutosaveCarga::ArchivaAutosave(const QString& motivo) {

@@ -1,7 +1,8 @@
 #pragma once
 // The autosave of the sales voucher window as the program installs it (ServiciosAutoguardado):
-// ModAutoSaveCarga over the window's header fields, by the DataFields of its TXTFIELDS, and its
-// article grid. It keeps the writer's pacing state for the process.
+// ModAutoSaveCarga over the window's header fields, by the DataFields of its TXTFIELDS, its
+// article grid and, as the copy's annex, its source-type label, delivery place and other-concepts
+// grid. It keeps the writer's pacing state for the process.
 #include "dialogs/ModAutoSaveCarga.h"
 #include "voucher/form/servicios/ServiciosAutoguardado.h"
 
@@ -17,6 +18,8 @@ class AutosaveCarga : public voucher::ServiciosAutoguardado {
 
   // The header texts of the window in file order.
   static QStringList Cabecera(const voucher::VentanaComprobante& ventana);
+  // The label's caption, the delivery place and the other-concepts grid of the window.
+  static ModAutoSaveCarga::Anexo AnexoDe(voucher::VentanaComprobante& ventana);
 
   ModAutoSaveCarga::EstadoEscritura estado;
 };

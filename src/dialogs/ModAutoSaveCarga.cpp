@@ -48,8 +48,8 @@ QStringList CeldasFila(const ui::FlexGrid& grilla, int fila) {
   return celdas;
 }
 
-QString LineaGrilla(const ui::FlexGrid& grilla) {
-  return QStringLiteral("GRID|%1|%2").arg(grilla.Rows() - 1).arg(grilla.Cols()) + kFin;
+QString LineaGrilla(const QString& tipo, const ui::FlexGrid& grilla) {
+  return tipo + QStringLiteral("|%1|%2").arg(grilla.Rows() - 1).arg(grilla.Cols()) + kFin;
 }
 
 // The file's lines (CR LF or LF), the last one empty when the file ends with its line end.
@@ -151,13 +151,24 @@ QStringList PartirLinea(const QString& linea) {
 
 namespace {
 
-// The file's lines for these header texts and this grid, each in the file's code page with its
-// line end.
-QList<QByteArray> LineasArchivo(const QStringList& cabecera, const ui::FlexGrid& grilla) {
+// A grid's block: its size line of kind `tipo`, then each data row as a line of kind `tipoFila`.
+void LineasBloque(QList<QByteArray>& lineas, const QString& tipo, const QString& tipoFila, const ui::FlexGrid& grilla) {
+  lineas << vb::ToWindows1252(LineaGrilla(tipo, grilla));
+  for (int r = 1; r < grilla.Rows(); ++r) lineas << vb::ToWindows1252(LineaCampos(tipoFila, CeldasFila(grilla, r)));
+}
+
+// The file's lines for these header texts, this grid and the window's annex, each in the file's
+// code page with its line end.
+QList<QByteArray> LineasArchivo(const QStringList& cabecera, const ui::FlexGrid& grilla, const Anexo* anexo) {
   QList<QByteArray> lineas;
   lineas.reserve(grilla.Rows() + 1);
-  lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("CAB"), cabecera)) << vb::ToWindows1252(LineaGrilla(grilla));
-  for (int r = 1; r < grilla.Rows(); ++r) lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("ROW"), CeldasFila(grilla, r)));
+  lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("CAB"), cabecera));
+  LineasBloque(lineas, QStringLiteral("GRID"), QStringLiteral("ROW"), grilla);
+  if (anexo) {
+    lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("LBLTC"), {anexo->EtiquetaOrigen}))
+           << vb::ToWindows1252(LineaCampos(QStringLiteral("LUGARENTREGA"), {anexo->LugarEntrega}));
+    if (anexo->OtrosConceptos) LineasBloque(lineas, QStringLiteral("GRID3"), QStringLiteral("ROW3"), *anexo->OtrosConceptos);
+  }
   return lineas;
 }
 
@@ -188,14 +199,15 @@ bool Escribe(const QString& ruta, const QList<QByteArray>& lineas, const std::fu
 }  // namespace
 
 bool EscribeArchivo(const QString& ruta, const QStringList& cabecera, const ui::FlexGrid& grilla,
-                    const std::function<void(int)>& pasoEscritura) {
-  return Escribe(ruta, LineasArchivo(cabecera, grilla), pasoEscritura);
+                    const std::function<void(int)>& pasoEscritura, const Anexo* anexo) {
+  return Escribe(ruta, LineasArchivo(cabecera, grilla, anexo), pasoEscritura);
 }
 
-bool GuardaAutosave(const QStringList& cabecera, const ui::FlexGrid& grilla, bool forzar, EstadoEscritura& estado) {
+bool GuardaAutosave(const QStringList& cabecera, const ui::FlexGrid& grilla, bool forzar, EstadoEscritura& estado,
+                    const Anexo* anexo) {
   if (grilla.Rows() - 1 <= 0) return false;
   const QString ruta = RutaAutosave();
-  const QList<QByteArray> lineas = LineasArchivo(cabecera, grilla);
+  const QList<QByteArray> lineas = LineasArchivo(cabecera, grilla, anexo);
   QByteArray contenido = Junta(lineas);
   // What the live file already holds is not written again; anything else is, at once, so that a
   // value confirmed a moment ago is never missing after a crash.
@@ -212,7 +224,54 @@ void OlvidaEscritura(EstadoEscritura& estado) {
   estado.contenido.clear();
 }
 
-bool RestauraAutosave(const QString& ruta, QStringList& cabecera, ui::FlexGrid& grilla) {
+namespace {
+
+// The block of a grid whose size line is `campos` (kind, rows n, columns m), its row lines of kind
+// `tipoFila` from line `l` on: the grid gets n data rows and, of each row line, the cells of the
+// columns both have; a line of another kind is passed over with its row. `l` ends after the
+// block's lines. False when the size line is damaged (the grid is then unchanged) or an empty line
+// cut the block.
+bool LeeBloque(const QStringList& lineas, qsizetype& l, const QStringList& campos, const QString& tipoFila,
+               ui::FlexGrid& grilla) {
+  int n = 0, m = 0;
+  if (!Numero(campos, 1, n) || !Numero(campos, 2, m)) return false;
+  if (n < 0 || n > kMaxFilas || m < 0) return false;
+  grilla.SetRows(n + 1);
+  // The grid keeps its own columns: of a file of another layout, the columns both have.
+  const int columnas = std::min(m, grilla.Cols());
+  for (int r = 1; r <= n && l < lineas.size(); ++l) {
+    if (lineas[l].isEmpty()) return false;
+    const QStringList fila = PartirLinea(lineas[l]);
+    if (fila.value(0) == tipoFila) {
+      for (int c = 0; c < columnas; ++c) grilla.SetTextMatrix(r, c, fila.value(c + 1));
+    }
+    ++r;  // a line of another kind is passed over with its row
+  }
+  return true;
+}
+
+// The annex's lines after the article rows, from line `l` on: the label, the delivery place, the
+// other-concepts block; a line of any other kind is passed over.
+void LeeAnexo(const QStringList& lineas, qsizetype l, Anexo& anexo) {
+  while (l < lineas.size()) {
+    if (lineas[l].isEmpty()) return;
+    const QStringList campos = PartirLinea(lineas[l++]);
+    const QString tipo = campos.value(0);
+    if (tipo == QLatin1String("LBLTC")) {
+      anexo.EtiquetaOrigen = campos.value(1);
+      anexo.HayEtiqueta = true;
+    } else if (tipo == QLatin1String("LUGARENTREGA")) {
+      anexo.LugarEntrega = campos.value(1);
+      anexo.HayLugarEntrega = true;
+    } else if (tipo == QLatin1String("GRID3") && anexo.OtrosConceptos) {
+      if (!LeeBloque(lineas, l, campos, QStringLiteral("ROW3"), *anexo.OtrosConceptos)) return;
+    }
+  }
+}
+
+}  // namespace
+
+bool RestauraAutosave(const QString& ruta, QStringList& cabecera, ui::FlexGrid& grilla, Anexo* anexo) {
   QFile archivo(ruta.isEmpty() ? RutaAutosave() : ruta);
   if (!archivo.exists() || !archivo.open(QIODevice::ReadOnly)) return false;
   const QStringList lineas = Lineas(archivo.readAll());
@@ -223,20 +282,9 @@ bool RestauraAutosave(const QString& ruta, QStringList& cabecera, ui::FlexGrid& 
   for (int i = 0; i < cabecera.size(); ++i) cabecera[i] = cab.value(i + 1);
   if (lineas.size() < 2) return true;
   const QStringList grid = PartirLinea(lineas[1]);
-  int n = 0, m = 0;
-  if (grid.value(0) != QLatin1String("GRID") || !Numero(grid, 1, n) || !Numero(grid, 2, m)) return true;
-  if (n < 0 || n > kMaxFilas || m < 0) return true;
-  grilla.SetRows(n + 1);
-  // The grid keeps its own columns: of a file of another layout, the columns both have.
-  const int columnas = std::min(m, grilla.Cols());
-  for (int r = 1, l = 2; r <= n && l < lineas.size(); ++l) {
-    if (lineas[l].isEmpty()) break;
-    const QStringList campos = PartirLinea(lineas[l]);
-    if (campos.value(0) == QLatin1String("ROW")) {
-      for (int c = 0; c < columnas; ++c) grilla.SetTextMatrix(r, c, campos.value(c + 1));
-    }
-    ++r;  // a line of another kind is passed over with its row
-  }
+  if (grid.value(0) != QLatin1String("GRID")) return true;
+  qsizetype l = 2;
+  if (LeeBloque(lineas, l, grid, QStringLiteral("ROW"), grilla) && anexo) LeeAnexo(lineas, l, *anexo);
   return true;
 }
 

@@ -4,9 +4,19 @@
 // again after the program ended abnormally.
 //
 // The file (Windows-1252, CR LF, owner-only) holds lines of "|"-separated fields:
-//   CAB|<the 35 header texts, TXTFIELDS 0 to 34>
+//   CAB|<the 35 header texts, TXTFIELDS 0 to 34>[|<the voucher type as the type list shows it>]
 //   GRID|<data rows n>|<columns m>
-//   ROW|<the m cells of one data row>          (n lines)
+//   ROW|<the m cells of one data row>          (n lines: the article grid)
+// then, in a copy of the window (Anexo), what its save needs beside them:
+//   LBLTC|<the caption of the source-type label, as shown>
+//   LUGARENTREGA|<the delivery place, as the account or the loaded source left it>
+//   GRID3|<data rows n>|<columns m>
+//   ROW3|<the m cells of one data row>         (n lines: the other-concepts grid, with the row
+//                                                that lists the sources loaded together)
+// A reader of the first three kinds stops after the n article rows, so it reads such a file as
+// before; a file without the later kinds (written before them, or with no Anexo) restores the
+// header and the article grid only, and leaves the label, the delivery place and the
+// other-concepts grid as they are.
 // Inside a value "|" is written "\|", a backslash "\\", CR "\r" and LF "\n"; a reader meets other
 // backslashes as they are, so files written before those escapes read as before.
 //
@@ -47,23 +57,38 @@ QString DesescapaCampo(const QString& texto);
 // A line cut at each separator that no backslash escapes, each field unescaped.
 QStringList PartirLinea(const QString& linea);
 
-// Writes the live file from `cabecera` and `grilla`, unless the grid has no data row or, without
-// `forzar`, the live file holds exactly what would be written (the last whole write, still in
+// What a copy keeps of the window beside its header texts and article grid: the source-type
+// label's caption, the delivery place and the other-concepts grid. Read back, the grid takes the
+// file's rows when it holds them, and `HayEtiqueta` and `HayLugarEntrega` tell whether it held the
+// label and the delivery place.
+struct Anexo {
+  QString EtiquetaOrigen;
+  QString LugarEntrega;
+  ui::FlexGrid* OtrosConceptos = nullptr;
+  bool HayEtiqueta = false;
+  bool HayLugarEntrega = false;
+};
+
+// Writes the live file from `cabecera`, `grilla` and, when given, `anexo`, unless the grid has no
+// data row or, without `forzar`, the live file holds exactly what would be written (the last whole write, still in
 // place). Every other call writes at once, however soon after the last one: a value confirmed
 // by the operator is in the file when the call returns. A failed write is not remembered, so the
 // next call tries again. Answers whether a whole file was written.
-bool GuardaAutosave(const QStringList& cabecera, const ui::FlexGrid& grilla, bool forzar, EstadoEscritura& estado);
+bool GuardaAutosave(const QStringList& cabecera, const ui::FlexGrid& grilla, bool forzar, EstadoEscritura& estado,
+                    const Anexo* anexo = nullptr);
 // The writer forgets its last write (the live file was archived): the next call writes.
 void OlvidaEscritura(EstadoEscritura& estado);
 bool EscribeArchivo(const QString& ruta, const QStringList& cabecera, const ui::FlexGrid& grilla,
-                    const std::function<void(int)>& pasoEscritura = {});
+                    const std::function<void(int)>& pasoEscritura = {}, const Anexo* anexo = nullptr);
 
 // Reads the file at `ruta` (empty: the live file). `cabecera` comes sized to the window's header
 // and takes the file's texts (missing ones empty); answers whether the header line was read (the
 // caller then puts `cabecera` back into the window). The grid takes the file's rows and, of each,
-// the cells of the columns it has (its column count stays). Nothing changes when the file is
-// missing, empty, or its first line is not a header line.
-bool RestauraAutosave(const QString& ruta, QStringList& cabecera, ui::FlexGrid& grilla);
+// the cells of the columns it has (its column count stays). `anexo`, when given, takes what the
+// file's annex holds: the label, the delivery place, and the other-concepts rows into its grid
+// (which likewise keeps its column count). Nothing changes when the file is missing, empty, or its
+// first line is not a header line.
+bool RestauraAutosave(const QString& ruta, QStringList& cabecera, ui::FlexGrid& grilla, Anexo* anexo = nullptr);
 
 // A live file with content exists; an empty one is deleted.
 bool HayAutosave();

@@ -95,8 +95,9 @@ TEST(CorteAutosaveTrabajador, DISABLED_Trabajador) {
 // ---- the test ----------------------------------------------------------------------------
 
 // The live file read as it lies: whole when it holds its header line (the 35 header texts and the
-// voucher type), its grid line "GRID|n|m" and then exactly n row lines of m cells, every line
-// ended by CR LF.
+// voucher type), its grid line "GRID|n|m", exactly n row lines of m cells, then the window's
+// annex to its end (the source label, the delivery place, "GRID3|k|m3" and exactly k rows of m3
+// cells), every line ended by CR LF.
 struct Copia {
   bool entera = false;
   int filas = -1;
@@ -119,11 +120,22 @@ Copia LeeCopia(const QString& ruta) {
   const QStringList grid = ModAutoSaveCarga::PartirLinea(QString::fromLatin1(lineas[1].chopped(1)));
   if (cab.size() != 37 || cab[0] != QLatin1String("CAB") || grid.size() != 3 || grid[0] != QLatin1String("GRID")) return c;
   const int n = grid[1].toInt(), m = grid[2].toInt();
-  if (lineas.size() != n + 2) return c;
+  const auto campos = [&](int i) { return ModAutoSaveCarga::PartirLinea(QString::fromLatin1(lineas.value(i).chopped(1))); };
+  if (lineas.size() < n + 5) return c;
   for (int r = 0; r < n; ++r) {
-    const QStringList row = ModAutoSaveCarga::PartirLinea(QString::fromLatin1(lineas[r + 2].chopped(1)));
+    const QStringList row = campos(r + 2);
     if (row.size() != m + 1 || row[0] != QLatin1String("ROW")) return c;
     c.codigos << row[1 + Col::Codigo].trimmed();
+  }
+  const QStringList otros = campos(n + 4);
+  if (campos(n + 2).value(0) != QLatin1String("LBLTC") || campos(n + 3).value(0) != QLatin1String("LUGARENTREGA") ||
+      otros.size() != 3 || otros[0] != QLatin1String("GRID3"))
+    return c;
+  const int k = otros[1].toInt(), m3 = otros[2].toInt();
+  if (lineas.size() != n + 5 + k) return c;
+  for (int r = 0; r < k; ++r) {
+    const QStringList row = campos(n + 5 + r);
+    if (row.size() != m3 + 1 || row[0] != QLatin1String("ROW3")) return c;
   }
   c.entera = true;
   c.filas = n;

@@ -114,6 +114,104 @@ TEST_F(Autosave, BackslashesAndLineBreaksInValuesComeBackWholeAndOlderFilesStill
   EXPECT_EQ(grilla.TextMatrix(1, 2), QStringLiteral("x"));
 }
 
+// What the copy keeps of the window after its article rows (the source label, the delivery place
+// and the other-concepts grid) comes back whole, pipes in its values included, and a change of it
+// alone is written. A reader that asks for no annex reads the same file as before; a file without
+// the annex (written before it was kept) restores the header and the articles and leaves the
+// label, the place and the other-concepts grid as they were; a damaged other-concepts block
+// leaves that grid as it was.
+TEST_F(Autosave, TheWindowsAnnexComesBackWholeAndAFileWithoutItRestoresAsBefore) {
+  cabecera[0] = QStringLiteral("2102");
+  Llena(2);
+  ui::FlexGrid otros;
+  otros.SetCols(7);
+  otros.SetRows(3);
+  // The row of two notes loaded together, and a concept with a pipe in its text.
+  const struct {
+    int fila, columna;
+    const char* texto;
+  } celdas[] = {{1, 0, "000100000001A,000100000002A"}, {1, 1, "0"}, {1, 4, "RMS"}, {2, 0, "Flete | urgente"}, {2, 2, "150"}};
+  for (const auto& c : celdas) otros.SetTextMatrix(c.fila, c.columna, QString::fromLatin1(c.texto));
+  ModAutoSaveCarga::Anexo anexo;
+  anexo.EtiquetaOrigen = QStringLiteral("RMS");
+  anexo.LugarEntrega = QStringLiteral("TRANSPORTES | SUR   RUTA 9 ");
+  anexo.OtrosConceptos = &otros;
+  ASSERT_TRUE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, false, estado, &anexo));
+  const QList<QByteArray> lineas = Lee(Ruta()).split('\n');
+  ASSERT_EQ(lineas.size(), 10);  // CAB, GRID, 2 ROW, LBLTC, LUGARENTREGA, GRID3, 2 ROW3 and the last end
+  EXPECT_EQ(lineas[4], QByteArray("LBLTC|RMS\r"));
+  EXPECT_EQ(lineas[5], QByteArray("LUGARENTREGA|TRANSPORTES \\| SUR   RUTA 9 \r"));
+  EXPECT_EQ(lineas[6], QByteArray("GRID3|2|7\r"));
+  EXPECT_EQ(lineas[7], QByteArray("ROW3|000100000001A,000100000002A|0|||RMS||\r"));
+  EXPECT_EQ(lineas[8], QByteArray("ROW3|Flete \\| urgente||150||||\r"));
+  // The label changed alone is written at once.
+  anexo.EtiquetaOrigen = QStringLiteral("RM");
+  EXPECT_TRUE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, false, estado, &anexo));
+  EXPECT_FALSE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, false, estado, &anexo));
+
+  // Read back into a window whose label, place and grid held other things.
+  ui::FlexGrid articulos, conceptos;
+  articulos.SetCols(120);
+  conceptos.SetCols(7);
+  conceptos.SetRows(2);
+  conceptos.SetTextMatrix(1, 0, QStringLiteral("antes"));
+  ModAutoSaveCarga::Anexo leido;
+  leido.EtiquetaOrigen = QStringLiteral("...");
+  leido.OtrosConceptos = &conceptos;
+  QStringList textos(35);
+  ASSERT_TRUE(ModAutoSaveCarga::RestauraAutosave(QString(), textos, articulos, &leido));
+  EXPECT_TRUE(leido.HayEtiqueta);
+  EXPECT_TRUE(leido.HayLugarEntrega);
+  EXPECT_EQ(leido.EtiquetaOrigen, QStringLiteral("RM"));
+  EXPECT_EQ(leido.LugarEntrega, anexo.LugarEntrega);
+  ASSERT_EQ(conceptos.Rows(), 3);
+  for (int r = 1; r < 3; ++r)
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(conceptos.TextMatrix(r, c), otros.TextMatrix(r, c)) << r << "," << c;
+  // Without an annex the same file gives the header and the articles as written, nothing more.
+  ui::FlexGrid soloArticulos;
+  soloArticulos.SetCols(120);
+  ASSERT_TRUE(ModAutoSaveCarga::RestauraAutosave(QString(), textos, soloArticulos));
+  EXPECT_EQ(textos[0], QStringLiteral("2102"));
+  ASSERT_EQ(soloArticulos.Rows(), 3);
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 0; c < 120; ++c) EXPECT_EQ(soloArticulos.TextMatrix(r, c), grilla.TextMatrix(r, c)) << r << "," << c;
+
+  const QString ruta = puesto.CarpetaTemporal() + QStringLiteral("caso.asv");
+  struct Caso {
+    const char* nombre;
+    QByteArray archivo;
+    bool etiqueta;           // the label was read
+    const char* celdaOtros;  // cell (1, 0) of the other-concepts grid after
+    int filasOtros;
+  } casos[] = {
+      {"a file of before the annex", "CAB|2102\r\nGRID|1|3\r\nROW|1|x|5\r\n", false, "antes", 2},
+      {"an other-concepts count that is no number", "CAB|\r\nGRID|1|3\r\nROW|1\r\nLBLTC|RM\r\nGRID3|x|7\r\nROW3|y\r\n", true,
+       "antes", 2},
+      {"an empty line before the annex", "CAB|\r\nGRID|1|3\r\nROW|1\r\n\r\nLBLTC|RM\r\nGRID3|1|7\r\nROW3|y\r\n", false,
+       "antes", 2},
+      {"a line of another kind in the annex", "CAB|\r\nGRID|1|3\r\nROW|1\r\nNOTA|z\r\nGRID3|1|7\r\nROW3|y\r\nLBLTC|RM\r\n",
+       true, "y", 2},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    Graba(ruta, k.archivo);
+    conceptos.SetRows(2);
+    conceptos.SetTextMatrix(1, 0, QStringLiteral("antes"));
+    ModAutoSaveCarga::Anexo viejo;
+    viejo.EtiquetaOrigen = QStringLiteral("...");
+    viejo.OtrosConceptos = &conceptos;
+    articulos.SetRows(1);
+    ASSERT_TRUE(ModAutoSaveCarga::RestauraAutosave(ruta, textos, articulos, &viejo));
+    EXPECT_EQ(articulos.Rows(), 2);
+    EXPECT_EQ(articulos.TextMatrix(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(viejo.HayEtiqueta, k.etiqueta);
+    EXPECT_EQ(viejo.EtiquetaOrigen, k.etiqueta ? QStringLiteral("RM") : QStringLiteral("..."));
+    EXPECT_FALSE(viejo.HayLugarEntrega);
+    EXPECT_EQ(conceptos.Rows(), k.filasOtros);
+    EXPECT_EQ(conceptos.TextMatrix(1, 0), QString::fromLatin1(k.celdaOtros));
+  }
+}
+
 // When the writer writes: at once whenever what the file would hold differs from the live file's
 // last write, however soon after it (a quantity confirmed a second after its line is in the file);
 // never again for the same texts, however late; always when forced or when the live file went

@@ -103,6 +103,10 @@ class VentanaComprobante {
   // The voucher type of the list whose text is `texto` chosen, as the operator chooses it; nothing
   // when the list has no such type.
   virtual void EligeTipoComprobante(const QString& texto) { (void)texto; }
+  // The source-type label beside the applied voucher's fields (lblTC): its caption, and the
+  // caption set.
+  virtual QString EtiquetaOrigen() const { return QString(); }
+  virtual void PoneEtiquetaOrigen(const QString& texto) { (void)texto; }
   // The voucher's total label (LblTotal).
   virtual void PoneLblTotal(const QString& texto) { (void)texto; }
   // The print bar's button `boton` (1 to its count) pressed down; nothing when the bar lacks it.

@@ -28,6 +28,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ColumnasGrillas.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
 #include "voucher/form/ProgramaDemo.h"
@@ -127,6 +128,31 @@ class DemoAMano : public ProgramaDemo {
     puesto.operador.SetResponderMsgBox(nullptr);
     ASSERT_TRUE(w) << Mensajes();
     puesto.operador.Limpiar();
+  }
+  // In a correction mode: the stored voucher of type `tc` and key `clave` for 2102 typed by its
+  // number and letter, which reloads it.
+  void TecleaGuardado(const char* tc, const QString& clave) {
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(TipoYCuenta(tc, "2102"));
+    for (const auto& [campo, texto] : {std::pair{"SUCURSAL", clave.mid(0, 4)}, std::pair{"NUMERO", clave.mid(4, 8)},
+                                       std::pair{"LETRA", clave.mid(12, 1)}}) {
+      QLineEdit* caja = w->CampoEncabezado(QString::fromLatin1(campo));
+      caja->setFocus();
+      QApplication::processEvents();
+      caja->selectAll();
+      Escribe(texto);
+    }
+  }
+  // The article rows of the grid, as "code quantity".
+  QStringList Lineas() const {
+    QStringList l;
+    for (int f = 1; f < w->MSFlexGrid2->Rows(); ++f) {
+      const QString c = w->MSFlexGrid2->TextMatrix(f, ColArticulos::Codigo).trimmed();
+      if (c.isEmpty()) continue;
+      l << c + QLatin1Char(' ') + QString::number(util::TextoANumero(w->MSFlexGrid2->TextMatrix(f, ColArticulos::Cantidad)));
+    }
+    return l;
   }
   QString Clave() const { return Campo("SUCURSAL") + QStringLiteral("-") + Campo("NUMERO") + Campo("LETRA"); }
   // F2 saves; the totals dialog is answered with its keys: a sale on account is accepted as it

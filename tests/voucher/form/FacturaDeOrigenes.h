@@ -64,16 +64,6 @@ class FacturaDeOrigenes : public DemoAMano {
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
   }
-  // The article rows of the grid, as "code quantity".
-  QStringList Lineas() const {
-    QStringList l;
-    for (int f = 1; f < w->MSFlexGrid2->Rows(); ++f) {
-      const QString c = w->MSFlexGrid2->TextMatrix(f, ColArticulos::Codigo).trimmed();
-      if (c.isEmpty()) continue;
-      l << c + QLatin1Char(' ') + QString::number(util::TextoANumero(w->MSFlexGrid2->TextMatrix(f, ColArticulos::Cantidad)));
-    }
-    return l;
-  }
   // The rows the load offers something of (a quantity above 0), as "code quantity".
   QStringList Pendientes() const {
     QStringList l;

@@ -49,21 +49,6 @@ class RemitosFacturados : public qxtest::FacturaDeOrigenes {
   // What the standing vouchers took of article `articulo` of note `rm`.
   double Aplicado(const QString& rm, const char* articulo) const { return AplicadoDe("RM", rm, articulo); }
   double Finalizado(const QString& rm) const { return FinalizadoDe("RM", rm); }
-  // In a correction mode: the stored voucher of type `tc` and key `clave` for 2102 typed by its
-  // number and letter, which reloads it.
-  void TecleaGuardado(const char* tc, const QString& clave) {
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    ASSERT_NO_FATAL_FAILURE(TipoYCuenta(tc, "2102"));
-    for (const auto& [campo, texto] : {std::pair{"SUCURSAL", clave.mid(0, 4)}, std::pair{"NUMERO", clave.mid(4, 8)},
-                                       std::pair{"LETRA", clave.mid(12, 1)}}) {
-      QLineEdit* caja = w->CampoEncabezado(QString::fromLatin1(campo));
-      caja->setFocus();
-      QApplication::processEvents();
-      caja->selectAll();
-      Escribe(texto);
-    }
-  }
   // A new invoice for 2102 from note `rm` of article 1, chosen with F8: the load offers
   // `ofrecido`, the operator types `tecleado` over it when given, and F2 saves it; its key in `fc`
   // and its stored line checked against the note.

@@ -27,12 +27,14 @@ class ServiciosAutoguardado {
   // exists (an empty one is deleted).
   virtual bool HayAutosave();
   // ModAutoSaveCarga.GuardaAutosave: writes the autosave file of the voucher being entered from the
-  // header fields of `ventana` (the voucher window) and its article grid, at once; nothing when
-  // the grid has no line and, unless `forzar`, when the file on disk already holds exactly that.
+  // header fields of `ventana` (the voucher window), its article grid, its source-type label, its
+  // delivery place and its other-concepts grid, at once; nothing when the grid has no line and,
+  // unless `forzar`, when the file on disk already holds exactly that.
   virtual void GuardaAutosave(VentanaComprobante& ventana, ui::FlexGrid& grilla, bool forzar);
-  // ModAutoSaveCarga.RestauraAutosave: the header fields of `ventana` and its article grid take
-  // the saved contents of the file at `ruta` (empty: the autosave file itself); nothing happens
-  // when the file does not exist; the reader reports nothing and neither validates nor totals.
+  // ModAutoSaveCarga.RestauraAutosave: the header fields of `ventana`, its article grid and (when
+  // the file keeps them) its source-type label, delivery place and other-concepts grid take the
+  // saved contents of the file at `ruta` (empty: the autosave file itself); nothing happens when
+  // the file does not exist; the reader reports nothing and neither validates nor totals.
   virtual void RestauraAutosave(VentanaComprobante& ventana, ui::FlexGrid& grilla, const QString& ruta);
   // ModAutoSaveCarga.ArchivaAutosave: renames the autosave file of the voucher being entered to its
   // dated archive name, which carries `motivo`.

@@ -818,6 +818,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void LimpiaEditorArticulos() override;
   QString TextoTipoComprobante() const override;
   void EligeTipoComprobante(const QString& texto) override;
+  QString EtiquetaOrigen() const override;
+  void PoneEtiquetaOrigen(const QString& texto) override;
   void PoneLblTotal(const QString& texto) override;
   // The articles of the load filter or of the daily reposition as article lines, each through
   // the article-code check: voucher/load's (MotorCarga::InsertaArticulosFiltro); the window's

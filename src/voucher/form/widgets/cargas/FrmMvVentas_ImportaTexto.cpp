@@ -67,6 +67,10 @@ void FrmMvVentas::EligeTipoComprobante(const QString& texto) {
   if (i >= 0 && i != CmbTC->currentIndex()) CmbTC->setCurrentIndex(i);
 }
 
+QString FrmMvVentas::EtiquetaOrigen() const { return lblTC->text(); }
+
+void FrmMvVentas::PoneEtiquetaOrigen(const QString& texto) { lblTC->setText(texto); }
+
 void FrmMvVentas::PoneLblTotal(const QString& texto) { LblTotal->setText(texto); }
 
 void FrmMvVentas::importar() {

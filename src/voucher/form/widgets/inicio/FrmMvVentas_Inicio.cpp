@@ -572,22 +572,33 @@ void ArranqueVentana::RecuperaBorrador() {
   const bool hay = autoguardado.HayAutosave();
   w.RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo ExisteBorradorCarga HayBorrador=") + TextoBool(hay), t);
   if (!hay) return;
-  // The recovered copy holds the header's texts and the article grid's cells, nothing else: the
-  // voucher is made ready as the operator had it. Its account is accepted as Enter accepts it (the
-  // header opens, the voucher is numbered afresh, the side bar's commands are enabled), and since
-  // that brings the account's own data, the copy's texts go back over them (the name typed for a
-  // final consumer, the seller chosen...), all but the voucher's key; then the lines' counters and
-  // the totals are shown. The lines were priced for that account: accepting it is no change of
-  // account and asks nothing about prices. An account the database no longer takes is told as Enter
-  // tells it, and the header stays as the copy holds it for the operator to correct.
+  // The recovered copy holds the header's texts, the article grid's cells and what a load of
+  // sources left for the save (the source-type label, the delivery place, the other-concepts
+  // grid): the voucher is made ready as the operator had it. Its account is accepted as Enter
+  // accepts it (the header opens, the voucher is numbered afresh, the side bar's commands are
+  // enabled), and since that brings the account's own data, the copy's texts go back over them
+  // (the name typed for a final consumer, the seller chosen...), all but the voucher's key; then
+  // the lines' counters and the totals are shown. The operator typed the account before loading
+  // the sources: it is accepted under the label a new voucher shows (the account's data, its
+  // exemptions and delivery flag are taken as then), and what the copy brought of the load goes
+  // back over what the account brought. The lines were priced for that account: accepting it is
+  // no change of account and asks nothing about prices. An account the database no longer takes
+  // is told as Enter tells it, and the header stays as the copy holds it for the operator to
+  // correct.
+  const QString etiquetaNueva = w.lblTC->text();
   const auto preparaRecuperado = [&] {
     QLineEdit* cuenta = w.Campo(QStringLiteral("CUENTA"));
     if (!cuenta || vb::Trim(cuenta->text()).isEmpty()) return;
     QStringList textos;
     for (const char* campo : kDataFieldsCabecera) textos << w.TextoCampo(QString::fromLatin1(campo));
+    const QString etiqueta = w.lblTC->text();
+    const QString lugarEntrega = w.Cabecera.LugarEntrega;
+    w.lblTC->setText(etiquetaNueva);
     w.Comprobante.ClienteAnterior = cuenta->text();
     w.CampoValida(cuenta);
+    w.lblTC->setText(etiqueta);
     if (w.Comprobante.ErrorValidacion) return;
+    if (etiqueta != etiquetaNueva) w.Cabecera.LugarEntrega = lugarEntrega;  // the copy named a source
     for (int i = 0; i < kCamposCabecera; ++i) {
       const QString campo = QString::fromLatin1(kDataFieldsCabecera[static_cast<size_t>(i)]);
       if (Igual(campo, "SUCURSAL") || Igual(campo, "NUMERO") || Igual(campo, "LETRA")) continue;
