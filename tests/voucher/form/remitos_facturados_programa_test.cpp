@@ -190,16 +190,6 @@ class RemitosFacturados : public qxtest::DemoAMano {
               QStringLiteral("RM|") + rm + QStringLiteral("|1|") + QLatin1String(tecleado ? tecleado : ofrecido));
   }
 
-  // Each case after the first on a demo company of its own.
-  void OtroCaso(bool& primero) {
-    if (!primero) {
-      TearDown();
-      ProgramaDemo::SetUp();
-    }
-    primero = false;
-    puesto.operador.Limpiar();
-  }
-
   QStringList listados;  // the keys the tick list offered
 };
 
