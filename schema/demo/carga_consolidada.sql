@@ -9,7 +9,11 @@
 --  - delivery notes RM 0009-00000063 R (water: 1; chalk: 2) and RM 0009-00000064 R (water by the
 --    box CJ: 3; chalk: 1), the second partly invoiced by FC 0009-00000065 A (2 boxes of water):
 --    consolidated into an invoice each note carries its own pending water (1, and 1 box), the
---    chalk merged into one line of 3, no line negative.
+--    chalk merged into one line of 3, no line negative. A line in boxes stores its quantity in
+--    boxes (CANTIDAD) and the box's coefficient (CANTIDADUD 6), as the save writes it.
+
+-- The water is also sold by the box of 6 bottles.
+INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) VALUES ('                        6', 'CJ', '   1', 6);
 
 -- The customer.
 INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TELEFONO, IDVENDEDOR, TIPOVISTA, NUMERO_DOCUMENTO, DOCUMENTO_TIPO, IVA,
@@ -39,7 +43,7 @@ INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArt
 INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, TELEFONO, IDVENDEDOR, IMPORTE, ANULADA, IDREPARTO, CONDICIONIVA, COTIZACION, ENCOMODATO, FINALIZADA, UNEGOCIO, FECHAESTFIN, DOMICILIO, LOCALIDAD, DOCUMENTOTIPO, DOCUMENTONUMERO, IDCOND_CPRA_VTA, CLASEPRECIO, IDMOTIVOCPRAVTA, IDDEPOSITO, IDLISTA, IMPORTEINSUMOS, IMPORTE_S_IVA, ALICIVA, IMPORTEIVA, NETOGRAVADO, MONEDA, USUARIO, SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, APROBADO, FECHAHORA_GRABACION)
   VALUES ('RM', '000900000064R', 0, '18/06/2026', '3061', 'ESCUELA DEL PARQUE', '4455-3061', '   1', 22385, 0, 0, 1, 1, 0, 0, '   1', '18/06/2026', 'SARMIENTO 61', 'ROSARIO', '   1', '30706123454', '   1', 1, '   1', '   1', '   1', 18500, 18500, 21, 3885, 18500, '1', 'MOSTRADOR', '0009', '00000064', 'R', 0, 0, 1, '18/06/2026 10:00:00');
 INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
-  VALUES ('RM', '000900000064R', 0, 1, '                        6', 'AGUA MINERAL 2 LITROS', 'CJ', '   1', 3, 18, 6, 0, 6000, 6000, 0, 0, 18000, 21780, 0, '   1', 0, 21, '   1', '', '');
+  VALUES ('RM', '000900000064R', 0, 1, '                        6', 'AGUA MINERAL 2 LITROS', 'CJ', '   1', 3, 6, 6, 0, 6000, 6000, 0, 0, 18000, 21780, 0, '   1', 0, 21, '   1', '', '');
 INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
   VALUES ('RM', '000900000064R', 0, 2, '                        9', 'TIZA BLANCA CAJA X 12', '   1', '   1', 1, 1, 1, 0, 500, 500, 0, 0, 500, 605, 0, '   1', 0, 21, '   1', '', '');
 
@@ -47,4 +51,4 @@ INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArt
 INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, TELEFONO, IDVENDEDOR, IMPORTE, ANULADA, IDREPARTO, CONDICIONIVA, COTIZACION, ENCOMODATO, FINALIZADA, UNEGOCIO, FECHAESTFIN, DOMICILIO, LOCALIDAD, DOCUMENTOTIPO, DOCUMENTONUMERO, IDCOND_CPRA_VTA, CLASEPRECIO, IDMOTIVOCPRAVTA, IDDEPOSITO, IDLISTA, IMPORTEINSUMOS, IMPORTE_S_IVA, ALICIVA, IMPORTEIVA, NETOGRAVADO, MONEDA, USUARIO, SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, APROBADO, FECHAHORA_GRABACION)
   VALUES ('FC', '000900000065A', 0, '19/06/2026', '3061', 'ESCUELA DEL PARQUE', '4455-3061', '   1', 14520, 0, 0, 1, 1, 0, 0, '   1', '19/06/2026', 'SARMIENTO 61', 'ROSARIO', '   1', '30706123454', '   1', 1, '   1', '   1', '   1', 12000, 12000, 21, 2520, 12000, '1', 'MOSTRADOR', '0009', '00000065', 'A', 0, 0, 1, '19/06/2026 10:00:00');
 INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie, TC_ORIGEN, IDCOMPROBANTEORIGEN)
-  VALUES ('FC', '000900000065A', 0, 1, '                        6', 'AGUA MINERAL 2 LITROS', 'CJ', '   1', 2, 12, 6, 0, 6000, 6000, 0, 0, 12000, 14520, 0, '   1', 0, 21, '   1', '', '', 'RM', '000900000064R');
+  VALUES ('FC', '000900000065A', 0, 1, '                        6', 'AGUA MINERAL 2 LITROS', 'CJ', '   1', 2, 6, 6, 0, 6000, 6000, 0, 0, 12000, 14520, 0, '   1', 0, 21, '   1', '', '', 'RM', '000900000064R');

@@ -117,7 +117,7 @@ TEST_P(DatosFactura, TheImagesRowCarriesTheQRCodeTheAuthoritysImageAndTheLogo) {
   EXPECT_EQ(d.value(QStringLiteral("moneda")).toString(), QStringLiteral("PES"));
   EXPECT_DOUBLE_EQ(d.value(QStringLiteral("ctz")).toDouble(), 1);
   EXPECT_EQ(d.value(QStringLiteral("tipoDocRec")).toInt(), 80);
-  EXPECT_EQ(d.value(QStringLiteral("nroDocRec")).toInteger(), 30715556664LL);
+  EXPECT_EQ(d.value(QStringLiteral("nroDocRec")).toInteger(), 30715556665LL);
   EXPECT_EQ(d.value(QStringLiteral("tipoCodAut")).toString(), QStringLiteral("E"));
   EXPECT_EQ(d.value(QStringLiteral("codAut")).toInteger(), 76241234567890LL);
 }

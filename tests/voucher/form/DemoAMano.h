@@ -155,6 +155,16 @@ class DemoAMano : public ProgramaDemo {
     return l;
   }
   QString Clave() const { return Campo("SUCURSAL") + QStringLiteral("-") + Campo("NUMERO") + Campo("LETRA"); }
+  // Each case of a table after the first on a demo company of its own (the case then starts the
+  // program with its keys).
+  void OtroCaso(bool& primero) {
+    if (!primero) {
+      TearDown();
+      ProgramaDemo::SetUp();
+    }
+    primero = false;
+    puesto.operador.Limpiar();
+  }
   // F2 saves; the totals dialog is answered with its keys: a sale on account is accepted as it
   // comes (F2), a cash sale is paid with `medio` for the whole amount (the medium's code over the
   // proposed cash, Enter, Enter to load the row, then F2). Payments the dialog already shows (kept

@@ -123,16 +123,6 @@ class FacturaDeOrigenes : public DemoAMano {
                  QStringLiteral(" "));
   }
 
-  // Each case after the first on a demo company of its own.
-  void OtroCaso(bool& primero) {
-    if (!primero) {
-      TearDown();
-      ProgramaDemo::SetUp();
-    }
-    primero = false;
-    puesto.operador.Limpiar();
-  }
-
   QStringList listados;  // the keys the tick list offered
 };
 
