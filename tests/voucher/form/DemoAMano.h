@@ -30,6 +30,7 @@
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
+#include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/payment/ModMediosDePago.h"
@@ -129,6 +130,26 @@ class DemoAMano : public ProgramaDemo {
     puesto.operador.Limpiar();
   }
   QString Clave() const { return Campo("SUCURSAL") + QStringLiteral("-") + Campo("NUMERO") + Campo("LETRA"); }
+  // The article rows of the grid, as "code quantity".
+  QStringList Lineas() const {
+    QStringList l;
+    for (int f = 1; f < w->MSFlexGrid2->Rows(); ++f) {
+      const QString c = w->MSFlexGrid2->TextMatrix(f, ColArticulos::Codigo).trimmed();
+      if (c.isEmpty()) continue;
+      l << c + QLatin1Char(' ') + QString::number(util::TextoANumero(w->MSFlexGrid2->TextMatrix(f, ColArticulos::Cantidad)));
+    }
+    return l;
+  }
+  // The operator clicks the quantity of the grid's row `fila` and types `cantidad` with Enter.
+  void CambiaCantidad(int fila, const char* cantidad) {
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
+    w->MSFlexGrid2->SetRow(fila);
+    w->MSFlexGrid2->SetCol(ColArticulos::Cantidad);
+    QApplication::processEvents();
+    Escribe(QString::fromLatin1(cantidad));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  }
   // F2 saves; the totals dialog is answered with its keys: a sale on account is accepted as it
   // comes (F2), a cash sale is paid with `medio` for the whole amount (the medium's code over the
   // proposed cash, Enter, Enter to load the row, then F2). Payments the dialog already shows (kept
@@ -141,7 +162,9 @@ class DemoAMano : public ProgramaDemo {
     puesto.operador.Limpiar();
   }
   // F2 with the totals dialog answered as above; what followed is left for the case to read.
-  void PulsaGrabar(const char* medio = nullptr) {
+  // `mientras`, when given, runs while the dialog is open, before its keys (what another
+  // workstation does meanwhile).
+  void PulsaGrabar(const char* medio = nullptr, const std::function<void()>& mientras = {}) {
     dialogo.clear();
     // A surcharged card's plans: the instalments typed with Enter, then F2.
     puesto.operador.GuionModal(QStringLiteral("FrmCuotas"), [this](QObject* v) {
@@ -150,8 +173,9 @@ class DemoAMano : public ProgramaDemo {
         Pulsa(Qt::Key_F2);
       });
     });
-    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this, medio](QObject* v) {
+    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this, medio, mientras](QObject* v) {
       auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+      if (mientras) mientras();
       d->show();
       QApplication::setActiveWindow(d);
       QApplication::processEvents();

@@ -70,32 +70,12 @@ class RemitosFacturados : public qxtest::DemoAMano {
   }
   // A new invoice for 2102, its header entered up to the lines.
   void Factura() { Comprobante("FC", "2102", {}); }
-  // The article rows of the grid, as "code quantity".
-  QStringList Lineas() const {
-    QStringList l;
-    for (int f = 1; f < w->MSFlexGrid2->Rows(); ++f) {
-      const QString c = w->MSFlexGrid2->TextMatrix(f, A::Codigo).trimmed();
-      if (c.isEmpty()) continue;
-      l << c + QLatin1Char(' ') + QString::number(util::TextoANumero(w->MSFlexGrid2->TextMatrix(f, A::Cantidad)));
-    }
-    return l;
-  }
   // The rows the load offers something of (a quantity above 0), as "code quantity".
   QStringList Pendientes() const {
     QStringList l;
     for (const QString& linea : Lineas())
       if (linea.section(QLatin1Char(' '), 1).toDouble() > 0) l << linea;
     return l;
-  }
-  // The operator clicks the quantity of the grid's row `fila` and types `cantidad` with Enter.
-  void CambiaCantidad(int fila, const char* cantidad) {
-    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
-    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
-    w->MSFlexGrid2->SetRow(fila);
-    w->MSFlexGrid2->SetCol(A::Cantidad);
-    QApplication::processEvents();
-    Escribe(QString::fromLatin1(cantidad));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   }
   // The lines of invoice `fc` as stored, by their position: "source type|source key|article|quantity".
   QStringList Guardadas(const QString& fc) const {
