@@ -55,14 +55,10 @@ class GrabaFEEstacion : public qxtest::DemoAMano {
     // No database of its own: the shared one.
     QFile::copy(Var("QX_FE_CA"), puesto.CarpetaPrograma() + QStringLiteral("afip_ca_info.crt"));
     app::RegistraServicios();
-    ModGlobal::ParametrosPrograma p;
-    p.texto = QStringLiteral("@server=") + Var("QX_FE_SERVIDOR") + QStringLiteral("; @dbname=") + Var("QX_FE_BASE") +
-              QStringLiteral("; @usuario=MOSTRADOR; @Password=") + qxtest::kClaveMostrador + QStringLiteral("; @Caja=1;");
-    p.origen = session::OrigenParametros::Entorno;
-    w = app::IniciaPrograma(p);
+    w = qxtest::IniciaProgramaCon(qxtest::ParametrosUsuario(Var("QX_FE_SERVIDOR"), Var("QX_FE_BASE"),
+                                                            QStringLiteral("MOSTRADOR"), qxtest::kClaveMostrador,
+                                                            QStringLiteral("1")));
     ASSERT_TRUE(w) << Mensajes();
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
     puesto.operador.Limpiar();
   }
   void TearDown() override {

@@ -25,11 +25,21 @@ inline app::PuestoAislado::Opciones OpcionesPuestoDemo() {
   return o;
 }
 
+// The parameter string that starts the program on database `base` of server item `servidor`
+// ("SQLITE/", "POSTGRESQL/host:port") as user `usuario` (password `clave`) at cash box `caja`,
+// with `adicional` after its items.
+inline QString ParametrosUsuario(const QString& servidor, const QString& base, const QString& usuario,
+                                 const QString& clave, const QString& caja, const QString& adicional = QString()) {
+  return QStringLiteral("@server=") + servidor + QStringLiteral("; @dbname=") + base + QStringLiteral("; @usuario=") +
+         usuario + QStringLiteral("; @Password=") + clave + QStringLiteral("; @Caja=") + caja + QStringLiteral(";") +
+         adicional;
+}
+
 // The parameter string that starts the program on the test database as the counter user, with
 // `adicional` after its items.
 inline QString ParametrosMostrador(const BaseTemporal& base, const QString& adicional = QString()) {
-  return QStringLiteral("@server=") + base.servidor() + QStringLiteral("; @dbname=") + base.base() +
-         QStringLiteral("; @usuario=MOSTRADOR; @Password=") + kClaveMostrador + QStringLiteral("; @Caja=1;") + adicional;
+  return ParametrosUsuario(base.servidor(), base.base(), QStringLiteral("MOSTRADOR"), kClaveMostrador, QStringLiteral("1"),
+                           adicional);
 }
 
 // The boxes the start-up showed, checked (only the missing statistics database of the test

@@ -12,6 +12,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/MotorInterno.h"
+#include "voucher/engine/OrigenesLinea.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/TomadoOrigen.h"
 
@@ -267,18 +268,14 @@ void ClsCmnCptes::CantidadesAplicadas(CargaComprobante& c) {
 }
 
 bool ClsCmnCptes::CargaDeOrigen(const CargaComprobante& c) {
-  const QString tc = vb::Trim(c.TC).toUpper();
   if (c.Compras || c.EsCompra || c.esModificacion) return false;
-  if (!util::EstaEnLista(tc, {QStringLiteral("RM"), QStringLiteral("NP"), QStringLiteral("PR")})) return false;
-  const QString destino = vb::Trim(c.CpteDestino).toUpper();
-  return destino != tc && !util::EstaEnLista(destino, {QStringLiteral("NC"), QStringLiteral("NCFP")});
+  return origenlinea::CuentaComoTomado(c.TC, c.CpteDestino);
 }
 
 bool ClsCmnCptes::TomaAplicadoDeLasLineas(CargaComprobante& c) {
-  if (!CargaDeOrigen(c) || c.Es(kEjecutableKordel)) return false;
-  if (Igual(vb::Trim(c.TC), QStringLiteral("NP")) && c.FacturaNPPreparadas) return false;
   // A source of the delivery module owes what its delivery did not move.
-  return carga::Numero(V(c.cabecera, QStringLiteral("IdReparto"))) != -1;
+  return CargaDeOrigen(c) && origenlinea::DebeLoNoTomado(c.TC, c.Ejecutable, c.FacturaNPPreparadas,
+                                                         carga::Numero(V(c.cabecera, QStringLiteral("IdReparto"))));
 }
 
 }  // namespace voucher

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/util/Valores.h"
+#include "voucher/engine/CargaInterna.h"
 #include "voucher/engine/ColumnasGrillas.h"
 
 namespace voucher::origenlinea {
@@ -60,6 +62,19 @@ QList<Parte> Reparte(const QList<Parte>& partes, double cantidad) {
     resto -= toma;
   }
   return repartidas;
+}
+
+bool CuentaComoTomado(const QString& origen, const QString& destino) {
+  const QString tc = origen.trimmed().toUpper();
+  if (!util::EstaEnLista(tc, {QStringLiteral("RM"), QStringLiteral("NP"), QStringLiteral("PR")})) return false;
+  const QString hacia = destino.trimmed().toUpper();
+  return hacia != tc && !util::EstaEnLista(hacia, {QStringLiteral("NC"), QStringLiteral("NCFP")});
+}
+
+bool DebeLoNoTomado(const QString& origen, const QString& ejecutable, bool facturaNPPreparadas, double reparto) {
+  if (ejecutable.compare(kEjecutableKordel, Qt::CaseInsensitive) == 0) return false;
+  if (origen.trimmed().compare(QLatin1String("NP"), Qt::CaseInsensitive) == 0 && facturaNPPreparadas) return false;
+  return reparto != -1;
 }
 
 }  // namespace voucher::origenlinea

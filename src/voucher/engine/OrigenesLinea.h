@@ -37,4 +37,15 @@ void Une(ui::FlexGrid& articulos, int r, int n);
 // with the first source. Nothing when the row has no source.
 QList<Parte> Reparte(const QList<Parte>& partes, double cantidad);
 
+// Whether what a voucher of type `destino` takes of a source of type `origen` counts against
+// what the source still owes: a delivery note, an order or a budget taken into a voucher of
+// another kind, other than a credit note.
+bool CuentaComoTomado(const QString& origen, const QString& destino);
+// Whether such a source owes what the standing vouchers made from it did not take (their lines,
+// VT_V_MV_INSUMOS_APLICACION), rather than its own counters: not under the executable
+// `ejecutable` of the firm that counts its own deliveries, not an order where only prepared
+// orders are invoiced (`facturaNPPreparadas`), not a source of the delivery module (its header's
+// IDREPARTO `reparto` -1).
+bool DebeLoNoTomado(const QString& origen, const QString& ejecutable, bool facturaNPPreparadas, double reparto);
+
 }  // namespace voucher::origenlinea

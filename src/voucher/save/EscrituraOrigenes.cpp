@@ -30,12 +30,6 @@ const QString kNoGrabado =
     QStringLiteral(" mientras se grababa este comprobante: no se guardo nada del comprobante. El comprobante sigue "
                    "en pantalla para grabarlo de nuevo.");
 
-// A voucher as the operator reads it: "PR 0001-00000005A".
-QString Legible(const QString& tc, const QString& id) {
-  const ClaveComprobante c = ClaveComprobante::DeTexto(id);
-  return vb::Trim(tc) + QStringLiteral(" ") + c.Sucursal() + QStringLiteral("-") + c.Numero() + c.Letra();
-}
-
 bool Blanco(const QString& texto) { return vb::Trim(texto).isEmpty(); }
 
 // The source key of a work order's line: the order's type ("OT") in its first four characters.
@@ -50,6 +44,11 @@ bool FilaDeOrden(const ui::FlexGrid& g, int fila) {
 }
 
 }  // namespace
+
+QString Legible(const QString& tc, const QString& id) {
+  const ClaveComprobante c = ClaveComprobante::DeTexto(id);
+  return vb::Trim(tc) + QStringLiteral(" ") + c.Sucursal() + QStringLiteral("-") + c.Numero() + c.Letra();
+}
 
 void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, std::vector<SentenciaExigida>& exigidas,
                               const ui::FlexGrid& conceptos, const QString& etiqueta, const QString& cuenta,

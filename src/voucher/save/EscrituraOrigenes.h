@@ -16,6 +16,9 @@
 
 namespace voucher::origenes {
 
+// A voucher as the operator reads it: "PR 0001-00000005A".
+QString Legible(const QString& tc, const QString& id);
+
 // FrmMvVentas.AplicaComprobantesOrigen: for every source listed in the grid's source rows (column
 // 4 "PRS", "OTS" or "RMS", column 0 the ids joined by ","), of the kind shown in `etiqueta`
 // (lblTC), one application row of voucher `TC` `SucNroLetra` of account `cuenta` for the source's

@@ -25,6 +25,7 @@
 #include "voucher/form/servicios/ServiciosGrabacion.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabacionInterno.h"
+#include "voucher/save/PendienteOrigenes.h"
 #include "voucher/save/ScriptAgrupado.h"
 #include "voucher/save/SentenciasExigidas.h"
 
@@ -273,7 +274,8 @@ bool TransaccionDeGrabacion::AntesDelScript() {
 }
 
 bool TransaccionDeGrabacion::Script() {
-  // 5-9. The numbering guard's rows first, then the script.
+  // 5-9. The numbering guard's rows first, then the holds of the sources, then the script.
+  origenes::BloqueaOrigenes(m_, tipo_, g_.ListaDeSentencias);
   m_.AgregaGuardasNumeracion(g_.ListaDeSentencias);
   g_.ScriptTransaccion = m_.ArmaScriptTransaccion();
   // 10. An electronic voucher whose number is already registered is never sent.
@@ -326,9 +328,11 @@ bool TransaccionDeGrabacion::Envia(data::TransaccionScript& t) {
   // 13. The base type from here on.
   g_.TC = tipo_;
   if (r.ok) {
-    // The write-backs to the voucher's sources found their rows still pending, or another
-    // workstation took them meanwhile: then nothing of the voucher is kept.
-    const QString tomada = ExigenciaIncumplida(g_.Exigidas, Db().gCnn.StatementResults());
+    // The write-backs to the voucher's sources found their rows still pending, and the sources
+    // still had what the lines take, or another workstation took them meanwhile: then nothing
+    // of the voucher is kept.
+    QString tomada = ExigenciaIncumplida(g_.Exigidas, Db().gCnn.StatementResults());
+    if (tomada.isEmpty()) tomada = origenes::TomaDeMasEnOrigenes(m_, tipo_);
     if (tomada.isEmpty()) return true;
     g_.ScriptTransaccion = QStringLiteral("ROLLBACK TRANSACTION");
     Falla(t, {g_.CopiaEnviada, 0, QString(), 1, tomada});

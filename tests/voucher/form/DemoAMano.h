@@ -31,6 +31,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
+#include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/payment/ModMediosDePago.h"
@@ -165,6 +166,16 @@ class DemoAMano : public ProgramaDemo {
     primero = false;
     puesto.operador.Limpiar();
   }
+  // The operator clicks the quantity of the grid's row `fila` and types `cantidad` with Enter.
+  void CambiaCantidad(int fila, const char* cantidad) {
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
+    w->MSFlexGrid2->SetRow(fila);
+    w->MSFlexGrid2->SetCol(ColArticulos::Cantidad);
+    QApplication::processEvents();
+    Escribe(QString::fromLatin1(cantidad));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  }
   // F2 saves; the totals dialog is answered with its keys: a sale on account is accepted as it
   // comes (F2), a cash sale is paid with `medio` for the whole amount (the medium's code over the
   // proposed cash, Enter, Enter to load the row, then F2). Payments the dialog already shows (kept
@@ -177,7 +188,9 @@ class DemoAMano : public ProgramaDemo {
     puesto.operador.Limpiar();
   }
   // F2 with the totals dialog answered as above; what followed is left for the case to read.
-  void PulsaGrabar(const char* medio = nullptr) {
+  // `mientras`, when given, runs while the dialog is open, before its keys (what another
+  // workstation does meanwhile).
+  void PulsaGrabar(const char* medio = nullptr, const std::function<void()>& mientras = {}) {
     dialogo.clear();
     // A surcharged card's plans: the instalments typed with Enter, then F2.
     puesto.operador.GuionModal(QStringLiteral("FrmCuotas"), [this](QObject* v) {
@@ -186,8 +199,9 @@ class DemoAMano : public ProgramaDemo {
         Pulsa(Qt::Key_F2);
       });
     });
-    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this, medio](QObject* v) {
+    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this, medio, mientras](QObject* v) {
       auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+      if (mientras) mientras();
       d->show();
       QApplication::setActiveWindow(d);
       QApplication::processEvents();

@@ -71,16 +71,6 @@ class FacturaDeOrigenes : public DemoAMano {
       if (linea.section(QLatin1Char(' '), 1).toDouble() > 0) l << linea;
     return l;
   }
-  // The operator clicks the quantity of the grid's row `fila` and types `cantidad` with Enter.
-  void CambiaCantidad(int fila, const char* cantidad) {
-    Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
-    Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
-    w->MSFlexGrid2->SetRow(fila);
-    w->MSFlexGrid2->SetCol(ColArticulos::Cantidad);
-    QApplication::processEvents();
-    Escribe(QString::fromLatin1(cantidad));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-  }
   // A new invoice for the demo's 3061, its account typed.
   void Cliente3061() {
     QApplication::setActiveWindow(w.get());

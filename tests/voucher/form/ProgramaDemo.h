@@ -94,19 +94,25 @@ inline void TomaPrimeraFila(QWidget* dialogo, QWidget* lista) {
   Pulsa(Qt::Key_Return, QStringLiteral("\r"));
 }
 
-// The program started on the demo company of a test database as a user starts it: the parameter
-// string of the counter user MOSTRADOR at cash box 1 (`adicional` after its items), the session,
-// the voucher window loaded, shown and active. nullptr when the start-up ended the program.
-inline std::unique_ptr<voucher::FrmMvVentas> IniciaProgramaDemo(const BaseTemporal& base,
-                                                                const QString& adicional = QString()) {
+// The program started by the parameter string `parametros` (ParametrosUsuario), as the suite's
+// menu starts it: the session, the voucher window loaded, shown and active. nullptr when the
+// start-up ended the program.
+inline std::unique_ptr<voucher::FrmMvVentas> IniciaProgramaCon(const QString& parametros) {
   ModGlobal::ParametrosPrograma p;
-  p.texto = ParametrosMostrador(base, adicional);
+  p.texto = parametros;
   p.origen = session::OrigenParametros::Entorno;
   std::unique_ptr<voucher::FrmMvVentas> w = app::IniciaPrograma(p);
   if (!w) return w;
   QApplication::setActiveWindow(w.get());
   QApplication::processEvents();
   return w;
+}
+
+// The program started on the demo company of a test database as a user starts it: the parameter
+// string of the counter user MOSTRADOR at cash box 1 (`adicional` after its items).
+inline std::unique_ptr<voucher::FrmMvVentas> IniciaProgramaDemo(const BaseTemporal& base,
+                                                                const QString& adicional = QString()) {
+  return IniciaProgramaCon(ParametrosMostrador(base, adicional));
 }
 
 // The window closed and the session reset, before the database goes.
