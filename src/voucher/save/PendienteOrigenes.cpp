@@ -15,6 +15,7 @@
 #include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/OrigenesLinea.h"
+#include "voucher/engine/TomadoOrigen.h"
 #include "voucher/save/EscrituraOrigenes.h"
 #include "voucher/save/GrabaLineasInterno.h"
 #include "voucher/save/MotorGrabacion.h"
@@ -52,9 +53,13 @@ Tomas TomasDelComprobante(MotorGrabacion& m, const QString& tipo) {
       if (!o.clave.isEmpty()) partes = {{o.tipo, o.clave, cantidad}};
     }
     const QString articulo = util::CodigoSQL(vb::Trim(g.TextMatrix(fila, A::Codigo)), 25);
+    // Counted in the article's base unit, as the source's lines and what was taken of them are
+    // compared below (a line by the bundle takes the bundle's units).
+    const double coeficiente = tomado::Coeficiente(g.TextMatrix(fila, A::UD), g.TextMatrix(fila, A::AuxIdUnidadBase),
+                                                   util::TextoANumero(g.TextMatrix(fila, A::AuxCoeficiente)));
     for (const origenlinea::Parte& p : partes) {
       if (p.cantidad <= 0 || !origenlinea::CuentaComoTomado(p.tc, tipo)) continue;
-      tomas[{p.tc.trimmed().toUpper(), p.clave.trimmed()}][articulo] += p.cantidad;
+      tomas[{p.tc.trimmed().toUpper(), p.clave.trimmed()}][articulo] += p.cantidad * coeficiente;
     }
   }
   return tomas;
@@ -125,10 +130,14 @@ QString TomaDeMasEnOrigenes(MotorGrabacion& m, const QString& tipo) {
     // What each article of the source holds, and what the standing vouchers count taken of it now:
     // this voucher's lines written by the script, and those other workstations committed.
     QHash<QString, double> tiene, tomado;
-    if (!LeePorArticulo(QStringLiteral("SELECT IDARTICULO, SUM(CANTIDAD) FROM V_MV_CPTEINSUMOS WHERE TC = ") + tc4 +
-                            QStringLiteral(" AND IDCOMPROBANTE = ") + id + QStringLiteral(" AND CANTIDAD > 0 GROUP BY IDARTICULO"),
+    // Both in the article's base unit: a source line in another unit than the base one stores its
+    // coefficient in CANTIDADUD.
+    if (!LeePorArticulo(QStringLiteral("SELECT IDARTICULO, SUM(CANTIDAD * CASE WHEN CANTIDADUD > 0 AND ISNULL(IDUNIDAD, '') <> "
+                                       "ISNULL(IDUNIDADBASE, '') THEN CANTIDADUD ELSE 1 END) FROM V_MV_CPTEINSUMOS WHERE TC = ") +
+                            tc4 + QStringLiteral(" AND IDCOMPROBANTE = ") + id +
+                            QStringLiteral(" AND CANTIDAD > 0 GROUP BY IDARTICULO"),
                         tiene) ||
-        !LeePorArticulo(QStringLiteral("SELECT IDARTICULO, CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE "
+        !LeePorArticulo(QStringLiteral("SELECT IDARTICULO, CantidadAplicadaBase FROM VT_V_MV_INSUMOS_APLICACION WHERE "
                                        "TCO_ORIGEN = ") +
                             tc4 + QStringLiteral(" AND IDCOMPROBANTEORIGEN = ") + id,
                         tomado)) {
