@@ -255,7 +255,14 @@ void CalculoLinea::VuelveAUnidadBase() {
   QString op;
   double coef = 0;
   if (!Equivalencia(g, vb::Trim(Celda(g, A::AuxUnidadAnt)), op, coef, Comprobante.ErrorValidacion)) return;
-  for (int col : {A::Importe, A::AuxCosto}) Reexpresa(g, col, op, coef);
+  // The list price the maximum-discount check compares the price with follows the price into the
+  // base unit, as it followed it out of it: a line at its list price stays at its list price.
+  for (int col : {A::Importe, A::AuxCosto, A::AuxPrecioOld}) Reexpresa(g, col, op, coef);
+  // The row stands in its base unit now: its unit counts one base unit, as the ordinary pricing
+  // leaves a row in its base unit (the line is stored with this coefficient, and the row's price
+  // list prices it through it).
+  PoneCelda(g, A::AuxCoeficiente, QStringLiteral("1"));
+  PoneCelda(g, A::AuxTipoCoeficiente, QStringLiteral("*"));
   CompletaLineaArticulo();
 }
 

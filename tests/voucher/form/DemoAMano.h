@@ -166,14 +166,19 @@ class DemoAMano : public ProgramaDemo {
     primero = false;
     puesto.operador.Limpiar();
   }
-  // The operator clicks the quantity of the grid's row `fila` and types `cantidad` with Enter.
-  void CambiaCantidad(int fila, const char* cantidad) {
+  // The operator clicks the cell of column `col` of the grid's row `fila` and types `texto` with
+  // Enter; what the program made of it is left for the case to read.
+  void TecleaCelda(int fila, int col, const char* texto) {
     qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
     qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
     w->MSFlexGrid2->SetRow(fila);
-    w->MSFlexGrid2->SetCol(ColArticulos::Cantidad);
+    w->MSFlexGrid2->SetCol(col);
     QApplication::processEvents();
-    Escribe(QString::fromLatin1(cantidad));
+    Escribe(QString::fromLatin1(texto));
+  }
+  // The operator clicks the quantity of the grid's row `fila` and types `cantidad` with Enter.
+  void CambiaCantidad(int fila, const char* cantidad) {
+    TecleaCelda(fila, ColArticulos::Cantidad, cantidad);
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   }
   // F2 saves; the totals dialog is answered with its keys: a sale on account is accepted as it

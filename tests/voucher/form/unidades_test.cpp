@@ -343,24 +343,30 @@ TEST_P(UnidadesLinea, ChangingTheUnitToTheBoxReexpressesQuantityPriceAndCost) {
   EXPECT_EQ(N(A::AuxPrecioSinIVA), 120);
   EXPECT_EQ(editor.text(), C(A::Cantidad));
 
-  // The line's unit changed from the unit to the box: amounts x 12; back to the unit: / 12.
+  // The line's unit changed from the unit to the box: amounts and list price x 12; back to the
+  // unit: / 12, and the row counts one unit again.
   Fila(kCaja, QStringLiteral("CJ"), QStringLiteral("2"));
   g->SetTextMatrix(1, A::AuxPideEquivalencia, QStringLiteral("0"));
   g->SetTextMatrix(1, A::AuxUnidadAnt, QStringLiteral("1"));
   g->SetTextMatrix(1, A::Importe, QStringLiteral("500"));
   g->SetTextMatrix(1, A::AuxCosto, QStringLiteral("300"));
+  g->SetTextMatrix(1, A::AuxPrecioOld, QStringLiteral("500"));
   g->SetTextMatrix(1, A::Impuestos, QStringLiteral("0"));
   w->Calculo().CalculaLineaArticulo(false);
   EXPECT_FALSE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(N(A::Importe), 6000);
   EXPECT_EQ(N(A::AuxCosto), 3600);
+  EXPECT_EQ(N(A::AuxPrecioOld), 6000);
+  EXPECT_EQ(N(A::AuxCoeficiente), 12);
   EXPECT_EQ(C(A::AuxTipoCoeficiente), QStringLiteral("*"));
   g->SetTextMatrix(1, A::AuxUnidadAnt, QStringLiteral("CJ"));
   g->SetTextMatrix(1, A::UD, QStringLiteral("1"));
   w->Calculo().CalculaLineaArticulo(false);
   EXPECT_EQ(N(A::Importe), 500);
   EXPECT_EQ(N(A::AuxCosto), 300);
-  EXPECT_EQ(C(A::AuxTipoCoeficiente), QStringLiteral("/"));
+  EXPECT_EQ(N(A::AuxPrecioOld), 500);
+  EXPECT_EQ(C(A::AuxCoeficiente), QStringLiteral("1"));
+  EXPECT_EQ(C(A::AuxTipoCoeficiente), QStringLiteral("*"));
   EXPECT_NEAR(N(A::AuxPrecioConIVA), 605, 0.0001);
 
   // A unit with no equivalence: one message, the check refused, the amounts kept.
