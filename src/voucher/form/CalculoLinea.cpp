@@ -12,6 +12,7 @@
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/UnidadesMedida.h"
+#include "voucher/engine/OrigenesLinea.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/CalculoLineaCeldas.h"
@@ -67,6 +68,18 @@ QString TextoCantidad(Money m) { return Texto(m); }
 
 void Reexpresa(ui::FlexGrid& g, int col, const QString& operador, double coeficiente) {
   PoneCelda(g, col, Texto(unidades::AplicaCoeficiente(ImporteCelda(g, col), operador, coeficiente)));
+}
+
+// What each source the row was loaded from gave it, in the row's new unit: quantities go the
+// other way of prices (a bundle's price is ten units' price; three bundles are thirty units).
+void ReexpresaOrigenes(ui::FlexGrid& g, const QString& operador, double coeficiente) {
+  if (coeficiente <= 0) return;
+  QList<origenlinea::Parte> partes = origenlinea::DeFila(g, g.Row());
+  if (partes.isEmpty()) return;
+  const QString inverso = vb::Trim(operador) == QLatin1String("/") ? QStringLiteral("*") : QStringLiteral("/");
+  for (origenlinea::Parte& p : partes)
+    p.cantidad = unidades::AplicaCoeficiente(vb::Currency::FromDouble(p.cantidad), inverso, coeficiente).ToDouble();
+  origenlinea::PonEnFila(g, g.Row(), partes);
 }
 
 // The equivalence of the article for the row's unit against `base`; without one, the
@@ -247,6 +260,7 @@ void CalculoLinea::ExpresaEnOtraUnidad() {
   for (int col : {A::Importe, A::AuxCosto, A::Impuestos, A::ITC, A::AuxPrecioOld, A::AuxPrecioSinIVA, A::Total,
                   A::TotalFinal, A::AuxPrecioConIVA})
     Reexpresa(g, col, op, coef);
+  ReexpresaOrigenes(g, op, coef);
   RefrescaTotalComprobante(true);
 }
 
@@ -258,6 +272,7 @@ void CalculoLinea::VuelveAUnidadBase() {
   // The list price the maximum-discount check compares the price with follows the price into the
   // base unit, as it followed it out of it: a line at its list price stays at its list price.
   for (int col : {A::Importe, A::AuxCosto, A::AuxPrecioOld}) Reexpresa(g, col, op, coef);
+  ReexpresaOrigenes(g, op, coef);
   // The row stands in its base unit now: its unit counts one base unit, as the ordinary pricing
   // leaves a row in its base unit (the line is stored with this coefficient, and the row's price
   // list prices it through it).

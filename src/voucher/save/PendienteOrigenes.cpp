@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -82,6 +83,11 @@ bool LeePorArticulo(const QString& sql, QHash<QString, double>& filas) {
   return true;
 }
 
+// The base units in one of a stored line's unit: a line in another unit than the base one stores
+// its coefficient in CANTIDADUD.
+const QString kCoeficienteLinea = QStringLiteral(
+    "CASE WHEN CANTIDADUD > 0 AND ISNULL(IDUNIDAD, '') <> ISNULL(IDUNIDADBASE, '') THEN CANTIDADUD ELSE 1 END");
+
 const QString kNoGrabado = QStringLiteral(
     " No se guardo nada del comprobante. El comprobante sigue en pantalla para corregirlo y grabarlo de nuevo.");
 
@@ -132,8 +138,8 @@ QString TomaDeMasEnOrigenes(MotorGrabacion& m, const QString& tipo) {
     QHash<QString, double> tiene, tomado;
     // Both in the article's base unit: a source line in another unit than the base one stores its
     // coefficient in CANTIDADUD.
-    if (!LeePorArticulo(QStringLiteral("SELECT IDARTICULO, SUM(CANTIDAD * CASE WHEN CANTIDADUD > 0 AND ISNULL(IDUNIDAD, '') <> "
-                                       "ISNULL(IDUNIDADBASE, '') THEN CANTIDADUD ELSE 1 END) FROM V_MV_CPTEINSUMOS WHERE TC = ") +
+    if (!LeePorArticulo(QStringLiteral("SELECT IDARTICULO, SUM(CANTIDAD * ") + kCoeficienteLinea +
+                            QStringLiteral(") FROM V_MV_CPTEINSUMOS WHERE TC = ") +
                             tc4 + QStringLiteral(" AND IDCOMPROBANTE = ") + id +
                             QStringLiteral(" AND CANTIDAD > 0 GROUP BY IDARTICULO"),
                         tiene) ||
@@ -143,20 +149,37 @@ QString TomaDeMasEnOrigenes(MotorGrabacion& m, const QString& tipo) {
                         tomado)) {
       return fallo;
     }
-    for (const auto& [codigo, toma] : articulos) {
+    for (const auto& [codigo, tomaBase] : articulos) {
       const QString articulo = vb::Trim(codigo);
       // An article the source does not hold is not one the voucher takes of it.
       const auto tenia = tiene.constFind(articulo);
       if (tenia == tiene.constEnd()) continue;
       const double total = tomado.value(articulo);
       if (total <= *tenia + kTolerancia) continue;
+      // The figures the operator reads are in the unit of the source's lines of the article when
+      // they are all in one (three bundles, not thirty units), else in its base unit.
+      double unidad = 1;
+      ado::Recordset coef;
+      db.AbrirRecordset(QStringLiteral("SELECT MIN(") + kCoeficienteLinea + QStringLiteral("), MAX(") + kCoeficienteLinea +
+                            QStringLiteral(") FROM V_MV_CPTEINSUMOS WHERE TC = ") + tc4 + QStringLiteral(" AND IDCOMPROBANTE = ") + id +
+                            QStringLiteral(" AND IDARTICULO = ") + Lit(codigo) + QStringLiteral(" AND CANTIDAD > 0"),
+                        coef);
+      if (coef.State() != ado::adStateClosed) {
+        if (!coef.Eof()) {
+          const double menor = util::TextoANumero(util::TextoCampo(coef.Fields(0)));
+          const double mayor = util::TextoANumero(util::TextoCampo(coef.Fields(1)));
+          if (menor > 0 && std::abs(mayor - menor) <= kTolerancia) unidad = menor;
+        }
+        db.CierraRecordset(coef);
+      }
+      const double toma = tomaBase / unidad;
       // What the other vouchers took: when they took some, another workstation took it after
       // the load offered it (the load offers no more than was left).
-      const double otros = total - toma;
-      const double quedaban = std::max(*tenia - otros, 0.0);
+      const double otros = (total - tomaBase) / unidad;
+      const double quedaban = std::max(*tenia / unidad - otros, 0.0);
       return QStringLiteral("El comprobante de origen ") + Legible(tc, clave) +
              QStringLiteral(" ya no tiene pendiente lo que este comprobante toma del articulo ") + articulo +
-             QStringLiteral(": de ") + Cantidad(*tenia) + QStringLiteral(" quedan ") + Cantidad(quedaban) +
+             QStringLiteral(": de ") + Cantidad(*tenia / unidad) + QStringLiteral(" quedan ") + Cantidad(quedaban) +
              QStringLiteral(" y este toma ") + Cantidad(toma) +
              (otros > kTolerancia ? QStringLiteral(" (otro puesto lo tomo despues de cargarlo).") : QStringLiteral(".")) +
              kNoGrabado;

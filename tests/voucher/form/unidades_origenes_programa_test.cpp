@@ -119,6 +119,26 @@ TEST_P(UnidadesOrigenes, AnOrderInBundlesAndOneInItsOwnUnitOweTheirBaseUnitsAtEv
   EXPECT_TRUE(SobreAplicados().isEmpty()) << SobreAplicados().join(" ; ").toStdString();
 }
 
+// An order of 3 bundles delivered by a note whose loaded line the operator turned to units and
+// gave 10: the order counts one bundle delivered, and the next F9 offers the other two.
+TEST_P(UnidadesOrigenes, TenUnitsDeliveredOfAnOrderInBundlesCountOneBundle) {
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  const QString np = Guarda("NP", {{"1", "3"}});
+  ASSERT_NO_FATAL_FAILURE(Nuevo("RM"));
+  ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
+  ASSERT_EQ(LineasUD().join(" ; ").toStdString(), "1 BU 3");
+  TecleaCelda(1, A::UD, "1");
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "10"));
+  ASSERT_EQ(LineasUD().join(" ; ").toStdString(), "1 1 10");
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(EsperaPedido(np).join(" ; ").toStdString(), "1 20");
+  ASSERT_NO_FATAL_FAILURE(Nuevo("RM"));
+  ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
+  EXPECT_EQ(LineasUD().join(" ; ").toStdString(), "1 BU 2");
+}
+
 // A delivery note of article 1 by the unit and by the bundle (its DUN code): an invoice from F8
 // that takes only the bundle leaves the unit owed, and the next F8 offers the unit and no bundle;
 // an invoice of the unit then finishes the note.
