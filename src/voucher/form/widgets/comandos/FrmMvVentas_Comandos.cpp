@@ -148,6 +148,14 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
   } else if (tag == QLatin1String("CONSULTAR")) {
     if (!PasoComando(corrida, [&] { CmdConsultar(); })) return;
   } else if (tag == QLatin1String("CERRAR")) {
+    // A voucher with lines on screen is never closed without the operator giving it up.
+    bool abandona = true;
+    if (!PasoComando(corrida, [&] { abandona = AbandonaComprobanteEnPantalla(); })) return;
+    if (!abandona) {
+      Comprobante.ErrorValidacion = true;
+      FinComando();
+      return;
+    }
     PasoGrabar candado = PasoGrabar::Sigue;
     if (!PasoComando(corrida, [&] { candado = CancelacionVentana(*this).CandadoCancelar(); })) return;
     if (candado == PasoGrabar::Sigue || candado == PasoGrabar::Posterior) {
@@ -173,12 +181,7 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
       if (!PasoComando(corrida, [&] { CancelacionVentana(*this).PasoCancelar(); })) return;
     } else {
       int r = ui::vbNo;
-      if (!PasoComando(corrida, [&] {
-            r = ui::Operador::Actual().MsgBox(QStringLiteral("Realmente desea abandonar la carga de datos?"),
-                                              ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, kAvisoOperador);
-          })) {
-        return;
-      }
+      if (!PasoComando(corrida, [&] { r = PreguntaAbandono(); })) return;
       if (r == ui::vbYes) {
         // Both archives file the abandoned voucher, without a reason: it was never saved, so no
         // archive of it carries a voucher key.
@@ -204,6 +207,19 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
   // Any other tag: only the entry steps and the end step.
   if (corrida.Abandonada) return;
   FinComando();
+}
+
+int FrmMvVentas::PreguntaAbandono() {
+  return ui::Operador::Actual().MsgBox(QStringLiteral("Realmente desea abandonar la carga de datos?"),
+                                       ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, kAvisoOperador);
+}
+
+bool FrmMvVentas::AbandonaComprobanteEnPantalla() {
+  if (ModGlobal::Estado().pAUTOCptes || Inicio.pAceptar || Inicio.pCancelar) return true;
+  std::int32_t tareas = 0, articulos = 0, otros = 0;
+  double unidades = 0;
+  if (gCmnCpte().CuentaItems(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, tareas, articulos, otros, unidades) <= 0) return true;
+  return PreguntaAbandono() == ui::vbYes;
 }
 
 void FrmMvVentas::UtilTql1_CheckClick(QString&, bool) {
