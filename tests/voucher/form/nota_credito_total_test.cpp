@@ -11,14 +11,13 @@
 #include "controls/widgets/UtilTql.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/widgets/FlexGridView.h"
-#include "platform/ui/widgets/ListView.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "session/widgets/BarraEstado.h"
 #include "support/ControlesVentana.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/DemoAMano.h"
-#include "voucher/form/widgets/FrmConsComprobantes.h"
+#include "voucher/form/EligeEnConsulta.h"
 
 namespace {
 
@@ -62,25 +61,10 @@ TEST_P(NotaCreditoTotal, ACreditNoteLoadedAfterAChangeOfTypeIsBeingEntered) {
   // with Space and Enter (Aceptar) for the applied voucher.
   int consultas = 0;
   puesto.operador.GuionModal(QStringLiteral("FrmConsComprobantes"), [&](QObject* v) {
-    auto* d = qobject_cast<voucher::FrmConsComprobantes*>(v);
     ++consultas;
-    if (!d) return 0;
-    d->show();
-    QApplication::setActiveWindow(d);
-    d->ListView1->setFocus();
-    QApplication::processEvents();
-    int fila = 0;
-    for (int i = 1; i <= d->ListView1->CantidadFilas(); ++i) {
-      if (d->ListView1->Celda(i, 2).trimmed() == factura) fila = i;
-    }
-    if (fila == 0) {
-      Pulsa(Qt::Key_Escape);
-      return d->result();
-    }
-    for (int i = 1; i < fila; ++i) Pulsa(Qt::Key_Down);
-    Pulsa(Qt::Key_Space, QStringLiteral(" "));
-    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-    return d->result();
+    int resultado = 0;
+    qxtest::TomaDeLaConsulta(v, factura, resultado);
+    return resultado;
   });
   TeclaVentana(Qt::Key_F8);
   QApplication::setActiveWindow(w.get());
