@@ -19,31 +19,42 @@
 
 namespace qxtest {
 
+// The query window `v`, shown and active: the operator walks down to the voucher `clave` and
+// takes it with Space and Enter, or leaves with Esc (Cancelar) when it is not listed. Whether it
+// was listed; the window's result in `resultado`.
+inline bool TomaDeLaConsulta(QObject* v, const QString& clave, int& resultado) {
+  auto* d = qobject_cast<voucher::FrmConsComprobantes*>(v);
+  EXPECT_NE(d, nullptr);
+  resultado = 0;
+  if (!d) return false;
+  d->show();
+  QApplication::setActiveWindow(d);
+  d->ListView1->setFocus();
+  QApplication::processEvents();
+  int fila = 0;
+  for (int i = 1; i <= d->ListView1->CantidadFilas(); ++i) {
+    if (d->ListView1->Celda(i, 2).trimmed() == clave) fila = i;
+  }
+  if (fila == 0) {
+    Pulsa(Qt::Key_Escape);
+    resultado = d->result();
+    return false;
+  }
+  for (int i = 1; i < fila; ++i) Pulsa(Qt::Key_Down);
+  Pulsa(Qt::Key_Space, QStringLiteral(" "));
+  Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+  resultado = d->result();
+  return true;
+}
+
 // The same when the voucher may be missing from the list: then the operator leaves the window
 // with Esc. Whether it was listed.
 inline bool EligeSiListado(Puesto& puesto, QWidget& ventana, const std::function<void()>& abre, const QString& clave) {
   bool listado = false;
   puesto.operador.GuionModal(QStringLiteral("FrmConsComprobantes"), [&](QObject* v) {
-    auto* d = qobject_cast<voucher::FrmConsComprobantes*>(v);
-    EXPECT_NE(d, nullptr);
-    if (!d) return 0;
-    d->show();
-    QApplication::setActiveWindow(d);
-    d->ListView1->setFocus();
-    QApplication::processEvents();
-    int fila = 0;
-    for (int i = 1; i <= d->ListView1->CantidadFilas(); ++i) {
-      if (d->ListView1->Celda(i, 2).trimmed() == clave) fila = i;
-    }
-    if (fila == 0) {
-      Pulsa(Qt::Key_Escape);
-      return d->result();
-    }
-    listado = true;
-    for (int i = 1; i < fila; ++i) Pulsa(Qt::Key_Down);
-    Pulsa(Qt::Key_Space, QStringLiteral(" "));
-    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-    return d->result();
+    int resultado = 0;
+    listado = TomaDeLaConsulta(v, clave, resultado);
+    return resultado;
   });
   QApplication::setActiveWindow(&ventana);
   QApplication::processEvents();

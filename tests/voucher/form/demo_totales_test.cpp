@@ -221,6 +221,45 @@ TEST_P(DemoTotales, AnF2WithoutAMediumSaysWhyAndEntersNoRow) {
   ASSERT_NO_FATAL_FAILURE(Guardado("FC", "000100000002B", "1.3.0000", 242));
 }
 
+// A medium's code typed in the code box with Enter puts its row in the payment grid, and the
+// payments' total and the shortfall count that row at once: a cash row waits for its amount, a
+// debit card's row comes with the balance as its amount. The amount box keeps what is proposed.
+TEST_P(DemoTotales, ACodeEnteredPutsItsRowInTheTotalsAtOnce) {
+  const struct {
+    const char* codigo;
+    const char* cobrado;  // "Total Medios de Pago" once the code is entered
+    const char* vuelto;   // the shortfall or change label
+  } casos[] = {
+      {"EF", "0,00", "Faltante: 242,00"},
+      {"TD", "242,00", "Su vuelto: 0"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
+    EnElDialogo([&](voucher::FrmMvVentasTotales& d) {
+      ASSERT_EQ(d.SSTab1->Tab(), 1);
+      ASSERT_EQ(QApplication::focusWidget(), d.TxtAux1);
+      ASSERT_EQ(d.TxtTot_Cobrado->text(), QStringLiteral("0,00"));
+      d.TxtAux1->selectAll();
+      Teclea(QString::fromLatin1(c.codigo));
+      Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+      ASSERT_EQ(QApplication::focusWidget(), d.TxtAux2) << Mensajes();
+      ASSERT_EQ(vb::Trim(d.MSFlexGrid2->TextMatrix(1, MP::Cpte)), QString::fromLatin1(c.codigo));
+      EXPECT_EQ(d.TxtTot_Cobrado->text().toStdString(), c.cobrado);
+      EXPECT_EQ(util::TextoAImporte(d.TxtTot_Cobrado->text()), util::TextoAImporte(d.MSFlexGrid2->TextMatrix(1, MP::Importe)))
+          << "the total is the grid's";
+      EXPECT_EQ(d.lblVuelto->text().toStdString(), c.vuelto);
+      EXPECT_EQ(d.TxtAux2->text(), QStringLiteral("242,00"));
+      // The amount's Enter enters the payment: nothing is left to pay.
+      Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+      EXPECT_EQ(d.TxtTot_Cobrado->text(), QStringLiteral("242,00"));
+      EXPECT_TRUE(d.lblVuelto->text().startsWith(QStringLiteral("Su vuelto: 0"))) << d.lblVuelto->text().toStdString();
+    });
+    puesto.operador.Limpiar();
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+  }
+}
+
 // With the proposed amount and code both cleared, an accept without payment is turned back
 // twice, each time saying so and how many more presses accept it; the third accepts, and the
 // save then asks for the payment a cash customer owes: nothing is stored.

@@ -849,6 +849,11 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // handling (FrmMvVentas_Comandos.cpp)
   // The end step: tabs and header enabled, window unlocked, ProcesandoComando cleared.
   void FinComando();
+  // "Realmente desea abandonar la carga de datos?", No the default: the answer.
+  int PreguntaAbandono();
+  // Before a close: true when nothing of a voucher is on screen (no line), or the operator gives
+  // up the voucher that is; a caller's accept, a cancel granted and the automatic run ask nothing.
+  bool AbandonaComprobanteEnPantalla();
   // The phases of GRABAR in their order.
   void ComandoGrabar(CorridaGrabar& corrida);
   // The autosave reason text: base type, "_", point of sale, "-", number, letter, "_".

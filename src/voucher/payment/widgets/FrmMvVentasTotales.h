@@ -328,8 +328,10 @@ class FrmMvVentasTotales : public QDialog, public VariablesTotales {
   // Payment cells.
   bool PagoCpteMPDuplicado(const QString& Banco, const QString& Cheque, std::int16_t& Enfila);
   void PagoCpteMPVaciaLinea(std::int16_t Enfila);
-  // Payment totals, default payment and change.
+  // Payment totals, default payment and change. MuestraVuelto proposes the balance in the amount
+  // box; MuestraFaltante only totals the payments and shows the shortfall or the change.
   void MuestraVuelto();
+  Money MuestraFaltante();
   void MediosPagoDefault();
   void PintarImportes();
   void ObtieneTotales(bool& lerror);

@@ -77,6 +77,9 @@ void FrmMvVentasTotales::TxtAux1_KeyPress(int& KeyAscii) {
     return;
   }
   g.SetTextMatrix(fila, MP::Cpte, util::CodigoSQL(codigo, 4));
+  // The row is in the grid (a card's with the balance as its amount): the payments' total and
+  // the shortfall count it at once; the amount box keeps what the medium proposed.
+  MuestraFaltante();
   TxtAux2->setFocus();
   LblDescAux->setText(g.TextMatrix(fila, MP::Descripcion));
   if (g.TextMatrix(fila, MP::Observaciones).trimmed().startsWith(QLatin1Char('@'))) {

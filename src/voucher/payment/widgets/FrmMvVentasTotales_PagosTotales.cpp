@@ -72,7 +72,7 @@ void FrmMvVentasTotales::ObtieneTotales(bool& lerror) {
   }
 }
 
-void FrmMvVentasTotales::MuestraVuelto() {
+FrmMvVentasTotales::Money FrmMvVentasTotales::MuestraFaltante() {
   bool sinUso = false;
   ObtieneTotales(sinUso);
   const Money saldo =
@@ -84,8 +84,10 @@ void FrmMvVentasTotales::MuestraVuelto() {
   } else {
     Caption(lblVuelto, QStringLiteral("Su vuelto: ") + Mostrado(-saldo), true);
   }
-  TxtAux2->setText(Formateado(saldo));
+  return saldo;
 }
+
+void FrmMvVentasTotales::MuestraVuelto() { TxtAux2->setText(Formateado(MuestraFaltante())); }
 
 void FrmMvVentasTotales::MediosPagoDefault() {
   if (Aceptando) return;

@@ -59,6 +59,9 @@ void FrmMvVentas::ValidacionesFactura(QString& mensaje, const QString& Sucursal,
   maestros::Principal().CierraRecordset(rs);
   // The total shown follows the lines loaded, as it follows a typed line.
   Calculo().RefrescaTotalComprobante();
+  // A voucher is being entered now, whatever road led here (a type chosen after the account,
+  // which leaves the window choosing): its lines open, the side bar saves and cancels.
+  DetalleOn(true);
 }
 
 void FrmMvVentas::ValidacionesNotasPedidos(QString& mensaje) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 
 #include "common/forms/widgets/MsgBoxTemporal.h"
 #include "controls/widgets/UtilTql.h"
@@ -148,6 +149,14 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
   } else if (tag == QLatin1String("CONSULTAR")) {
     if (!PasoComando(corrida, [&] { CmdConsultar(); })) return;
   } else if (tag == QLatin1String("CERRAR")) {
+    // A voucher with lines on screen is never closed without the operator giving it up.
+    bool abandona = true;
+    if (!PasoComando(corrida, [&] { abandona = AbandonaComprobanteEnPantalla(); })) return;
+    if (!abandona) {
+      Comprobante.ErrorValidacion = true;
+      FinComando();
+      return;
+    }
     PasoGrabar candado = PasoGrabar::Sigue;
     if (!PasoComando(corrida, [&] { candado = CancelacionVentana(*this).CandadoCancelar(); })) return;
     if (candado == PasoGrabar::Sigue || candado == PasoGrabar::Posterior) {
@@ -173,12 +182,7 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
       if (!PasoComando(corrida, [&] { CancelacionVentana(*this).PasoCancelar(); })) return;
     } else {
       int r = ui::vbNo;
-      if (!PasoComando(corrida, [&] {
-            r = ui::Operador::Actual().MsgBox(QStringLiteral("Realmente desea abandonar la carga de datos?"),
-                                              ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, kAvisoOperador);
-          })) {
-        return;
-      }
+      if (!PasoComando(corrida, [&] { r = PreguntaAbandono(); })) return;
       if (r == ui::vbYes) {
         // Both archives file the abandoned voucher, without a reason: it was never saved, so no
         // archive of it carries a voucher key.
@@ -204,6 +208,19 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
   // Any other tag: only the entry steps and the end step.
   if (corrida.Abandonada) return;
   FinComando();
+}
+
+int FrmMvVentas::PreguntaAbandono() {
+  return ui::Operador::Actual().MsgBox(QStringLiteral("Realmente desea abandonar la carga de datos?"),
+                                       ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, kAvisoOperador);
+}
+
+bool FrmMvVentas::AbandonaComprobanteEnPantalla() {
+  if (ModGlobal::Estado().pAUTOCptes || Inicio.pAceptar || Inicio.pCancelar) return true;
+  std::int32_t tareas = 0, articulos = 0, otros = 0;
+  double unidades = 0;
+  if (gCmnCpte().CuentaItems(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, tareas, articulos, otros, unidades) <= 0) return true;
+  return PreguntaAbandono() == ui::vbYes;
 }
 
 void FrmMvVentas::UtilTql1_CheckClick(QString&, bool) {
@@ -265,7 +282,11 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
     Comando.ProcesandoComando = false;
     return;
   }
-  // 3. The lock.
+  // 3. The lock. It takes the keys off the controls it disables: a refusal gives them back.
+  const QPointer<QWidget> focoAntes = QApplication::focusWidget() && QApplication::focusWidget()->window() == window()
+                                          ? QApplication::focusWidget()
+                                          : nullptr;
+  const auto enfocaRechazo = [&] { paso([&] { ValidacionComprobante(*this).EnfocaRechazo(focoAntes); }); };
   if (!paso([&] {
         SSTab1->setEnabled(false);
         FrmEnc->setEnabled(false);
@@ -308,7 +329,7 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
     return;
   }
   if (!valido) {
-    if (paso([&] { Fases().CierreGrabar(); })) paso([&] { ValidacionComprobante(*this).EnfocaFilaRechazada(); });
+    if (paso([&] { Fases().CierreGrabar(); })) enfocaRechazo();
     return;
   }
   // 13, 14.
@@ -318,7 +339,7 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
   // 15. Totals and payment checks; 16. the supplier return.
   if (!paso([&] { r = Fases().GrabarTotales(c); })) return;
   if (r == PasoGrabar::Cierre) {
-    paso([&] { Fases().CierreGrabar(); });
+    if (paso([&] { Fases().CierreGrabar(); })) enfocaRechazo();
     return;
   }
   if (!paso([&] { Fases().GrabarDevolucionProveedor(); })) return;
@@ -334,7 +355,7 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
     if (!paso([&] { r = Fases().TrasGrabacion(c); })) return;
     if (r == PasoGrabar::Reintenta) continue;
     if (r == PasoGrabar::Cierre) {
-      paso([&] { Fases().CierreGrabar(); });
+      if (paso([&] { Fases().CierreGrabar(); }) && Comprobante.ErrorValidacion) enfocaRechazo();
       return;
     }
     if (r == PasoGrabar::Sale) return;
