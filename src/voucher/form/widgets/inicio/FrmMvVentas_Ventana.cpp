@@ -20,6 +20,7 @@
 #include "session/widgets/BarraEstado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/inicio/ArranqueVentana.h"
+#include "voucher/form/widgets/inicio/EncuadreVentana.h"
 #include "voucher/form/widgets/encabezado/EncabezadoVentana.h"
 #include "voucher/form/widgets/grabacion/FasesGrabar.h"
 #include "voucher/form/widgets/grabacion/PosteriorGrabacion.h"
@@ -72,6 +73,8 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QWidget(parent) {
   PanelEmpresa->show();
   layout()->invalidate();
   resize(QSize(kAnchoInicial, kAltoInicial).expandedTo(minimumSize()));
+  // Whole on the screen's work area, its frame included, when it is shown.
+  EncuadraAlMostrar(*this);
 }
 
 FrmMvVentas::~FrmMvVentas() {
