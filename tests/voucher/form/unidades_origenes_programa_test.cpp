@@ -111,11 +111,29 @@ TEST_P(UnidadesOrigenes, AnOrderInBundlesAndOneInItsOwnUnitOweTheirBaseUnitsAtEv
   ASSERT_NO_FATAL_FAILURE(Nuevo("RM"));
   ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
   ASSERT_EQ(LineasUD().join(" ; ").toStdString(), "1 BU 2 ; 6 1 3");
+  const QString rm = Clave13();
   puesto.operador.Limpiar();
   ASSERT_NO_FATAL_FAILURE(Graba());
   EXPECT_EQ(EsperaPedido(np).join(" ; ").toStdString(), "1 0 ; 6 0");
   EXPECT_DOUBLE_EQ(Panel("1").first, antes1.first);
   EXPECT_DOUBLE_EQ(Panel("6").first, antes6.first);
+
+  // The second note invoiced in part (1 bundle and 1 of 6), then the rest.
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  ASSERT_TRUE(EligeConF8(rm)) << Mensajes();
+  ASSERT_EQ(LineasUD().join(" ; ").toStdString(), "1 BU 2 ; 6 1 3");
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "1"));
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(2, "1"));
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  ASSERT_TRUE(EligeConF8(rm)) << Mensajes();
+  ASSERT_EQ(LineasUD().join(" ; ").toStdString(), "1 BU 1 ; 6 1 2");
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_NE(FinalizadoDe("RM", rm), 0) << "the note invoiced in full is finished";
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  EXPECT_FALSE(EligeConF8(rm)) << "nor offered again";
   EXPECT_TRUE(SobreAplicados().isEmpty()) << SobreAplicados().join(" ; ").toStdString();
 }
 
