@@ -327,7 +327,8 @@ struct EstadoEntregaGrabacion {
   QString IdFCAnticipoAplicada;       // advance invoice applied to the voucher (no step fills it)
   QString AdicionalesPeriodo;         // period of the additional charges an automatic voucher invoices
                                       // (set from outside the window)
-  bool QuedanPendientesEnOrigen = false;  // the voucher takes over its source order only in part
+  bool QuedanPendientesEnOrigen = false;  // the voucher takes over its source order only in part (set by
+                                          // the line pass before the save)
   bool FinalizaPedidoOrigen = false;      // that order is finalised all the same
   bool GrabandoComplementario = false;    // the paired voucher of a combined type is being saved
   bool GrabacionPorPedido = false;        // the customer-specific order invoicing is saving

@@ -15,8 +15,7 @@
 #include "platform/util/Valores.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
-#include "voucher/form/DemoAMano.h"
-#include "voucher/form/EligeEnConsulta.h"
+#include "voucher/form/OrigenesAMano.h"
 
 namespace {
 
@@ -24,10 +23,8 @@ namespace A = ::ColArticulos;
 
 const QString kCuenta = QStringLiteral("2102");
 
-class RemitosFacturados : public qxtest::DemoAMano {
+class RemitosFacturados : public qxtest::OrigenesAMano {
  protected:
-  void SetUp() override { ProgramaDemo::SetUp(); }  // each case starts the program with its keys
-
   // A delivery note for 2102 typed and saved; its key.
   QString Remito(std::initializer_list<std::pair<const char*, const char*>> lineas) {
     Comprobante("RM", "2102", lineas);
@@ -38,21 +35,6 @@ class RemitosFacturados : public qxtest::DemoAMano {
   // F8 on the window; the operator walks down to `clave` in the query window and takes it with
   // Space and Enter, or leaves with Esc when it is not listed. Whether it was listed.
   bool EligeConF8(const QString& clave) { return EligeCon(Qt::Key_F8, clave); }
-  // The same with another loading key (F9 orders, F12 budgets).
-  bool EligeCon(int tecla, const QString& clave) {
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    return qxtest::EligeSiListado(puesto, *w, [this, tecla] { TeclaVentana(tecla); }, clave);
-  }
-  // A voucher of type `tc` for 2102 typed and saved; its key.
-  QString Guarda(const char* tc, std::initializer_list<std::pair<const char*, const char*>> lineas) {
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    Comprobante(tc, "2102", lineas);
-    const QString clave = Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA");
-    Graba();
-    return clave;
-  }
   // F8 answered Yes to the consolidated question: the tick list's keys are kept and the rows of
   // `claves` ticked and accepted.
   void TildaConF8(const QStringList& claves) {
@@ -86,16 +68,6 @@ class RemitosFacturados : public qxtest::DemoAMano {
     for (const QString& linea : Lineas())
       if (linea.section(QLatin1Char(' '), 1).toDouble() > 0) l << linea;
     return l;
-  }
-  // The operator clicks the quantity of the grid's row `fila` and types `cantidad` with Enter.
-  void CambiaCantidad(int fila, const char* cantidad) {
-    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
-    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
-    w->MSFlexGrid2->SetRow(fila);
-    w->MSFlexGrid2->SetCol(A::Cantidad);
-    QApplication::processEvents();
-    Escribe(QString::fromLatin1(cantidad));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   }
   // The lines of invoice `fc` as stored, by their position: "source type|source key|article|quantity".
   QStringList Guardadas(const QString& fc) const {
@@ -172,7 +144,6 @@ class RemitosFacturados : public qxtest::DemoAMano {
   double Finalizado(const QString& rm) const {
     return Numero(QStringLiteral("SELECT FINALIZADA FROM V_MV_CPTE WHERE TC = 'RM' AND IDCOMPROBANTE = '%1'").arg(rm));
   }
-  QString Clave13() const { return Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA"); }
   // A new invoice for 2102 from note `rm` of article 1, chosen with F8: the load offers
   // `ofrecido`, the operator types `tecleado` over it when given, and F2 saves it; its key in `fc`
   // and its stored line checked against the note.
@@ -188,16 +159,6 @@ class RemitosFacturados : public qxtest::DemoAMano {
     ASSERT_NO_FATAL_FAILURE(Graba());
     EXPECT_EQ(Guardadas(fc).join(" ; "),
               QStringLiteral("RM|") + rm + QStringLiteral("|1|") + QLatin1String(tecleado ? tecleado : ofrecido));
-  }
-
-  // Each case after the first on a demo company of its own.
-  void OtroCaso(bool& primero) {
-    if (!primero) {
-      TearDown();
-      ProgramaDemo::SetUp();
-    }
-    primero = false;
-    puesto.operador.Limpiar();
   }
 
   QStringList listados;  // the keys the tick list offered
@@ -417,8 +378,8 @@ TEST_P(RemitosFacturados, ACorrectedInvoiceKeepsTheNoteItWasTakenFrom) {
   }
 }
 
-// A delivery note of 3 made from an order of 5 (F9 in the note), corrected in the note-correction
-// start mode (typed by its key, reloaded, saved with F2): the note keeps its order, which still
+// A delivery note of 3 made from an order of 5 (F9 in the note; the order kept open when the save
+// asks), corrected in the note-correction start mode (typed by its key, reloaded, saved with F2): the note keeps its order, which still
 // counts 3 taken, and its pending quantity (VT_V_MV_INSUMOS_NPPENDIENTEud, which the article
 // panel reads) stays what it was before the correction.
 TEST_P(RemitosFacturados, ACorrectedDeliveryNoteKeepsTheOrderItWasMadeFrom) {
@@ -430,8 +391,7 @@ TEST_P(RemitosFacturados, ACorrectedDeliveryNoteKeepsTheOrderItWasMadeFrom) {
   ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5");
   ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
   const QString rm = Clave13();
-  puesto.operador.Limpiar();
-  ASSERT_NO_FATAL_FAILURE(Graba());
+  ASSERT_NO_FATAL_FAILURE(GrabaPreguntandoPedido());
   const auto pendiente = [&] {
     return Numero(QStringLiteral("SELECT PENDIENTE FROM VT_V_MV_INSUMOS_NPPENDIENTEud WHERE TC = 'NP' AND IDCOMPROBANTE = '%1'").arg(np));
   };
@@ -451,8 +411,8 @@ TEST_P(RemitosFacturados, ACorrectedDeliveryNoteKeepsTheOrderItWasMadeFrom) {
   EXPECT_DOUBLE_EQ(pendiente(), antes) << "the order waits for what the note did not take, as before";
 }
 
-// An order of 5 invoiced in part (3) from F9: the next F9 offers the last 2; with them the order
-// is finished and no longer offered. A budget invoiced from F12 is taken once: it is not offered
+// An order of 5 invoiced in part (3) from F9, kept open when the save asks: the next F9 offers the
+// last 2; with them the order is finished and no longer offered. A budget invoiced from F12 is taken once: it is not offered
 // again.
 TEST_P(RemitosFacturados, OrdersAndBudgetsOweWhatTheInvoicesDidNotTake) {
   // The demo's budgets are offered whatever their age.
@@ -462,8 +422,7 @@ TEST_P(RemitosFacturados, OrdersAndBudgetsOweWhatTheInvoicesDidNotTake) {
   ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
   ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5");
   ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
-  puesto.operador.Limpiar();
-  ASSERT_NO_FATAL_FAILURE(Graba());
+  ASSERT_NO_FATAL_FAILURE(GrabaPreguntandoPedido());
   EXPECT_DOUBLE_EQ(AplicadoDe("NP", np, "1"), 3);
   EXPECT_EQ(FinalizadoDe("NP", np), 0);
 
@@ -538,13 +497,12 @@ TEST_P(RemitosFacturados, AWorkingDayNeverTakesMoreThanASourceHeld) {
   EXPECT_NE(Finalizado(a), 0);
   EXPECT_NE(Finalizado(b), 0);
 
-  // The order in part (3 of 4), that invoice corrected, then the order's last one.
+  // The order in part (3 of 4, kept open), that invoice corrected, then the order's last one.
   ASSERT_NO_FATAL_FAILURE(Factura());
   ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
   ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
   const QString fc = Clave13();
-  puesto.operador.Limpiar();
-  ASSERT_NO_FATAL_FAILURE(Graba());
+  ASSERT_NO_FATAL_FAILURE(GrabaPreguntandoPedido());
   ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=ModificacionFacturas;"));
   ASSERT_NO_FATAL_FAILURE(TecleaGuardado("FC", fc));
   ASSERT_EQ(Lineas().join(" ; ").toStdString(), "3 3") << Mensajes();
