@@ -59,7 +59,6 @@ struct EstadoComprobante {
   bool ModificacionRemitoPorCarga = false;
   bool AnalizandoComprobante = false;
   bool CargandoPedido = false;
-  bool PedidoCargadoCompleto = false;
   bool PedidoModificable = false;
   QString CertificadoAvance;
   QString NumeroInicial;
@@ -81,7 +80,6 @@ struct EstadoComprobante {
   vb::Currency ImporteSolicitudCredito;
   std::array<double, 4> DescuentosCabecera{};
   vb::Variant ZonaCliente;
-  QString CodigoTransporte;
   QString ObservacionesViaje, FechaViaje, ChoferViaje;
   bool EnReparto = false;
   QString FechaGuardada, CuentaGuardada;
