@@ -17,7 +17,6 @@ namespace voucher {
 
 struct EstadoComando {
   bool ProcesandoComando = false;        // a bar command runs (other name: EnProceso)
-  bool PrecioForzadoAutorizado = false;  // cleared by every command: the forced-price check asks again
   bool GrabandoCpte = false;             // the save command validates and saves the voucher
   bool TotalesAceptados = false;         // the totals dialog of the last save command was accepted
   bool MostrarTotales = true;            // the save command shows the totals dialog

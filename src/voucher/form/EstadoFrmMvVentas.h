@@ -59,7 +59,6 @@ struct EstadoComprobante {
   bool ModificacionRemitoPorCarga = false;
   bool AnalizandoComprobante = false;
   bool CargandoPedido = false;
-  bool PedidoCargadoCompleto = false;
   bool PedidoModificable = false;
   QString CertificadoAvance;
   QString NumeroInicial;
@@ -81,7 +80,6 @@ struct EstadoComprobante {
   vb::Currency ImporteSolicitudCredito;
   std::array<double, 4> DescuentosCabecera{};
   vb::Variant ZonaCliente;
-  QString CodigoTransporte;
   QString ObservacionesViaje, FechaViaje, ChoferViaje;
   bool EnReparto = false;
   QString FechaGuardada, CuentaGuardada;
@@ -318,8 +316,8 @@ struct EstadoCabecera {
 
 // The values of the voucher that the header row and its follow-up sentences read and that no
 // other part of the window keeps: the delivery data the save command copies from the
-// delivery-data dialog, the answer about a partly invoiced order, the modes of the save's
-// callers and the currency of the save. Other names in docs/aliases.md.
+// delivery-data dialog, the answer about a partly invoiced order and the modes of the save's
+// callers (the currency of the save is Grabacion.MonedaCodigo). Other names in docs/aliases.md.
 struct EstadoEntregaGrabacion {
   QString ChoferEntrega;              // driver code of the delivery-data dialog
   QString FechaEntrega;               // estimated delivery date, as typed
@@ -327,11 +325,11 @@ struct EstadoEntregaGrabacion {
   QString IdFCAnticipoAplicada;       // advance invoice applied to the voucher (no step fills it)
   QString AdicionalesPeriodo;         // period of the additional charges an automatic voucher invoices
                                       // (set from outside the window)
-  bool QuedanPendientesEnOrigen = false;  // the voucher takes over its source order only in part
+  bool QuedanPendientesEnOrigen = false;  // the voucher takes over its source order only in part (set by
+                                          // the line pass before the save)
   bool FinalizaPedidoOrigen = false;      // that order is finalised all the same
   bool GrabandoComplementario = false;    // the paired voucher of a combined type is being saved
   bool GrabacionPorPedido = false;        // the customer-specific order invoicing is saving
-  QString MonedaGrabacion = QStringLiteral("   1");  // currency code of the save (code form)
   // Sentences a load leaves for the save's script, so that they are written only with the
   // voucher (the current rate of a converted source); the copy of the next source replaces them.
   QStringList SentenciasCarga;

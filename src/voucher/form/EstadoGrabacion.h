@@ -152,8 +152,6 @@ struct EstadoGrabacion {
   bool FacturacionRemitos = false, FacturacionPedidos = false, FacturacionOTS = false;
   // The voucher's action row: a new voucher, or a stored one being changed.
   bool Agregando = false, Modificando = false;
-  // A reconciliation or distribution the operator refused during the collection.
-  bool GrabacionCancelada = false;
   bool MutualesFacturadas = false;
 
   // ---- values of the save procedure itself

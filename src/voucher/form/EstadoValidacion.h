@@ -12,11 +12,11 @@
 namespace voucher {
 
 // The values DatosValidos hands to its line pass, and what the save reads after it (an order
-// below its base markup is saved blocked: Comprobante.BloqueadoPorMarkup).
+// below its base markup is saved blocked: Comprobante.BloqueadoPorMarkup; a line whose quantity
+// differs from what its source line still owes: Entrega.QuedanPendientesEnOrigen).
 struct EstadoValidacionComprobante {
   QString CondicionIvaCliente;
   bool ImprimeOrigenLote = false;
-  bool CantidadDistintaOrigen = false;  // a line's quantity differs from its source line's
   vb::Currency MarkUpReal;              // the real markup of the row last checked
   int FilaRechazada = 0;                // the article row the check refused (0: none)
   int CampoRechazado = -1;              // the header box (TXTFIELDS index) it refused (-1: none)

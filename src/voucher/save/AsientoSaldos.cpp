@@ -146,7 +146,9 @@ void MotorGrabacion::ConciliaNCPE(QStringList& ListaDeSentencias) {
                                           vb::Format(vb::Variant(importeNC), QStringLiteral("Currency")) +
                                           QStringLiteral("\r\n\r\nDesea continuar?"),
                                       ui::vbQuestion | ui::vbYesNo, QStringLiteral("ATENCION")) != ui::vbYes) {
-      Grabacion.GrabacionCancelada = true;
+      // Refused: nothing of the reconciliation goes into the list, and the sales entry's check
+      // for a pending refusal ends the save.
+      Comprobante.ErrorValidacion = true;
       return;
     }
   }

@@ -166,7 +166,7 @@ const ColumnaCabecera kColumnasCabecera[] = {
     {"RETIVA_Importe", nullptr, [](const FilaCabecera& f) { return f.Numero(f.t.mPercepcionIVA); }},
     // ---- currency and load
     {"Moneda", [](const FilaCabecera& f) { return f.w.Controles.MonedaVisibleEnVentana; },
-     [](const FilaCabecera& f) { return f.Codigo(f.w.Entrega.MonedaGrabacion); }},
+     [](const FilaCabecera& f) { return f.Codigo(f.w.Grabacion.MonedaCodigo); }},
     {"Cotizacion", [](const FilaCabecera& f) { return f.w.Controles.MonedaVisibleEnVentana; },
      [](const FilaCabecera& f) { return f.Numero(f.Cotiza); }},
     {"M3", nullptr, [](const FilaCabecera& f) { return f.Numero(f.t.mTotalM3); }},

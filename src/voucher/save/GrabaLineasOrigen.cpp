@@ -223,6 +223,7 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
     servido(AP_TC, AP_SucNroLetra);
   } else if (IgualSinBlancos(TC, "RM") && EsUno(AP_TC, {"NP", "PR", "OT"})) {
     filaA();
+    if (EsUno(AP_TC, {"NP", "PR"})) servido(AP_TC, AP_SucNroLetra);
     if (Inicio.EsRemitoTransferencia) {
       const QString fecha = ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yy HH:mm"));
       AgregaSentencia(ListaDeSentencias, QStringLiteral("UPDATE V_MV_CPTE SET FechaFinalizacion = ") + Lit(fecha) +
@@ -239,15 +240,18 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
   } else if (Entrega.GrabandoComplementario) {
     aplicacion(util::CodigoSQL(tipoEtiqueta, 4), AP_SucNroLetra, TC, SucNroLetra, netos);
   }
-  if (EsUno(TC, {"FC", "TKFC", "TK", "FP"}) && !EsUno(AP_TC, {"RMS", "OTS", "PRS"}) && MSFlexGrid2) {
+  // A delivery note serves orders and budgets; a delivery note made from another one is closed by
+  // the rule of its own below.
+  const bool entrega = IgualSinBlancos(TC, "RM");
+  if ((entrega || EsUno(TC, {"FC", "TKFC", "TK", "FP"})) && !EsUno(AP_TC, {"RMS", "OTS", "PRS"}) && MSFlexGrid2) {
     for (int fila = 1; fila < MSFlexGrid2->Rows(); ++fila) {
       for (const origenlinea::Parte& p : origenlinea::DeFila(*MSFlexGrid2, fila)) {
-        if (EsUno(p.tc, {"RM", "NP", "PR"})) servido(p.tc, p.clave);
+        if (entrega ? EsUno(p.tc, {"NP", "PR"}) : EsUno(p.tc, {"RM", "NP", "PR"})) servido(p.tc, p.clave);
       }
     }
   }
-  // A delivery note, order or budget invoiced whole, by this voucher or with the ones before it,
-  // is finished: it is no longer pending.
+  // A delivery note, order or budget served whole, by this voucher or with the ones before it
+  // (invoices or delivery notes), is finished: it is no longer pending.
   for (const QString& fuente : servidos) {
     CierraOrigenServido(ListaDeSentencias, fuente.section(QLatin1Char('|'), 0, 0), fuente.section(QLatin1Char('|'), 1));
   }

@@ -26,6 +26,26 @@ class FacturaDeOrigenes : public DemoAMano {
   void SetUp() override { ProgramaDemo::SetUp(); }  // each case starts the program with its keys
 
   QString Clave13() const { return Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA"); }
+  // A voucher of type `tc` for 2102 typed and saved with F2; its key.
+  QString Guarda(const char* tc, std::initializer_list<std::pair<const char*, const char*>> lineas) {
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    Comprobante(tc, "2102", lineas);
+    const QString clave = Clave13();
+    Graba();
+    return clave;
+  }
+  // F2 on a voucher that takes an order in part: the save asks whether to finalise the order and
+  // the operator answers `respuesta` (No keeps it open); nothing else is told.
+  void GrabaPreguntandoPedido(int respuesta = ui::vbNo) {
+    puesto.operador.Limpiar();
+    puesto.operador.ResponderMsgBox(respuesta, QStringLiteral("Desea Finalizar la Nota de Pedido?"));
+    PulsaGrabar();
+    EXPECT_EQ(puesto.operador.Pendientes(), 0) << "the order's finalisation is asked " << Mensajes();
+    EXPECT_EQ(puesto.operador.Mensajes().size(), 1) << Mensajes();
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    puesto.operador.Limpiar();
+  }
   // A delivery note for 2102 typed and saved; its key.
   QString Remito(std::initializer_list<std::pair<const char*, const char*>> lineas) {
     Comprobante("RM", "2102", lineas);

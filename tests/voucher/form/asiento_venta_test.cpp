@@ -461,7 +461,7 @@ TEST_P(AsientoVenta, LaConciliacionDeLaNotaPendienteNoDejaPasarElTextoDelCampo) 
   w->Totales().mOtrosSinIVA = vb::Currency(250);
   QStringList lista{QString()};
   GrabacionDeVentana(*w)->ConciliaNCPE(lista);
-  EXPECT_FALSE(w->Grabacion.GrabacionCancelada);
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion);
   ASSERT_EQ(lista.size(), 5);
   EXPECT_TRUE(lista[1].startsWith(QStringLiteral("DELETE MV_APLICACION WHERE TC = 'NCPE' AND SUCURSAL = '0001'")));
 
@@ -470,9 +470,9 @@ TEST_P(AsientoVenta, LaConciliacionDeLaNotaPendienteNoDejaPasarElTextoDelCampo) 
   puesto.operador.ResponderMsgBox(ui::vbNo);
   lista = QStringList{QString()};
   GrabacionDeVentana(*w)->ConciliaNCPE(lista);
-  EXPECT_TRUE(w->Grabacion.GrabacionCancelada);
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion) << "the refusal ends the save at the sales entry";
   EXPECT_EQ(lista.size(), 1);
-  w->Grabacion.GrabacionCancelada = false;
+  w->Comprobante.ErrorValidacion = false;
   puesto.operador.ResponderMsgBox(ui::vbYes);
   GrabacionDeVentana(*w)->ConciliaNCPE(lista);
   ASSERT_GE(lista.size(), 3);

@@ -37,7 +37,7 @@ class FirmasEnPrograma : public arcatest::ProgramaArca {
   }
   // The program started with the tax authority's services, proformas (the counter user sees
   // them) and the firm's `clave` on (a firm's or any other key "SI"). The authority has the demo's invoice 0010-00000001 A.
-  void ArrancaFirma(const char* clave, const char* porcentajeKelto = "") {
+  void ArrancaFirma(const char* clave, const char* porcentajeKelto = "", const char* finalizarSiempre = "NO") {
     base->Ejecutar(QStringLiteral("UPDATE TA_USUARIOS SET verproforma = 1 WHERE NOMBRE = 'MOSTRADOR'"));
     // The proforma book (letter X) and its equivalence in the sales register.
     base->Ejecutar(QStringLiteral(
@@ -59,7 +59,8 @@ class FirmasEnPrograma : public arcatest::ProgramaArca {
              {"UsaFacturaProforma", "SI"},
              {"EQU_FP", "FP"},
              {clave, "SI"},
-             {"CondicionVtaKelto_1", porcentajeKelto}});
+             {"CondicionVtaKelto_1", porcentajeKelto},
+             {"FINALIZARSIEMPREPEDIDOS", finalizarSiempre}});
   }
   // The totals dialog of each save answered in turn: true accepts it (F2), false refuses it (Esc).
   void Totales(QList<bool> respuestas) {
@@ -146,6 +147,38 @@ TEST_P(FirmasEnPrograma, KeltoStopsWhenTheInvoicesTotalsAreRefusedWithTheMarkCle
   EXPECT_EQ(Vouchers("FP", "3141"), 0);
   EXPECT_FALSE(w->Entrega.GrabacionPorPedido);
   EXPECT_TRUE(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->isEnabled());
+}
+
+// The run's invoice takes the order in part (6 of 10, 1,8 of 3) and its proforma's totals are
+// refused: the save asked nothing about the order, which stays open with the rest owed; with
+// FINALIZARSIEMPREPEDIDOS the invoice finishes it.
+TEST_P(FirmasEnPrograma, KeltoNeverAsksToFinaliseTheOrderItTakesInPart) {
+  const QString donde = QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'NP' AND IDCOMPROBANTE = '000900000141X'");
+  for (const char* siempre : {"NO", "SI"}) {
+    SCOPED_TRACE(siempre);
+    if (QLatin1String(siempre) == QLatin1String("SI")) {
+      TearDown();
+      SetUp();
+      dialogos = 0;
+    }
+    ASSERT_NO_FATAL_FAILURE(ArrancaFirma("FacturacionPedidosKelto", "60", siempre));
+    Totales({true, false});
+    puesto.operador.Limpiar();
+    ASSERT_NO_FATAL_FAILURE(CargaPedido("3141", "000900000141X"));
+    EXPECT_EQ(dialogos, 2) << Mensajes();
+    EXPECT_EQ(Lineas("FC", "3141", {"6", "9"}).join(QStringLiteral(" | ")).toStdString(), "6 6 21 0 | 9 1.8 21 0") << Mensajes();
+    EXPECT_EQ(Vouchers("FP", "3141"), 0);
+    for (const QString& m : puesto.operador.Mensajes()) EXPECT_FALSE(m.contains(QLatin1String("Desea Finalizar"))) << Mensajes();
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE TCO_ORIGEN = 'NP' "
+                                           "AND IDCOMPROBANTEORIGEN = '000900000141X' AND IDARTICULO = '%1'")
+                                .arg(QStringLiteral("6").rightJustified(25))),
+                     6);
+    const bool siempreFinaliza = QLatin1String(siempre) == QLatin1String("SI");
+    EXPECT_EQ(Numero(QStringLiteral("SELECT FINALIZADA") + donde) != 0, siempreFinaliza);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*)") + donde + QStringLiteral(" AND FECHAFINALIZACION IS NOT NULL")),
+              siempreFinaliza ? 1 : 0);
+    EXPECT_FALSE(w->Entrega.GrabacionPorPedido);
+  }
 }
 
 // Morvel by the customer's classification: 2 splits the order of mixed presentations (A whole on

@@ -24,15 +24,6 @@ const QString kCuenta = QStringLiteral("2102");
 
 class RemitosFacturados : public qxtest::FacturaDeOrigenes {
  protected:
-  // A voucher of type `tc` for 2102 typed and saved; its key.
-  QString Guarda(const char* tc, std::initializer_list<std::pair<const char*, const char*>> lineas) {
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    Comprobante(tc, "2102", lineas);
-    const QString clave = Clave13();
-    Graba();
-    return clave;
-  }
   // The lines of invoice `fc` as stored, by their position: "source type|source key|article|quantity".
   QStringList Guardadas(const QString& fc) const {
     QStringList l;
@@ -285,8 +276,8 @@ TEST_P(RemitosFacturados, ACorrectedInvoiceKeepsTheNoteItWasTakenFrom) {
   }
 }
 
-// A delivery note of 3 made from an order of 5 (F9 in the note), corrected in the note-correction
-// start mode (typed by its key, reloaded, saved with F2): the note keeps its order, which still
+// A delivery note of 3 made from an order of 5 (F9 in the note; the order kept open when the save
+// asks), corrected in the note-correction start mode (typed by its key, reloaded, saved with F2): the note keeps its order, which still
 // counts 3 taken, and its pending quantity (VT_V_MV_INSUMOS_NPPENDIENTEud, which the article
 // panel reads) stays what it was before the correction.
 TEST_P(RemitosFacturados, ACorrectedDeliveryNoteKeepsTheOrderItWasMadeFrom) {
@@ -298,8 +289,7 @@ TEST_P(RemitosFacturados, ACorrectedDeliveryNoteKeepsTheOrderItWasMadeFrom) {
   ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5");
   ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
   const QString rm = Clave13();
-  puesto.operador.Limpiar();
-  ASSERT_NO_FATAL_FAILURE(Graba());
+  ASSERT_NO_FATAL_FAILURE(GrabaPreguntandoPedido());
   const auto pendiente = [&] {
     return Numero(QStringLiteral("SELECT PENDIENTE FROM VT_V_MV_INSUMOS_NPPENDIENTEud WHERE TC = 'NP' AND IDCOMPROBANTE = '%1'").arg(np));
   };
@@ -319,8 +309,8 @@ TEST_P(RemitosFacturados, ACorrectedDeliveryNoteKeepsTheOrderItWasMadeFrom) {
   EXPECT_DOUBLE_EQ(pendiente(), antes) << "the order waits for what the note did not take, as before";
 }
 
-// An order of 5 invoiced in part (3) from F9: the next F9 offers the last 2; with them the order
-// is finished and no longer offered. A budget invoiced from F12 is taken once: it is not offered
+// An order of 5 invoiced in part (3) from F9, kept open when the save asks: the next F9 offers the
+// last 2; with them the order is finished and no longer offered. A budget invoiced from F12 is taken once: it is not offered
 // again.
 TEST_P(RemitosFacturados, OrdersAndBudgetsOweWhatTheInvoicesDidNotTake) {
   // The demo's budgets are offered whatever their age.
@@ -330,8 +320,7 @@ TEST_P(RemitosFacturados, OrdersAndBudgetsOweWhatTheInvoicesDidNotTake) {
   ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
   ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5");
   ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
-  puesto.operador.Limpiar();
-  ASSERT_NO_FATAL_FAILURE(Graba());
+  ASSERT_NO_FATAL_FAILURE(GrabaPreguntandoPedido());
   EXPECT_DOUBLE_EQ(AplicadoDe("NP", np, "1"), 3);
   EXPECT_EQ(FinalizadoDe("NP", np), 0);
 
@@ -407,13 +396,12 @@ TEST_P(RemitosFacturados, AWorkingDayNeverTakesMoreThanASourceHeld) {
   EXPECT_NE(Finalizado(a), 0);
   EXPECT_NE(Finalizado(b), 0);
 
-  // The order in part (3 of 4), that invoice corrected, then the order's last one.
+  // The order in part (3 of 4, kept open), that invoice corrected, then the order's last one.
   ASSERT_NO_FATAL_FAILURE(Factura());
   ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
   ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
   const QString fc = Clave13();
-  puesto.operador.Limpiar();
-  ASSERT_NO_FATAL_FAILURE(Graba());
+  ASSERT_NO_FATAL_FAILURE(GrabaPreguntandoPedido());
   ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=ModificacionFacturas;"));
   ASSERT_NO_FATAL_FAILURE(TecleaGuardado("FC", fc));
   ASSERT_EQ(Lineas().join(" ; ").toStdString(), "3 3") << Mensajes();

@@ -18,15 +18,6 @@ namespace A = ::ColArticulos;
 
 class UnidadesOrigenes : public qxtest::FacturaDeOrigenes {
  protected:
-  // A voucher of type `tc` for 2102 typed and saved; its key.
-  QString Guarda(const char* tc, std::initializer_list<std::pair<const char*, const char*>> lineas) {
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    Comprobante(tc, "2102", lineas);
-    const QString clave = Clave13();
-    Graba();
-    return clave;
-  }
   // A new voucher of type `tc` for 2102, its header entered up to the lines.
   void Nuevo(const char* tc) {
     QApplication::setActiveWindow(w.get());

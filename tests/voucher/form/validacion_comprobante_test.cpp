@@ -254,14 +254,14 @@ TEST_P(ValidacionComprobante, TheLinePassMarksStockAndQuantitiesApartFromTheirSo
   w->Comprobante.ErrorValidacion = false;
   const int columnas = G2().Cols();
   voucher::ValidacionComprobante(*w).ValidaLineasComprobante();
-  EXPECT_FALSE(w->Validacion.CantidadDistintaOrigen);
+  EXPECT_FALSE(w->Entrega.QuedanPendientesEnOrigen);
   for (int c : {0, Col::Cantidad, columnas - 1}) {
     EXPECT_EQ(G2().ColorFondoCelda(1, c), 255) << "column " << c;
     EXPECT_NE(G2().ColorFondoCelda(2, c), 255) << "stock equal to the quantity, column " << c;
   }
   G2().SetTextMatrix(1, Col::AuxRestoPorAplicar, QStringLiteral("4"));
   voucher::ValidacionComprobante(*w).ValidaLineasComprobante();
-  EXPECT_TRUE(w->Validacion.CantidadDistintaOrigen);
+  EXPECT_TRUE(w->Entrega.QuedanPendientesEnOrigen);
 }
 
 TEST_P(ValidacionComprobante, ARefusedQuantityRefusesTheVoucherAndEndsThePassAfterItsRow) {

@@ -117,7 +117,7 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
 
   // Entry, for every tag.
   Comando.ProcesandoComando = true;
-  Comando.PrecioForzadoAutorizado = false;
+  // The forced-price check of the lines asks again.
   Calculo().DescuentoAutorizado = false;
   if (!PasoComando(corrida, [&] { CierraBusquedaCodigo(); })) return;
   if (grabar && !UtilTql1->GrabarEnabled() && !automatico && !Entrega.GrabacionPorPedido) {

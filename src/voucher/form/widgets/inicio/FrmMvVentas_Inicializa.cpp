@@ -469,7 +469,6 @@ void FrmMvVentas::Inicializa() {
       paso([&] {
         c.SaldoCliente = vb::Currency();
         c.LimiteCredito = vb::Currency();
-        c.CodigoTransporte.clear();
       }),
       paso([&] {
         cmdAbrirInfoRep->setVisible(false);

@@ -81,7 +81,7 @@ bool ValidacionComprobante::ValidaLineasComprobante() {
   }
   // L4.
   w.Comprobante.RecalculandoLineas = true;
-  w.Validacion.CantidadDistintaOrigen = false;
+  w.Entrega.QuedanPendientesEnOrigen = false;
   if (w.Comprobante.EsModoTrabajoTPV) return true;
   // L5. Every article row validated again. The cells are checked without writing the cell
   // editor: each check reads the cell's text and its column's field and table as the editor
@@ -130,7 +130,7 @@ bool ValidacionComprobante::ValidaLineasComprobante() {
     g.SetRow(i);
     g.SetCol(A::Cantidad);
     if (g.TextMatrix(i, A::Cantidad).compare(g.TextMatrix(i, A::AuxRestoPorAplicar), Qt::CaseInsensitive) != 0) {
-      w.Validacion.CantidadDistintaOrigen = true;
+      w.Entrega.QuedanPendientesEnOrigen = true;
     }
     if (g.TextMatrix(i, A::Codigo).trimmed().isEmpty()) continue;
     if (util::TextoAImporte(g.TextMatrix(i, A::Cantidad)) == Money()) continue;
