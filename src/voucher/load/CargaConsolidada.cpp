@@ -182,18 +182,16 @@ void MotorCarga::CargaPendientesElegidos(const QStringList& valores, const QStri
   Db().CierraRecordset(rs);
   // Rows merged or reduced by what other vouchers applied carry the source line's amounts: every
   // loaded row shows those of the quantity and price it now has, under the header's VAT condition.
-  if (cargado) TotalizaLineasCargadas();
+  if (cargado) {
+    const LineasEnCarga carga(comprobante.CargandoLineas);
+    const ui::FlexGrid& articulos = cpte_.Articulos;
+    for (int f = 1; f < articulos.Rows(); ++f) {
+      if (!vb::Trim(articulos.TextMatrix(f, ColArticulos::Codigo)).isEmpty()) preguntas_.TotalizaLinea(f);
+    }
+  }
   // The voucher's total (and the status bar's) for the lines the sources brought, as the load of
   // one source shows it.
   if (cargado) preguntas_.TotalizaComprobante();
-}
-
-void MotorCarga::TotalizaLineasCargadas() {
-  const LineasEnCarga carga(cpte_.Comprobante.CargandoLineas);
-  const ui::FlexGrid& articulos = cpte_.Articulos;
-  for (int f = 1; f < articulos.Rows(); ++f) {
-    if (!vb::Trim(articulos.TextMatrix(f, ColArticulos::Codigo)).isEmpty()) preguntas_.TotalizaLinea(f);
-  }
 }
 
 void MotorCarga::AsignarDatosPresupuesto(const QString& TcOrigen, const QString& IdComprobanteOrigen,

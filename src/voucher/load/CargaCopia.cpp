@@ -2,8 +2,7 @@
 // stored-voucher loader copies the source into them: a work order with the tasks the operator
 // picks, a budget or order of a foreign currency converted into the local one when the operator
 // wants it, an order with its substitutes refilled and, when only prepared orders are invoiced,
-// its quantities to invoice and the lots and series of its finished preparations (CopiaPedido.cpp);
-// every line then shows the amounts of the quantity it was loaded with.
+// its quantities to invoice and the lots and series of its finished preparations (CopiaPedido.cpp).
 // A converted source's stored rate is brought to the rate the copy used by a sentence of the
 // save's script (Entrega.SentenciasCarga, voucher/save/CotizacionOrigen.h): a voucher never saved
 // leaves the source as it was.
@@ -129,11 +128,7 @@ void MotorCarga::CargaCopia(CargaPendiente& carga) {
   if (Igual(TC, "NP") && cpte_.Inicio.FacturaNPPreparadas) {
     AplicaCantidadesAFacturar(carga);
     AgregaLotesSeriesPreparados(carga);
-    return;
   }
-  // 10. A line loaded with less than its source held (what other vouchers took of it) shows the
-  //     amounts of its own quantity, as every loaded line does.
-  TotalizaLineasCargadas();
 }
 
 }  // namespace voucher

@@ -74,10 +74,6 @@ class MotorCarga {
   // The lots and series of the order's finished preparations, added to the first line of each
   // prepared article.
   void AgregaLotesSeriesPreparados(CargaPendiente& carga);
-  // Every article row of the grid with its amounts worked out again by the window for the
-  // quantity and price it now has: a row whose quantity the load reduced (what other vouchers
-  // took of its source, a merge) carries the source line's amounts otherwise.
-  void TotalizaLineasCargadas();
   // The order's lines read once for the steps above, and each grid row matched.
   void LeeLineasPedido(CargaPendiente& carga);
 

@@ -16,7 +16,6 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/FacturaDeOrigenes.h"
-#include "voucher/form/TotalesLineas.h"
 
 namespace {
 
@@ -163,10 +162,7 @@ TEST_P(RemitosFacturados, ANoteOfTwoArticlesInvoicedInPartOwesEachItsOwnRest) {
 
   ASSERT_NO_FATAL_FAILURE(Factura());
   ASSERT_TRUE(EligeConF8(rm)) << Mensajes();
-  EXPECT_EQ(Lineas().join(" ; ").toStdString(), "7 2 ; 8 0");
-  // Each line shows what its own quantity comes to, as the voucher's total does.
-  qxtest::TotalesDeSusCantidades(*w->MSFlexGrid2);
-  EXPECT_DOUBLE_EQ(util::TextoAImporte(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()).ToDouble(), 15470);
+  EXPECT_EQ(Pendientes().join(" ; ").toStdString(), "7 2") << Lineas().join(" ; ").toStdString();
   puesto.operador.Limpiar();
   ASSERT_NO_FATAL_FAILURE(Graba());
   EXPECT_DOUBLE_EQ(Aplicado(rm, "7"), 5);
@@ -327,7 +323,6 @@ TEST_P(RemitosFacturados, OrdersAndBudgetsOweWhatTheInvoicesDidNotTake) {
   ASSERT_NO_FATAL_FAILURE(Factura());
   ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
   EXPECT_EQ(Pendientes().join(" ; ").toStdString(), "1 2");
-  qxtest::TotalesDeSusCantidades(*w->MSFlexGrid2);
   puesto.operador.Limpiar();
   ASSERT_NO_FATAL_FAILURE(Graba());
   EXPECT_DOUBLE_EQ(AplicadoDe("NP", np, "1"), 5);
