@@ -57,7 +57,7 @@ OrigenLinea OrigenDeLinea(const ui::FlexGrid& articulos, int fila, const ui::Fle
 // that took from it, appended to the list with an empty element after it: a source with article
 // lines is finished once no article of it keeps a quantity above what the standing vouchers made
 // from it took (VT_V_MV_INSUMOS_APLICADOS, the lines of this save included, since the sentence
-// runs after them); a source still owed stays open.
+// runs after them), both counted in the article's base unit; a source still owed stays open.
 void CierraOrigenServido(QStringList& ListaDeSentencias, const QString& tipo, const QString& idOrigen);
 
 }  // namespace voucher::grabalineas

@@ -106,8 +106,10 @@ void grabalineas::CierraOrigenServido(QStringList& ListaDeSentencias, const QStr
                       QStringLiteral(" AND L.IDCOMPROBANTE = ") + id +
                       QStringLiteral(") AND NOT EXISTS (SELECT I.IDARTICULO FROM V_MV_CPTEINSUMOS I WHERE I.TC = ") + tc +
                       QStringLiteral(" AND I.IDCOMPROBANTE = ") + id +
-                      QStringLiteral(" GROUP BY I.IDARTICULO HAVING SUM(ABS(ISNULL(I.CANTIDAD, 0))) > ISNULL((SELECT "
-                                     "ABS(SUM(A.CANTIDAD)) FROM VT_V_MV_INSUMOS_APLICADOS A WHERE A.IDCOMPROBANTEORIGEN = ") +
+                      QStringLiteral(" GROUP BY I.IDARTICULO HAVING SUM(ABS(ISNULL(I.CANTIDAD, 0)) * CASE WHEN I.CANTIDADUD > 0 "
+                                     "AND ISNULL(I.IDUNIDAD, '') <> ISNULL(I.IDUNIDADBASE, '') THEN I.CANTIDADUD ELSE 1 END) > "
+                                     "ISNULL((SELECT ABS(SUM(A.CANTIDADBASE)) FROM VT_V_MV_INSUMOS_APLICADOS A WHERE "
+                                     "A.IDCOMPROBANTEORIGEN = ") +
                       id + QStringLiteral(" AND A.TCO_ORIGEN = ") + tc +
                       QStringLiteral(" AND A.IDARTICULO = I.IDARTICULO), 0))"));
 }
