@@ -6,6 +6,7 @@
 #include "common/sql/Formatos.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
@@ -72,13 +73,19 @@ void Reexpresa(ui::FlexGrid& g, int col, const QString& operador, double coefici
 
 // What each source the row was loaded from gave it, in the row's new unit: quantities go the
 // other way of prices (a bundle's price is ten units' price; three bundles are thirty units).
+// The rest the row's source line still owed goes the same way, in the form the load writes it, so
+// that the line pass tells a line taken whole in another unit from one taken in part.
 void ReexpresaOrigenes(ui::FlexGrid& g, const QString& operador, double coeficiente) {
   if (coeficiente <= 0) return;
+  const QString inverso = vb::Trim(operador) == QLatin1String("/") ? QStringLiteral("*") : QStringLiteral("/");
+  const auto enNuevaUnidad = [&](double cantidad) {
+    return unidades::AplicaCoeficiente(vb::Currency::FromDouble(cantidad), inverso, coeficiente).ToDouble();
+  };
+  const QString resto = vb::Trim(Celda(g, A::AuxRestoPorAplicar));
+  if (!resto.isEmpty()) PoneCelda(g, A::AuxRestoPorAplicar, vb::Trim(vb::CStr(vb::Variant(enNuevaUnidad(util::TextoANumero(resto))))));
   QList<origenlinea::Parte> partes = origenlinea::DeFila(g, g.Row());
   if (partes.isEmpty()) return;
-  const QString inverso = vb::Trim(operador) == QLatin1String("/") ? QStringLiteral("*") : QStringLiteral("/");
-  for (origenlinea::Parte& p : partes)
-    p.cantidad = unidades::AplicaCoeficiente(vb::Currency::FromDouble(p.cantidad), inverso, coeficiente).ToDouble();
+  for (origenlinea::Parte& p : partes) p.cantidad = enNuevaUnidad(p.cantidad);
   origenlinea::PonEnFila(g, g.Row(), partes);
 }
 

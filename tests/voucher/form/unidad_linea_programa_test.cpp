@@ -109,7 +109,13 @@ TEST_P(UnidadLinea, ALineTurnedToAnotherUnitKeepsItsOwnListPrice) {
     }
     ASSERT_NO_FATAL_FAILURE(Gira(c.unidad, c.cantidad, c.precio, c.coeficiente));
     const QString id = Clave13();
-    ASSERT_NO_FATAL_FAILURE(Graba());
+    // Ten units of the order's three bundles take it in part: the save asks whether to finalise
+    // it, and No keeps it open.
+    if (c.origen && QLatin1String(c.origen) == QLatin1String("BU")) {
+      ASSERT_NO_FATAL_FAILURE(GrabaPreguntandoPedido(ui::vbNo));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(Graba());
+    }
     ASSERT_NO_FATAL_FAILURE(Guardada(c.tc, id, c.unidad, c.cantidad, c.precio, c.coeficiente));
     EXPECT_DOUBLE_EQ(MovidoUD(c.tc, id), c.movido) << Movido(c.tc, id.toLatin1().constData());
   }

@@ -91,8 +91,7 @@ TEST_P(UnidadesOrigenes, AnOrderInBundlesAndOneInItsOwnUnitOweTheirBaseUnitsAtEv
   ASSERT_EQ(LineasUD().join(" ; ").toStdString(), "1 BU 3 ; 6 1 5");
   ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "1"));
   ASSERT_NO_FATAL_FAILURE(CambiaCantidad(2, "2"));
-  puesto.operador.Limpiar();
-  ASSERT_NO_FATAL_FAILURE(Graba());
+  ASSERT_NO_FATAL_FAILURE(GrabaPreguntandoPedido(ui::vbNo));  // the order stays open
   EXPECT_EQ(EsperaPedido(np).join(" ; ").toStdString(), "1 20 ; 6 3");
   const auto parte1 = Panel("1"), parte6 = Panel("6");
   EXPECT_DOUBLE_EQ(parte1.first - antes1.first, 20);
@@ -140,8 +139,7 @@ TEST_P(UnidadesOrigenes, TenUnitsDeliveredOfAnOrderInBundlesCountOneBundle) {
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "10"));
   ASSERT_EQ(LineasUD().join(" ; ").toStdString(), "1 1 10");
-  puesto.operador.Limpiar();
-  ASSERT_NO_FATAL_FAILURE(Graba());
+  ASSERT_NO_FATAL_FAILURE(GrabaPreguntandoPedido(ui::vbNo));  // the order stays open
   EXPECT_EQ(EsperaPedido(np).join(" ; ").toStdString(), "1 20");
   ASSERT_NO_FATAL_FAILURE(Nuevo("RM"));
   ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();

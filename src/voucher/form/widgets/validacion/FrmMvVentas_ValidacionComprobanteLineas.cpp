@@ -129,7 +129,13 @@ bool ValidacionComprobante::ValidaLineasComprobante() {
     if (w.lblDetalle) w.lblDetalle->setText(QStringLiteral("Espere por favor... ") + QString::number(i));
     g.SetRow(i);
     g.SetCol(A::Cantidad);
-    if (g.TextMatrix(i, A::Cantidad).compare(g.TextMatrix(i, A::AuxRestoPorAplicar), Qt::CaseInsensitive) != 0) {
+    // The quantity against what its source line still owed, as numbers: the quantity typed reads
+    // "3,00" where the load wrote the rest as "3".
+    const QString cantidad = g.TextMatrix(i, A::Cantidad), resto = g.TextMatrix(i, A::AuxRestoPorAplicar);
+    const bool iguales = vb::Trim(cantidad).isEmpty() || vb::Trim(resto).isEmpty()
+                             ? cantidad.compare(resto, Qt::CaseInsensitive) == 0
+                             : util::TextoAImporte(cantidad) == util::TextoAImporte(resto);
+    if (!iguales) {
       w.Entrega.QuedanPendientesEnOrigen = true;
     }
     if (g.TextMatrix(i, A::Codigo).trimmed().isEmpty()) continue;
