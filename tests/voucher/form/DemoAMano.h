@@ -145,6 +145,27 @@ class DemoAMano : public ProgramaDemo {
       Escribe(texto);
     }
   }
+  // A voucher of type `tc` for 2102 typed and saved with F2; its key.
+  QString Guarda(const char* tc, std::initializer_list<std::pair<const char*, const char*>> lineas) {
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    Comprobante(tc, "2102", lineas);
+    const QString clave = Clave13();
+    Graba();
+    return clave;
+  }
+  QString Clave13() const { return Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA"); }
+  // The article rows of the grid, as "code unit quantity".
+  QStringList LineasUD() const {
+    QStringList l;
+    for (int f = 1; f < w->MSFlexGrid2->Rows(); ++f) {
+      const QString c = w->MSFlexGrid2->TextMatrix(f, ColArticulos::Codigo).trimmed();
+      if (c.isEmpty()) continue;
+      l << c + QLatin1Char(' ') + w->MSFlexGrid2->TextMatrix(f, ColArticulos::UD).trimmed() + QLatin1Char(' ') +
+               QString::number(util::TextoANumero(w->MSFlexGrid2->TextMatrix(f, ColArticulos::Cantidad)));
+    }
+    return l;
+  }
   // The article rows of the grid, as "code quantity".
   QStringList Lineas() const {
     QStringList l;

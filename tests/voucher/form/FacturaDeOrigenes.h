@@ -25,16 +25,6 @@ class FacturaDeOrigenes : public DemoAMano {
  protected:
   void SetUp() override { ProgramaDemo::SetUp(); }  // each case starts the program with its keys
 
-  QString Clave13() const { return Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA"); }
-  // A voucher of type `tc` for 2102 typed and saved with F2; its key.
-  QString Guarda(const char* tc, std::initializer_list<std::pair<const char*, const char*>> lineas) {
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    Comprobante(tc, "2102", lineas);
-    const QString clave = Clave13();
-    Graba();
-    return clave;
-  }
   // F2 on a voucher that takes an order in part: the save asks whether to finalise the order and
   // the operator answers `respuesta` (No keeps it open); nothing else is told.
   void GrabaPreguntandoPedido(int respuesta = ui::vbNo) {

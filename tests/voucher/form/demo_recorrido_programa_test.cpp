@@ -83,18 +83,6 @@ class DemoRecorrido : public qxtest::DemoAMano {
     QApplication::processEvents();
     return qxtest::EligeSiListado(puesto, *w, [this, tecla, mods] { TeclaVentana(tecla, mods); }, clave);
   }
-  // The article rows of the grid, as "code unit quantity".
-  QStringList Lineas() const {
-    QStringList l;
-    for (int f = 1; f < w->MSFlexGrid2->Rows(); ++f) {
-      const QString c = w->MSFlexGrid2->TextMatrix(f, A::Codigo).trimmed();
-      if (c.isEmpty()) continue;
-      l << c + QLatin1Char(' ') + w->MSFlexGrid2->TextMatrix(f, A::UD).trimmed() + QLatin1Char(' ') +
-               QString::number(util::TextoANumero(w->MSFlexGrid2->TextMatrix(f, A::Cantidad)));
-    }
-    return l;
-  }
-  QString Clave13() const { return Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA"); }
 };
 
 // Every customer of the demo typed into an invoice header: the header takes the customer's
@@ -214,7 +202,7 @@ TEST_P(DemoRecorrido, EachNamedPendingSourceIsInvoicedAndSaved) {
     ASSERT_TRUE(HastaLasLineas()) << Mensajes();
     const QString clave = QString::fromLatin1(c.clave);
     ASSERT_TRUE(Elige(c.tecla, c.mods, clave)) << "the source is pending " << Mensajes();
-    const QStringList lineas = Lineas();
+    const QStringList lineas = LineasUD();
     ASSERT_FALSE(lineas.isEmpty()) << Mensajes();
     EXPECT_EQ(soloAvisos(puesto.operador.Mensajes()), "") << "no box refuses the load";
     EXPECT_EQ(Campo("DOCUMENTOTIPO").trimmed(), ficha.tipoDocumento);

@@ -81,16 +81,6 @@ class OrigenConcurrente : public qxtest::DemoAMano {
     ASSERT_NO_FATAL_FAILURE(Carga(carga, {clave}));
   }
 
-  // A voucher of type `tc` for 2102 typed and saved; its key.
-  QString Guarda(const char* tc, std::initializer_list<std::pair<const char*, const char*>> lineas) {
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    Comprobante(tc, "2102", lineas);
-    const QString clave = Clave13();
-    Graba();
-    return clave;
-  }
-  QString Clave13() const { return Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA"); }
   // A new voucher of type `tc` for `cuenta`, its header entered up to the lines (3061's account
   // typed in its box).
   void Nuevo(const char* tc = "FC", const char* cuenta = "2102") {

@@ -34,16 +34,8 @@ class RecuperacionOrigenes : public qxtest::DemoAMano {
   void SetUp() override { ProgramaDemo::SetUp(); }  // each run starts the program on its own demo
 
  public:
-  // A voucher of type `tc` for 2102 typed and saved; its key.
-  QString Guarda(const char* tc, std::initializer_list<std::pair<const char*, const char*>> lineas) {
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    Comprobante(tc, "2102", lineas);
-    const QString clave = Clave13();
-    Graba();
-    return clave;
-  }
-  QString Clave13() const { return Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA"); }
+  using DemoAMano::Clave13;
+  using DemoAMano::Guarda;
   // The loading key `tecla`; the operator walks down to `clave` in the query window and takes it.
   void EligeCon(int tecla, const QString& clave) {
     QApplication::setActiveWindow(w.get());

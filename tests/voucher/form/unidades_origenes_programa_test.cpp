@@ -24,17 +24,6 @@ class UnidadesOrigenes : public qxtest::FacturaDeOrigenes {
     QApplication::processEvents();
     Comprobante(tc, "2102", {});
   }
-  // The article rows of the grid, as "code unit quantity".
-  QStringList LineasUD() const {
-    QStringList l;
-    for (int f = 1; f < w->MSFlexGrid2->Rows(); ++f) {
-      const QString c = w->MSFlexGrid2->TextMatrix(f, A::Codigo).trimmed();
-      if (c.isEmpty()) continue;
-      l << c + QLatin1Char(' ') + w->MSFlexGrid2->TextMatrix(f, A::UD).trimmed() + QLatin1Char(' ') +
-               QString::number(util::TextoANumero(w->MSFlexGrid2->TextMatrix(f, A::Cantidad)));
-    }
-    return l;
-  }
   // What the order pending view says order `np` still waits for, as "article pending".
   QStringList EsperaPedido(const QString& np) const {
     return Filas(QStringLiteral("SELECT IDARTICULO, PENDIENTE FROM VT_V_MV_INSUMOS_NPPENDIENTEud WHERE TC = 'NP' AND "
