@@ -95,6 +95,12 @@ grabalineas::OrigenLinea grabalineas::OrigenDeLinea(const ui::FlexGrid& articulo
   return {};
 }
 
+QString grabalineas::CoeficienteLineaSQL(const QString& alias) {
+  const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+  return QStringLiteral("CASE WHEN %1CANTIDADUD > 0 AND ISNULL(%1IDUNIDAD, '') <> ISNULL(%1IDUNIDADBASE, '') THEN %1CANTIDADUD ELSE 1 END")
+      .arg(a);
+}
+
 void grabalineas::CierraOrigenServido(QStringList& ListaDeSentencias, const QString& tipo, const QString& idOrigen) {
   const QString tc = Lit(util::CodigoSQL(vb::Trim(tipo), 4));
   const QString id = Lit(vb::Trim(idOrigen));
@@ -106,9 +112,9 @@ void grabalineas::CierraOrigenServido(QStringList& ListaDeSentencias, const QStr
                       QStringLiteral(" AND L.IDCOMPROBANTE = ") + id +
                       QStringLiteral(") AND NOT EXISTS (SELECT I.IDARTICULO FROM V_MV_CPTEINSUMOS I WHERE I.TC = ") + tc +
                       QStringLiteral(" AND I.IDCOMPROBANTE = ") + id +
-                      QStringLiteral(" GROUP BY I.IDARTICULO HAVING SUM(ABS(ISNULL(I.CANTIDAD, 0)) * CASE WHEN I.CANTIDADUD > 0 "
-                                     "AND ISNULL(I.IDUNIDAD, '') <> ISNULL(I.IDUNIDADBASE, '') THEN I.CANTIDADUD ELSE 1 END) > "
-                                     "ISNULL((SELECT ABS(SUM(A.CANTIDADBASE)) FROM VT_V_MV_INSUMOS_APLICADOS A WHERE "
+                      QStringLiteral(" GROUP BY I.IDARTICULO HAVING SUM(ABS(ISNULL(I.CANTIDAD, 0)) * ") +
+                      CoeficienteLineaSQL(QStringLiteral("I")) +
+                      QStringLiteral(") > ISNULL((SELECT ABS(SUM(A.CANTIDADBASE)) FROM VT_V_MV_INSUMOS_APLICADOS A WHERE "
                                      "A.IDCOMPROBANTEORIGEN = ") +
                       id + QStringLiteral(" AND A.TCO_ORIGEN = ") + tc +
                       QStringLiteral(" AND A.IDARTICULO = I.IDARTICULO), 0))"));

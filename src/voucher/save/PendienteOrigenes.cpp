@@ -83,11 +83,6 @@ bool LeePorArticulo(const QString& sql, QHash<QString, double>& filas) {
   return true;
 }
 
-// The base units in one of a stored line's unit: a line in another unit than the base one stores
-// its coefficient in CANTIDADUD.
-const QString kCoeficienteLinea = QStringLiteral(
-    "CASE WHEN CANTIDADUD > 0 AND ISNULL(IDUNIDAD, '') <> ISNULL(IDUNIDADBASE, '') THEN CANTIDADUD ELSE 1 END");
-
 const QString kNoGrabado = QStringLiteral(
     " No se guardo nada del comprobante. El comprobante sigue en pantalla para corregirlo y grabarlo de nuevo.");
 
@@ -138,7 +133,7 @@ QString TomaDeMasEnOrigenes(MotorGrabacion& m, const QString& tipo) {
     QHash<QString, double> tiene, tomado;
     // Both in the article's base unit: a source line in another unit than the base one stores its
     // coefficient in CANTIDADUD.
-    if (!LeePorArticulo(QStringLiteral("SELECT IDARTICULO, SUM(CANTIDAD * ") + kCoeficienteLinea +
+    if (!LeePorArticulo(QStringLiteral("SELECT IDARTICULO, SUM(CANTIDAD * ") + grabalineas::CoeficienteLineaSQL() +
                             QStringLiteral(") FROM V_MV_CPTEINSUMOS WHERE TC = ") +
                             tc4 + QStringLiteral(" AND IDCOMPROBANTE = ") + id +
                             QStringLiteral(" AND CANTIDAD > 0 GROUP BY IDARTICULO"),
@@ -160,7 +155,7 @@ QString TomaDeMasEnOrigenes(MotorGrabacion& m, const QString& tipo) {
       // they are all in one (three bundles, not thirty units), else in its base unit.
       double unidad = 1;
       ado::Recordset coef;
-      db.AbrirRecordset(QStringLiteral("SELECT MIN(") + kCoeficienteLinea + QStringLiteral("), MAX(") + kCoeficienteLinea +
+      db.AbrirRecordset(QStringLiteral("SELECT MIN(") + grabalineas::CoeficienteLineaSQL() + QStringLiteral("), MAX(") + grabalineas::CoeficienteLineaSQL() +
                             QStringLiteral(") FROM V_MV_CPTEINSUMOS WHERE TC = ") + tc4 + QStringLiteral(" AND IDCOMPROBANTE = ") + id +
                             QStringLiteral(" AND IDARTICULO = ") + Lit(codigo) + QStringLiteral(" AND CANTIDAD > 0"),
                         coef);
