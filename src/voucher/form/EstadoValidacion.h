@@ -19,6 +19,7 @@ struct EstadoValidacionComprobante {
   bool ImprimeOrigenLote = false;
   vb::Currency MarkUpReal;              // the real markup of the row last checked
   int FilaRechazada = 0;                // the article row the check refused (0: none)
+  int CampoRechazado = -1;              // the header box (TXTFIELDS index) it refused (-1: none)
   // The voucher's articles that have size variants, read at once by the check (trimmed codes;
   // nothing outside the check or when that read failed: each line then reads its own).
   std::optional<QSet<QString>> ConVariantesTalle;

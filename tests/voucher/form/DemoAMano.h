@@ -62,8 +62,21 @@ class DemoAMano : public ProgramaDemo {
   }
   // The type `tc` chosen and the account `cuenta` typed with Enter, accepted.
   void TipoYCuenta(const char* tc, const char* cuenta) {
-    // The operator clicks the type box and walks it with the arrows; Enter lands in the account.
     QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    QLineEdit* caja = qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0);
+    if (QApplication::focusWidget() == caja &&
+        qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentText().section(QLatin1Char(' '), -1) == QLatin1String(tc)) {
+      // The keys are in the account box of a voucher of that type (a refused save sent them
+      // there): the operator types the account where they are. Leaving the box would validate
+      // what it shows.
+      caja->selectAll();
+      Escribe(QString::fromLatin1(cuenta));
+      ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+      ASSERT_EQ(Campo("CUENTA"), QString::fromLatin1(cuenta));
+      return;
+    }
+    // The operator clicks the type box and walks it with the arrows; Enter lands in the account.
     ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, tc)) << Mensajes();
     ASSERT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentText().section(QLatin1Char(' '), -1), QString::fromLatin1(tc));
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));

@@ -128,6 +128,12 @@ TEST_P(CommitPerdido, ElCommitSinRespuestaQuedaGrabadoUnaVez) {
       Clic(qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2")));
       PulsaGrabar(v.medio);
       Movio(v, antes, Lee(v, factura), 1);
+      // The empty voucher is refused for its account, and the keys are in the account box, where
+      // the operator types the next voucher's account.
+      EXPECT_TRUE(Dicho("VALIDE LA CUENTA ANTES DE GRABAR")) << Visto();
+      QApplication::setActiveWindow(w.get());
+      QApplication::processEvents();
+      EXPECT_EQ(QApplication::focusWidget(), w->CampoEncabezado(QStringLiteral("CUENTA"))) << Foco().toStdString();
       puesto.operador.Limpiar();
 
       ASSERT_NO_FATAL_FAILURE(Comprobante("FC", v.cuenta, {{"1", "2"}}));

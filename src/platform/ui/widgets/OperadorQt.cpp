@@ -11,12 +11,39 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
 namespace ui {
 
 namespace {
+
+// While a box or a modal window is up: the window the operator worked in and the control that had
+// the keys there. When it goes, that window is made active again and the control has the keys
+// again: a window system may give the activation elsewhere when a modal window closes (or give
+// it back late), and a control the program hid meanwhile gives them to none.
+class TecladoDevuelto {
+ public:
+  TecladoDevuelto() : ventana_(QApplication::activeWindow()), control_(QApplication::focusWidget()) {
+    if (control_ && control_->window() != ventana_) control_ = nullptr;
+  }
+  ~TecladoDevuelto() {
+    if (!ventana_ || !ventana_->isVisible() || QApplication::activeModalWidget()) return;
+    if (QApplication::activeWindow() != ventana_) ventana_->activateWindow();
+    if (control_ && control_->isVisible() && control_->isEnabled() && control_->window() == ventana_ &&
+        QApplication::focusWidget() != control_ && (!ventana_->focusWidget() || ventana_->focusWidget() == control_ ||
+                                                    !ventana_->focusWidget()->isVisible())) {
+      control_->setFocus(Qt::ActiveWindowFocusReason);
+    }
+  }
+  TecladoDevuelto(const TecladoDevuelto&) = delete;
+  TecladoDevuelto& operator=(const TecladoDevuelto&) = delete;
+
+ private:
+  QPointer<QWidget> ventana_;
+  QPointer<QWidget> control_;
+};
 
 QMessageBox::Icon IconoQt(int icono) {
   switch (icono) {
@@ -96,6 +123,7 @@ std::unique_ptr<QMessageBox> OperadorQt::Caja(const QString& prompt, int estilo,
 
 int OperadorQt::MsgBox(const QString& prompt, int estilo, const QString& titulo) {
   const TurnoOperador turno;
+  const TecladoDevuelto teclado;
   const EstiloMensaje e = EstiloMensaje::Desde(estilo);
   std::map<QAbstractButton*, int> respuestas;
   std::unique_ptr<QMessageBox> caja = Caja(prompt, estilo, titulo, Padre(), &respuestas);
@@ -108,6 +136,7 @@ int OperadorQt::MsgBox(const QString& prompt, int estilo, const QString& titulo)
 
 QString OperadorQt::InputBox(const QString& prompt, const QString& titulo, const QString& predeterminado) {
   const TurnoOperador turno;
+  const TecladoDevuelto teclado;
   QInputDialog d(Padre());
   d.setWindowTitle(TituloPredeterminado(titulo));
   d.setInputMode(QInputDialog::TextInput);
@@ -172,6 +201,7 @@ QString OperadorQt::ShowSave(DialogoArchivo& dialogo) { return Archivo(false, di
 
 int OperadorQt::ShowModal(QObject* ventana, const QString& nombre) {
   const TurnoOperador turno;
+  const TecladoDevuelto teclado;
   if (auto* d = qobject_cast<QDialog*>(ventana)) return d->exec();
   // A pop-up menu at the mouse pointer: back once an item was chosen (its handler ran) or the
   // menu was dismissed.

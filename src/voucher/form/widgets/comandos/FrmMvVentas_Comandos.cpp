@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 
 #include "common/forms/widgets/MsgBoxTemporal.h"
 #include "controls/widgets/UtilTql.h"
@@ -281,7 +282,11 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
     Comando.ProcesandoComando = false;
     return;
   }
-  // 3. The lock.
+  // 3. The lock. It takes the keys off the controls it disables: a refusal gives them back.
+  const QPointer<QWidget> focoAntes = QApplication::focusWidget() && QApplication::focusWidget()->window() == window()
+                                          ? QApplication::focusWidget()
+                                          : nullptr;
+  const auto enfocaRechazo = [&] { paso([&] { ValidacionComprobante(*this).EnfocaRechazo(focoAntes); }); };
   if (!paso([&] {
         SSTab1->setEnabled(false);
         FrmEnc->setEnabled(false);
@@ -324,7 +329,7 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
     return;
   }
   if (!valido) {
-    if (paso([&] { Fases().CierreGrabar(); })) paso([&] { ValidacionComprobante(*this).EnfocaFilaRechazada(); });
+    if (paso([&] { Fases().CierreGrabar(); })) enfocaRechazo();
     return;
   }
   // 13, 14.
@@ -334,7 +339,7 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
   // 15. Totals and payment checks; 16. the supplier return.
   if (!paso([&] { r = Fases().GrabarTotales(c); })) return;
   if (r == PasoGrabar::Cierre) {
-    paso([&] { Fases().CierreGrabar(); });
+    if (paso([&] { Fases().CierreGrabar(); })) enfocaRechazo();
     return;
   }
   if (!paso([&] { Fases().GrabarDevolucionProveedor(); })) return;
@@ -350,7 +355,7 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
     if (!paso([&] { r = Fases().TrasGrabacion(c); })) return;
     if (r == PasoGrabar::Reintenta) continue;
     if (r == PasoGrabar::Cierre) {
-      paso([&] { Fases().CierreGrabar(); });
+      if (paso([&] { Fases().CierreGrabar(); }) && Comprobante.ErrorValidacion) enfocaRechazo();
       return;
     }
     if (r == PasoGrabar::Sale) return;

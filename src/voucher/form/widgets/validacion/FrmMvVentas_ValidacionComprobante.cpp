@@ -92,11 +92,11 @@ bool ValidacionComprobante::DatosValidos() {
       variantes.con.reset();
     }
   }
-  auto cuentaConFoco = [&] {
-    if (w.TXTFIELDS[0]) w.TXTFIELDS[0]->setFocus();
-  };
+  // The account box takes the keys once the save lets the window go (it is locked now).
+  auto cuentaConFoco = [&] { w.Validacion.CampoRechazado = 0; };
   bool resultado = false;
   w.Validacion.FilaRechazada = 0;
+  w.Validacion.CampoRechazado = -1;
   try {
     // 1. The account in the box is the one the field validator last saw.
     if (vb::Trim(w.Comprobante.CuentaValidada) != vb::Trim(w.TXTFIELDS[0] ? w.TXTFIELDS[0]->text() : QString())) {
@@ -145,7 +145,10 @@ bool ValidacionComprobante::DatosValidos() {
         w.CampoValida(caja);
       }
       w.Comprobante.RecalculandoLineas = false;
-      if (w.Comprobante.ErrorValidacion) break;
+      if (w.Comprobante.ErrorValidacion) {
+        w.Validacion.CampoRechazado = k;
+        break;
+      }
     }
     // 8. The line pass; more than three VAT rates ends here.
     if (!w.Comprobante.ErrorValidacion && !ValidaLineasComprobante()) return false;
@@ -216,13 +219,24 @@ QStringList ValidacionComprobante::LecturasDeLaValidacion(std::vector<ado::Conne
   return l;
 }
 
-void ValidacionComprobante::EnfocaFilaRechazada() {
+void ValidacionComprobante::EnfocaRechazo(QWidget* antes) {
   const int fila = w.Validacion.FilaRechazada;
-  if (!w.MSFlexGrid2 || fila < 1 || fila >= w.MSFlexGrid2->Rows()) return;
-  w.SSTab1->SetTab(1);
-  w.MSFlexGrid2->SetRow(fila);
-  w.MSFlexGrid2->SetCol(0);
-  w.enfocaMSFlexGrid2();
+  if (w.MSFlexGrid2 && fila >= 1 && fila < w.MSFlexGrid2->Rows()) {
+    w.SSTab1->SetTab(1);
+    w.MSFlexGrid2->SetRow(fila);
+    w.MSFlexGrid2->SetCol(0);
+    w.enfocaMSFlexGrid2();
+    return;
+  }
+  const int campo = w.Validacion.CampoRechazado;
+  QLineEdit* caja = campo >= 0 && campo < w.kCamposEncabezado ? w.TXTFIELDS[static_cast<std::size_t>(campo)] : nullptr;
+  if (caja && caja->isVisible() && caja->isEnabled()) {
+    caja->setFocus(Qt::OtherFocusReason);
+    caja->selectAll();
+    return;
+  }
+  // Nothing refused in particular: the keys go back where the clerk was.
+  if (antes && antes->isVisible() && antes->isEnabled() && antes->window() == w.window()) antes->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace voucher

@@ -8,6 +8,7 @@
 // call: what the check keeps between its steps and for the save is the window's `Validacion`.
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <vector>
 
 #include "platform/ado/Connection.h"
@@ -38,8 +39,10 @@ class ValidacionComprobante {
   // at once (data::DB_Dll::LeeAdelantado): the article rows and their places in the list each as
   // one read of every article (PorClave), the rest one by one.
   QStringList LecturasDeLaValidacion(std::vector<ado::Connection::KeyedReads>& PorClave);
-  // After a refused save: the article row the check refused, shown on its tab with the focus.
-  void EnfocaFilaRechazada();
+  // After a refused save, the window unlocked: the keys go to the article row the check refused
+  // (shown on its tab), else to the header box it refused, else back to `antes`, the control
+  // that had them when the save locked the window (the lock moves them off a disabled control).
+  void EnfocaRechazo(QWidget* antes);
 
  private:
   FrmMvVentas& w;
