@@ -33,12 +33,22 @@ void ClsCmnCptes::CargaUnidadesCostosYLotes(CargaComprobante& c) {
     const vb::Variant unidad = Raw(rs, QStringLiteral("IdUnidad"));
     return !base.IsNull() && !unidad.IsNull() && !Igual(vb::Trim(util::TextoCampo(base)), vb::Trim(util::TextoCampo(unidad)));
   };
+  // A stored line total for the quantity the row was loaded with: a source loaded for what other
+  // vouchers left of it shows the rest's share of the line's amount (its price, discount and
+  // rate as stored); a line loaded whole keeps the stored text.
+  const auto paraLaCantidad = [&](const QString& total) {
+    const vb::Currency guardada = vb::Currency::FromDouble(std::abs(carga::Numero(V(rs, QStringLiteral("Cantidad")))));
+    const vb::Currency cargada = vb::Currency::FromDouble(std::abs(carga::M(g, C::Cantidad).ToDouble()));
+    if (guardada == vb::Currency() || cargada == guardada || vb::Trim(total).isEmpty()) return total;
+    return Texto(Importe(vb::Variant(total)) * cargada / guardada);
+  };
   // Column 18: quantity times the price with VAT when there is one, else the stored total.
   const auto total = [&](const vb::Currency& tasa, bool convierte) {
     if (!vb::Trim(Celda(g, C::AuxPrecioConIVA)).isEmpty()) {
       Pon(g, C::Total, Texto(carga::M(g, C::Cantidad) * carga::M(g, C::AuxPrecioConIVA)));
     } else {
-      Pon(g, C::Total, convierte ? Texto(Importe(V(rs, QStringLiteral("Total"))) * tasa) : T(rs, QStringLiteral("Total")));
+      Pon(g, C::Total,
+          paraLaCantidad(convierte ? Texto(Importe(V(rs, QStringLiteral("Total"))) * tasa) : T(rs, QStringLiteral("Total"))));
     }
   };
 
@@ -135,14 +145,14 @@ void ClsCmnCptes::CargaUnidadesCostosYLotes(CargaComprobante& c) {
         const vb::Variant tot = Raw(rs, QStringLiteral("Total"));
         if (importe.IsNull() || sinIva.IsNull() || Importe(importe) != Importe(sinIva) || final_.IsNull() || tot.IsNull()) return;
         if (!(std::abs(carga::Numero(final_)) > std::abs(carga::Numero(tot)))) return;
-        Pon(g, C::Total, T(rs, QStringLiteral("TotalFinal")));
+        Pon(g, C::Total, paraLaCantidad(T(rs, QStringLiteral("TotalFinal"))));
         precioPorCantidad(QStringLiteral("TotalFinal"));
       });
     } else if (c.PreciosFinales) {
       // 10. Final prices without a price list.
       c.Op([&] {
         if (!T(rs, QStringLiteral("TotalFinal")).isEmpty()) {
-          Pon(g, C::Total, T(rs, QStringLiteral("TotalFinal")));
+          Pon(g, C::Total, paraLaCantidad(T(rs, QStringLiteral("TotalFinal"))));
           const vb::Variant tot = Raw(rs, QStringLiteral("Total"));
           if (!tot.IsNull() && carga::Numero(tot) > 0) {
             if (!(carga::Numero(V(rs, QStringLiteral("PorcDto"))) > 0)) precioPorCantidad(QStringLiteral("Total"));
@@ -153,7 +163,8 @@ void ClsCmnCptes::CargaUnidadesCostosYLotes(CargaComprobante& c) {
           }
         } else if (Igual(c.TC, QStringLiteral("NP")) && T(rs, QStringLiteral("Total")).isEmpty()) {
           Pon(g, C::Total,
-              carga::Fmt(Texto(Importe(V(rs, QStringLiteral("Importe"))) * carga::Numero(V(rs, QStringLiteral("Cantidad"))))));
+              carga::Fmt(paraLaCantidad(
+                  Texto(Importe(V(rs, QStringLiteral("Importe"))) * carga::Numero(V(rs, QStringLiteral("Cantidad")))))));
         }
       });
     }

@@ -16,6 +16,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/FacturaDeOrigenes.h"
+#include "voucher/form/TotalesLineas.h"
 
 namespace {
 
@@ -162,9 +163,21 @@ TEST_P(RemitosFacturados, ANoteOfTwoArticlesInvoicedInPartOwesEachItsOwnRest) {
 
   ASSERT_NO_FATAL_FAILURE(Factura());
   ASSERT_TRUE(EligeConF8(rm)) << Mensajes();
-  EXPECT_EQ(Pendientes().join(" ; ").toStdString(), "7 2") << Lineas().join(" ; ").toStdString();
+  EXPECT_EQ(Lineas().join(" ; ").toStdString(), "7 2 ; 8 0");
+  // Each line shows what its own quantity comes to, as the voucher's total does.
+  qxtest::TotalesDeSusCantidades(*w->MSFlexGrid2);
+  EXPECT_DOUBLE_EQ(util::TextoAImporte(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()).ToDouble(), 15470);
   puesto.operador.Limpiar();
+  const QString fc = Clave13();
   ASSERT_NO_FATAL_FAILURE(Graba());
+  // The stored lines are what the same lines typed store: each total its quantity's.
+  EXPECT_EQ(Filas(QStringLiteral("SELECT IDARTICULO, CANTIDAD, IMPORTE, TOTAL FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND "
+                                 "IDCOMPROBANTE = '%1' AND CANTIDAD <> 0 ORDER BY ID")
+                      .arg(fc))
+                .join(QStringLiteral(" ; "))
+                .toStdString(),
+            "7|2|7000|14000");
+  EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc)), 15470);
   EXPECT_DOUBLE_EQ(Aplicado(rm, "7"), 5);
   EXPECT_DOUBLE_EQ(Aplicado(rm, "8"), 2);
   EXPECT_NE(Finalizado(rm), 0) << "the invoice that took the last of the note closes it";
@@ -323,6 +336,7 @@ TEST_P(RemitosFacturados, OrdersAndBudgetsOweWhatTheInvoicesDidNotTake) {
   ASSERT_NO_FATAL_FAILURE(Factura());
   ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
   EXPECT_EQ(Pendientes().join(" ; ").toStdString(), "1 2");
+  qxtest::TotalesDeSusCantidades(*w->MSFlexGrid2);
   puesto.operador.Limpiar();
   ASSERT_NO_FATAL_FAILURE(Graba());
   EXPECT_DOUBLE_EQ(AplicadoDe("NP", np, "1"), 5);
