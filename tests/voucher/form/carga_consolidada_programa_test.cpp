@@ -17,6 +17,7 @@
 #include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/EligeEnConsulta.h"
 #include "voucher/form/ProgramaDemo.h"
+#include "voucher/form/TotalesLineas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace {
@@ -55,22 +56,7 @@ class CargaConsolidada : public qxtest::ProgramaDemo {
     }
     return lineas;
   }
-  // Every article row shows the total of its own quantity at its price, its price written as
-  // every other row's (a merged or reduced row kept the source line's total).
-  void TotalesDeSusCantidades() const {
-    QString decimales;
-    for (int f = 1; f < w->MSFlexGrid2->Rows(); ++f) {
-      if (Celda(f, A::Codigo).isEmpty()) continue;
-      EXPECT_DOUBLE_EQ(Numero(f, A::Total), Numero(f, A::Importe) * Numero(f, A::Cantidad))
-          << "row " << f << ": " << Celda(f, A::Codigo).toStdString() << " " << Celda(f, A::Cantidad).toStdString() << " x "
-          << Celda(f, A::Importe).toStdString() << " shows " << Celda(f, A::Total).toStdString();
-      const QString precio = Celda(f, A::Importe);
-      const int coma = precio.lastIndexOf(QLatin1Char(','));
-      const QString estos = coma < 0 ? QString() : precio.mid(coma);
-      if (f == 1) decimales = estos;
-      EXPECT_EQ(estos.size(), decimales.size()) << "row " << f << "'s price " << precio.toStdString();
-    }
-  }
+  void TotalesDeSusCantidades() const { qxtest::TotalesDeSusCantidades(*w->MSFlexGrid2); }
   // The other-concepts rows that list the sources: "list|type".
   QStringList Origenes() const {
     QStringList filas;
