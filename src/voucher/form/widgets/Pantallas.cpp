@@ -1,4 +1,5 @@
 #include "voucher/form/widgets/Pantallas.h"
+#include "voucher/form/servicios/ServiciosAutoguardado.h"
 
 #include "platform/ui/widgets/ListView.h"
 #include "platform/ui/widgets/ControlesNombrados.h"
@@ -32,6 +33,7 @@
 #include "voucher/form/widgets/FrmImportar.h"
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/servicios/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/cargas/ComandoCargaPendientes.h"
 #include "voucher/form/widgets/lineas/PanelInfoArticulo.h"
@@ -50,10 +52,32 @@ namespace voucher {
 
 namespace {
 
-// The voucher window of account 2102 with one line of article 1 typed, on its article page.
-std::unique_ptr<FrmMvVentas> VentanaConLinea() {
+// The voucher type `nombre` chosen in the window's type box (the window opens on the type the
+// workstation chose last, which an earlier screen may have changed).
+void EligeTipo(FrmMvVentas& w, const QString& nombre) {
+  QComboBox* tipos = ui::ControlDe<QComboBox>(w, QStringLiteral("CmbTC"));
+  for (int i = 0; i < tipos->count(); ++i) {
+    if (tipos->itemText(i).left(30).trimmed() == nombre) {
+      tipos->setCurrentIndex(i);
+      return;
+    }
+  }
+}
+
+// A new voucher window on an invoice. The copy an earlier screen's window left against a crash
+// is archived first: the window would bring that voucher back.
+std::unique_ptr<FrmMvVentas> VentanaDeFactura() {
+  ServiciosAutoguardado& copia = ServiciosAutoguardado::Actual();
+  if (copia.HayAutosave()) copia.ArchivaAutosave(QStringLiteral("Pantallas"));
   auto w = std::make_unique<FrmMvVentas>();
   w->Form_Load();
+  EligeTipo(*w, QStringLiteral("Factura"));
+  return w;
+}
+
+// The voucher window of account 2102 with one line of article 1 typed, on its article page.
+std::unique_ptr<FrmMvVentas> VentanaConLinea() {
+  std::unique_ptr<FrmMvVentas> w = VentanaDeFactura();
   ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("2102"));
   w->CampoValida(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
   ui::ControlDe<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
@@ -245,10 +269,7 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                        QStringLiteral("La comision de una factura por cuenta y orden"), [] {
                          auto w = std::make_unique<FrmMvVentas>();
                          w->Form_Load();
-                         QComboBox* tipos = ui::ControlDe<QComboBox>(*w, QStringLiteral("CmbTC"));
-                         for (int i = 0; i < tipos->count(); ++i) {
-                           if (tipos->itemText(i).contains(QStringLiteral("Cuenta y Orden"))) tipos->setCurrentIndex(i);
-                         }
+                         EligeTipo(*w, QStringLiteral("Factura por Cuenta y Orden"));
                          ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("3121"));
                          ui::ControlDe<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
                          // Code, average price and quantity of each line through the article editor.
@@ -281,8 +302,7 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmMvVentas_Marca"),
                        QStringLiteral("La carga de articulos por marca y codigo de proveedor, con la imagen del articulo"),
                        [] {
-                         auto w = std::make_unique<FrmMvVentas>();
-                         w->Form_Load();
+                         std::unique_ptr<FrmMvVentas> w = VentanaDeFactura();
                          ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("2101"));
                          w->CampoValida(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
                          ui::ControlDe<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
@@ -322,8 +342,7 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                        }});
   pantallas.Registrar({QStringLiteral("FrmMvVentas_EntradaRapida"),
                        QStringLiteral("La ventana de ventas con la barra de carga rapida (Cod.Barra)"), [] {
-                         auto w = std::make_unique<FrmMvVentas>();
-                         w->Form_Load();
+                         std::unique_ptr<FrmMvVentas> w = VentanaDeFactura();
                          ui::ControlDe<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(1);
                          ui::ControlDe<QCheckBox>(*w, QStringLiteral("ChkCodigoBarra"))->setChecked(true);
                          return std::unique_ptr<QWidget>(std::move(w));
@@ -420,8 +439,7 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          // setting goes back as it was for the other screens.
                          const QString antes = vb::Trim(ModGlobal::Cfg(QStringLiteral("FacturaNPPreparadas")));
                          ModGlobal::GrabaCfg(QStringLiteral("FacturaNPPreparadas"), vb::Variant(QStringLiteral("SI")));
-                         auto w = std::make_unique<FrmMvVentas>();
-                         w->Form_Load();
+                         std::unique_ptr<FrmMvVentas> w = VentanaDeFactura();
                          ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("1006"));
                          w->CampoValida(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
                          CargaPendiente carga;
@@ -445,8 +463,7 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   // both merged into one line, the notes listed for the save in the other concepts.
   pantallas.Registrar({QStringLiteral("FrmMvVentas_CargaConsolidada"),
                        QStringLiteral("Dos remitos consolidados en una factura: lo pendiente de cada uno"), [] {
-                         auto w = std::make_unique<FrmMvVentas>();
-                         w->Form_Load();
+                         std::unique_ptr<FrmMvVentas> w = VentanaDeFactura();
                          ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setText(QStringLiteral("3061"));
                          w->CampoValida(ui::ControlDe<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0));
                          ComandoCargaPendientes(*w).CargaPendientesElegidos({QStringLiteral("000900000063R"), QStringLiteral("000900000064R")},
