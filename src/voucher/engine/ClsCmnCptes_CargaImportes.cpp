@@ -9,12 +9,14 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/MotorInterno.h"
+#include "voucher/engine/Stock.h"
 
 namespace voucher {
 
 using carga::Celda;
 using vb::Igual;
 using carga::Importe;
+using carga::M;
 using carga::Pon;
 using carga::Raw;
 using carga::T;
@@ -72,7 +74,12 @@ void ClsCmnCptes::CargaUnidadesCostosYLotes(CargaComprobante& c) {
         Pon(g, C::AuxCoeficiente, QStringLiteral("1"));
       } else if (difieren()) {
         Pon(g, C::AuxCoeficiente, T(rs, QStringLiteral("CantidadUd")));
-        Pon(g, C::AuxCantidadUD, Texto(carga::Numero(porUnidad) * carga::Numero(V(rs, QStringLiteral("Cantidad")))));
+        // The stored coefficient is the base units in one of the line's unit; the second quantity
+        // is the one of the quantity loaded (what other vouchers left of the line), not the stored
+        // line's.
+        Pon(g, C::AuxCantidadUD,
+            Texto(Stock::CantidadEnUnidadBase(M(g, C::Cantidad).ToDouble(), Celda(g, C::UD), T(rs, QStringLiteral("IdUnidadBase")),
+                                              carga::Numero(porUnidad), QStringLiteral("*"))));
       }
     });
   }

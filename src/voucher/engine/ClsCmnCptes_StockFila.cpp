@@ -15,6 +15,7 @@
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/MotorInterno.h"
+#include "voucher/engine/Stock.h"
 #include "voucher/engine/StockCorrida.h"
 
 namespace voucher {
@@ -140,9 +141,17 @@ void ClsCmnCptes::EscribeFilaStock(stock::Corrida& c, int pasada, std::int16_t s
     col("IdUnidadBase", Lit(Cod(celda(11), 4)));
   } else if (!Blanco(celda(44))) {
     double ud = 0;
-    if (tieneLoteOSerie) ud = cantidadMov;
-    else if (entrada && Num(celda(77)) == 0 && cantidadMov != 0) ud = cantidadMov;
-    else ud = signo * Num(celda(77));
+    if (e.Maderera) {
+      // The lumber yard's coefficient column holds the piece's length: the second quantity is the
+      // one its measures worked out.
+      if (tieneLoteOSerie) ud = cantidadMov;
+      else if (entrada && Num(celda(77)) == 0 && cantidadMov != 0) ud = cantidadMov;
+      else ud = signo * Num(celda(77));
+    } else {
+      // What this row moves, in the article's base unit, by the line's unit and equivalence (a
+      // line loaded from a source moves what it takes, not what the source line held).
+      ud = Stock::CantidadEnUnidadBase(cantidadMov, celda(5), celda(44), Num(celda(10)), celda(33));
+    }
     col("CantidadUD", NumLit(ud));
     col("IdUnidadBase", Lit(Cod(celda(44), 4)));
   } else {
@@ -197,7 +206,7 @@ void ClsCmnCptes::EscribeFilaStock(stock::Corrida& c, int pasada, std::int16_t s
   col("IVARNI", NumCelda(celda(48)));
   if (!Igual(vb::Trim(a.IdTecnico), kNull)) col("IdTecnico", Lit(Cod(a.IdTecnico, 4)));
   if (Blanco(celda(10))) g.SetTextMatrix(fila, 10, QStringLiteral("1"));
-  col("EQUIV_UDBASE", NumCelda(celda(10)));
+  col("EQUIV_UDBASE", e.Maderera ? NumCelda(celda(10)) : NumLit(Stock::UnidadesBasePorUnidadFila(g, fila)));
   col("IDINSERT", NumCelda(celda(83)));
   col("IDCOMPULSA", NumCelda(celda(84)));
   col("Oferta", NumCelda(celda(88)));

@@ -20,6 +20,7 @@
 #include "voucher/engine/RegistroNumeros.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/ServiciosStock.h"
+#include "voucher/engine/Stock.h"
 #include "voucher/engine/StockCorrida.h"
 #include "voucher/engine/ast.h"
 
@@ -166,7 +167,11 @@ void ConsumeInsumos(Corrida& c, std::int16_t signo) {
         col("CantidadUD", NumLit(Num(celda(12)) * opuesto));
         col("IdUnidadBase", Lit(Cod(celda(11), 4)));
       } else {
-        col("CantidadUd", NumLit(Num(celda(8)) * opuesto));
+        // In the article's base unit, as every stock row counts its second quantity.
+        const double enLinea = Num(celda(8)) * opuesto;
+        col("CantidadUd", NumLit(e.Maderera ? enLinea
+                                            : Stock::CantidadEnUnidadBase(enLinea, celda(5), celda(44), Num(celda(10)),
+                                                                          celda(33))));
         col("IdUnidadBase", Lit(Cod(celda(44), 4)));
       }
     } else {

@@ -83,6 +83,22 @@ QString CoeficienteEquivalencia(data::DB_Dll& db, const QString& articulo, const
 // or a coefficient of 0 leaves it as it is; any other operator gives 0.
 vb::Currency AplicaCoeficiente(vb::Currency Valor, const QString& Operador, double Coeficiente);
 
+// The one reckoning of a line's base units. A line in unit `Unidad` of an article whose base unit
+// is `UnidadBase`, carrying the coefficient of its unit towards the base unit combined by
+// `Operador` ("*": one of the line's unit is `Coeficiente` base units; "/": one base unit is
+// `Coeficiente` of the line's unit; blank counts as "*"): how many base units one of its unit
+// holds. A line in its base unit (or with no base unit, no coefficient, or an operator that is
+// neither) counts 1.
+double UnidadesBasePorUnidad(const QString& Unidad, const QString& UnidadBase, double Coeficiente, const QString& Operador);
+// The quantity of such a line in base units, to 4 decimals ("/" divides the quantity itself: 50
+// kilograms of a box of 25 are 2 boxes exactly).
+double CantidadEnUnidadBase(double Cantidad, const QString& Unidad, const QString& UnidadBase, double Coeficiente,
+                            const QString& Operador);
+// The same for row `fila` of the article grid: its quantity (column 8), unit (5), base unit (44),
+// coefficient (10) and operator (33).
+double UnidadesBasePorUnidadFila(const ui::FlexGrid& Articulos, int fila);
+double CantidadBaseFila(const ui::FlexGrid& Articulos, int fila);
+
 // The current row's quantities in the configured bundle, cubic-metre and kilogram units
 // ("UNIDADDEMEDIDA_BL", "_M3", "_KG") into columns 66, 65 and 67: the quantity (column 8) when
 // the row's unit is that unit, else the equivalent quantity (column 12) when its equivalent unit

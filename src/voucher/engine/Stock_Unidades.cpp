@@ -11,6 +11,7 @@
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "voucher/engine/Acceso.h"
+#include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/Stock.h"
 
 namespace Stock {
@@ -247,6 +248,53 @@ vb::Currency AplicaCoeficiente(vb::Currency Valor, const QString& Operador, doub
   if (op == QLatin1String("*")) return vb::Currency::FromDouble(Valor.ToDouble() * Coeficiente);
   if (op == QLatin1String("/")) return vb::Currency::FromDouble(Valor.ToDouble() / Coeficiente);
   return vb::Currency();
+}
+
+double UnidadesBasePorUnidad(const QString& Unidad, const QString& UnidadBase, double Coeficiente, const QString& Operador) {
+  const QString base = vb::Trim(UnidadBase);
+  if (base.isEmpty() || Igual(vb::Trim(Unidad), base) || !(Coeficiente > 0)) return 1;
+  const QString op = vb::Trim(Operador);
+  if (op == QLatin1String("/")) return 1 / Coeficiente;
+  return op.isEmpty() || op == QLatin1String("*") ? Coeficiente : 1;
+}
+
+double CantidadEnUnidadBase(double Cantidad, const QString& Unidad, const QString& UnidadBase, double Coeficiente,
+                            const QString& Operador) {
+  const QString base = vb::Trim(UnidadBase);
+  double enBase = Cantidad;
+  if (vb::Trim(Operador) == QLatin1String("/") && !base.isEmpty() && !Igual(vb::Trim(Unidad), base) && Coeficiente > 0) {
+    enBase = Cantidad / Coeficiente;
+  } else {
+    enBase = Cantidad * UnidadesBasePorUnidad(Unidad, UnidadBase, Coeficiente, Operador);
+  }
+  return vb::Currency::FromDouble(enBase).ToDouble();
+}
+
+namespace {
+// The unit, base unit, coefficient and operator of an article row.
+struct UnidadFila {
+  QString unidad, base, operador;
+  double coeficiente = 0;
+};
+UnidadFila DeFila(const ui::FlexGrid& g, int fila) {
+  UnidadFila u;
+  u.unidad = g.TextMatrix(fila, ColArticulos::UD);
+  u.base = g.TextMatrix(fila, ColArticulos::AuxIdUnidadBase);
+  u.coeficiente = util::TextoANumero(g.TextMatrix(fila, ColArticulos::AuxCoeficiente));
+  u.operador = g.TextMatrix(fila, ColArticulos::AuxTipoCoeficiente);
+  return u;
+}
+}  // namespace
+
+double UnidadesBasePorUnidadFila(const ui::FlexGrid& Articulos, int fila) {
+  const UnidadFila u = DeFila(Articulos, fila);
+  return UnidadesBasePorUnidad(u.unidad, u.base, u.coeficiente, u.operador);
+}
+
+double CantidadBaseFila(const ui::FlexGrid& Articulos, int fila) {
+  const UnidadFila u = DeFila(Articulos, fila);
+  return CantidadEnUnidadBase(util::TextoANumero(Articulos.TextMatrix(fila, ColArticulos::Cantidad)), u.unidad, u.base, u.coeficiente,
+                              u.operador);
 }
 
 }  // namespace Stock

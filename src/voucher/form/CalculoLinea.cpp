@@ -261,12 +261,32 @@ void CalculoLinea::AplicaEquivalenciaPendiente(QObject* Editor, const QString& D
 
 void CalculoLinea::ExpresaEnOtraUnidad() {
   ui::FlexGrid& g = *MSFlexGrid2;
+  const QString base = vb::Trim(Celda(g, A::AuxIdUnidadBase));
+  const QString anterior = vb::Trim(Celda(g, A::AuxUnidadAnt));
+  // A row whose amounts stand in another unit than the base one (a bundle loaded from an order
+  // and turned into kilograms) goes through the base unit: its amounts and quantities first go
+  // back from that unit, then out into the new one.
+  QString opAnterior;
+  double coefAnterior = 0;
+  if (!anterior.isEmpty() && !Igual(anterior, base)) {
+    QString b = base;
+    bool sinUnidad = false;
+    if (!ServiciosStock::Actual().Stock().IdArticuloTieneEquivalencias(vb::Trim(Celda(g, A::Codigo)), anterior, opAnterior,
+                                                                       b, coefAnterior, sinUnidad)) {
+      coefAnterior = 0;
+    }
+  }
   QString op;
   double coef = 0;
-  if (!Equivalencia(g, vb::Trim(Celda(g, A::AuxIdUnidadBase)), op, coef, Comprobante.ErrorValidacion)) return;
-  for (int col : {A::Importe, A::AuxCosto, A::Impuestos, A::ITC, A::AuxPrecioOld, A::AuxPrecioSinIVA, A::Total,
-                  A::TotalFinal, A::AuxPrecioConIVA})
-    Reexpresa(g, col, op, coef);
+  if (!Equivalencia(g, base, op, coef, Comprobante.ErrorValidacion)) return;
+  const QList<int> importes = {A::Importe, A::AuxCosto, A::Impuestos, A::ITC, A::AuxPrecioOld, A::AuxPrecioSinIVA,
+                               A::Total, A::TotalFinal, A::AuxPrecioConIVA};
+  if (coefAnterior > 0) {
+    const QString vuelta = vb::Trim(opAnterior) == QLatin1String("/") ? QStringLiteral("*") : QStringLiteral("/");
+    for (int col : importes) Reexpresa(g, col, vuelta, coefAnterior);
+    ReexpresaOrigenes(g, vuelta, coefAnterior);
+  }
+  for (int col : importes) Reexpresa(g, col, op, coef);
   ReexpresaOrigenes(g, op, coef);
   RefrescaTotalComprobante(true);
 }
@@ -277,8 +297,9 @@ void CalculoLinea::VuelveAUnidadBase() {
   double coef = 0;
   if (!Equivalencia(g, vb::Trim(Celda(g, A::AuxUnidadAnt)), op, coef, Comprobante.ErrorValidacion)) return;
   // The list price the maximum-discount check compares the price with follows the price into the
-  // base unit, as it followed it out of it: a line at its list price stays at its list price.
-  for (int col : {A::Importe, A::AuxCosto, A::AuxPrecioOld}) Reexpresa(g, col, op, coef);
+  // base unit, as it followed it out of it: a line at its list price stays at its list price. The
+  // internal taxes and the fuel-transfer tax per unit follow it too, as they did on the way out.
+  for (int col : {A::Importe, A::AuxCosto, A::AuxPrecioOld, A::Impuestos, A::ITC}) Reexpresa(g, col, op, coef);
   ReexpresaOrigenes(g, op, coef);
   // The row stands in its base unit now: its unit counts one base unit, as the ordinary pricing
   // leaves a row in its base unit (the line is stored with this coefficient, and the row's price

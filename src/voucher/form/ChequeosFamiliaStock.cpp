@@ -15,6 +15,7 @@
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/Stock.h"
 #include "voucher/engine/TotalesComun.h"
 #include "voucher/form/ComprobanteEnCurso.h"
 
@@ -184,20 +185,8 @@ void ChequeosFamiliaStock::ValidaStockMinMaxDeposito(ui::FlexGrid& g, const Text
         return true;
       },
       [&] {
-        const vb::Currency cantidad = util::TextoAImporte(g.TextMatrix(r, A::Cantidad));
-        g.SetTextMatrix(r, A::AuxCantidadUD, totales::TextoDinero(cantidad));
-        const QString unidad = util::CodigoSQL(vb::Trim(g.TextMatrix(r, A::UD)), 4);
-        const QString base = util::CodigoSQL(vb::Trim(g.TextMatrix(r, A::AuxIdUnidadBase)), 4);
-        if (unidad.compare(base, Qt::CaseInsensitive) != 0) {
-          const double coeficiente = util::TextoAImporte(g.TextMatrix(r, A::AuxCoeficiente)).ToDouble();
-          const QString tipo = vb::Trim(g.TextMatrix(r, A::AuxTipoCoeficiente));
-          if (tipo == QLatin1String("*")) {
-            g.SetTextMatrix(r, A::AuxCantidadUD, totales::TextoDoble(cantidad.ToDouble() * coeficiente));
-          } else if (tipo == QLatin1String("/")) {
-            if (coeficiente == 0) throw vb::VbError(11, QStringLiteral("Division by zero"));
-            g.SetTextMatrix(r, A::AuxCantidadUD, totales::TextoDoble(cantidad.ToDouble() / coeficiente));
-          }
-        }
+        // The line's quantity in the article's base unit.
+        g.SetTextMatrix(r, A::AuxCantidadUD, totales::TextoDoble(Stock::CantidadBaseFila(g, r)));
         return true;
       },
       [&] {

@@ -196,7 +196,9 @@ void PrimerasColumnas(CopiaOrigen& c, double& aplicada) {
     Db().CierraRecordset(art);
   });
   c.Paso([&] {
-    pon(C::AuxCoeficiente, Raw(rs, "Equiv_UDBase").IsNull() ? QStringLiteral("1") : T(rs, "Equiv_UDBase"));
+    // The line's base units in one of its unit, as the save stored them (the operator applied, so
+    // the row carries "*").
+    pon(C::AuxCoeficiente, Texto(tomado::Coeficiente(T(rs, "IdUnidad"), T(rs, "IdUnidadBase"), N(rs, "CantidadUd"))));
     pon(C::AuxIdUnidadBase, Raw(rs, "IdUnidadBase").IsNull() ? g.TextMatrix(g.Rows() - 1, C::UD) : T(rs, "IdUnidadBase"));
     if (!Raw(rs, "Presentacion").IsNull()) pon(C::AuxPresentacion, T(rs, "Presentacion"));
   });

@@ -20,6 +20,7 @@
 #include "voucher/engine/OrigenesLinea.h"
 #include "voucher/engine/ListasSerieLote.h"
 #include "voucher/engine/ServiciosStock.h"
+#include "voucher/engine/Stock.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/save/DetalleGrabado.h"
 #include "voucher/save/MotorGrabacion.h"
@@ -199,12 +200,17 @@ void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias,
     Columna(campos, "IdUnidad", codigoONulo(A::UD), "'");
     Columna(campos, "IdUnidadBase", codigoONulo(A::AuxIdUnidadBase), "'");
     Columna(campos, "Cantidad", Numero(Inicio.EsDevolucionComodato ? -cantidad : cantidad), "@");
-    Columna(campos, "CantidadUD", celda(A::AuxCoeficiente), "@");
-    QString equivalencia = QStringLiteral("1");
+    // The base units in one of the line's unit, with its operator applied (a kilogram of an article
+    // whose box holds 25 is 0,04 boxes): what every reader of the stored line counts its base
+    // units by. In the lumber yard the coefficient column holds the piece's length instead.
+    const QString porUnidad = maderera ? celda(A::AuxCoeficiente) : Numero(Stock::UnidadesBasePorUnidadFila(g, fila));
+    Columna(campos, "CantidadUD", porUnidad, "@");
+    // A line still in its base unit with an equivalent quantity (an order kept as typed) stores how
+    // many of the base unit make one of the equivalent one.
+    QString equivalencia = porUnidad;
     const vb::Currency equivalente = util::TextoAImporte(celda(A::CantEquiv));
-    if (maderera) {
-      equivalencia = celda(A::AuxCoeficiente);
-    } else if (equivalente > vb::Currency()) {
+    const QString base = vb::Trim(celda(A::AuxIdUnidadBase));
+    if (!maderera && equivalente > vb::Currency() && (base.isEmpty() || vb::Igual(vb::Trim(celda(A::UD)), base))) {
       equivalencia = Numero(cantidad.ToDouble() / equivalente.ToDouble());
     }
     Columna(campos, "EQUIV_UDBASE", equivalencia, "@");

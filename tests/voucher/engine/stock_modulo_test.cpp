@@ -8,6 +8,7 @@
 #include "platform/util/Valores.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/Stock.h"
 
@@ -254,5 +255,49 @@ TEST_P(ModuloStock, TheNumberOfANewStockVoucherSkipsTheStoredOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ModuloStock, qxtest::kMotores, qxtest::NombreMotorParam);
+
+// The one reckoning of a line's base units, from the unit, base unit, coefficient and operator
+// the line carries: "*" multiplies, "/" divides (exactly, on the quantity itself), and a line in
+// its base unit or without a coefficient counts its own quantity.
+TEST(UnidadesBase, ALinesQuantityInTheArticlesBaseUnit) {
+  struct Caso {
+    const char* unidad;
+    const char* base;
+    double coeficiente;
+    const char* operador;
+    double cantidad;
+    double porUnidad;
+    double enBase;
+  };
+  const Caso casos[] = {
+      {"BU", "1", 10, "*", 7, 10, 70},       // a bundle of ten units
+      {"KG", "1", 25, "/", 50, 0.04, 2},     // fifty kilograms of a box of 25
+      {"1", "KG", 3, "/", 3, 1.0 / 3, 1},    // three thirds make one, with no rounding on the way
+      {"BU", "", 10, "*", 2, 1, 2},          // no base unit: the line's own
+      {" bu", "BU ", 10, "*", 2, 1, 2},      // the base unit itself, blanks and case aside
+      {"BU", "1", 0, "*", 4, 1, 4},          // no coefficient
+      {"BU", "1", 10, "", 3, 10, 30},        // a blank operator multiplies
+      {"BU", "1", 10, "?", 3, 1, 3},         // any other counts the line's own
+      {"BU", "1", 10, "*", -2, 10, -20},     // a return keeps its sign
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.unidad) + " / " + c.base + " " + c.operador);
+    const QString u = QString::fromLatin1(c.unidad), b = QString::fromLatin1(c.base), op = QString::fromLatin1(c.operador);
+    EXPECT_DOUBLE_EQ(Stock::UnidadesBasePorUnidad(u, b, c.coeficiente, op), c.porUnidad);
+    EXPECT_DOUBLE_EQ(Stock::CantidadEnUnidadBase(c.cantidad, u, b, c.coeficiente, op), c.enBase);
+
+    ui::FlexGrid g;
+    g.SetRows(2);
+    g.SetCols(100);
+    g.SetTextMatrix(1, ColArticulos::Codigo, QStringLiteral("1"));
+    g.SetTextMatrix(1, ColArticulos::UD, u);
+    g.SetTextMatrix(1, ColArticulos::AuxIdUnidadBase, b);
+    g.SetTextMatrix(1, ColArticulos::AuxCoeficiente, QString::number(c.coeficiente));
+    g.SetTextMatrix(1, ColArticulos::AuxTipoCoeficiente, op);
+    g.SetTextMatrix(1, ColArticulos::Cantidad, QString::number(c.cantidad));
+    EXPECT_DOUBLE_EQ(Stock::CantidadBaseFila(g, 1), c.enBase);
+    EXPECT_DOUBLE_EQ(Stock::UnidadesBasePorUnidadFila(g, 1), c.porUnidad);
+  }
+}
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/Stock.h"
 #include "voucher/engine/TotalesComun.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
@@ -19,11 +20,6 @@ using namespace calculo;
 
 namespace {
 
-// A cell read as a number; a text that is not one stops the statement that reads it.
-double Numero(const QString& texto) {
-  if (!util::EsNumero(vb::Trim(texto))) throw vb::VbError(13, QStringLiteral("Type mismatch"));
-  return util::TextoANumero(texto);
-}
 vb::Currency Importe(const QString& texto) {
   if (!util::EsNumero(vb::Trim(texto))) throw vb::VbError(13, QStringLiteral("Type mismatch"));
   return util::TextoAImporte(texto);
@@ -83,10 +79,7 @@ void PanelInfoArticulo::MuestraMarca() {
     paso([&] { coeficiente = Importe(c(A::AuxCoeficiente)) > vb::Currency(); });
     if (coeficiente) {
       paso([&] {
-        const double coef = Numero(c(A::AuxCoeficiente));
-        const double cantidad = Numero(c(A::Cantidad));
-        g.SetTextMatrix(r0, A::AuxCantidadUD,
-                        Texto(c(A::AuxTipoCoeficiente) == QLatin1String("*") ? coef * cantidad : cantidad / coef));
+        g.SetTextMatrix(r0, A::AuxCantidadUD, Texto(Stock::CantidadBaseFila(g, r0)));
       });
       paso([&] {
         const vb::Currency precio = Importe(c(A::Importe));
