@@ -13,6 +13,10 @@
 
 #include "platform/vb/Currency.h"
 #include "session/FechaServidor.h"
+
+namespace ui {
+class FlexGrid;
+}
 #include "voucher/engine/RegistroNumeros.h"
 
 namespace voucher {
@@ -150,6 +154,10 @@ struct EstadoGrabacion {
   bool GeneraAsientoVentas = false, DescargaStock = true, AfectaLibroDeIVA = true, EsDebito = false;
   // Where the voucher's lines came from.
   bool FacturacionRemitos = false, FacturacionPedidos = false, FacturacionOTS = false;
+  // An invoice of a delivery note that moved the stock itself takes out only what credit notes
+  // brought back of the note: the article lines with the quantities that go out (none when the
+  // lines go out as they stand, or not at all).
+  std::shared_ptr<ui::FlexGrid> ArticulosStock;
   // The voucher's action row: a new voucher, or a stored one being changed.
   bool Agregando = false, Modificando = false;
   bool MutualesFacturadas = false;

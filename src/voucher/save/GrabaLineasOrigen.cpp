@@ -5,6 +5,9 @@
 // the save's switches from the voucher type and its sources (VerTipoFc, VerSiDescargaStock,
 // DatosCpte).
 #include <QDateTime>
+#include <QHash>
+#include <algorithm>
+#include <memory>
 #include <optional>
 
 #include "common/sql/Formatos.h"
@@ -21,6 +24,7 @@
 #include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/OrigenesLinea.h"
+#include "voucher/engine/Stock.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/servicios/ServiciosArticulo.h"
@@ -38,15 +42,6 @@ namespace {
 // Column 4 of a row that is no bonus: a mutual-aid item or the list of loaded sources.
 bool NoEsBono(const QString& tipo) { return vb::Trim(tipo).isEmpty() || EsUno(tipo, {"MUTUAL", "RMS", "OTS", "PRS"}); }
 
-// The rows of a query: at least one.
-bool HayFilas(const QString& sql) {
-  data::DB_Dll& db = maestros::Principal();
-  ado::Recordset rs;
-  maestros::Abrir(db, sql, rs);
-  const bool hay = maestros::HayFila(rs);
-  db.CierraRecordset(rs);
-  return hay;
-}
 
 }  // namespace
 
@@ -305,6 +300,87 @@ void MotorGrabacion::VerTipoFc(bool& FacturacionRemitos, bool& FacturacionPedido
   FacturacionOTS = conOrigen && EsUno(tipo, {"FC", "TKFC", "FP"}) && EsUno(origen, {"OT", "OTS"});
 }
 
+std::shared_ptr<ui::FlexGrid> MotorGrabacion::SoloDevueltoDelRemito(const QString& remito) {
+  if (vb::Trim(remito).isEmpty() || !MSFlexGrid2) return {};
+  data::DB_Dll& db = maestros::Principal();
+  const QString rm = Lit(vb::Trim(remito));
+  const QString tc = Lit(util::CodigoSQL(vb::Trim(Grabacion.TC), 4));
+  const QString id = Lit(vb::Trim(Grabacion.SucNroLetra));
+  // Per article, in base units.
+  QHash<QString, double> pendiente;
+  const auto suma = [&](const QString& sql, double signo) {
+    ado::Recordset rs;
+    maestros::Abrir(db, sql, rs);
+    for (; maestros::HayFila(rs); rs.MoveNext()) {
+      pendiente[vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO")))] +=
+          signo * util::TextoANumero(maestros::Campo(rs, QStringLiteral("CANTIDAD")));
+    }
+    db.CierraRecordset(rs);
+  };
+  // What the standing credit notes gave the note back (their negative shares of it), except those
+  // that cancelled the voucher being saved (a correction of it stands as it was).
+  suma(QStringLiteral("SELECT P.IDARTICULO, SUM(P.CANTIDAD * ") + CoeficienteLineaSQL(QStringLiteral("L")) +
+           QStringLiteral(") AS CANTIDAD FROM V_MV_CPTEINSUMOS_ORIGENES P INNER JOIN V_MV_CPTE C ON C.TC = P.TC AND "
+                          "C.IDCOMPROBANTE = P.IDCOMPROBANTE AND C.IDCOMPLEMENTO = P.IDCOMPLEMENTO LEFT JOIN V_MV_CPTEINSUMOS L "
+                          "ON L.TC = P.TC AND L.IDCOMPROBANTE = P.IDCOMPROBANTE AND L.IDCOMPLEMENTO = P.IDCOMPLEMENTO AND "
+                          "L.SECUENCIA = P.SECUENCIA WHERE P.TC IN ('NC', 'NCFP') AND C.ANULADA = 0 AND P.TC_ORIGEN = 'RM' "
+                          "AND P.IDCOMPROBANTEORIGEN = ") +
+           rm +
+           QStringLiteral(" AND P.CANTIDAD < 0 AND NOT EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS_ORIGENES Q WHERE Q.TC = P.TC "
+                          "AND Q.IDCOMPROBANTE = P.IDCOMPROBANTE AND Q.IDCOMPLEMENTO = P.IDCOMPLEMENTO AND Q.SECUENCIA = "
+                          "P.SECUENCIA AND Q.TC_ORIGEN = ") +
+           tc + QStringLiteral(" AND Q.IDCOMPROBANTEORIGEN = ") + id + QStringLiteral(") GROUP BY P.IDARTICULO"),
+       -1);
+  // What the standing invoices of the note took out of stock since (their exits are negative).
+  suma(QStringLiteral("SELECT S.IDARTICULO, SUM(ISNULL(S.CANTIDADUD, S.CANTIDAD)) AS CANTIDAD FROM V_MV_STOCK S INNER JOIN "
+                      "V_MV_CPTE C ON C.TC = S.TC AND C.IDCOMPROBANTE = S.IDCOMPROBANTE WHERE S.TC IN ('FC', 'FP', 'TK', "
+                      "'TKFC') AND C.ANULADA = 0 AND NOT (S.TC = ") +
+           tc + QStringLiteral(" AND S.IDCOMPROBANTE = ") + id +
+           QStringLiteral(") AND EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS I WHERE I.TC = S.TC AND I.IDCOMPROBANTE = "
+                          "S.IDCOMPROBANTE AND I.TC_ORIGEN = 'RM' AND I.IDCOMPROBANTEORIGEN = ") +
+           rm + QStringLiteral(") GROUP BY S.IDARTICULO"),
+       1);
+
+  // The lines loaded from the note take what is pending of their article, in line order; every
+  // other line moves nothing.
+  const ui::FlexGrid& g = *MSFlexGrid2;
+  auto copia = std::make_shared<ui::FlexGrid>();
+  copia->SetCols(g.Cols());
+  copia->SetRows(g.Rows());
+  copia->SetFixedRows(g.FixedRows());
+  for (int r = 0; r < g.Rows(); ++r)
+    for (int c = 0; c < g.Cols(); ++c) copia->SetTextMatrix(r, c, g.TextMatrix(r, c));
+  bool saleAlgo = false;
+  for (int r = 1; r < copia->Rows(); ++r) {
+    const QString codigo = vb::Trim(copia->TextMatrix(r, ColArticulos::Codigo));
+    if (codigo.isEmpty()) continue;
+    double toma = 0;
+    const OrigenLinea origen = OrigenDeLinea(g, r, MSFlexGrid3, Grabacion.AP_TC, Grabacion.AP_SucNroLetra);
+    const double base = Stock::CantidadBaseFila(g, r);
+    double& queda = pendiente[codigo];
+    if (IgualSinBlancos(origen.tipo, QStringLiteral("RM")) && origen.clave == vb::Trim(remito) && base > 0 && queda > 0) {
+      toma = std::min(base, queda);
+      queda -= toma;
+    }
+    if (toma <= 0) {
+      copia->SetTextMatrix(r, ColArticulos::Cantidad, QStringLiteral("0"));
+      copia->SetTextMatrix(r, ColArticulos::AuxCantBL, QStringLiteral("0"));
+      continue;
+    }
+    saleAlgo = true;
+    if (toma < base) {
+      // The part in the line's own unit.
+      const double parte = toma / base;
+      for (int col : {ColArticulos::Cantidad, ColArticulos::AuxCantBL}) {
+        const double q = util::TextoANumero(copia->TextMatrix(r, col));
+        copia->SetTextMatrix(r, col, vb::Trim(vb::CStr(vb::Variant(vb::Currency::FromDouble(q * parte).ToDouble()))));
+      }
+    }
+  }
+  if (!saleAlgo) return {};
+  return copia;
+}
+
 void MotorGrabacion::VerSiDescargaStock(bool& DescargaStock, bool FacturacionRemitos, bool FacturacionPedidos,
                                      bool FacturacionOTS) {
   if (FacturacionRemitos) {
@@ -313,28 +389,11 @@ void MotorGrabacion::VerSiDescargaStock(bool& DescargaStock, bool FacturacionRem
     if (DescargaStock) DescargaStock = !CfgSiSinBlancos(QStringLiteral("DescargaStockRemitos"));
     if (Ventana.RepartoPorRemito()) DescargaStock = false;
     if (!DescargaStock) {
-      // An earlier invoice of the same delivery note whose stock came back through a credit
-      // note: this invoice takes the stock out again.
-      const QString remito = ClaveAplicadaCampos().Texto();
-      data::DB_Dll& db = maestros::Principal();
-      ado::Recordset rs;
-      maestros::Abrir(db,
-                      QStringLiteral("select tc,idcomprobante from v_mv_cpte where tcorigen = 'RM' AND "
-                                     "comprobanteorigen = ") +
-                          Lit(remito) + QStringLiteral(" and (tc = 'FC' OR TC = 'FP' OR TC = 'TKFC' OR TC = 'TK' )"),
-                      rs);
-      const bool hayFactura = maestros::HayFila(rs);
-      const QString tcFactura = hayFactura ? maestros::Campo(rs, QStringLiteral("tc")) : QString();
-      const QString idFactura = hayFactura ? maestros::Campo(rs, QStringLiteral("idcomprobante")) : QString();
-      db.CierraRecordset(rs);
-      if (hayFactura &&
-          HayFilas(QStringLiteral("select tc,idcomprobante from v_mv_stock where tc = 'RM' AND idcomprobante = ") +
-                   Lit(remito)) &&
-          HayFilas(QStringLiteral("select tc,idcomprobante from mv_aplicacion where tco_origen = ") + Lit(tcFactura) +
-                   QStringLiteral(" and idcomprobante_origen = ") + Lit(idFactura) +
-                   QStringLiteral(" and (tc = 'NC' or tc = 'NCFP')"))) {
-        DescargaStock = true;
-      }
+      // The note took the stock out itself. What credit notes brought back of it (their release
+      // of the invoice they cancelled gave the note those quantities again) and no invoice took
+      // out again since goes out with this invoice; nothing else does.
+      Grabacion.ArticulosStock = SoloDevueltoDelRemito(ClaveAplicadaCampos().Texto());
+      if (Grabacion.ArticulosStock) DescargaStock = true;
     }
   }
   if (FacturacionPedidos) DescargaStock = true;

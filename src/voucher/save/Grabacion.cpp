@@ -437,8 +437,8 @@ bool MotorGrabacion::RecolectaDetalle() {
       a.ArtMoneda = Comprobante.MonedaCpte;
       a.ArtCotizacion = g.Cotiza;
       a.NumerosTomados = &g.NumerosTomados;
-      gCmnCpte().ActualizaStock(*MSFlexGrid2, g.TC, g.SucNroLetra, QStringLiteral("0"),
-                                TextoCampo(QStringLiteral("Fecha")), a);
+      gCmnCpte().ActualizaStock(g.ArticulosStock ? *g.ArticulosStock : *MSFlexGrid2, g.TC, g.SucNroLetra,
+                                QStringLiteral("0"), TextoCampo(QStringLiteral("Fecha")), a);
       if (a.HayError) {
         Comprobante.ErrorValidacion = true;
         return false;

@@ -974,7 +974,10 @@ TEST_P(GrabaLineas, WhetherAnInvoiceTakesTheStockOut) {
   EXPECT_FALSE(descarga(true, false, false)) << "no credit note applies to the invoice";
   base->Ejecutar(QStringLiteral("INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, IMPORTE) "
                                 "VALUES ('NC', '000700000006A', 'FC', '000700000005A', 100)"));
-  EXPECT_TRUE(descarga(true, false, false));
+  // A credit note that gave nothing of the note back (it freed none of it) brings nothing of it
+  // into stock for this invoice to take out; what a release gives back is followed through the
+  // program (the release tests).
+  EXPECT_FALSE(descarga(true, false, false)) << "the credit note freed nothing of the note";
 
   w->Inicio.EsDevolucionComodato = true;
   EXPECT_TRUE(descarga(false, false, true));

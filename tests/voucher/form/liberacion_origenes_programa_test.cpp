@@ -257,6 +257,70 @@ TEST_P(LiberacionOrigenes, ACreditNoteThatFreesNothingGivesNothingBack) {
   }
 }
 
+// A delivery note of article 1 x 5 that took the stock out itself (the demo's setting), invoiced
+// in part, a credit note of that invoice, and the rest of the note invoiced by F8: the last
+// invoice takes out of stock exactly what the credit notes brought back of the note and no invoice
+// took out again. A credit note for part of the invoice frees nothing of the note (the 2 left
+// with it never came back); one that cancels the invoice and frees the note brings back what the
+// invoice had taken, which the next invoice of the note takes out again.
+TEST_P(LiberacionOrigenes, TheRestOfANoteAfterACreditNoteTakesOutOnlyWhatCameBack) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(const Facturado&)> credito;  // after the first invoice of 3
+    double antesDeLaUltima;  // stock before the last invoice, from 120
+    const char* ofrecido;    // what F8 offers the last invoice
+    double alFinal;          // stock after it
+  } casos[] = {
+      {"a credit note of 1, nothing freed",
+       [this](const Facturado& f) {
+         NotaDeCredito(f.cuenta, f.fc, "1");
+         GrabaNota(f.medio, ui::vbYes);
+       },
+       116, "1 2", 116},
+      {"the invoice cancelled and the note freed",
+       [this](const Facturado& f) {
+         NotaDeCredito(f.cuenta, f.fc);
+         GrabaNota(f.medio, ui::vbYes);
+       },
+       118, "1 5", 115},
+      {"the second invoice of the note cancelled",
+       [this](const Facturado& f) {
+         Factura(f.cuenta);
+         ASSERT_TRUE(EligeCon(Qt::Key_F8, f.origenes.first().clave)) << Mensajes();
+         ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 2");
+         const QString segunda = Clave13();
+         ASSERT_NO_FATAL_FAILURE(Graba());
+         ASSERT_NO_FATAL_FAILURE(Reinicia());
+         NotaDeCredito(f.cuenta, segunda);
+         GrabaNota(f.medio, ui::vbYes);
+       },
+       117, "1 2", 115},
+  };
+  const QString stock = QStringLiteral("SELECT SUM(CANTIDADUD) FROM STK_SALDOS WHERE IDARTICULO = '                        1'");
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    ASSERT_DOUBLE_EQ(Numero(stock), 120);
+    const Facturado f = DeUnRemito("3");
+    ASSERT_DOUBLE_EQ(Numero(stock), 115) << "the note took its 5 out, the invoice nothing";
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    ASSERT_NO_FATAL_FAILURE(c.credito(f));
+    ASSERT_DOUBLE_EQ(Numero(stock), c.antesDeLaUltima);
+
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    Factura(f.cuenta);
+    ASSERT_TRUE(EligeCon(Qt::Key_F8, f.origenes.first().clave)) << Mensajes();
+    ASSERT_EQ(Lineas().join(" ; ").toStdString(), c.ofrecido);
+    const QString ultima = Clave13();
+    ASSERT_NO_FATAL_FAILURE(Graba());
+    EXPECT_DOUBLE_EQ(Numero(stock), c.alFinal) << "what left with the note stays out, and what came back goes out again";
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT SUM(CANTIDADUD) FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(ultima)),
+                     c.alFinal - c.antesDeLaUltima);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, LiberacionOrigenes, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
