@@ -57,6 +57,11 @@ QList<Parte> Reparte(const QList<Parte>& partes, double cantidad) {
   QList<Parte> repartidas;
   double resto = cantidad;
   for (const Parte& p : partes) {
+    // What a credit note gave back to a source (a negative share) stays as it was given.
+    if (p.cantidad < 0) {
+      repartidas.append(p);
+      continue;
+    }
     const double toma = std::clamp(p.cantidad, 0.0, resto);
     repartidas.append({p.tc, p.clave, toma});
     resto -= toma;

@@ -33,8 +33,9 @@ void PonEnFila(ui::FlexGrid& articulos, int fila, const QList<Parte>& partes);
 void Une(ui::FlexGrid& articulos, int r, int n);
 
 // The row's quantity given out over its sources in their order, each up to what it gave; what
-// goes beyond what they gave belongs to none. A quantity of zero or below (a return) stays whole
-// with the first source. Nothing when the row has no source.
+// goes beyond what they gave belongs to none; what a credit note gave back to a source (a negative
+// share) stays as it stands. A quantity of zero or below (a return) stays whole with the first
+// source. Nothing when the row has no source.
 QList<Parte> Reparte(const QList<Parte>& partes, double cantidad);
 
 // Whether what a voucher of type `destino` takes of a source of type `origen` counts against

@@ -279,8 +279,15 @@ void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias,
     // the first, and when it took from several, or more than they gave, each source's share is
     // stored beside it (V_MV_CPTEINSUMOS_ORIGENES), which is what the source counts as taken.
     const QList<origenlinea::Parte> partes = origenlinea::Reparte(origenlinea::DeFila(g, fila), cantidad.ToDouble());
-    const OrigenLinea origen = partes.isEmpty() ? OrigenDeLinea(g, fila, MSFlexGrid3, AP_TC, AP_SucNroLetra)
-                                                : OrigenLinea{partes.first().tc, partes.first().clave};
+    // The line names its first source it took from (not one a credit note gave back to).
+    OrigenLinea origen = partes.isEmpty() ? OrigenDeLinea(g, fila, MSFlexGrid3, AP_TC, AP_SucNroLetra)
+                                          : OrigenLinea{partes.first().tc, partes.first().clave};
+    for (const origenlinea::Parte& p : partes) {
+      if (p.cantidad >= 0) {
+        origen = {p.tc, p.clave};
+        break;
+      }
+    }
     if (!origen.clave.isEmpty()) {
       Columna(campos, "TC_ORIGEN", util::CodigoSQL(origen.tipo, 4), "'");
       Columna(campos, "IDCOMPROBANTEORIGEN", origen.clave, "'");

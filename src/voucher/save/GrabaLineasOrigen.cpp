@@ -300,50 +300,65 @@ void MotorGrabacion::VerTipoFc(bool& FacturacionRemitos, bool& FacturacionPedido
   FacturacionOTS = conOrigen && EsUno(tipo, {"FC", "TKFC", "FP"}) && EsUno(origen, {"OT", "OTS"});
 }
 
-std::shared_ptr<ui::FlexGrid> MotorGrabacion::SoloDevueltoDelRemito(const QString& remito) {
-  if (vb::Trim(remito).isEmpty() || !MSFlexGrid2) return {};
+QString MotorGrabacion::RemitoDeLinea(int fila) const {
+  if (!MSFlexGrid2) return {};
+  // A stored voucher reloaded to be corrected keeps its lines' sources as their shares.
+  for (const origenlinea::Parte& p : origenlinea::DeFila(*MSFlexGrid2, fila)) {
+    if (p.cantidad >= 0 && IgualSinBlancos(p.tc, QStringLiteral("RM"))) return vb::Trim(p.clave);
+  }
+  const OrigenLinea origen = OrigenDeLinea(*MSFlexGrid2, fila, MSFlexGrid3, Grabacion.AP_TC, Grabacion.AP_SucNroLetra);
+  return IgualSinBlancos(origen.tipo, QStringLiteral("RM")) ? origen.clave : QString();
+}
+
+std::shared_ptr<ui::FlexGrid> MotorGrabacion::SoloDevueltoDelRemito() {
+  if (!MSFlexGrid2) return {};
+  const ui::FlexGrid& g = *MSFlexGrid2;
   data::DB_Dll& db = maestros::Principal();
-  const QString rm = Lit(vb::Trim(remito));
   const QString tc = Lit(util::CodigoSQL(vb::Trim(Grabacion.TC), 4));
   const QString id = Lit(vb::Trim(Grabacion.SucNroLetra));
-  // Per article, in base units.
-  QHash<QString, double> pendiente;
-  const auto suma = [&](const QString& sql, double signo) {
+  // Per note and article, in base units.
+  QHash<QString, QHash<QString, double>> pendiente;
+  const auto suma = [&](QHash<QString, double>& deRemito, const QString& sql, double signo) {
     ado::Recordset rs;
     maestros::Abrir(db, sql, rs);
     for (; maestros::HayFila(rs); rs.MoveNext()) {
-      pendiente[vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO")))] +=
+      deRemito[vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO")))] +=
           signo * util::TextoANumero(maestros::Campo(rs, QStringLiteral("CANTIDAD")));
     }
     db.CierraRecordset(rs);
   };
-  // What the standing credit notes gave the note back (their negative shares of it), except those
-  // that cancelled the voucher being saved (a correction of it stands as it was).
-  suma(QStringLiteral("SELECT P.IDARTICULO, SUM(P.CANTIDAD * ") + CoeficienteLineaSQL(QStringLiteral("L")) +
-           QStringLiteral(") AS CANTIDAD FROM V_MV_CPTEINSUMOS_ORIGENES P INNER JOIN V_MV_CPTE C ON C.TC = P.TC AND "
-                          "C.IDCOMPROBANTE = P.IDCOMPROBANTE AND C.IDCOMPLEMENTO = P.IDCOMPLEMENTO LEFT JOIN V_MV_CPTEINSUMOS L "
-                          "ON L.TC = P.TC AND L.IDCOMPROBANTE = P.IDCOMPROBANTE AND L.IDCOMPLEMENTO = P.IDCOMPLEMENTO AND "
-                          "L.SECUENCIA = P.SECUENCIA WHERE P.TC IN ('NC', 'NCFP') AND C.ANULADA = 0 AND P.TC_ORIGEN = 'RM' "
-                          "AND P.IDCOMPROBANTEORIGEN = ") +
-           rm +
-           QStringLiteral(" AND P.CANTIDAD < 0 AND NOT EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS_ORIGENES Q WHERE Q.TC = P.TC "
-                          "AND Q.IDCOMPROBANTE = P.IDCOMPROBANTE AND Q.IDCOMPLEMENTO = P.IDCOMPLEMENTO AND Q.SECUENCIA = "
-                          "P.SECUENCIA AND Q.TC_ORIGEN = ") +
-           tc + QStringLiteral(" AND Q.IDCOMPROBANTEORIGEN = ") + id + QStringLiteral(") GROUP BY P.IDARTICULO"),
-       -1);
-  // What the standing invoices of the note took out of stock since (their exits are negative).
-  suma(QStringLiteral("SELECT S.IDARTICULO, SUM(ISNULL(S.CANTIDADUD, S.CANTIDAD)) AS CANTIDAD FROM V_MV_STOCK S INNER JOIN "
-                      "V_MV_CPTE C ON C.TC = S.TC AND C.IDCOMPROBANTE = S.IDCOMPROBANTE WHERE S.TC IN ('FC', 'FP', 'TK', "
-                      "'TKFC') AND C.ANULADA = 0 AND NOT (S.TC = ") +
-           tc + QStringLiteral(" AND S.IDCOMPROBANTE = ") + id +
-           QStringLiteral(") AND EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS I WHERE I.TC = S.TC AND I.IDCOMPROBANTE = "
-                          "S.IDCOMPROBANTE AND I.TC_ORIGEN = 'RM' AND I.IDCOMPROBANTEORIGEN = ") +
-           rm + QStringLiteral(") GROUP BY S.IDARTICULO"),
-       1);
+  const auto lee = [&](const QString& remito) {
+    QHash<QString, double>& deRemito = pendiente[remito];
+    const QString rm = Lit(remito);
+    // What the standing credit notes gave the note back (their negative shares of it), except
+    // those that cancelled the voucher being saved (a correction of it stands as it was).
+    suma(deRemito,
+         QStringLiteral("SELECT P.IDARTICULO, SUM(P.CANTIDAD * ") + CoeficienteLineaSQL(QStringLiteral("L")) +
+             QStringLiteral(") AS CANTIDAD FROM V_MV_CPTEINSUMOS_ORIGENES P INNER JOIN V_MV_CPTE C ON C.TC = P.TC AND "
+                            "C.IDCOMPROBANTE = P.IDCOMPROBANTE AND C.IDCOMPLEMENTO = P.IDCOMPLEMENTO LEFT JOIN V_MV_CPTEINSUMOS L "
+                            "ON L.TC = P.TC AND L.IDCOMPROBANTE = P.IDCOMPROBANTE AND L.IDCOMPLEMENTO = P.IDCOMPLEMENTO AND "
+                            "L.SECUENCIA = P.SECUENCIA WHERE P.TC IN ('NC', 'NCFP') AND C.ANULADA = 0 AND P.TC_ORIGEN = 'RM' "
+                            "AND P.IDCOMPROBANTEORIGEN = ") +
+             rm +
+             QStringLiteral(" AND P.CANTIDAD < 0 AND NOT EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS_ORIGENES Q WHERE Q.TC = P.TC "
+                            "AND Q.IDCOMPROBANTE = P.IDCOMPROBANTE AND Q.IDCOMPLEMENTO = P.IDCOMPLEMENTO AND Q.SECUENCIA = "
+                            "P.SECUENCIA AND Q.TC_ORIGEN = ") +
+             tc + QStringLiteral(" AND Q.IDCOMPROBANTEORIGEN = ") + id + QStringLiteral(") GROUP BY P.IDARTICULO"),
+         -1);
+    // What the standing invoices of the note took out of stock since (their exits are negative).
+    suma(deRemito,
+         QStringLiteral("SELECT S.IDARTICULO, SUM(ISNULL(S.CANTIDADUD, S.CANTIDAD)) AS CANTIDAD FROM V_MV_STOCK S INNER JOIN "
+                        "V_MV_CPTE C ON C.TC = S.TC AND C.IDCOMPROBANTE = S.IDCOMPROBANTE WHERE S.TC IN ('FC', 'FP', 'TK', "
+                        "'TKFC') AND C.ANULADA = 0 AND NOT (S.TC = ") +
+             tc + QStringLiteral(" AND S.IDCOMPROBANTE = ") + id +
+             QStringLiteral(") AND EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS I WHERE I.TC = S.TC AND I.IDCOMPROBANTE = "
+                            "S.IDCOMPROBANTE AND I.TC_ORIGEN = 'RM' AND I.IDCOMPROBANTEORIGEN = ") +
+             rm + QStringLiteral(") GROUP BY S.IDARTICULO"),
+         1);
+  };
 
-  // The lines loaded from the note take what is pending of their article, in line order; every
+  // The lines taken from a note take what is pending of their article there, in line order; every
   // other line moves nothing.
-  const ui::FlexGrid& g = *MSFlexGrid2;
   auto copia = std::make_shared<ui::FlexGrid>();
   copia->SetCols(g.Cols());
   copia->SetRows(g.Rows());
@@ -355,12 +370,15 @@ std::shared_ptr<ui::FlexGrid> MotorGrabacion::SoloDevueltoDelRemito(const QStrin
     const QString codigo = vb::Trim(copia->TextMatrix(r, ColArticulos::Codigo));
     if (codigo.isEmpty()) continue;
     double toma = 0;
-    const OrigenLinea origen = OrigenDeLinea(g, r, MSFlexGrid3, Grabacion.AP_TC, Grabacion.AP_SucNroLetra);
+    const QString remito = RemitoDeLinea(r);
     const double base = Stock::CantidadBaseFila(g, r);
-    double& queda = pendiente[codigo];
-    if (IgualSinBlancos(origen.tipo, QStringLiteral("RM")) && origen.clave == vb::Trim(remito) && base > 0 && queda > 0) {
-      toma = std::min(base, queda);
-      queda -= toma;
+    if (!remito.isEmpty() && base > 0) {
+      if (!pendiente.contains(remito)) lee(remito);
+      double& queda = pendiente[remito][codigo];
+      if (queda > 0) {
+        toma = std::min(base, queda);
+        queda -= toma;
+      }
     }
     if (toma <= 0) {
       copia->SetTextMatrix(r, ColArticulos::Cantidad, QStringLiteral("0"));
@@ -383,6 +401,13 @@ std::shared_ptr<ui::FlexGrid> MotorGrabacion::SoloDevueltoDelRemito(const QStrin
 
 void MotorGrabacion::VerSiDescargaStock(bool& DescargaStock, bool FacturacionRemitos, bool FacturacionPedidos,
                                      bool FacturacionOTS) {
+  // A stored invoice reloaded to be corrected shows no source in its window, but its lines keep
+  // the notes they were taken from.
+  if (!FacturacionRemitos && Grabacion.Modificando && MSFlexGrid2) {
+    for (int r = 1; r < MSFlexGrid2->Rows() && !FacturacionRemitos; ++r) {
+      FacturacionRemitos = !vb::Trim(MSFlexGrid2->TextMatrix(r, ColArticulos::Codigo)).isEmpty() && !RemitoDeLinea(r).isEmpty();
+    }
+  }
   if (FacturacionRemitos) {
     DescargaStock = !Inicio.DescargaStockxReparto;
     if (!Controles.Reparto) DescargaStock = true;
@@ -392,7 +417,7 @@ void MotorGrabacion::VerSiDescargaStock(bool& DescargaStock, bool FacturacionRem
       // The note took the stock out itself. What credit notes brought back of it (their release
       // of the invoice they cancelled gave the note those quantities again) and no invoice took
       // out again since goes out with this invoice; nothing else does.
-      Grabacion.ArticulosStock = SoloDevueltoDelRemito(ClaveAplicadaCampos().Texto());
+      Grabacion.ArticulosStock = SoloDevueltoDelRemito();
       if (Grabacion.ArticulosStock) DescargaStock = true;
     }
   }

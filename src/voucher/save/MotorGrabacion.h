@@ -190,10 +190,12 @@ class MotorGrabacion {
   void ScriptsFinalesOrigen(QStringList& ListaDeSentencias);
   void VerTipoFc(bool& FacturacionRemitos, bool& FacturacionPedidos, bool& FacturacionOTS,
                  const QString& AP_SucNroLetra);
-  // The article lines as the stock movements of an invoice of delivery note `remito` (which took
-  // the stock out itself) see them: only what credit notes gave back of the note, and no invoice
+  // The article lines as the stock movements of an invoice of delivery notes (which took the
+  // stock out themselves) see them: only what credit notes gave back of each note, and no invoice
   // of it took out since, goes out; none when nothing does.
-  std::shared_ptr<ui::FlexGrid> SoloDevueltoDelRemito(const QString& remito);
+  std::shared_ptr<ui::FlexGrid> SoloDevueltoDelRemito();
+  // The delivery note article row `fila` was taken from; empty when none.
+  QString RemitoDeLinea(int fila) const;
   void VerSiDescargaStock(bool& DescargaStock, bool FacturacionRemitos, bool FacturacionPedidos,
                           bool FacturacionOTS);
   bool DatosCpte(const QString& TC, bool& GeneraAsientoVentas, bool& DescargaStock, bool& AfectaLibroDeIVA,

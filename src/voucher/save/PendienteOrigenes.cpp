@@ -16,6 +16,7 @@
 #include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/OrigenesLinea.h"
+#include "voucher/engine/Stock.h"
 #include "voucher/engine/TomadoOrigen.h"
 #include "voucher/save/EscrituraOrigenes.h"
 #include "voucher/save/GrabaLineasInterno.h"
@@ -56,8 +57,7 @@ Tomas TomasDelComprobante(MotorGrabacion& m, const QString& tipo) {
     const QString articulo = util::CodigoSQL(vb::Trim(g.TextMatrix(fila, A::Codigo)), 25);
     // Counted in the article's base unit, as the source's lines and what was taken of them are
     // compared below (a line by the bundle takes the bundle's units).
-    const double coeficiente = tomado::Coeficiente(g.TextMatrix(fila, A::UD), g.TextMatrix(fila, A::AuxIdUnidadBase),
-                                                   util::TextoANumero(g.TextMatrix(fila, A::AuxCoeficiente)));
+    const double coeficiente = Stock::UnidadesBasePorUnidadFila(g, fila);
     for (const origenlinea::Parte& p : partes) {
       if (p.cantidad <= 0 || !origenlinea::CuentaComoTomado(p.tc, tipo)) continue;
       tomas[{p.tc.trimmed().toUpper(), p.clave.trimmed()}][articulo] += p.cantidad * coeficiente;

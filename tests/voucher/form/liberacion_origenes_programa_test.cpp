@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
+#include <utility>
 
 #include "platform/ui/MsgBox.h"
 #include "voucher/form/FacturaDeOrigenes.h"
@@ -319,6 +320,41 @@ TEST_P(LiberacionOrigenes, TheRestOfANoteAfterACreditNoteTakesOutOnlyWhatCameBac
     EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT SUM(CANTIDADUD) FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(ultima)),
                      c.alFinal - c.antesDeLaUltima);
   }
+}
+
+// A note of 5 invoiced whole and the invoice cancelled by a credit note that freed the note; then,
+// in the invoice-correction start mode, the credit note and the cancelled invoice each typed by
+// its key, reloaded and saved unchanged with F2: each is stored as it was (the credit note's line
+// keeps its own source and its signed shares, so the note still owes its 5), and neither moves
+// stock again.
+TEST_P(LiberacionOrigenes, CorrectionsThatChangeNothingStoreWhatWasThere) {
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  const Facturado f = DeUnRemito(nullptr);
+  const Origen& o = f.origenes.first();
+  ASSERT_NO_FATAL_FAILURE(Reinicia());
+  ASSERT_NO_FATAL_FAILURE(NotaDeCredito(f.cuenta, f.fc));
+  const QString nc = Clave13();
+  ASSERT_FALSE(GrabaNota(f.medio, ui::vbYes).isEmpty()) << "the release was asked";
+  ASSERT_DOUBLE_EQ(AplicadoDe(o.tc, o.clave, o.articulo), 0);
+  const QString stock = QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE IDARTICULO = '                        1'");
+  const long filas = Cuenta(stock);
+  const QString saldo = QStringLiteral("SELECT SUM(CANTIDADUD) FROM STK_SALDOS WHERE IDARTICULO = '                        1'");
+  const double enStock = Numero(saldo);
+
+  for (const auto& [tc, id] : {std::pair<const char*, QString>{"NC", nc}, std::pair<const char*, QString>{"FC", f.fc}}) {
+    SCOPED_TRACE(tc);
+    const QStringList antes = Almacenado(tc, id);
+    ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=ModificacionFacturas;"));
+    ASSERT_NO_FATAL_FAILURE(TecleaGuardado(tc, id));
+    ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5") << Mensajes();
+    puesto.operador.Limpiar();
+    PulsaGrabar(f.medio);
+    EXPECT_EQ(Almacenado(tc, id).join(" ; ").toStdString(), antes.join(" ; ").toStdString()) << Mensajes();
+    EXPECT_EQ(Cuenta(stock), filas) << "no stock moved again";
+    EXPECT_DOUBLE_EQ(Numero(saldo), enStock);
+  }
+  EXPECT_DOUBLE_EQ(AplicadoDe(o.tc, o.clave, o.articulo), 0) << "the note still owes its 5";
+  EXPECT_EQ(Ofrecido(f, o).join(" ; ").toStdString(), "1 5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, LiberacionOrigenes, qxtest::kMotores, qxtest::NombreMotorParam);
