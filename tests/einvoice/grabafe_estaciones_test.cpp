@@ -17,9 +17,11 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "einvoice/widgets/FrmDisplayFacturacionElectronica.h"
+#include "support/ChequeoGuardado.h"
 #include "support/ControlesVentana.h"
 #include "support/ServidorArca.h"
 #include "support/Support.h"
@@ -108,6 +110,7 @@ class GrabaFEEstaciones : public ::testing::Test {
       if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
       FAIL() << "test database not made: " << motivo.toStdString();
     }
+    guardado.emplace(*base);
     ASSERT_TRUE(carpeta.isValid());
     // The authority's settings as the configuration program writes them; the stations share the
     // folder of the access tickets, as the workstations of one company do.
@@ -149,8 +152,13 @@ class GrabaFEEstaciones : public ::testing::Test {
   }
   bool Listo(int n) const { return Salida(n).contains(QStringLiteral("listo")); }
   QString Texto(const QString& sql) const { return qxtest::TextoDe(*base, sql); }
+  // What the stations stored together, once both have ended.
+  void TearDown() override {
+    if (guardado) guardado->Verifica();
+  }
 
   std::unique_ptr<qxtest::BaseTemporal> base;
+  std::optional<qxtest::ChequeoGuardado> guardado;
   QTemporaryDir carpeta;
   QTemporaryDir pki;
   qxtest::AutoridadPrueba ca{pki.path()};

@@ -4,7 +4,9 @@
 // with their default, a clock that stands on 15/06/2026 10:30), a database of the schema and the
 // demo company, and the program started by the counter user as the suite's menu starts it (the
 // program's services registered, the parameter string, the session, the voucher window loaded,
-// shown and active). The operator's keys reach the program through the event loop.
+// shown and active). The operator's keys reach the program through the event loop. Every case
+// ends with the check of what it left stored (support/ChequeoGuardado.h): the stock rows, what
+// the sources gave and the stock balances, against the database as it was made.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,6 +19,7 @@
 #include <QWindow>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -27,6 +30,7 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
+#include "support/ChequeoGuardado.h"
 #include "support/Puesto.h"
 #include "support/PuestoDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -131,10 +135,20 @@ class ProgramaDemo : public ::testing::TestWithParam<Motor> {
     d.demo = true;
     QX_BASE_TEMPORAL(demo, GetParam(), d);
     base = std::move(demo);
+    guardado.emplace(*base);
   }
   void TearDown() override {
     CierraProgramaDemo(w);
+    // Once the program is gone only what it committed stays: that is judged.
+    if (guardado) guardado->Verifica();
+    guardado.reset();
     base.reset();
+  }
+  // A case that stores by hand rows no save of the program writes leaves the check of what was
+  // stored out, for `motivo` (recorded with the case's result).
+  void SinChequeoGuardado(const char* motivo) {
+    guardado.reset();
+    RecordProperty("sin_chequeo_guardado", motivo);
   }
 
   // What a case puts in place once the program's services are registered and before the program
@@ -204,6 +218,7 @@ class ProgramaDemo : public ::testing::TestWithParam<Motor> {
 
   Puesto puesto{OpcionesPuestoDemo()};
   std::unique_ptr<BaseTemporal> base;
+  std::optional<ChequeoGuardado> guardado;  // the database as it was made, for the check at the end
   std::unique_ptr<voucher::FrmMvVentas> w;
   QString logInicio;  // the error log as the start-up left it
 };

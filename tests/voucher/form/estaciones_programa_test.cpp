@@ -16,12 +16,14 @@
 #include <QThread>
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 #include "app/lib/App.h"
 #include "app/lib/Servicios.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "support/Base.h"
+#include "support/ChequeoGuardado.h"
 #include "support/Puesto.h"
 #include "support/PuestoDemo.h"
 #include "support/Support.h"
@@ -126,7 +128,12 @@ class EstacionesPrograma : public ::testing::Test {
       if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
       FAIL() << "test database not made: " << motivo.toStdString();
     }
+    guardado.emplace(*base);
     ASSERT_TRUE(carpeta.isValid());
+  }
+  // What the workstations stored together, once every one has ended.
+  void TearDown() override {
+    if (guardado) guardado->Verifica();
   }
   QStringList Filas(const QString& sql) const {
     QStringList filas;
@@ -205,6 +212,7 @@ class EstacionesPrograma : public ::testing::Test {
   }
 
   std::unique_ptr<qxtest::BaseTemporal> base;
+  std::optional<qxtest::ChequeoGuardado> guardado;
   QTemporaryDir carpeta;
 };
 
