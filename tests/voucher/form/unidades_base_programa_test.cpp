@@ -299,6 +299,45 @@ TEST_P(UnidadesBase, AnOrderInBundlesDeliveredInKilos) {
   }
 }
 
+// Article 1 weighed (one unit is 2 KG) and ordered in kilos: 40 KG over the order's bundles are
+// 20 units owed. A delivery note from F9 takes 20 KG of them (10 units out of stock), and an
+// invoice from the next F9 the other 20 KG; the order ends with nothing pending, each stock row
+// counts half a unit a kilogram, and the stock goes down by the 20 units.
+TEST_P(UnidadesBase, AnOrderInKilosIsDeliveredAndInvoicedInKilos) {
+  base->Ejecutar(QStringLiteral("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) VALUES ('%1', "
+                                "'   1', 'KG', 2)")
+                     .arg(kArticulo1));
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  ASSERT_NO_FATAL_FAILURE(Comprobante("NP", "2102", {{"1", "2"}}));
+  ASSERT_EQ(LineasUD().join(" ; ").toStdString(), "1 BU 2") << "an order takes article 1 in bundles";
+  ASSERT_NO_FATAL_FAILURE(Gira("KG", "40"));
+  const QString np = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  ASSERT_EQ(Guardadas("NP", np).join(" ; ").toStdString(), "1 KG 40 0,5") << "a kilogram is half a unit";
+  EXPECT_EQ(EsperaPedido(np).join(" ; ").toStdString(), "1 20");
+
+  ASSERT_NO_FATAL_FAILURE(Nuevo("RM"));
+  ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
+  ASSERT_EQ(LineasUD().join(" ; ").toStdString(), "1 KG 40");
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "20"));
+  const QString rm = Clave13();
+  ASSERT_NO_FATAL_FAILURE(GrabaPreguntandoPedido(ui::vbNo));  // the order stays open
+  EXPECT_EQ(Movimientos("RM", rm).join(" ; ").toStdString(), "KG -20 -10");
+  EXPECT_EQ(EsperaPedido(np).join(" ; ").toStdString(), "1 10");
+
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << "the rest is pending " << Mensajes();
+  ASSERT_EQ(LineasUD().join(" ; ").toStdString(), "1 KG 20");
+  const QString fc = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(Movimientos("FC", fc).join(" ; ").toStdString(), "KG -20 -10");
+  EXPECT_EQ(EsperaPedido(np).join(" ; ").toStdString(), "1 0");
+  EXPECT_DOUBLE_EQ(Existencia(), 100) << "120 less the order's 20 units";
+  EXPECT_TRUE(SobreAplicadosEnBase().isEmpty()) << SobreAplicadosEnBase().join(" ; ").toStdString();
+  ASSERT_NO_FATAL_FAILURE(Nuevo("RM"));
+  EXPECT_FALSE(EligeCon(Qt::Key_F9, np)) << "nothing is pending";
+}
+
 // Article 1 with an internal tax of 10 a unit (as the masters program keeps it on the article
 // and its prices): an invoice of 20 units bears 200 of internal taxes; turned to 2 bundles, 100 a
 // bundle; turned back to 20 units, the line is priced 100 and taxed 10 a unit again, and the
