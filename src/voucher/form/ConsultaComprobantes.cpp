@@ -12,6 +12,7 @@
 #include "platform/vb/Strings.h"
 #include "session/FechaServidor.h"
 #include "voucher/engine/Acceso.h"
+#include "voucher/form/FacturaAplicada.h"
 
 namespace voucher::consulta {
 
@@ -71,14 +72,16 @@ Modo SeparaModo(const QString& TC) {
     const char* tc;
     bool pendientes;
     bool transporte;
-  } modos[] = {{"RM/PENDIENTES", "RM", true, false},          {"NP/PENDIENTES", "NP", true, false},
-               {"OT/PENDIENTES", "OT", true, false},          {"PR/PENDIENTES", "PR", true, false},
-               {"RM/PENDIENTES_COMPRAS", "RMC", true, false}, {"FP/PENDIENTES", "FP", false, false},
-               {"FC/ANTICIPOS", "FC", false, false},          {"RM/TRANSPORTE", "RM", false, true}};
+    bool sinAcreditar;
+  } modos[] = {{"RM/PENDIENTES", "RM", true, false, false},          {"NP/PENDIENTES", "NP", true, false, false},
+               {"OT/PENDIENTES", "OT", true, false, false},          {"PR/PENDIENTES", "PR", true, false, false},
+               {"RM/PENDIENTES_COMPRAS", "RMC", true, false, false}, {"FP/PENDIENTES", "FP", false, false, false},
+               {"FC/ANTICIPOS", "FC", false, false, false},          {"RM/TRANSPORTE", "RM", false, true, false},
+               {"FC/ACREDITAR", "FC", false, false, true}};
   for (const auto& m : modos) {
-    if (Igual(TC, m.dado)) return {QString::fromLatin1(m.tc), m.pendientes, m.transporte};
+    if (Igual(TC, m.dado)) return {QString::fromLatin1(m.tc), m.pendientes, m.transporte, m.sinAcreditar};
   }
-  return {TC, false, false};
+  return {TC, false, false, false};
 }
 
 QString QuitaWhereInicial(const QString& filtro) {
@@ -169,6 +172,14 @@ QString Sentencia(const Modo& modo, const QString& Filtro, const QString& busque
                QStringLiteral(" ");
   }
   const QString cabeza = QStringLiteral(" SELECT CUENTA , ANULADA, Nombre, APROBADO, TC,IDCOMPROBANTE, ID,FECHA, Importe");
+  // Every column of the header; the invoices a credit note may apply to also what the standing
+  // credit notes applied to each have credited.
+  const QString todas =
+      modo.sinAcreditar
+          ? QStringLiteral("SELECT *, ") +
+                AcreditadoSQL(QStringLiteral("V_MV_CPTE.TC"), QStringLiteral("V_MV_CPTE.IDCOMPROBANTE")) +
+                QStringLiteral(" AS ACREDITADO FROM V_MV_CPTE  with(nolock)  WHERE ")
+          : QStringLiteral("SELECT * FROM V_MV_CPTE  with(nolock)  WHERE ");
   switch (Eleccion(modo, Filtro, a)) {
     case 1:
       return QStringLiteral(" SELECT CUENTA , ANULADA, Nombre, TC,IDCOMPROBANTE, ID,FECHA, Importe FROM C_RemitosPendientes "
@@ -283,8 +294,8 @@ QString Sentencia(const Modo& modo, const QString& Filtro, const QString& busque
              QStringLiteral(" AND ") + Filtro +
              QStringLiteral(" AND FINALIZADA = 0 AND BLOQUEADA = 0  ORDER BY  fecha DESC, idcomprobante desc  ");
     case 27:
-      return QStringLiteral("SELECT * FROM V_MV_CPTE  with(nolock)  WHERE TC = ") + tipo + busqueda + QStringLiteral(" AND ") +
-             Filtro + QStringLiteral(" ORDER BY  fecha DESC, idcomprobante desc  ");
+      return todas + QStringLiteral("TC = ") + tipo + busqueda + QStringLiteral(" AND ") + Filtro +
+             QStringLiteral(" ORDER BY  fecha DESC, idcomprobante desc  ");
     case 28:
       return QStringLiteral("SELECT * FROM V_MV_CPTE  with(nolock)  WHERE COMPLEMENTARIO = 0 AND BLOQUEADA = 0 AND TC = ") +
              tipo + busqueda + QStringLiteral(" ORDER BY  fecha DESC, idcomprobante desc  ");
@@ -292,8 +303,7 @@ QString Sentencia(const Modo& modo, const QString& Filtro, const QString& busque
       return kPreparado + QStringLiteral(" FROM V_MV_CPTE  with(nolock) WHERE   TC = ") + tipo + busqueda + QStringLiteral(" ") +
              QStringLiteral(") as a WHERE preparado>0 ORDER BY  fecha DESC, idcomprobante desc  ");
     default:
-      return QStringLiteral("SELECT * FROM V_MV_CPTE  with(nolock)  WHERE   TC = ") + tipo + busqueda +
-             QStringLiteral(" ORDER BY  fecha DESC, idcomprobante desc  ");
+      return todas + QStringLiteral("  TC = ") + tipo + busqueda + QStringLiteral(" ORDER BY  fecha DESC, idcomprobante desc  ");
   }
 }
 
@@ -390,7 +400,9 @@ Fila LeeFila(const Modo& modo, ado::Recordset& rs, data::DB_Dll& db) {
       if (c[4].isEmpty()) c[4] = Texto(rs, "OBSERVACIONES");
       f.referenciaResaltada = !Igual(tc, "RM");
     }
-    c[5] = Texto(rs, "IMPORTE");
+    c[5] = modo.sinAcreditar ? vb::CStr(vb::Variant(SinAcreditar(util::TextoAImporte(Valor(rs, QStringLiteral("IMPORTE"))),
+                                                                util::TextoAImporte(Valor(rs, QStringLiteral("ACREDITADO"))))))
+                             : Texto(rs, "IMPORTE");
   }
   // The image key: the kind, "Anulado" for an annulled row, "OCG" for a purchase order under
   // guarantee, "Aprobado" for an approved row (and a prepared order among the pending ones).

@@ -23,12 +23,15 @@ class DB_Dll;
 namespace voucher::consulta {
 
 // The kind to list and its mode, split from the caller's TC ("RM/PENDIENTES" is kind "RM" with
-// only pending vouchers; "RM/TRANSPORTE" the delivery notes carried by transport; "FP/PENDIENTES"
-// and "FC/ANTICIPOS" are their plain kinds). Any other text is the kind itself.
+// only pending vouchers; "RM/TRANSPORTE" the delivery notes carried by transport; "FC/ACREDITAR"
+// the invoices a credit note may apply to, each with what it still has uncredited in its amount
+// column; "FP/PENDIENTES" and "FC/ANTICIPOS" are their plain kinds). Any other text is the kind
+// itself.
 struct Modo {
   QString tc;
   bool soloPendientes = false;
   bool esTransporte = false;
+  bool sinAcreditar = false;
 };
 Modo SeparaModo(const QString& TC);
 
@@ -83,7 +86,8 @@ std::vector<Columna> Columnas(Disposicion disposicion);
 
 // The cells of one row of the list (column 1 the row's text, 2 to 6 its sub-items; a layout
 // with fewer columns leaves the rest unwritten), whether the reference (column 5) is
-// highlighted (bold, orange), and the key of its image.
+// highlighted (bold, orange), and the key of its image. In the "FC/ACREDITAR" mode the amount
+// (column 6) is the invoice's total less the standing credit notes applied to it, never below 0.
 struct Fila {
   QString celdas[6];
   bool referenciaResaltada = false;

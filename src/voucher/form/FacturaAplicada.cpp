@@ -3,6 +3,7 @@
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
 #include "lookup/maestros/Lecturas.h"
+#include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 
 namespace voucher {
@@ -25,6 +26,37 @@ bool LeeFacturaAplicada(const QString& SucNroLetra, const QString& Cuenta, ado::
     mensaje = QStringLiteral("La Factura informada no pertenece al Cliente Informado");
   }
   return true;
+}
+
+QString AcreditadoSQL(const QString& columnaTC, const QString& columnaId, const QString& excluido) {
+  return QStringLiteral("ISNULL((SELECT SUM(N.IMPORTE) FROM V_MV_CPTE N WHERE N.TC IN ('NC', 'NCFP', 'EENC') AND "
+                        "N.TCORIGEN = ") +
+         columnaTC + QStringLiteral(" AND N.COMPROBANTEORIGEN = ") + columnaId + QStringLiteral(" AND N.ANULADA = 0") +
+         (excluido.isEmpty() ? QString() : QStringLiteral(" AND NOT (") + excluido + QStringLiteral(")")) +
+         QStringLiteral("), 0)");
+}
+
+vb::Currency Acreditado(const QString& TC, const QString& SucNroLetra, const QString& TCNota, const QString& IdNota) {
+  data::DB_Dll& db = maestros::Principal();
+  const QString tcNota = vb::Trim(TCNota), idNota = vb::Trim(IdNota);
+  const QString excluido = tcNota.isEmpty() || idNota.isEmpty()
+                               ? QString()
+                               : QStringLiteral("N.TC = ") + db.SQLValue(tcNota) + QStringLiteral(" AND N.IDCOMPROBANTE = ") +
+                                     db.SQLValue(idNota);
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT ") + AcreditadoSQL(db.SQLValue(vb::Trim(TC)), db.SQLValue(vb::Trim(SucNroLetra)), excluido) +
+                      QStringLiteral(" AS ACREDITADO"),
+                  rs);
+  const vb::Currency acreditado =
+      maestros::HayFila(rs) ? util::TextoAImporte(maestros::Campo(rs, QStringLiteral("ACREDITADO"))) : vb::Currency();
+  db.CierraRecordset(rs);
+  return acreditado;
+}
+
+vb::Currency SinAcreditar(const vb::Currency& importe, const vb::Currency& acreditado) {
+  const vb::Currency resto = importe - acreditado;
+  return resto < vb::Currency() ? vb::Currency() : resto;
 }
 
 }  // namespace voucher

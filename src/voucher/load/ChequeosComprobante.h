@@ -52,9 +52,10 @@ class ChequeosComprobante {
   // ---- applied invoices and orders (ChequeosOrigenFactura.cpp)
   // The invoice a note applies to: missing, annulled or another customer's (than the CUENTA
   // field's) sets ErrorValidacion with `mensaje`. Unless `SoloChequeo` it also takes the
-  // invoice's discount, with a warning during the whole-voucher check when the invoice is worth
-  // less than `TotalComprobante`. When its lines are to be copied into the grids (accepted
-  // outside the whole-voucher check) `rs` is left open on it, else closed.
+  // invoice's discount, with a warning during the whole-voucher check when what the note may
+  // take of the invoice (ImporteAcreditable) is less than `TotalComprobante`. When its lines are
+  // to be copied into the grids (accepted outside the whole-voucher check) `rs` is left open on
+  // it, else closed.
   struct FacturaLeida {
     bool existe = false;  // stored
     QString tc;           // its type
@@ -62,6 +63,10 @@ class ChequeosComprobante {
   };
   FacturaLeida ValidacionesFactura(QString& mensaje, const QString& Sucursal, const QString& Numero, const QString& Letra,
                                    ado::Recordset& rs, bool SoloChequeo, const vb::Currency& TotalComprobante);
+  // What the note being entered may take of the invoice `tc` `clave` on `rs`'s row: for a
+  // credit note what the invoice still has uncredited (its total less the standing credit notes
+  // applied to it, the stored version of this note aside), for another note its total.
+  vb::Currency ImporteAcreditable(ado::Recordset& rs, const QString& tc, const QString& clave);
   // After a credit note's copy of its invoice: one lot per article line (series, customs and
   // origin lots emptied), and no surcharge among the other concepts.
   void NotaCreditoDeFactura();

@@ -19,6 +19,18 @@
 
 namespace voucher {
 
+vb::Currency ChequeosComprobante::ImporteAcreditable(ado::Recordset& rs, const QString& tc, const QString& clave) {
+  const vb::Currency importe = util::TextoAImporte(maestros::Campo(rs, QStringLiteral("Importe")));
+  const QString base = preguntas_.TipoComprobante();
+  if (!vb::Igual(base, "NC") && !vb::Igual(base, "NCFP")) return importe;
+  // A credit note credits what the invoice still has uncredited: its total less the standing
+  // credit notes applied to it before (this one left out, when a stored note is saved again).
+  const QString nota = ClaveComprobante::ConCeros(preguntas_.TextoCampo(QStringLiteral("SUCURSAL")), 4) +
+                       ClaveComprobante::ConCeros(preguntas_.TextoCampo(QStringLiteral("NUMERO")), 8) +
+                       vb::Trim(preguntas_.TextoCampo(QStringLiteral("LETRA")));
+  return SinAcreditar(importe, Acreditado(tc, clave, base, nota));
+}
+
 ChequeosComprobante::FacturaLeida ChequeosComprobante::ValidacionesFactura(QString& mensaje, const QString& Sucursal,
                                                                            const QString& Numero, const QString& Letra,
                                                                            ado::Recordset& rs, bool SoloChequeo,
@@ -44,7 +56,7 @@ ChequeosComprobante::FacturaLeida ChequeosComprobante::ValidacionesFactura(QStri
     db.CierraRecordset(rs);
     return factura;
   }
-  if (comprobante.RecalculandoLineas && util::TextoAImporte(maestros::Campo(rs, QStringLiteral("Importe"))) < TotalComprobante) {
+  if (comprobante.RecalculandoLineas && ImporteAcreditable(rs, factura.tc, clave) < TotalComprobante) {
     preguntas_.Pregunta(QStringLiteral("El valor de la Factura es inferior a la Nota de Credito!") + QStringLiteral("\r\n\r\n") +
                             QStringLiteral("Es solo un aviso, al darle OK puede continuar"),
                         ui::vbInformation, QStringLiteral("AVISO AL OPERADOR"));

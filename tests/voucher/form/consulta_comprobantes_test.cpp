@@ -194,6 +194,10 @@ TEST_P(ConsultaComprobantes, EachKindAndModeListsItsVouchers) {
       // (the demo's other O'HIGGINS, the club, has an invoice too)
       {"FC/ANTICIPOS", "", {}, "HIGGINS", nullptr, 30, {"000900000001A", "000900002110A"}},
       {"FC", "", {}, "NADIE", "900000001A", 30, {"000900000001A"}},
+      // The invoices a credit note may apply to: the same invoices (each with what it still has
+      // uncredited).
+      {"FC/ACREDITAR", kCuenta, {}, nullptr, nullptr, 27, {"000900000001A"}},
+      {"FC/ACREDITAR", "", {}, "HIGGINS", nullptr, 30, {"000900000001A", "000900002110A"}},
   };
   QList<int> vistas;
   for (const Caso& c : casos) {

@@ -59,7 +59,8 @@ class DemoSaldos : public qxtest::DemoAMano {
 // "CPTE_AP"): the invoice's line comes loaded, the operator chooses the credit note, types the
 // customer and the quantity to credit over the line's, and saves. The first credits one unit
 // (121), the second two (242) of which only the 121 still owed is applied; the rest stays in the
-// customer's favour.
+// customer's favour. The second credits more than the invoice has uncredited: its save warns, and
+// goes on once the operator accepts the warning.
 TEST_P(DemoSaldos, AnInvoiceOnAccountOwesItsAmountUntilTheCreditNotesAppliedToItTakeIt) {
   // The stored-voucher loader's unit check of a loaded row, until the program registers its own.
   if (!voucher::ServiciosCarga::Actual().stock) voucher::ServiciosCarga::Actual().stock = std::make_shared<qxtest::StockDePrueba>();
@@ -78,7 +79,8 @@ TEST_P(DemoSaldos, AnInvoiceOnAccountOwesItsAmountUntilTheCreditNotesAppliedToIt
     double aplicado;   // what it applied to the invoice
     double restante;   // the invoice's balance after it
     double pendiente;  // the note's own balance, in the customer's favour
-  } notas[] = {{"1", "00000001", 121, 121, 121, 0}, {"2", "00000002", 242, 121, 0, -121}};
+    bool avisa;        // the save warns that the invoice is worth less than the note
+  } notas[] = {{"1", "00000001", 121, 121, 121, 0, false}, {"2", "00000002", 242, 121, 0, -121, true}};
   double acreditado = 0;
   for (const auto& n : notas) {
     SCOPED_TRACE(n.nota);
@@ -88,7 +90,15 @@ TEST_P(DemoSaldos, AnInvoiceOnAccountOwesItsAmountUntilTheCreditNotesAppliedToIt
     ASSERT_EQ(w->MSFlexGrid2->TextMatrix(1, 0).trimmed().toStdString(), "1") << "the invoice's line";
     ASSERT_NO_FATAL_FAILURE(Comprobante("NC", "2102", {{"1", n.cantidad}}));
     ASSERT_EQ(Clave().toStdString(), "0001-" + std::string(n.nota) + "A");
-    ASSERT_NO_FATAL_FAILURE(Graba());
+    if (n.avisa) {
+      PulsaGrabar();
+      EXPECT_EQ(Mensajes(),
+                "El valor de la Factura es inferior a la Nota de Credito!\r\n\r\nEs solo un aviso, al darle OK puede continuar");
+      ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+      puesto.operador.Limpiar();
+    } else {
+      ASSERT_NO_FATAL_FAILURE(Graba());
+    }
     const QString id = QStringLiteral("0001%1A").arg(QLatin1String(n.nota));
     ASSERT_NO_FATAL_FAILURE(Guardado("NC", id.toLatin1().constData(), "2102", n.importe));
     EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT SUM(IMPORTE) FROM MV_APLICACION WHERE TC = 'NC' AND IDCOMPROBANTE = '%1' "

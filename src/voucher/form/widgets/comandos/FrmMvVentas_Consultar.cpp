@@ -116,9 +116,13 @@ void FrmMvVentas::CmdConsultar(QWidget* sobre) {
                         QStringLiteral("IDCOND_CPRA_VTA"), QString(), {}, nullptr, QStringLiteral("10"));
         } else if (Igual(clave, "AP_COMPROBANTES")) {
           // The applied voucher: its id cut into point of sale, number and letter, then the
-          // focused field validated once.
+          // focused field validated once. A credit note is offered each invoice with what it
+          // still has uncredited.
           QString id, complemento, proveedor;
-          gCmnCpte().ConsultaComprobante(QStringLiteral("FC"), id, condicionCuenta, complemento, proveedor);
+          const QString base = FNTC();
+          const bool credito = Igual(base, "NC") || Igual(base, "NCFP");
+          gCmnCpte().ConsultaComprobante(credito ? QStringLiteral("FC/ACREDITAR") : QStringLiteral("FC"), id, condicionCuenta,
+                                         complemento, proveedor);
           const ClaveComprobante aplicado = ClaveComprobante::DeTexto(id);
           PoneCampo(QStringLiteral("AP_SUCURSAL"), aplicado.Sucursal());
           PoneCampo(QStringLiteral("AP_NUMERO"), aplicado.Numero());
