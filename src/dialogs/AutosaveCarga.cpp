@@ -1,9 +1,100 @@
 #include "dialogs/AutosaveCarga.h"
 
+#include <optional>
+
+#include "lookup/maestros/Lecturas.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
+#include "voucher/engine/OrigenesLinea.h"
 #include "voucher/form/DatosComprobante.h"
 #include "voucher/form/VentanaComprobante.h"
+#include "voucher/load/MotorCarga.h"
 
 namespace dialogs {
+
+namespace {
+
+// The header text of `dataField` among the texts of the copy (in the window's file order).
+QString TextoDe(const QStringList& textos, const char* dataField) {
+  for (int i = 0; i < voucher::kCamposCabecera; ++i)
+    if (qstrcmp(voucher::kDataFieldsCabecera[static_cast<size_t>(i)], dataField) == 0) return textos.value(i);
+  return QString();
+}
+
+// What a copy of before the source-type label was kept holds of its sources, worked out as the
+// load left it: the label, the list of the sources loaded together and the carrier one source
+// names. Refused (why, for the operator) when the sources cannot be worked out, or when they
+// brought what such a copy did not keep (their other-concept lines).
+struct OrigenRehecho {
+  voucher::origenlinea::OrigenDeFilas filas;
+  QString lugarEntrega;  // the carrier a single source names; empty: the account's stays
+  QString rechazo;
+};
+
+const QString kSinOrigen =
+    QStringLiteral("su copia es de una version anterior del programa, que no guardaba de que comprobante se cargo, y sus "
+                   "articulos no alcanzan para saberlo; grabado asi no aplicaria ni descargaria lo mismo que el comprobante "
+                   "cargado.");
+
+OrigenRehecho RehaceOrigen(const QStringList& textos, const ui::FlexGrid& articulos) {
+  OrigenRehecho o;
+  const QString aplicada = vb::Trim(TextoDe(textos, "AP_SUCURSAL")) + vb::Trim(TextoDe(textos, "AP_NUMERO")) +
+                           vb::Trim(TextoDe(textos, "AP_LETRA"));
+  o.filas = voucher::origenlinea::OrigenDeLasFilas(articulos, aplicada);
+  if (!o.filas.reconocido) {
+    o.rechazo = kSinOrigen;
+    return o;
+  }
+  if (o.filas.claves.isEmpty()) return o;  // a voucher typed, loaded from nothing
+  try {
+    data::DB_Dll& db = maestros::Principal();
+    QStringList literales;
+    for (const QString& clave : o.filas.claves) literales << maestros::Texto(db, clave);
+    const QString tc = maestros::Texto(db, o.filas.tc);
+    const QString entre = QStringLiteral(" IN (") + literales.join(QStringLiteral(", ")) + QLatin1Char(')');
+    // The sources as the tick list of a consolidated load offers them (by date, then key), the
+    // applied one first, as the load takes them.
+    ado::Recordset rs;
+    maestros::Abrir(db,
+                    QStringLiteral("SELECT * FROM V_MV_CPTE WITH(NOLOCK) WHERE TC = ") + tc + QStringLiteral(" AND IDCOMPROBANTE") +
+                        entre + QStringLiteral(" ORDER BY FECHA, IDCOMPROBANTE"),
+                    rs);
+    QStringList ordenadas;
+    for (; maestros::HayFila(rs); rs.MoveNext()) {
+      const QString clave = vb::Trim(maestros::Campo(rs, QStringLiteral("IDCOMPROBANTE")));
+      if (ordenadas.contains(clave)) continue;
+      if (clave == aplicada && o.filas.claves.size() == 1) o.lugarEntrega = voucher::MotorCarga::LugarEntregaDeOrigen(rs);
+      ordenadas << clave;
+    }
+    db.CierraRecordset(rs);
+    if (ordenadas.size() != o.filas.claves.size()) {
+      o.rechazo = kSinOrigen;  // a source is gone
+      return o;
+    }
+    ordenadas.removeOne(aplicada);
+    ordenadas.prepend(aplicada);
+    o.filas.claves = ordenadas;
+    // Other-concept lines of the sources came with them; a copy of before kept none.
+    ado::Recordset conceptos;
+    maestros::Abrir(db,
+                    QStringLiteral("SELECT COUNT(*) AS N FROM V_MV_CPTE_OBSERV WITH(NOLOCK) WHERE TC = ") + tc +
+                        QStringLiteral(" AND IDCOMPROBANTE") + entre + QStringLiteral(" AND TIPO_OBS = 'OC'"),
+                    conceptos);
+    const double lineas = maestros::HayFila(conceptos) ? util::TextoANumero(maestros::Campo(conceptos, QStringLiteral("N"))) : 0;
+    db.CierraRecordset(conceptos);
+    if (lineas > 0) {
+      o.rechazo = QStringLiteral(
+          "su copia es de una version anterior del programa, que no guardaba los otros conceptos que trajeron sus "
+          "comprobantes de origen; grabado asi no los facturaria.");
+    }
+  } catch (const std::exception&) {
+    o.rechazo = kSinOrigen;
+  }
+  return o;
+}
+
+}  // namespace
 
 QString AutosaveCarga::CarpetaTemporal() { return ModAutoSaveCarga::CarpetaTemporal(); }
 
@@ -37,19 +128,70 @@ void AutosaveCarga::GuardaAutosave(voucher::VentanaComprobante& ventana, ui::Fle
   ModAutoSaveCarga::GuardaAutosave(Cabecera(ventana), grilla, forzar, estado, &anexo);
 }
 
-void AutosaveCarga::RestauraAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla, const QString& ruta) {
+voucher::CopiaRestaurada AutosaveCarga::RestauraAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla,
+                                                        const QString& ruta) {
+  voucher::CopiaRestaurada r;
+  const QString archivo = ruta.isEmpty() ? ModAutoSaveCarga::RutaAutosave() : ruta;
+  // A refused copy: the live one is put aside as one that is not recovered, named for why (a
+  // chosen archive stays where it is); the window is left as it is.
+  const auto rechaza = [&](const QString& porque, const QString& motivo) {
+    r.rechazo = porque;
+    r.archivo = archivo;
+    QString destino;
+    if (ruta.isEmpty() && ModAutoSaveCarga::ArchivaAutosave(motivo, &destino)) {
+      ModAutoSaveCarga::OlvidaEscritura(estado);
+      if (!destino.isEmpty()) r.archivo = destino;
+    }
+    return r;
+  };
+  // A copy cut short would bring its lines back with the cells it lost empty: a price, a total.
+  const QString falta = ModAutoSaveCarga::FaltaEnCopia(archivo);
+  if (!falta.isEmpty()) {
+    return rechaza(QStringLiteral("su copia esta incompleta (") + falta +
+                       QStringLiteral("), como la deja un corte del equipo o del disco mientras se escribe, y sus articulos "
+                                      "volverian sin sus precios ni sus totales."),
+                   QStringLiteral("INCOMPLETA_"));
+  }
+
+  // Read first apart from the window: a copy of before the label is worked out, or refused,
+  // before anything of the window changes.
   QStringList textos = Cabecera(ventana);
   textos.last().clear();
+  ui::FlexGrid articulos, conceptos;
+  articulos.SetCols(grilla.Cols());
+  conceptos.SetCols(ventana.MSFlexGrid3->Cols());
+  ModAutoSaveCarga::Anexo leido;
+  leido.OtrosConceptos = &conceptos;
+  if (!ModAutoSaveCarga::RestauraAutosave(archivo, textos, articulos, &leido)) return r;
+  std::optional<OrigenRehecho> rehecho;
+  if (!leido.HayEtiqueta) {
+    rehecho = RehaceOrigen(textos, articulos);
+    if (!rehecho->rechazo.isEmpty()) return rechaza(rehecho->rechazo, QStringLiteral("SINORIGEN_"));
+  }
+
   ModAutoSaveCarga::Anexo anexo = AnexoDe(ventana);
-  if (!ModAutoSaveCarga::RestauraAutosave(ruta, textos, grilla, &anexo)) return;
+  ModAutoSaveCarga::RestauraAutosave(archivo, textos, grilla, &anexo);
+  r.restaurada = true;
   // The type first: choosing it sets its own point of sale, which the copy's key then replaces.
   if (!textos.last().trimmed().isEmpty()) ventana.EligeTipoComprobante(textos.last());
   for (int i = 0; i < voucher::kCamposCabecera; ++i)
     ventana.PoneCampo(QString::fromLatin1(voucher::kDataFieldsCabecera[static_cast<size_t>(i)]), textos[i]);
-  // The label and the delivery place as the load left them. (A copy written before they were kept
-  // leaves them as the window has them.)
+  // The label and the delivery place as the load left them.
   if (anexo.HayEtiqueta) ventana.PoneEtiquetaOrigen(anexo.EtiquetaOrigen);
   if (anexo.HayLugarEntrega) ventana.Cabecera.LugarEntrega = anexo.LugarEntrega;
+  r.lugarEntrega = anexo.HayLugarEntrega;
+  // A copy of before them: the label its rows' sources give, the list of the sources loaded
+  // together, the carrier one source names; the account's delivery place otherwise.
+  if (rehecho && !rehecho->filas.etiqueta.isEmpty()) {
+    ventana.PoneEtiquetaOrigen(rehecho->filas.etiqueta);
+    if (rehecho->filas.claves.size() > 1)
+      voucher::origenlinea::AnotaOrigenesJuntos(*ventana.MSFlexGrid3, rehecho->filas.claves, rehecho->filas.etiqueta);
+    if (!rehecho->lugarEntrega.isEmpty()) {
+      ventana.Cabecera.LugarEntrega = rehecho->lugarEntrega;
+      r.lugarEntrega = true;
+    }
+  }
+  return r;
 }
 
 void AutosaveCarga::ArchivaAutosave(const QString& motivo) {

@@ -2,7 +2,9 @@
 // The autosave of the sales voucher window as the program installs it (ServiciosAutoguardado):
 // ModAutoSaveCarga over the window's header fields, by the DataFields of its TXTFIELDS, its
 // article grid and, as the copy's annex, its source-type label, delivery place and other-concepts
-// grid. It keeps the writer's pacing state for the process.
+// grid. It keeps the writer's pacing state for the process. A copy that is not whole is not
+// restored, nor one of before the annex whose sources its rows do not tell: it is archived aside
+// and the caller tells the operator.
 #include "dialogs/ModAutoSaveCarga.h"
 #include "voucher/form/servicios/ServiciosAutoguardado.h"
 
@@ -13,7 +15,8 @@ class AutosaveCarga : public voucher::ServiciosAutoguardado {
   QString CarpetaTemporal() override;
   bool HayAutosave() override;
   void GuardaAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla, bool forzar) override;
-  void RestauraAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla, const QString& ruta) override;
+  voucher::CopiaRestaurada RestauraAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla,
+                                            const QString& ruta) override;
   void ArchivaAutosave(const QString& motivo) override;
 
   // The header texts of the window in file order.

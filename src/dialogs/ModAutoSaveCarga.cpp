@@ -288,6 +288,63 @@ bool RestauraAutosave(const QString& ruta, QStringList& cabecera, ui::FlexGrid& 
   return true;
 }
 
+namespace {
+
+// The block of rows of kind `tipoFila` from line `l` on, as the size line `campos` counts them:
+// what is missing of it, empty when whole. `l` ends after the block.
+QString FaltaEnBloque(const QStringList& lineas, qsizetype& l, const QStringList& campos, const QString& tipoFila,
+                      const QString& nombre) {
+  int n = 0, m = 0;
+  if (campos.size() < 3 || !Numero(campos, 1, n) || !Numero(campos, 2, m) || n < 0 || n > kMaxFilas || m < 0)
+    return QStringLiteral("la linea que cuenta las filas de ") + nombre + QStringLiteral(" esta danada");
+  for (int r = 1; r <= n; ++r, ++l) {
+    if (l >= lineas.size())
+      return QStringLiteral("tiene %1 de las %2 filas de %3").arg(r - 1).arg(n).arg(nombre);
+    const QStringList fila = PartirLinea(lineas[l]);
+    if (fila.value(0) != tipoFila) return QStringLiteral("la fila %1 de %2 esta danada").arg(r).arg(nombre);
+    if (fila.size() < m + 1) return QStringLiteral("la fila %1 de %2 esta cortada").arg(r).arg(nombre);
+  }
+  return QString();
+}
+
+}  // namespace
+
+QString FaltaEnCopia(const QString& ruta) {
+  QFile archivo(ruta.isEmpty() ? RutaAutosave() : ruta);
+  if (!archivo.exists() || !archivo.open(QIODevice::ReadOnly)) return QString();
+  const QByteArray bytes = archivo.readAll();
+  archivo.close();
+  if (bytes.isEmpty()) return QString();
+  if (!bytes.endsWith('\n')) return QStringLiteral("su ultima linea esta cortada");
+  const QStringList lineas = Lineas(bytes);
+  if (PartirLinea(lineas.value(0)).value(0) != QLatin1String("CAB")) return QString();
+  if (lineas.size() < 2) return QStringLiteral("le faltan las filas de articulos");
+  const QStringList grid = PartirLinea(lineas[1]);
+  if (grid.value(0) != QLatin1String("GRID")) return QStringLiteral("la linea que cuenta las filas de articulos esta danada");
+  qsizetype l = 2;
+  QString falta = FaltaEnBloque(lineas, l, grid, QStringLiteral("ROW"), QStringLiteral("articulos"));
+  if (!falta.isEmpty()) return falta;
+  // The annex, written whole when it is written: its label, its delivery place, its block.
+  bool etiqueta = false, lugar = false, otros = false;
+  for (; l < lineas.size(); ++l) {
+    const QStringList campos = PartirLinea(lineas[l]);
+    const QString tipo = campos.value(0);
+    if (tipo == QLatin1String("LBLTC")) {
+      etiqueta = true;
+    } else if (tipo == QLatin1String("LUGARENTREGA")) {
+      lugar = true;
+    } else if (tipo == QLatin1String("GRID3")) {
+      otros = true;
+      ++l;
+      falta = FaltaEnBloque(lineas, l, campos, QStringLiteral("ROW3"), QStringLiteral("otros conceptos"));
+      if (!falta.isEmpty()) return falta;
+      --l;
+    }
+  }
+  if ((etiqueta || lugar || otros) && !(etiqueta && lugar && otros)) return QStringLiteral("termina antes de su final");
+  return QString();
+}
+
 bool HayAutosave() {
   const QString ruta = RutaAutosave();
   const QFileInfo info(ruta);
@@ -299,11 +356,13 @@ bool HayAutosave() {
   return true;
 }
 
-bool ArchivaAutosave(const QString& motivo) {
+bool ArchivaAutosave(const QString& motivo, QString* destino) {
   const QString ruta = RutaAutosave();
   if (!QFileInfo::exists(ruta)) return true;
-  const QString destino = NombreArchivado(CarpetaTemporal(), motivo, vb::Clock::Actual().Now());
-  return QFile::rename(ruta, destino);
+  const QString nombre = NombreArchivado(CarpetaTemporal(), motivo, vb::Clock::Actual().Now());
+  if (!QFile::rename(ruta, nombre)) return false;
+  if (destino) *destino = nombre;
+  return true;
 }
 
 }  // namespace ModAutoSaveCarga

@@ -90,10 +90,21 @@ bool EscribeArchivo(const QString& ruta, const QStringList& cabecera, const ui::
 // first line is not a header line.
 bool RestauraAutosave(const QString& ruta, QStringList& cabecera, ui::FlexGrid& grilla, Anexo* anexo = nullptr);
 
+// What the copy at `ruta` (empty: the live file) lacks of what the writer writes whole, told for
+// the operator: empty when it is whole. The writer ends every line with its line end, writes the
+// header line, the grid line and as many rows as the grid line counts, each with its cells, and,
+// when the annex is written, its label, its delivery place and its other-concepts block whole; a
+// file cut by a crash or a disk in the middle of it (or its rows broken) lacks some of that. The
+// reader above takes what such a file holds; the program's recovery refuses it. A missing or empty
+// file, or a whole one whose first line is no header line, lacks nothing: the reader changes
+// nothing.
+QString FaltaEnCopia(const QString& ruta);
+
 // A live file with content exists; an empty one is deleted.
 bool HayAutosave();
 // Renames the live file to its archive name for `motivo`; when that fails the live file stays
-// for the next start. Answers whether it was archived (true also when there was none).
-bool ArchivaAutosave(const QString& motivo);
+// for the next start. Answers whether it was archived (true also when there was none); the
+// archive's path goes to `destino` when given.
+bool ArchivaAutosave(const QString& motivo, QString* destino = nullptr);
 
 }  // namespace ModAutoSaveCarga

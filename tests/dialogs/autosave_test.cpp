@@ -362,6 +362,61 @@ TEST_F(Autosave, TheReaderTakesWhatTheFileHoldsAndStopsAtDamage) {
   EXPECT_FALSE(ModAutoSaveCarga::RestauraAutosave(ruta + QStringLiteral(".no"), leida, grilla));
 }
 
+// What a copy lacks of what the writer writes whole. A copy the writer wrote, cut at each of its
+// bytes, lacks something at every cut but two: after its last article row's line end (the whole
+// copy of a program of before the annex) and at its end. Files written by hand: rows short or
+// missing, a line of another kind among the rows, an annex begun and not ended; a whole file of
+// LF line ends, a foreign file and a missing one lack nothing.
+TEST_F(Autosave, ACopyCutShortOrBrokenIsToldAndAWholeOneIsNot) {
+  cabecera[0] = QStringLiteral("2102");
+  Llena(2);
+  ui::FlexGrid otros;
+  otros.SetCols(7);
+  otros.SetRows(2);
+  otros.SetTextMatrix(1, 0, QStringLiteral("000100000001A,000100000002A"));
+  otros.SetTextMatrix(1, 4, QStringLiteral("RMS"));
+  ModAutoSaveCarga::Anexo anexo;
+  anexo.EtiquetaOrigen = QStringLiteral("RMS");
+  anexo.OtrosConceptos = &otros;
+  ASSERT_TRUE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, false, estado, &anexo));
+  const QByteArray entera = Lee(Ruta());
+  EXPECT_EQ(ModAutoSaveCarga::FaltaEnCopia(QString()), QString());
+  const qsizetype finFilas = entera.indexOf("LBLTC|");
+  ASSERT_GT(finFilas, 0);
+  const QString ruta = puesto.CarpetaTemporal() + QStringLiteral("cortada.asv");
+  for (qsizetype corte = 1; corte < entera.size(); ++corte) {
+    Graba(ruta, entera.left(corte));
+    const QString falta = ModAutoSaveCarga::FaltaEnCopia(ruta);
+    EXPECT_EQ(falta.isEmpty(), corte == finFilas) << "cut at " << corte << ": " << falta.toStdString();
+  }
+  const struct {
+    const char* nombre;
+    QByteArray archivo;
+    const char* falta;  // empty: lacks nothing
+  } casos[] = {
+      {"a row cut short at a separator", "CAB|2102\r\nGRID|1|3\r\nROW|1|x\r\n", "la fila 1 de articulos esta cortada"},
+      {"fewer rows than counted", "CAB|2102\r\nGRID|3|3\r\nROW|1|x|5\r\n", "tiene 1 de las 3 filas de articulos"},
+      {"the grid line gone", "CAB|2102\r\n", "le faltan las filas de articulos"},
+      {"a grid count that is no number", "CAB|2102\r\nGRID|x|3\r\nROW|1|x|5\r\n",
+       "la linea que cuenta las filas de articulos esta danada"},
+      {"another kind among the rows", "CAB|\r\nGRID|2|3\r\nROW|1|x|5\r\nNOTA|z\r\n", "la fila 2 de articulos esta danada"},
+      {"the last line without its end", "CAB|\r\nGRID|1|3\r\nROW|1|x|5", "su ultima linea esta cortada"},
+      {"an annex without its other concepts", "CAB|\r\nGRID|1|3\r\nROW|1|x|5\r\nLBLTC|RM\r\nLUGARENTREGA|\r\n",
+       "termina antes de su final"},
+      {"other concepts cut short", "CAB|\r\nGRID|1|3\r\nROW|1|x|5\r\nLBLTC|RM\r\nLUGARENTREGA|\r\nGRID3|2|7\r\nROW3||||||||\r\n",
+       "tiene 1 de las 2 filas de otros conceptos"},
+      {"a whole file of LF line ends", "CAB|\nGRID|1|3\nROW|1|x|5\n", ""},
+      {"a row with more cells than counted", "CAB|\r\nGRID|1|2\r\nROW|1|x|5\r\n", ""},
+      {"a foreign file", "otra cosa\r\n", ""},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    Graba(ruta, k.archivo);
+    EXPECT_EQ(ModAutoSaveCarga::FaltaEnCopia(ruta), QString::fromLatin1(k.falta));
+  }
+  EXPECT_EQ(ModAutoSaveCarga::FaltaEnCopia(ruta + QStringLiteral(".no")), QString());
+}
+
 TEST_F(Autosave, TheOfferSeesOnlyALiveFileWithContentAndDropsAnEmptyOne) {
   EXPECT_FALSE(ModAutoSaveCarga::HayAutosave());
   Graba(Ruta(), QByteArray());
@@ -382,6 +437,13 @@ TEST_F(Autosave, ArchivesUnderItsDatedNameWithASuffixPerTakenNameAndKeepsTheFile
   EXPECT_EQ(Archivados(), (QStringList{QStringLiteral("2026_06_15__09-05__FC_0001-00001234A_Demo_Empresa_QX_CARGAVTA.asv"),
                                        QStringLiteral("2026_06_15__09-05__FC_0001-00001234A_Demo_Empresa_QX_CARGAVTA_1.asv"),
                                        QStringLiteral("2026_06_15__09-05__FC_0001-00001234A_Demo_Empresa_QX_CARGAVTA_2.asv")}));
+  // The archive's name told to the caller.
+  Graba(Ruta(), "CAB|\r\n");
+  QString destino;
+  EXPECT_TRUE(ModAutoSaveCarga::ArchivaAutosave(QStringLiteral("INCOMPLETA_"), &destino));
+  EXPECT_EQ(destino, puesto.CarpetaTemporal() + QStringLiteral("2026_06_15__09-05__INCOMPLETA_Demo_Empresa_QX_CARGAVTA.asv"));
+  EXPECT_EQ(Lee(destino), QByteArray("CAB|\r\n"));
+  ASSERT_TRUE(QFile::remove(destino));
   // No live file: nothing to do.
   EXPECT_TRUE(ModAutoSaveCarga::ArchivaAutosave(QString()));
   EXPECT_EQ(Archivados().size(), 3);

@@ -82,4 +82,52 @@ bool DebeLoNoTomado(const QString& origen, const QString& ejecutable, bool factu
   return reparto != -1;
 }
 
+OrigenDeFilas OrigenDeLasFilas(const ui::FlexGrid& articulos, const QString& claveAplicada) {
+  OrigenDeFilas o;
+  const QString aplicada = claveAplicada.trimmed();
+  for (int f = 1; f < articulos.Rows(); ++f) {
+    if (articulos.TextMatrix(f, ColArticulos::Codigo).trimmed().isEmpty()) continue;
+    for (const Parte& p : DeFila(articulos, f)) {
+      const QString tc = p.tc.toUpper();
+      if (o.tc.isEmpty()) o.tc = tc;
+      if (tc != o.tc) return {};  // sources of two types: no load of this program leaves that
+      if (!o.claves.contains(p.clave)) o.claves << p.clave;
+    }
+  }
+  if (o.claves.isEmpty()) {
+    o.reconocido = aplicada.isEmpty();
+    return o;
+  }
+  if (!o.claves.contains(aplicada)) return {};
+  if (o.claves.size() == 1) {
+    o.etiqueta = o.tc;
+  } else if (o.tc == QLatin1String("RM") || o.tc == QLatin1String("PR")) {
+    o.etiqueta = o.tc + QLatin1Char('S');
+  } else {
+    return {};  // orders are loaded one at a time
+  }
+  o.reconocido = true;
+  return o;
+}
+
+void AnotaOrigenesJuntos(ui::FlexGrid& conceptos, const QStringList& claves, const QString& marca) {
+  QString lista;
+  const auto escribe = [&] {
+    const int ultima = conceptos.Rows() - 1;
+    if (ultima < 1 || !conceptos.TextMatrix(ultima, ColConceptos::Detalle).isEmpty()) conceptos.SetRows(conceptos.Rows() + 1);
+    const int fila = conceptos.Rows() - 1;
+    conceptos.SetTextMatrix(fila, ColConceptos::Detalle, lista);
+    conceptos.SetTextMatrix(fila, ColConceptos::ImporteSinIVA, QStringLiteral("0"));
+    conceptos.SetTextMatrix(fila, ColConceptos::Importe, QStringLiteral("0"));
+    conceptos.SetTextMatrix(fila, ColConceptos::TipoOrigen, marca);
+    lista.clear();
+  };
+  for (const QString& clave : claves) {
+    if (!lista.isEmpty()) lista += QLatin1Char(',');
+    lista += clave;
+    if (lista.size() >= 550) escribe();
+  }
+  if (!lista.isEmpty()) escribe();
+}
+
 }  // namespace voucher::origenlinea

@@ -7,6 +7,7 @@
 // out over them, so that each source counts as taken what it gave, and no more.
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace ui {
 class FlexGrid;
@@ -48,5 +49,26 @@ bool CuentaComoTomado(const QString& origen, const QString& destino);
 // orders are invoiced (`facturaNPPreparadas`), not a source of the delivery module (its header's
 // IDREPARTO `reparto` -1).
 bool DebeLoNoTomado(const QString& origen, const QString& ejecutable, bool facturaNPPreparadas, double reparto);
+
+// The sources a voucher's article rows say they were loaded from, as the load's source-type label
+// names them: one delivery note, order or budget ("RM", "NP", "PR"), or several delivery notes or
+// budgets ticked together ("RMS", "PRS"). `claveAplicada` is the header's applied voucher, which a
+// load of sources fills with the one source or the first of several.
+struct OrigenDeFilas {
+  bool reconocido = false;  // the rows and the header tell one load of sources, or no source at all
+  QString etiqueta;         // the label of that load; empty when the rows name no source
+  QString tc;               // the sources' type
+  QStringList claves;       // their keys, in the order their rows first name them
+};
+// Not `reconocido` when the rows name sources of two types, several orders, or sources the
+// applied voucher is not one of; nor when they name none but the header names an applied voucher
+// (a voucher made from another whose rows keep no source: a credit note of an invoice, a work
+// order's invoice).
+OrigenDeFilas OrigenDeLasFilas(const ui::FlexGrid& articulos, const QString& claveAplicada);
+
+// The rows of the other-concepts grid that list the sources loaded together (`claves`, joined by
+// ",", a new row after 550 characters), marked `marca` ("RMS", "PRS", "OTS") and of no amount, as
+// the save reads them: each in the grid's last row when it is blank, else in a row added under it.
+void AnotaOrigenesJuntos(ui::FlexGrid& conceptos, const QStringList& claves, const QString& marca);
 
 }  // namespace voucher::origenlinea

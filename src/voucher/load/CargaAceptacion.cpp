@@ -143,11 +143,9 @@ AceptacionOrigen Aceptacion::Acepta(CargaPendiente& carga) {
   if (!unegocio.isEmpty() && Igual(vb::Trim(Texto(rs, "Cuenta")), cpte_.Comprobante.CuentaCtroDist)) {
     cpte_.Inicio.gUnegocioDestino = unegocio;
   }
-  // The carrier the source names: its name at full width, then its address.
-  const QString transporte = Texto(rs, "transporte_nombre");
-  if (!vb::Trim(transporte).isEmpty()) {
-    cpte_.Cabecera.LugarEntrega = util::TextoAncho(transporte, kAnchoNombreTransporte) + Texto(rs, "transporte_domicilio");
-  }
+  // The carrier the source names.
+  const QString lugar = MotorCarga::LugarEntregaDeOrigen(rs);
+  if (!lugar.isEmpty()) cpte_.Cabecera.LugarEntrega = lugar;
 
   if (Igual(tc, "RM")) AplicaRemito(carga, rs, editaRemito);
   if (Igual(tc, "NP")) AplicaPedido(preparadas);
@@ -342,6 +340,12 @@ AceptacionOrigen MotorCarga::CargaAceptacion(CargaPendiente& carga, const std::o
     carga.TC = QStringLiteral("NP");
   }
   return Aceptacion(cpte_, preguntas_).Acepta(carga);
+}
+
+QString MotorCarga::LugarEntregaDeOrigen(ado::Recordset& cabecera) {
+  const QString transporte = Texto(cabecera, "transporte_nombre");
+  if (vb::Trim(transporte).isEmpty()) return QString();
+  return util::TextoAncho(transporte, kAnchoNombreTransporte) + Texto(cabecera, "transporte_domicilio");
 }
 
 }  // namespace voucher

@@ -22,6 +22,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/OrigenesLinea.h"
 #include "voucher/load/CargaConsolidada.h"
 #include "voucher/load/MotorCarga.h"
 
@@ -148,24 +149,7 @@ void MotorCarga::CargaPendientesElegidos(const QStringList& valores, const QStri
     clave = preguntas_.TextoCampo(QStringLiteral("AP_SUCURSAL")) + preguntas_.TextoCampo(QStringLiteral("AP_NUMERO")) +
             preguntas_.TextoCampo(QStringLiteral("AP_LETRA"));
     // 7. The list of the sources, 40 keys a row at most.
-    ui::FlexGrid& g = cpte_.OtrosConceptos;
-    QString lista;
-    const auto escribe = [&] {
-      const int ultima = g.Rows() - 1;
-      if (!g.TextMatrix(ultima, ColConceptos::Detalle).isEmpty()) g.SetRows(g.Rows() + 1);
-      const int fila = g.Rows() - 1;
-      g.SetTextMatrix(fila, ColConceptos::Detalle, lista);
-      g.SetTextMatrix(fila, ColConceptos::ImporteSinIVA, QStringLiteral("0"));
-      g.SetTextMatrix(fila, ColConceptos::Importe, QStringLiteral("0"));
-      g.SetTextMatrix(fila, ColConceptos::TipoOrigen, marca);
-      lista.clear();
-    };
-    for (const QString& valor : valores) {
-      if (!lista.isEmpty()) lista += QLatin1Char(',');
-      lista += valor;
-      if (lista.size() >= 550) escribe();
-    }
-    if (!lista.isEmpty()) escribe();
+    origenlinea::AnotaOrigenesJuntos(cpte_.OtrosConceptos, valores, marca);
     // 8. Work orders and delivery notes may stay editable.
     if (Igual(vb::Trim(ModGlobal::Cfg(QStringLiteral("ModificaFaturaDeOT"))), "SI") && (esOT || Igual(TcOrigen, "RM"))) {
       comprobante.EdicionLineasBloqueada = false;

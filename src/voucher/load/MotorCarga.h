@@ -197,6 +197,10 @@ class MotorCarga {
   // carrier data written. `pedidoPendiente`: the order whose rest did not fit the destination's
   // sheet (ClsCmnCptes.NPP_IDCpte, when it names a customer), which is then the source.
   AceptacionOrigen CargaAceptacion(CargaPendiente& carga, const std::optional<QString>& pedidoPendiente);
+  // The delivery place a voucher takes from its source's header row `cabecera` when it is accepted:
+  // the carrier the source names, its name at full width, then its address; empty when it names
+  // none (the voucher keeps its account's).
+  static QString LugarEntregaDeOrigen(ado::Recordset& cabecera);
 
   // ---- the completion of a loaded source (CargaCompletar.cpp)
   // After the copy: the progress certificate's quantities, the source's delivery, its header (the

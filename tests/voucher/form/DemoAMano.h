@@ -123,13 +123,18 @@ class DemoAMano : public ProgramaDemo {
   }
   // The program started again (as after a crash: the window gone without its close), in the start
   // mode `modo` when given (" @ParametroAdicional=...;"). The voucher left on screen is not
-  // brought back, unless `recupera`; every other notice is taken as it comes.
-  void Reinicia(const char* modo = nullptr, bool recupera = false) {
+  // brought back, unless `recupera`; every other notice is taken as it comes. `entretanto`, when
+  // given, runs once the program is gone and before it starts again, with the path of the copy the
+  // program kept against a crash (what befalls the copy meanwhile).
+  void Reinicia(const char* modo = nullptr, bool recupera = false,
+                const std::function<void(const QString& copia)>& entretanto = {}) {
     // The workstation's folder of the copy kept against a crash and the executable's name outlive
     // the program.
     const QString carpeta = ModAutoSaveCarga::CarpetaTemporal();
     const QString ejecutable = data::SesionDatos::Actual().NombreEjecutable;
+    const QString vivo = ModAutoSaveCarga::RutaAutosave();
     qxtest::CierraProgramaDemo(w);
+    if (entretanto) entretanto(vivo);
     shell::Services::Actual().folders().SetOverride(shell::Folder::Temp, carpeta);
     data::SesionDatos::Actual().NombreEjecutable = ejecutable;
     app::RegistraServicios();
@@ -140,9 +145,11 @@ class DemoAMano : public ProgramaDemo {
     });
     w = qxtest::IniciaProgramaDemo(*base, modo ? QString::fromLatin1(modo) : QString());
     puesto.operador.SetResponderMsgBox(nullptr);
+    avisosReinicio = puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MsgBox);
     ASSERT_TRUE(w) << Mensajes();
     puesto.operador.Limpiar();
   }
+  std::vector<ui::OperadorGuionado::Caja> avisosReinicio;  // the message boxes the last Reinicia met
   // In a correction mode: the stored voucher of type `tc` and key `clave` for 2102 typed by its
   // number and letter, which reloads it.
   void TecleaGuardado(const char* tc, const QString& clave) {

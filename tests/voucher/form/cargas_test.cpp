@@ -415,11 +415,15 @@ TEST_P(CargasQR, ThePictureButtonOpensTheQRWindow) {
 class CargasFalsas : public voucher::ServiciosAutoguardado {
  public:
   QString CarpetaTemporal() override { return carpeta; }
-  void RestauraAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla, const QString& ruta) override {
+  voucher::CopiaRestaurada RestauraAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla,
+                                            const QString& ruta) override {
     if (falla) throw vb::VbError(75, QStringLiteral("Error de acceso a la ruta o el archivo"));
     this->ventana = &ventana;
     this->grilla = &grilla;
     this->ruta = ruta;
+    voucher::CopiaRestaurada r;
+    r.restaurada = true;
+    return r;
   }
   QString carpeta = QStringLiteral("/tmp/puesto/tmp/");
   bool falla = false;

@@ -11,7 +11,7 @@ ServiciosAutoguardado::~ServiciosAutoguardado() = default;
 QString ServiciosAutoguardado::CarpetaTemporal() { return util::CarpetaConBarra(util::CarpetaTemporal()); }
 bool ServiciosAutoguardado::HayAutosave() { return false; }
 void ServiciosAutoguardado::GuardaAutosave(VentanaComprobante&, ui::FlexGrid&, bool) {}
-void ServiciosAutoguardado::RestauraAutosave(VentanaComprobante&, ui::FlexGrid&, const QString&) {}
+CopiaRestaurada ServiciosAutoguardado::RestauraAutosave(VentanaComprobante&, ui::FlexGrid&, const QString&) { return {}; }
 void ServiciosAutoguardado::ArchivaAutosave(const QString&) {}
 
 ServiciosAutoguardado& ServiciosAutoguardado::Actual() { return vb::Ranura<ServiciosAutoguardado>::La().Actual(); }

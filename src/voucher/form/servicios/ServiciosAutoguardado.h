@@ -16,6 +16,24 @@ namespace voucher {
 
 class VentanaComprobante;
 
+// What became of a copy handed to the restore.
+struct CopiaRestaurada {
+  // The window took the copy. False when there was none, or when it was refused (the window is
+  // then as it was).
+  bool restaurada = false;
+  // Why the copy was refused, in the operator's words (empty when it was not): a copy that lacks
+  // part of what was written (cut by a crash or a disk) would bring its lines back without their
+  // prices; a copy written before the load's source was kept, whose lines do not tell where they
+  // came from, would not save as its voucher.
+  QString rechazo;
+  // Where the refused copy lies: the live one is archived aside under its dated name (as one
+  // that is not recovered), a chosen archive stays where it is.
+  QString archivo;
+  // The window's delivery place is the voucher's, taken from the copy or from the source a copy of
+  // before named: the recovery keeps it over the account's.
+  bool lugarEntrega = false;
+};
+
 class ServiciosAutoguardado {
  public:
   virtual ~ServiciosAutoguardado();
@@ -34,8 +52,12 @@ class ServiciosAutoguardado {
   // ModAutoSaveCarga.RestauraAutosave: the header fields of `ventana`, its article grid and (when
   // the file keeps them) its source-type label, delivery place and other-concepts grid take the
   // saved contents of the file at `ruta` (empty: the autosave file itself); nothing happens when
-  // the file does not exist; the reader reports nothing and neither validates nor totals.
-  virtual void RestauraAutosave(VentanaComprobante& ventana, ui::FlexGrid& grilla, const QString& ruta);
+  // the file does not exist; the reader shows nothing and neither validates nor totals. A copy
+  // written before the label was kept has it worked out from the sources its article rows name
+  // (and, for sources loaded together, their list in the other-concepts grid). A copy that is not
+  // whole, or of before the label whose sources cannot be worked out, is refused (the live one
+  // archived aside) and the answer says why and where it lies.
+  virtual CopiaRestaurada RestauraAutosave(VentanaComprobante& ventana, ui::FlexGrid& grilla, const QString& ruta);
   // ModAutoSaveCarga.ArchivaAutosave: renames the autosave file of the voucher being entered to its
   // dated archive name, which carries `motivo`.
   virtual void ArchivaAutosave(const QString& motivo);

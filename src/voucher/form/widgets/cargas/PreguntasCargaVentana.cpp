@@ -193,7 +193,13 @@ QString PreguntasCargaVentana::ArchivoAAbrirEn(const QString& carpeta, const QSt
 }
 
 void PreguntasCargaVentana::RestauraCargaGuardada(const QString& ruta) {
-  ServiciosAutoguardado::Actual().RestauraAutosave(w_, *w_.MSFlexGrid2, ruta);
+  const CopiaRestaurada copia = ServiciosAutoguardado::Actual().RestauraAutosave(w_, *w_.MSFlexGrid2, ruta);
+  // A load refused is told; the voucher on screen stays as it was.
+  if (!copia.restaurada && !copia.rechazo.isEmpty()) {
+    ui::Operador::Actual().MsgBox(QStringLiteral("La carga guardada no se aplico: ") + copia.rechazo +
+                                      QStringLiteral("\r\nEl archivo quedo como estaba:\r\n") + copia.archivo,
+                                  ui::vbExclamation, QStringLiteral("Recuperar carga guardada"));
+  }
 }
 
 }  // namespace voucher

@@ -586,7 +586,7 @@ void ArranqueVentana::RecuperaBorrador() {
   // is told as Enter tells it, and the header stays as the copy holds it for the operator to
   // correct.
   const QString etiquetaNueva = w.lblTC->text();
-  const auto preparaRecuperado = [&] {
+  const auto preparaRecuperado = [&](const CopiaRestaurada& copia) {
     QLineEdit* cuenta = w.Campo(QStringLiteral("CUENTA"));
     if (!cuenta || vb::Trim(cuenta->text()).isEmpty()) return;
     QStringList textos;
@@ -598,7 +598,9 @@ void ArranqueVentana::RecuperaBorrador() {
     w.CampoValida(cuenta);
     w.lblTC->setText(etiqueta);
     if (w.Comprobante.ErrorValidacion) return;
-    if (etiqueta != etiquetaNueva) w.Cabecera.LugarEntrega = lugarEntrega;  // the copy named a source
+    // The copy named a source, and the delivery place it kept (or the carrier the source of a copy
+    // of before names).
+    if (copia.lugarEntrega && etiqueta != etiquetaNueva) w.Cabecera.LugarEntrega = lugarEntrega;
     for (int i = 0; i < kCamposCabecera; ++i) {
       const QString campo = QString::fromLatin1(kDataFieldsCabecera[static_cast<size_t>(i)]);
       if (Igual(campo, "SUCURSAL") || Igual(campo, "NUMERO") || Igual(campo, "LETRA")) continue;
@@ -624,8 +626,17 @@ void ArranqueVentana::RecuperaBorrador() {
   const int r = ui::Operador::Actual().MsgBox(QStringLiteral("Hay una carga pendiente sin grabar.\r\nDesea recuperarla?"),
                                               ui::vbQuestion + ui::vbYesNo);
   if (r == ui::vbYes) {
-    autoguardado.RestauraAutosave(w, *w.MSFlexGrid2, QString());
-    preparaRecuperado();
+    const CopiaRestaurada copia = autoguardado.RestauraAutosave(w, *w.MSFlexGrid2, QString());
+    if (copia.restaurada) {
+      preparaRecuperado(copia);
+    } else if (!copia.rechazo.isEmpty()) {
+      // Refused (cut short, or of before the source was kept and not worked out): the operator is
+      // told why and where the copy lies, and starts the voucher again on the new one on screen.
+      ui::Operador::Actual().MsgBox(QStringLiteral("La carga pendiente sin grabar no se recupero: ") + copia.rechazo +
+                                        QStringLiteral("\r\nLa copia quedo guardada en:\r\n") + copia.archivo +
+                                        QStringLiteral("\r\nCargue el comprobante de nuevo."),
+                                    ui::vbExclamation, QStringLiteral("Aviso al Operador"));
+    }
     w.RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo CargarBorradorCarga"), t);
   } else {
     autoguardado.ArchivaAutosave(QString());
