@@ -43,6 +43,19 @@ class FacturaDeOrigenes : public DemoAMano {
     Graba();
     return clave;
   }
+  // A new voucher of type `tc` for 2102, its header entered up to the lines.
+  void Nuevo(const char* tc) {
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    Comprobante(tc, "2102", {});
+  }
+  // What the order pending view says order `np` still waits for, as "article pending".
+  QStringList EsperaPedido(const QString& np) const {
+    return Filas(QStringLiteral("SELECT IDARTICULO, PENDIENTE FROM VT_V_MV_INSUMOS_NPPENDIENTEud WHERE TC = 'NP' AND "
+                                "IDCOMPROBANTE = '%1' ORDER BY IDARTICULO")
+                     .arg(np),
+                 QStringLiteral(" "));
+  }
   // A new invoice for `cuenta`, its header entered up to the lines.
   void Factura(const char* cuenta = "2102") {
     QApplication::setActiveWindow(w.get());

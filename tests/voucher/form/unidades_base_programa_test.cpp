@@ -25,19 +25,6 @@ const QString kArticulo1 = QStringLiteral("                        1");
 
 class UnidadesBase : public qxtest::FacturaDeOrigenes {
  protected:
-  // A new voucher of type `tc` for 2102, its header entered up to the lines.
-  void Nuevo(const char* tc) {
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    Comprobante(tc, "2102", {});
-  }
-  // What the order pending view says order `np` still waits for, as "article pending".
-  QStringList EsperaPedido(const QString& np) const {
-    return Filas(QStringLiteral("SELECT IDARTICULO, PENDIENTE FROM VT_V_MV_INSUMOS_NPPENDIENTEud WHERE TC = 'NP' AND "
-                                "IDCOMPROBANTE = '%1' ORDER BY IDARTICULO")
-                     .arg(np),
-                 QStringLiteral(" "));
-  }
   // The article panel's "Pedidos Pendientes." of `articulo`, as the panel that "Ver Mas Info"
   // shows works it out.
   double PedidosPendientes(const char* articulo) {
