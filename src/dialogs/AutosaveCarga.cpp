@@ -89,6 +89,8 @@ OrigenRehecho RehaceOrigen(const QStringList& textos, const ui::FlexGrid& articu
           "comprobantes de origen; grabado asi no los facturaria.");
     }
   } catch (const std::exception&) {
+    // A source that cannot be read is one the copy cannot be saved from: it is refused as one
+    // whose source is not known, and kept aside for the operator to load again.
     o.rechazo = kSinOrigen;
   }
   return o;
