@@ -116,12 +116,16 @@ QStringList AutosaveCarga::Cabecera(const voucher::VentanaComprobante& ventana) 
 // reads of the load: the source-type label (the applied voucher's type, from which the save
 // decides whether the voucher moves stock and what it applies to), the delivery place (a source
 // names its carrier) and the other-concepts grid (the row that lists the sources loaded
-// together, and the concepts they brought).
+// together, and the concepts they brought); and the currency the voucher is in, with the
+// currency and rate of the source it keeps them from, which its amounts stand in.
 ModAutoSaveCarga::Anexo AutosaveCarga::AnexoDe(voucher::VentanaComprobante& ventana) {
   ModAutoSaveCarga::Anexo anexo;
   anexo.EtiquetaOrigen = ventana.EtiquetaOrigen();
   anexo.LugarEntrega = ventana.Cabecera.LugarEntrega;
   anexo.OtrosConceptos = ventana.MSFlexGrid3;
+  anexo.Moneda = ventana.MonedaLista();
+  anexo.MonedaOrigen = vb::Trim(ventana.Comprobante.MonedaOrigen);
+  anexo.CotizacionOrigen = ventana.Comprobante.CotizacionOrigen;
   return anexo;
 }
 
@@ -192,6 +196,12 @@ voucher::CopiaRestaurada AutosaveCarga::RestauraAutosave(voucher::VentanaComprob
       ventana.Cabecera.LugarEntrega = rehecho->lugarEntrega;
       r.lugarEntrega = true;
     }
+  }
+  // The currency, its lines already standing in it: the source's rate first, then the list.
+  if (anexo.HayMoneda) {
+    ventana.Comprobante.MonedaOrigen = anexo.MonedaOrigen;
+    ventana.Comprobante.CotizacionOrigen = anexo.CotizacionOrigen;
+    ventana.EligeMonedaLista(anexo.Moneda);
   }
   return r;
 }

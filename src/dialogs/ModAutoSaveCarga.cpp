@@ -10,6 +10,7 @@
 #include "platform/util/Sistema.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Codepage.h"
+#include "platform/vb/Error.h"
 #include "session/ModGlobal.h"
 
 namespace ModAutoSaveCarga {
@@ -168,6 +169,12 @@ QList<QByteArray> LineasArchivo(const QStringList& cabecera, const ui::FlexGrid&
     lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("LBLTC"), {anexo->EtiquetaOrigen}))
            << vb::ToWindows1252(LineaCampos(QStringLiteral("LUGARENTREGA"), {anexo->LugarEntrega}));
     if (anexo->OtrosConceptos) LineasBloque(lineas, QStringLiteral("GRID3"), QStringLiteral("ROW3"), *anexo->OtrosConceptos);
+    if (!anexo->Moneda.isEmpty()) {
+      const bool origen = !anexo->MonedaOrigen.isEmpty();
+      lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("MONEDA"),
+                                              {anexo->Moneda, anexo->MonedaOrigen,
+                                               origen ? anexo->CotizacionOrigen.ToInvariantText() : QString()}));
+    }
   }
   return lineas;
 }
@@ -251,7 +258,7 @@ bool LeeBloque(const QStringList& lineas, qsizetype& l, const QStringList& campo
 }
 
 // The annex's lines after the article rows, from line `l` on: the label, the delivery place, the
-// other-concepts block; a line of any other kind is passed over.
+// other-concepts block, the currency; a line of any other kind is passed over.
 void LeeAnexo(const QStringList& lineas, qsizetype l, Anexo& anexo) {
   while (l < lineas.size()) {
     if (lineas[l].isEmpty()) return;
@@ -265,6 +272,18 @@ void LeeAnexo(const QStringList& lineas, qsizetype l, Anexo& anexo) {
       anexo.HayLugarEntrega = true;
     } else if (tipo == QLatin1String("GRID3") && anexo.OtrosConceptos) {
       if (!LeeBloque(lineas, l, campos, QStringLiteral("ROW3"), *anexo.OtrosConceptos)) return;
+    } else if (tipo == QLatin1String("MONEDA") && !campos.value(1).trimmed().isEmpty()) {
+      anexo.Moneda = campos.value(1);
+      anexo.MonedaOrigen = campos.value(2);
+      anexo.CotizacionOrigen = vb::Currency();
+      // A damaged rate keeps no source's: the voucher takes the day's rate of its currency.
+      try {
+        if (!anexo.MonedaOrigen.isEmpty())
+          anexo.CotizacionOrigen = vb::Currency::FromInvariantText(campos.value(3).trimmed());
+      } catch (const vb::VbError&) {
+        anexo.MonedaOrigen.clear();
+      }
+      anexo.HayMoneda = true;
     }
   }
 }

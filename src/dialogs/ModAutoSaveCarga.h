@@ -13,10 +13,13 @@
 //   GRID3|<data rows n>|<columns m>
 //   ROW3|<the m cells of one data row>         (n lines: the other-concepts grid, with the row
 //                                                that lists the sources loaded together)
+//   MONEDA|<the currency the list shows>|<the currency of the source the voucher keeps>|<that
+//          source's rate>                      (codes as text, the rate in invariant form; the
+//                                                last two empty when the voucher keeps none)
 // A reader of the first three kinds stops after the n article rows, so it reads such a file as
-// before; a file without the later kinds (written before them, or with no Anexo) restores the
-// header and the article grid only, and leaves the label, the delivery place and the
-// other-concepts grid as they are.
+// before, and a reader of the annex passes over a kind it does not know; a file without the later
+// kinds (written before them, or with no Anexo) restores the header and the article grid only,
+// and leaves the label, the delivery place, the other-concepts grid and the currency as they are.
 // Inside a value "|" is written "\|", a backslash "\\", CR "\r" and LF "\n"; a reader meets other
 // backslashes as they are, so files written before those escapes read as before.
 //
@@ -28,6 +31,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+#include "platform/vb/Currency.h"
 
 namespace ui {
 class FlexGrid;
@@ -58,15 +63,22 @@ QString DesescapaCampo(const QString& texto);
 QStringList PartirLinea(const QString& linea);
 
 // What a copy keeps of the window beside its header texts and article grid: the source-type
-// label's caption, the delivery place and the other-concepts grid. Read back, the grid takes the
-// file's rows when it holds them, and `HayEtiqueta` and `HayLugarEntrega` tell whether it held the
-// label and the delivery place.
+// label's caption, the delivery place, the other-concepts grid and the currency. Read back, the
+// grid takes the file's rows when it holds them, and `HayEtiqueta`, `HayLugarEntrega` and
+// `HayMoneda` tell whether it held the label, the delivery place and the currency.
 struct Anexo {
   QString EtiquetaOrigen;
   QString LugarEntrega;
   ui::FlexGrid* OtrosConceptos = nullptr;
+  // The currency the voucher is in (its code; empty when the window shows no currency list), and
+  // the currency and rate of the source it keeps them from (a source of another currency loaded
+  // without conversion; empty and 0 when none).
+  QString Moneda;
+  QString MonedaOrigen;
+  vb::Currency CotizacionOrigen;
   bool HayEtiqueta = false;
   bool HayLugarEntrega = false;
+  bool HayMoneda = false;
 };
 
 // Writes the live file from `cabecera`, `grilla` and, when given, `anexo`, unless the grid has no
@@ -85,9 +97,9 @@ bool EscribeArchivo(const QString& ruta, const QStringList& cabecera, const ui::
 // and takes the file's texts (missing ones empty); answers whether the header line was read (the
 // caller then puts `cabecera` back into the window). The grid takes the file's rows and, of each,
 // the cells of the columns it has (its column count stays). `anexo`, when given, takes what the
-// file's annex holds: the label, the delivery place, and the other-concepts rows into its grid
-// (which likewise keeps its column count). Nothing changes when the file is missing, empty, or its
-// first line is not a header line.
+// file's annex holds: the label, the delivery place, the other-concepts rows into its grid (which
+// likewise keeps its column count) and the currency. Nothing changes when the file is missing,
+// empty, or its first line is not a header line.
 bool RestauraAutosave(const QString& ruta, QStringList& cabecera, ui::FlexGrid& grilla, Anexo* anexo = nullptr);
 
 // What the copy at `ruta` (empty: the live file) lacks of what the writer writes whole, told for

@@ -212,6 +212,68 @@ TEST_F(Autosave, TheWindowsAnnexComesBackWholeAndAFileWithoutItRestoresAsBefore)
   }
 }
 
+// The currency of the voucher, and the currency and rate of the source it keeps them from (a
+// source in dollars loaded without conversion), follow the annex's other lines, the rate in
+// invariant form, and come back as written; a voucher in the local currency keeps no source. A
+// rate that is no number brings the currency back without a source's rate; a file without the
+// line leaves the currency unread.
+TEST_F(Autosave, TheCurrencyAndTheRateOfTheSourceItKeepsComeBack) {
+  Llena(1);
+  const struct {
+    const char* nombre;
+    const char* moneda;
+    const char* origen;
+    double cotizacion;
+    const char* linea;
+  } casos[] = {{"a source in dollars kept", "2", "2", 900.5, "MONEDA|2|2|900.5\r"}, {"pesos", "1", "", 0, "MONEDA|1||\r"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ModAutoSaveCarga::Anexo anexo;
+    anexo.Moneda = QString::fromLatin1(c.moneda);
+    anexo.MonedaOrigen = QString::fromLatin1(c.origen);
+    anexo.CotizacionOrigen = vb::Currency::FromDouble(c.cotizacion);
+    ASSERT_TRUE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, true, estado, &anexo));
+    const QList<QByteArray> lineas = Lee(Ruta()).split('\n');
+    ASSERT_EQ(lineas.size(), 7);  // CAB, GRID, ROW, LBLTC, LUGARENTREGA, MONEDA and the last end
+    EXPECT_EQ(lineas[5], QByteArray(c.linea));
+    ui::FlexGrid articulos;
+    articulos.SetCols(120);
+    QStringList textos(35);
+    ModAutoSaveCarga::Anexo leido;
+    ASSERT_TRUE(ModAutoSaveCarga::RestauraAutosave(QString(), textos, articulos, &leido));
+    EXPECT_TRUE(leido.HayMoneda);
+    EXPECT_EQ(leido.Moneda, anexo.Moneda);
+    EXPECT_EQ(leido.MonedaOrigen, anexo.MonedaOrigen);
+    EXPECT_EQ(leido.CotizacionOrigen, anexo.CotizacionOrigen);
+  }
+
+  const QString ruta = puesto.CarpetaTemporal() + QStringLiteral("caso.asv");
+  const struct {
+    const char* nombre;
+    QByteArray archivo;
+    bool moneda;  // the currency was read
+    const char* origen;
+  } viejos[] = {
+      {"a file of before the currency", "CAB|2102\r\nGRID|1|3\r\nROW|1|x|5\r\nLBLTC|NP\r\n", false, ""},
+      {"a rate that is no number", "CAB|\r\nGRID|1|3\r\nROW|1\r\nMONEDA|2|2|mil\r\n", true, ""},
+      {"a line of another kind before it", "CAB|\r\nGRID|1|3\r\nROW|1\r\nNOTA|z\r\nMONEDA|2|2|1030\r\n", true, "2"},
+  };
+  for (const auto& k : viejos) {
+    SCOPED_TRACE(k.nombre);
+    Graba(ruta, k.archivo);
+    ui::FlexGrid articulos;
+    articulos.SetCols(120);
+    QStringList textos(35);
+    ModAutoSaveCarga::Anexo leido;
+    ASSERT_TRUE(ModAutoSaveCarga::RestauraAutosave(ruta, textos, articulos, &leido));
+    EXPECT_EQ(articulos.Rows(), 2);
+    EXPECT_EQ(leido.HayMoneda, k.moneda);
+    EXPECT_EQ(leido.Moneda, k.moneda ? QStringLiteral("2") : QString());
+    EXPECT_EQ(leido.MonedaOrigen, QString::fromLatin1(k.origen));
+    EXPECT_EQ(leido.CotizacionOrigen, *k.origen ? vb::Currency(1030) : vb::Currency());
+  }
+}
+
 // When the writer writes: at once whenever what the file would hold differs from the live file's
 // last write, however soon after it (a quantity confirmed a second after its line is in the file);
 // never again for the same texts, however late; always when forced or when the live file went

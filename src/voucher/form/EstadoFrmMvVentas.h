@@ -105,6 +105,11 @@ struct EstadoComprobante {
   bool EsProformaInterna = false;    // the chosen type is "FP-C"
   QString MonedaCpte, MonedaAnterior;
   vb::Currency CotizacionCpte;
+  // The currency the amounts of the last loaded source are expressed in, and that source's rate,
+  // as its header copy brings them (a source of another currency loaded without conversion):
+  // while the voucher stays in that currency it keeps the source's rate. Empty and 0 otherwise.
+  QString MonedaOrigen;
+  vb::Currency CotizacionOrigen;
   double TotalUnidades = 0;          // units of the counted article rows
   double CoeficienteEquivalencia = 0;
   QString CondIvaEmpresa;
@@ -341,7 +346,6 @@ struct EstadoEntregaGrabacion {
   // The complement of the applied voucher, kept when a transport delivery note is loaded from
   // a delivery note; emptied after each save.
   QString AP_IdComplemento;
-  QString MonedaOrigen;  // the currency the amounts of the last loaded source are expressed in
   // The dispatch data of the last lot handled by the lot check, kept between validations.
   QString LoteDespacho, LoteOrigen, LoteAduana;
   // The window has met a number another workstation took: its saves take the book's turn, and a

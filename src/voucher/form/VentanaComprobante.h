@@ -107,6 +107,13 @@ class VentanaComprobante {
   // caption set.
   virtual QString EtiquetaOrigen() const { return QString(); }
   virtual void PoneEtiquetaOrigen(const QString& texto) { (void)texto; }
+  // The currency list (CmbMoneda): the code of the currency it shows ("1" the local one; empty
+  // when the window uses a single currency), and the entry of code `moneda` chosen as the copy of
+  // a source chooses it: the voucher's currency, at its rate (the source's, for the currency of a
+  // source the voucher keeps: Comprobante.MonedaOrigen), without a question about the prices of
+  // lines that stand in it already.
+  virtual QString MonedaLista() const { return QString(); }
+  virtual void EligeMonedaLista(const QString& moneda) { (void)moneda; }
   // The voucher's total label (LblTotal).
   virtual void PoneLblTotal(const QString& texto) { (void)texto; }
   // The print bar's button `boton` (1 to its count) pressed down; nothing when the bar lacks it.

@@ -5,7 +5,8 @@
 // its quantities to invoice and the lots and series of its finished preparations (CopiaPedido.cpp).
 // A converted source's stored rate is brought to the rate the copy used by a sentence of the
 // save's script (Entrega.SentenciasCarga, voucher/save/CotizacionOrigen.h): a voucher never saved
-// leaves the source as it was.
+// leaves the source as it was. Not converted, the lines stay in the source's currency, which the
+// header copy that follows brings with the source's rate.
 #include <optional>
 
 #include "data/DB_Dll.h"
@@ -108,6 +109,9 @@ void MotorCarga::CargaCopia(CargaPendiente& carga) {
                                          CampoOrigen(carga.Origen.get(), "idcomprobante"));
         preguntas_.EligeMonedaLocal();
         carga.MonedaConvertida = true;
+        // Its amounts are local now: the voucher keeps no source's currency and rate.
+        cpte_.Comprobante.MonedaOrigen.clear();
+        cpte_.Comprobante.CotizacionOrigen = vb::Currency();
         copia(true, FiltroLineas(), vigente);
         cpte_.Comprobante.MonedaAnterior = cpte_.Comprobante.MonedaCpte;
         preguntas_.BloqueaMoneda();

@@ -7,6 +7,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/TipoComprobante.h"
+#include "voucher/save/CotizacionOrigen.h"
 
 namespace voucher {
 
@@ -59,9 +60,7 @@ vb::Currency MotorGrabacion::CotizacionComprobante(const QString& moneda, const 
 
 vb::Currency CotizacionComprobante(const EstadoComando& comando, const EstadoComprobante& comprobante,
                                    const QString& moneda, const QString& fecha) {
-  QString codigo = moneda;
-  QString momento = fecha;
-  vb::Currency cotizacion = ModGlobal::ObtieneCotizacion(codigo, momento);
+  vb::Currency cotizacion = origenes::CotizacionMoneda(comprobante, moneda, fecha);
   const QString aceptada = vb::Trim(comando.FechaCotizacionARCA);
   if (vb::Val(moneda) == 2 && comando.CotizacionARCA > vb::Currency() && comprobante.EsComprobanteElectronico &&
       !comprobante.EsExportacionElectronica && !aceptada.isEmpty() &&

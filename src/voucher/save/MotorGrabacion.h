@@ -245,7 +245,8 @@ class MotorGrabacion {
 
 };
 
-// The rate of a currency on a date: the official table's, or the tax-authority dollar rate the
+// The rate of a currency on a date: the official table's (the source's, for the currency of a
+// source the voucher keeps: voucher/save/CotizacionOrigen.h), or the tax-authority dollar rate the
 // operator accepted for this save when the voucher is an electronic one of that date.
 vb::Currency CotizacionComprobante(const EstadoComando& comando, const EstadoComprobante& comprobante,
                                    const QString& moneda, const QString& fecha);

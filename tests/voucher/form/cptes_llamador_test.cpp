@@ -598,10 +598,13 @@ TEST_P(CptesLlamador, TheSourcesCurrencyOnlyWithMultipleCurrenciesAndAnEnabledLi
   ModGlobal::Estado().UsaMultiplesMonedas = true;
   copia();
   EXPECT_EQ(w->Comprobante.MonedaCpte, QStringLiteral("2"));
-  EXPECT_EQ(w->Entrega.MonedaOrigen, QStringLiteral("2"));
+  EXPECT_EQ(w->Comprobante.MonedaOrigen, QStringLiteral("2"));
   EXPECT_EQ(w->Comprobante.MonedaAnterior, QStringLiteral("2"));
-  // (The rate is then the list's own change handling's: the day's rate of the currency.)
   EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->currentIndex(), 1);
+  // The list's own change handling then runs, and keeps the source's rate: the voucher is in the
+  // source's currency, its amounts the source's.
+  EXPECT_EQ(w->Comprobante.CotizacionOrigen, vb::Currency::FromDouble(950.5));
+  EXPECT_EQ(w->Comprobante.CotizacionCpte, vb::Currency::FromDouble(950.5));
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << "no question about prices: " << Mensajes();
 
   base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET MONEDA = '  ' WHERE TC = 'NP' AND IDCOMPROBANTE = '000100000011A'"));

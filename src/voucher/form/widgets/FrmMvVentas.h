@@ -205,6 +205,13 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void ClienteAfip();
   // The currency of the list applied to the voucher (FrmMvVentas_Moneda.cpp).
   void CargaMonedaCotizacion();
+  // The currency and rate of a source voucher (the current row of a V_MV_CPTE recordset: its
+  // "Moneda", blank the local one, and "Cotizacion") made the voucher's and its source's
+  // (Comprobante.MonedaOrigen, CotizacionOrigen), and its entry chosen in the currency list.
+  void TomaMonedaOrigen(ado::Recordset& Rs);
+  // The currency list is enabled as the voucher's rules leave it, whatever the lock of the
+  // header frame while a command runs.
+  bool MonedaHabilitada() const;
 
   // --- gross-income perception rate (FrmMvVentas_PercepcionIIBB.cpp)
   // The perception code into the header and the customer's own rate into
@@ -820,6 +827,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void EligeTipoComprobante(const QString& texto) override;
   QString EtiquetaOrigen() const override;
   void PoneEtiquetaOrigen(const QString& texto) override;
+  QString MonedaLista() const override;  // FrmMvVentas_Moneda.cpp
+  void EligeMonedaLista(const QString& moneda) override;
   void PoneLblTotal(const QString& texto) override;
   // The articles of the load filter or of the daily reposition as article lines, each through
   // the article-code check: voucher/load's (MotorCarga::InsertaArticulosFiltro); the window's

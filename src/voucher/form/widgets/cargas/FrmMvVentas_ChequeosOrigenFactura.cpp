@@ -1,9 +1,9 @@
 // FrmMvVentas: the checks of a voucher the one being entered refers to (the invoice a credit or
 // debit note applies to, a stored order whose number is typed again) are voucher/load's (ChequeosComprobante, ChequeosOrigenFactura.cpp)
 // over the window's voucher; the window shows the applied type, copies an accepted invoice's
-// lines into its grids, loads the stored order again and keeps an applied one view-only. They
-// report through ErrorValidacion and the message the caller shows; a database error reaches the
-// caller's handler.
+// lines into its grids (in the invoice's currency, at its rate), loads the stored order again and
+// keeps an applied one view-only. They report through ErrorValidacion and the message the caller
+// shows; a database error reaches the caller's handler.
 #include <QLabel>
 #include <QLineEdit>
 
@@ -13,6 +13,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
+#include "session/ModGlobal.h"
 #include "voucher/engine/FiltroLineas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/load/ChequeosComprobante.h"
@@ -55,6 +56,10 @@ void FrmMvVentas::ValidacionesFactura(QString& mensaje, const QString& Sucursal,
                                   *MSFlexGrid3, false, &rs, false, QString(), reparto, false, FiltroLineas(), destino,
                                   letraDestino, false, FiltroLineas());
     if (vb::Igual(destino, "NC") || vb::Igual(destino, "NCFP")) chequeos.NotaCreditoDeFactura();
+  }
+  // The lines stand in the invoice's currency: the note takes it, with the invoice's rate.
+  if (ModGlobal::Estado().UsaMultiplesMonedas && MonedaHabilitada() && maestros::HayFila(rs)) {
+    TomaMonedaOrigen(rs);
   }
   maestros::Principal().CierraRecordset(rs);
   // The total shown follows the lines loaded, as it follows a typed line.

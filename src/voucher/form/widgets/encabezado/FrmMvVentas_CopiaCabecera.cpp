@@ -92,14 +92,8 @@ void FrmMvVentas::AsignaDatosEncabezadoCpte(ado::Recordset& Rs) {
       siHay("IdVendedor", "IdVendedor"),
       siHay("idLista", "IdLista"),
       [&] {
-        if (!ModGlobal::Estado().UsaMultiplesMonedas || !CmbMoneda->isEnabled()) return true;
-        EstadoComprobante& c = Comprobante;
-        const QString moneda = maestros::Campo(Rs, QStringLiteral("Moneda"));
-        c.MonedaCpte = vb::Trim(moneda).isEmpty() ? QStringLiteral("1") : moneda;
-        Entrega.MonedaOrigen = c.MonedaCpte;
-        c.CotizacionCpte = util::TextoAImporte(texto("Cotizacion"));
-        c.MonedaAnterior = c.MonedaCpte;
-        CmbMoneda->setCurrentIndex(static_cast<int>(util::TextoANumero(c.MonedaCpte)) - 1);
+        // The currency and its rate, unless the copy of a converted source disabled the list.
+        if (ModGlobal::Estado().UsaMultiplesMonedas && MonedaHabilitada()) TomaMonedaOrigen(Rs);
         return true;
       },
       [&] {
