@@ -316,6 +316,9 @@ struct EstadoCabecera {
   bool EsAlta = false, EsModificacion = false, EsBaja = false, CpteSoloLectura = false;
   QString UltimaLetraValidada, UltimaFechaValidada;
   std::int16_t IdReparto = 0, IdRepartoRM = 0;
+  // A stored voucher reloaded for a correction: the source its header names ("type|key"). Its
+  // applications stand as stored; the save writes none again for that source.
+  QString OrigenAlmacenado;
   void Reset() { *this = EstadoCabecera(); }
 };
 

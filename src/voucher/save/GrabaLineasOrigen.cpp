@@ -184,8 +184,14 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
                               const vb::Currency& importe) {
     AgregaAplicacion(ListaDeSentencias, cuenta, tc, id, tcOrigen, idOrigen, importe);
   };
+  // A correction that keeps the source its header stored keeps that source's applications as
+  // they stand (a credit note's release may have taken them back): none is written again.
+  const bool origenAlmacenado =
+      !Cabecera.OrigenAlmacenado.isEmpty() &&
+      Cabecera.OrigenAlmacenado.compare(vb::Trim(tipoEtiqueta) + QLatin1Char('|') + vb::Trim(AP_SucNroLetra),
+                                        Qt::CaseInsensitive) == 0;
   const auto filaA = [&] {
-    if (vb::Trim(AP_SucNroLetra).isEmpty()) return;
+    if (vb::Trim(AP_SucNroLetra).isEmpty() || origenAlmacenado) return;
     vb::Currency importe;
     if (IgualSinBlancos(tipoEtiqueta, "FC") && IgualSinBlancos(FNTC(), "NC")) {
       const vb::Currency tope = monedaExtranjera ? t.mTotal * s.Cotiza : t.mTotal;

@@ -80,11 +80,18 @@ class LiberacionOrigenes : public qxtest::FacturaDeOrigenes {
   // Voucher `tc` `id` as stored: its header, its lines with their sources, its lines' shares.
   QStringList Almacenado(const char* tc, const QString& id) const {
     const QString donde = QStringLiteral(" WHERE TC = '%1' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tc), id);
-    return Filas(QStringLiteral("SELECT CUENTA, IMPORTE, ANULADA, FINALIZADA FROM V_MV_CPTE") + donde) +
+    return Filas(QStringLiteral("SELECT CUENTA, IMPORTE, ANULADA, FINALIZADA, TCORIGEN, COMPROBANTEORIGEN FROM V_MV_CPTE") + donde) +
            Filas(QStringLiteral("SELECT SECUENCIA, IDARTICULO, CANTIDAD, IMPORTE, TC_ORIGEN, IDCOMPROBANTEORIGEN FROM V_MV_CPTEINSUMOS") +
                  donde + QStringLiteral(" ORDER BY SECUENCIA")) +
            Filas(QStringLiteral("SELECT SECUENCIA, TC_ORIGEN, IDCOMPROBANTEORIGEN, CANTIDAD FROM V_MV_CPTEINSUMOS_ORIGENES") + donde +
                  QStringLiteral(" ORDER BY ID"));
+  }
+  // The voucher as stored and what it applies to.
+  QStringList AlmacenadoYAplicado(const char* tc, const QString& id) const {
+    return Almacenado(tc, id) +
+           Filas(QStringLiteral("SELECT TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, IMPORTE FROM MV_APLICACION WHERE TC = '%1' AND "
+                                "IDCOMPROBANTE = '%2' ORDER BY TCO_ORIGEN, IDCOMPROBANTE_ORIGEN")
+                     .arg(QLatin1String(tc), id));
   }
 
  public:
@@ -324,9 +331,10 @@ TEST_P(LiberacionOrigenes, TheRestOfANoteAfterACreditNoteTakesOutOnlyWhatCameBac
 
 // A note of 5 invoiced whole and the invoice cancelled by a credit note that freed the note; then,
 // in the invoice-correction start mode, the credit note and the cancelled invoice each typed by
-// its key, reloaded and saved unchanged with F2: each is stored as it was (the credit note's line
-// keeps its own source and its signed shares, so the note still owes its 5), and neither moves
-// stock again.
+// its key, reloaded and saved unchanged with F2. The window shows what was stored (the total, the
+// voucher it was made from or applies to), and each is stored as it was: its header's source, its
+// applications (one, none written again), the credit note's line with its own source and signed
+// shares (so the note still owes its 5); neither moves stock again.
 TEST_P(LiberacionOrigenes, CorrectionsThatChangeNothingStoreWhatWasThere) {
   ASSERT_NO_FATAL_FAILURE(Arranca());
   const Facturado f = DeUnRemito(nullptr);
@@ -343,13 +351,17 @@ TEST_P(LiberacionOrigenes, CorrectionsThatChangeNothingStoreWhatWasThere) {
 
   for (const auto& [tc, id] : {std::pair<const char*, QString>{"NC", nc}, std::pair<const char*, QString>{"FC", f.fc}}) {
     SCOPED_TRACE(tc);
-    const QStringList antes = Almacenado(tc, id);
+    const QStringList antes = AlmacenadoYAplicado(tc, id);
     ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=ModificacionFacturas;"));
     ASSERT_NO_FATAL_FAILURE(TecleaGuardado(tc, id));
     ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5") << Mensajes();
+    // What was stored is on screen: the total and, for the credit note, the invoice it applies to.
+    EXPECT_DOUBLE_EQ(util::TextoANumero(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().remove(QLatin1Char('.'))), Numero(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = '%1' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tc), id)));
+    EXPECT_EQ((Campo("AP_SUCURSAL") + Campo("AP_NUMERO") + Campo("AP_LETRA")).toStdString(),
+              (QLatin1String(tc) == QLatin1String("NC") ? f.fc : o.clave).toStdString());
     puesto.operador.Limpiar();
     PulsaGrabar(f.medio);
-    EXPECT_EQ(Almacenado(tc, id).join(" ; ").toStdString(), antes.join(" ; ").toStdString()) << Mensajes();
+    EXPECT_EQ(AlmacenadoYAplicado(tc, id).join(" ; ").toStdString(), antes.join(" ; ").toStdString()) << Mensajes();
     EXPECT_EQ(Cuenta(stock), filas) << "no stock moved again";
     EXPECT_DOUBLE_EQ(Numero(saldo), enStock);
   }

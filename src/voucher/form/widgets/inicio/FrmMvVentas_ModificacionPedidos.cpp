@@ -18,6 +18,7 @@
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 #include "voucher/form/widgets/inicio/ArranqueVentana.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 
@@ -97,7 +98,20 @@ void FrmMvVentas::RecargaComprobante(const QString& TC, const QString& IdComprob
   motor.AsignarDatosComprobante(TC, IdComprobante, QStringLiteral("0"), *MSFlexGrid1, *MSFlexGrid2, *MSFlexGrid3, false,
                                 &RsCabecera, false, QString(), Cabecera.IdRepartoRM, false, FiltroLineas(), base,
                                 letraDestino, true, FiltroLineas());
-  if (maestros::HayFila(RsCabecera)) AsignaDatosEncabezadoCpte(RsCabecera);
+  if (maestros::HayFila(RsCabecera)) {
+    AsignaDatosEncabezadoCpte(RsCabecera);
+    // The voucher it was made from or applies to, as stored: shown, and kept when it is saved
+    // again (the save takes the header's source from these boxes and the source label).
+    const QString origen = vb::Trim(maestros::Campo(RsCabecera, QStringLiteral("ComprobanteOrigen")));
+    const QString tipo = vb::Trim(maestros::Campo(RsCabecera, QStringLiteral("TcOrigen")));
+    Cabecera.OrigenAlmacenado.clear();
+    if (!origen.isEmpty()) {
+      PoneClaveAplicadaEnEncabezado(*this, ClaveComprobante::DeTexto(origen));
+      PoneEtiquetaOrigen(tipo);
+      Cabecera.OrigenAlmacenado = tipo.toUpper() + QLatin1Char('|') + origen;
+    }
+  }
+  TotalizaSinDialogo();
 }
 
 void FrmMvVentas::ModificacionPedidos(const QString& TC, const QString& Sucursal, const QString& Numero,
