@@ -276,11 +276,11 @@ void LeeAnexo(const QStringList& lineas, qsizetype l, Anexo& anexo) {
       anexo.Moneda = campos.value(1);
       anexo.MonedaOrigen = campos.value(2);
       anexo.CotizacionOrigen = vb::Currency();
-      // A damaged rate keeps no source's: the voucher takes the day's rate of its currency.
       try {
         if (!anexo.MonedaOrigen.isEmpty())
           anexo.CotizacionOrigen = vb::Currency::FromInvariantText(campos.value(3).trimmed());
       } catch (const vb::VbError&) {
+        // A damaged rate keeps no source's: the voucher takes the day's rate of its currency.
         anexo.MonedaOrigen.clear();
       }
       anexo.HayMoneda = true;
