@@ -28,7 +28,7 @@ class ServiciosMostradorFalsos : public voucher::ServiciosMostrador {
   }
   void frmProps() override { llamadas << QStringLiteral("frmProps"); }
   int AnchoDatosImagen() override { return anchoDatosImagen; }
-  void MuestraDatosImagen(int l, int t, int h) override {
+  void MuestraDatosImagen(voucher::VentanaComprobante&, int l, int t, int h) override {
     llamadas << QStringLiteral("frmDatosImagen|%1|%2|%3").arg(l).arg(t).arg(h);
   }
   void OcultaDatosImagen() override { llamadas << QStringLiteral("frmDatosImagen oculto"); }

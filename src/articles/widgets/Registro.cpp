@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWindow>
 #include <memory>
 
 #include "articles/RutinasArticulos.h"
@@ -58,12 +59,19 @@ class PanelMostrador : public voucher::ServiciosMostrador {
   }
 
   int AnchoDatosImagen() override { return PanelDatosImagen::Panel().width() * kTwips; }
-  void MuestraDatosImagen(int Left, int Top, int Height) override {
+  void MuestraDatosImagen(voucher::VentanaComprobante& ventana, int Left, int Top, int Height) override {
     frmDatosImagen& p = PanelDatosImagen::Panel();
     p.Lugar = QRect(Left / kTwips, Top / kTwips, p.width(), Height / kTwips);
     p.move(p.Lugar.topLeft());
     p.resize(p.width(), p.Lugar.height());
     p.update();
+    // The window system keeps a window above the one it is transient for: the voucher window,
+    // raised or maximised, never covers the panel (which lies over it on a narrow screen).
+    if (auto* duena = dynamic_cast<QWidget*>(&ventana)) {
+      p.winId();
+      duena->winId();
+      if (p.windowHandle() && duena->windowHandle()) p.windowHandle()->setTransientParent(duena->windowHandle());
+    }
     // The keyboard stays with the voucher window: the operator goes on typing its lines.
     QWidget* activa = QApplication::activeWindow();
     QWidget* foco = QApplication::focusWidget();

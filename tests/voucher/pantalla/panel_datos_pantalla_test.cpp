@@ -1,34 +1,22 @@
 // The article information panel ("Ver Mas Info") of the running program on the demo company, on
 // both engines, on a 1366 x 768 screen: ticked, the voucher window narrows to the work area less
 // the panel and the panel stands whole at its right, so that nothing of the voucher window is
-// covered (its total, its side bar, its status bar); unticked, the window gets back its place.
+// covered (its total, its side bar, its status bar); maximised then by the window system, it
+// stays beside the panel; unticked, the window gets back its place and state.
 #include <gmock/gmock.h>
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QLabel>
-#include <QScreen>
 
-#include "articles/widgets/frmDatosImagen.h"
 #include "platform/ui/widgets/EtiquetaRecortada.h"
 #include "session/widgets/BarraEstado.h"
-#include "support/ControlesVentana.h"
-#include "voucher/form/DemoAMano.h"
+#include "voucher/pantalla/PanelDatosPantalla.h"
 
 namespace {
 
-class PanelDatosPantalla : public qxtest::DemoAMano {
- protected:
-  QCheckBox& Casilla() { return *qxtest::Control<QCheckBox>(*w, QStringLiteral("chkDatosImg")); }
-  // The control's place on the screen.
-  static QRect EnPantalla(const QWidget& c) { return QRect(c.mapToGlobal(QPoint(0, 0)), c.size()); }
-};
+using qxtest::PanelDatosPantalla;
 
 TEST_P(PanelDatosPantalla, TheWindowNarrowsBesideThePanelAndNothingOfItIsCovered) {
-  // The program's one panel goes with this workstation: the next test's program makes its own.
-  struct Descarta {
-    ~Descarta() { articles::PanelDatosImagen::Descarta(); }
-  } descarta;
   // An invoice with a line typed, the operator on its article grid.
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"12345", "1"}}));
   const QRect area = w->screen()->availableGeometry();
@@ -37,11 +25,14 @@ TEST_P(PanelDatosPantalla, TheWindowNarrowsBesideThePanelAndNothingOfItIsCovered
     const char* nombre;
     QRect ventana;  // the voucher window's place before the tick
     bool maximizada;
+    bool maximizaDespues;  // the window system maximises it once the panel is open
   };
   const Caso casos[] = {
-      {"the window maximised", QRect(), true},
-      {"the window at its own size", QRect(QPoint(20, 10), w->size()), false},
-      {"the window as wide as the screen", QRect(area.topLeft(), QSize(area.width(), area.height() - 40)), false},
+      {"the window maximised", QRect(), true, false},
+      {"the window at its own size", QRect(QPoint(20, 10), w->size()), false, false},
+      {"the window as wide as the screen", QRect(area.topLeft(), QSize(area.width(), area.height() - 40)), false, false},
+      {"the window maximised by a double click on its title bar with the panel open",
+       QRect(QPoint(20, 10), w->size()), false, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -54,21 +45,7 @@ TEST_P(PanelDatosPantalla, TheWindowNarrowsBesideThePanelAndNothingOfItIsCovered
     }
     QApplication::processEvents();
     const QRect antes = w->geometry();
-    Casilla().click();  // the operator ticks "Ver Mas Info"
-    QApplication::processEvents();
-    ASSERT_TRUE(Casilla().isChecked()) << Mensajes();
-    ASSERT_TRUE(articles::PanelDatosImagen::Existe());
-    const QWidget& panel = articles::PanelDatosImagen::Panel();
-    ASSERT_TRUE(panel.isVisible());
-    const QRect ventana = w->frameGeometry(), lugar = panel.frameGeometry();
-    EXPECT_FALSE(w->isMaximized());
-    EXPECT_GT(panel.width(), 250) << "the panel keeps its own width";
-    EXPECT_TRUE(area.contains(ventana)) << "the window is whole on the screen";
-    EXPECT_TRUE(area.contains(lugar)) << "the panel is whole on the screen";
-    EXPECT_GT(lugar.left(), ventana.right()) << "the panel beside the window, over none of it";
-    EXPECT_LE(lugar.left() - ventana.right(), 3) << "the two take the screen's width";
-    EXPECT_EQ(ventana.top(), area.top());
-    EXPECT_EQ(lugar.top(), area.top());
+    ASSERT_NO_FATAL_FAILURE(MarcaPanel(true, c.maximizaDespues));
     // What the clerk needs while the panel is open shows inside the window, whole.
     for (const char* nombre : {"LblTotal", "UtilTql1", "sbStatusBar", "StatB", "FrmEnc", "chkDatosImg"}) {
       const QWidget& control = *qxtest::Control<QWidget>(*w, QString::fromLatin1(nombre));
@@ -91,22 +68,13 @@ TEST_P(PanelDatosPantalla, TheWindowNarrowsBesideThePanelAndNothingOfItIsCovered
     }
     EXPECT_TRUE(stock) << "the status bar shows the line's stock";
 
-    Casilla().click();  // and clears it
-    QApplication::processEvents();
-    EXPECT_FALSE(panel.isVisible());
-    EXPECT_EQ(w->isMaximized(), c.maximizada) << "the window gets back its state";
-    if (!c.maximizada) {
-      EXPECT_EQ(w->geometry(), antes) << "and its place";
-    }
+    ASSERT_NO_FATAL_FAILURE(DesmarcaPanel(c.maximizada || c.maximizaDespues, antes));
   }
 }
 
 // The panel stays ticked through a save: the next voucher opens in the narrowed window, the panel
 // still at its right, emptied for it; the article of the next voucher's line fills it again.
 TEST_P(PanelDatosPantalla, ASaveKeepsThePanelBesideTheWindow) {
-  struct Descarta {
-    ~Descarta() { articles::PanelDatosImagen::Descarta(); }
-  } descarta;
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"12345", "1"}}));
   w->showMaximized();
   QApplication::processEvents();

@@ -9,7 +9,7 @@ ServiciosMostrador::~ServiciosMostrador() = default;
 void ServiciosMostrador::FrmPesaje(VentanaComprobante&) {}
 void ServiciosMostrador::frmProps() {}
 int ServiciosMostrador::AnchoDatosImagen() { return 0; }
-void ServiciosMostrador::MuestraDatosImagen(int, int, int) {}
+void ServiciosMostrador::MuestraDatosImagen(VentanaComprobante&, int, int, int) {}
 void ServiciosMostrador::OcultaDatosImagen() {}
 void ServiciosMostrador::InicializaDatosImagen() {}
 void ServiciosMostrador::ConsultaArticulos(VentanaComprobante&, const PedidoConsultaArticulos&) {}

@@ -33,9 +33,10 @@ class ServiciosMostrador {
   virtual void FrmPesaje(VentanaComprobante& ventana);
   // frmProps shown modal: the scale's settings.
   virtual void frmProps();
-  // frmDatosImagen: its width (twips), shown modeless at a place (twips) and hidden.
+  // frmDatosImagen: its width (twips), shown modeless at a place (twips), kept above `ventana`
+  // (which it may lie over), and hidden.
   virtual int AnchoDatosImagen();
-  virtual void MuestraDatosImagen(int Left, int Top, int Height);
+  virtual void MuestraDatosImagen(VentanaComprobante& ventana, int Left, int Top, int Height);
   virtual void OcultaDatosImagen();
   // frmDatosImagen.Inicializa: emptied and placed again (a new voucher, the window activated).
   virtual void InicializaDatosImagen();

@@ -214,8 +214,10 @@ void EncabezadoVentana::CreaEncabezado() {
   percepciones->addWidget(titulo("RETIBR_IdRetencion"));
   percepciones->addWidget(campo(29));
 
+  // The four columns 6 pixels apart: the header's least width, with the company panel aside,
+  // leaves the window whole on a 1024-pixel screen under a window system's frame.
   auto* g = new QGridLayout(w.FrmEnc);
-  g->setHorizontalSpacing(10);
+  g->setHorizontalSpacing(6);
   g->setVerticalSpacing(3);
   g->setContentsMargins(6, 4, 6, 4);
   Celda(g, 0, 0, 2, {titulo("Comprobante"), w.CmbTC, w.lblTC});

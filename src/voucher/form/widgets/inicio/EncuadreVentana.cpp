@@ -17,6 +17,22 @@ QRect EncuadraEnArea(const QRect& marco, const QMargins& margenes, const QRect& 
                alto - margenes.top() - margenes.bottom());
 }
 
+LugarConPanel EncuadraConPanel(const QRect& area, const QMargins& margenes, const QSize& minimo, int anchoPanel,
+                               int separacion, int pie) {
+  const int lados = margenes.left() + margenes.right(), barra = margenes.top() + margenes.bottom();
+  LugarConPanel lugar;
+  const int ancho = std::max(minimo.width(), area.width() - anchoPanel - separacion - lados);
+  const int alto = std::max(minimo.height(), area.height() - barra);
+  lugar.ventana = QRect(area.left() + margenes.left(), area.top() + margenes.top(), ancho, alto);
+  const int junto = area.left() + ancho + lados + separacion;
+  const int izquierda = std::max(area.left(), std::min(junto, area.left() + area.width() - anchoPanel));
+  lugar.encima = izquierda < junto;
+  const int hastaPie = lugar.ventana.top() + lugar.ventana.height() - pie - separacion - area.top();
+  lugar.panel = QRect(izquierda, area.top(), anchoPanel,
+                      lugar.encima ? std::clamp(hastaPie, 1, area.height()) : area.height());
+  return lugar;
+}
+
 namespace {
 
 // Watches the window's first showing: its place is fitted at the show and at each move or resize

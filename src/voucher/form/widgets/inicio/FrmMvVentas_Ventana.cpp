@@ -173,7 +173,10 @@ bool FrmMvVentas::eventFilter(QObject* objeto, QEvent* evento) {
 
 bool FrmMvVentas::event(QEvent* evento) {
   if (evento->type() == QEvent::WindowActivate) Form_Activate();
-  return QWidget::event(evento);
+  const bool resultado = QWidget::event(evento);
+  if (evento->type() == QEvent::WindowStateChange) Laterales().VentanaCambiaEstado();
+  if (evento->type() == QEvent::Move || evento->type() == QEvent::Resize) Laterales().VentanaMovida();
+  return resultado;
 }
 
 void FrmMvVentas::resizeEvent(QResizeEvent* evento) {

@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
@@ -29,6 +31,7 @@
 #include "voucher/form/servicios/ServiciosMostrador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmResultadoConsulta.h"
+#include "voucher/form/widgets/inicio/EncuadreVentana.h"
 #include "voucher/form/widgets/lineas/CajaBultosKilos.h"
 
 namespace voucher {
@@ -145,34 +148,68 @@ void ControlesLaterales::chkDatosImg_Click() {
     });
     return;
   }
+  data::IgnoraErrores([&] {
+    if (lugarSinPanel_) return;
+    // The frame's place (what move takes) and the inner size (what resize takes) of the
+    // window's normal state.
+    maximizadaSinPanel_ = w.isMaximized();
+    const QRect normal = w.isMaximized() ? w.normalGeometry() : w.geometry();
+    const QMargins marco = MarcoNormal();
+    lugarSinPanel_ = QRect(normal.topLeft() - QPoint(marco.left(), marco.top()), normal.size());
+  });
+  AcomodaJuntoAlPanel();
+}
+
+void ControlesLaterales::AcomodaJuntoAlPanel() {
+  ServiciosMostrador& s = ServiciosMostrador::Actual();
   // The work area is read from the screen, never from a maximise the window system may grant
   // late or not at all. Both windows are framed alike: the panel's outer width is its own plus
   // this window's borders. 20 twips part them.
   const QScreen* pantalla = w.screen();
   const QRect area = pantalla ? pantalla->availableGeometry() : w.frameGeometry();
-  const int bordes = w.frameGeometry().width() - w.width(), barra = w.frameGeometry().height() - w.height();
+  const bool maximizada = w.isMaximized() || w.isFullScreen();
+  const QMargins margenes = MarcoNormal();
   const int separacion = std::max(1, 20 / kTwipsPorPixel);
   int panel = 0;
-  data::IgnoraErrores([&] { panel = s.AnchoDatosImagen() / kTwipsPorPixel + bordes; });
+  data::IgnoraErrores([&] { panel = s.AnchoDatosImagen() / kTwipsPorPixel + margenes.left() + margenes.right(); });
+  // Over the window the panel ends above the totals bar: from there down (the total, the
+  // observations, the status bars) the window keeps its height whatever its size.
+  const int pie = w.lblDetalle ? w.height() - w.lblDetalle->mapTo(&w, QPoint(0, 0)).y() : 0;
+  const LugarConPanel lugar = EncuadraConPanel(area, margenes, w.minimumSize(), panel, separacion, pie);
   data::IgnoraErrores([&] {
-    if (!lugarSinPanel_) {
-      // The frame's place (what move takes) and the inner size (what resize takes) of the
-      // window's normal state.
-      maximizadaSinPanel_ = w.isMaximized();
-      const QRect normal = w.isMaximized() ? w.normalGeometry() : w.geometry();
-      lugarSinPanel_ = QRect(normal.topLeft() - (w.geometry().topLeft() - w.frameGeometry().topLeft()), normal.size());
-    }
-    if (w.isMaximized() || w.isFullScreen()) w.showNormal();
-    w.resize(std::max(w.minimumWidth(), area.width() - panel - separacion - bordes), std::max(area.height() - barra, w.minimumHeight()));
-    w.move(area.topLeft());
+    if (maximizada) w.showNormal();
+    w.resize(lugar.ventana.size());
+    w.move(lugar.ventana.topLeft() - QPoint(margenes.left(), margenes.top()));
   });
-  // The panel at this window's right; on a screen too narrow for both, it lies over this window's
-  // right part, whole on the screen.
+  // On a screen too narrow for both the panel lies over this window's right part, above its
+  // totals bar; it stays above this window either way.
   data::IgnoraErrores([&] {
-    const int junto = w.frameGeometry().right() + 1 + separacion;
-    const int izquierda = std::max(area.left(), std::min(junto, area.right() + 1 - panel));
-    s.MuestraDatosImagen(izquierda * kTwipsPorPixel, area.top() * kTwipsPorPixel,
-                         std::max(area.height() - barra, 1) * kTwipsPorPixel);
+    s.MuestraDatosImagen(w, lugar.panel.left() * kTwipsPorPixel, lugar.panel.top() * kTwipsPorPixel,
+                         std::max(lugar.panel.height() - margenes.top() - margenes.bottom(), 1) * kTwipsPorPixel);
+  });
+}
+
+QMargins ControlesLaterales::MarcoNormal() const {
+  if (marcoNormal_ && w.windowState() != Qt::WindowNoState) return *marcoNormal_;
+  const QRect marco = w.frameGeometry(), dentro = w.geometry();
+  return QMargins(dentro.left() - marco.left(), dentro.top() - marco.top(), marco.right() - dentro.right(),
+                  marco.bottom() - dentro.bottom());
+}
+
+void ControlesLaterales::VentanaMovida() {
+  if (!w.isVisible() || w.windowState() != Qt::WindowNoState || w.frameGeometry() == w.geometry()) return;
+  marcoNormal_ = MarcoNormal();
+}
+
+void ControlesLaterales::VentanaCambiaEstado() {
+  // A maximise while the panel is open (the title bar's double click, the window system's menu)
+  // would cover the panel: the window takes what the panel leaves it, the largest it can be
+  // beside it, and unticking the box maximises it then.
+  if (!w.chkDatosImg || !w.chkDatosImg->isChecked() || !(w.isMaximized() || w.isFullScreen())) return;
+  maximizadaSinPanel_ = true;
+  // After the window system's own change has been taken in.
+  QTimer::singleShot(0, &w, [this] {
+    if (w.chkDatosImg->isChecked() && (w.isMaximized() || w.isFullScreen())) AcomodaJuntoAlPanel();
   });
 }
 

@@ -6,6 +6,7 @@
 // voucher and the article lookup mode of the toolbar TBarTipoConsulta.
 //
 // The window owns one, made on first use; the controls are the window's.
+#include <QMargins>
 #include <QRect>
 #include <optional>
 
@@ -33,9 +34,16 @@ class ControlesLaterales {
   void CMDOK_Click();            // the lumber box's entry validated, the box hidden
   // The article information panel beside this window while checked: the window, in its normal
   // state, takes the screen's work area less the panel's width, and the panel stands at its right
-  // as tall as the work area. Unchecked, the panel hides and the window gets back the place and
-  // state it had.
+  // as tall as the work area, above this window (over its right part, down to its totals bar, on
+  // a screen too narrow for both). Unchecked, the panel hides and the window gets back the place
+  // and state it had.
   void chkDatosImg_Click();
+  // The window's state changed: maximised while the panel is open, it goes back beside the panel
+  // instead of covering it (and is maximised when the box is cleared).
+  void VentanaCambiaEstado();
+  // The window moved or took another size: in its normal state its frame is kept, since a
+  // window system may frame a maximised window otherwise (no borders).
+  void VentanaMovida();
   // The delivered column of the article grid shown for delivery notes and invoices with the
   // distribution box checked, when the workstation delivers at the counter.
   void ChkReparto_Click();
@@ -57,10 +65,17 @@ class ControlesLaterales {
   void TBarTipoConsulta_ButtonMenuClick(ui::ButtonMenu& ButtonMenu);
 
  private:
+  // The window beside the panel on the screen's work area and the panel shown at its place.
+  void AcomodaJuntoAlPanel();
+  // The window's frame in its normal state, side by side: the present one, or while maximised
+  // the one it had when last in that state (the present one when never seen so).
+  QMargins MarcoNormal() const;
+
   FrmMvVentas& w;
   // The window's place and state before it was narrowed beside the panel.
   std::optional<QRect> lugarSinPanel_;
   bool maximizadaSinPanel_ = false;
+  std::optional<QMargins> marcoNormal_;
 };
 
 }  // namespace voucher
