@@ -72,7 +72,12 @@ INSERT INTO MV_PREPARACION_DETALLES (TC, IDCOMPROBANTE, IDARTICULO, CANTIDADPREP
 
 -- The books of the sales types a user enters by hand: letters A and B, point of sale 0001, an
 -- open range, and the number each letter issues next (after the stored vouchers above). Orders
--- also issue letter X (internal orders, point of sale 9999 stays outside the book).
+-- also issue letter X (internal orders, point of sale 9999 stays outside the book). Budgets and
+-- work orders issue letter X only; their book's point of sale is in its letter A column too (as
+-- in the books the program creates), where the header's check of a point of sale looks for it.
+-- Work orders have no accounting side: they are sources that invoices take (F7), not sales, so
+-- the voucher window does not offer them (the types it lists besides its own are the sales types
+-- with a side, whose save books a sales entry).
 INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA)
   SELECT 'ND', 1, 'NOTA DE DEBITO', 'Ventas' WHERE NOT EXISTS (SELECT 1 FROM V_TA_CPTE WHERE CODIGO = 'ND');
 UPDATE V_TA_CPTE SET LETRAS = 'AB', DEBEHABER = 'D', ES = 'S', Signo = 1, Modificanumeracion = 'SI', EXTERNO = 'NO',
@@ -91,7 +96,7 @@ UPDATE V_TA_CPTE SET LETRAS = 'ABX', DEBEHABER = 'D', ES = 'S', Signo = 1, Modif
   A_SUC_DEFAULT = '0001', A_NRO_DESDE = 1, A_NRO_HASTA = 99999999, A_ULTIMO_NRO = 1,
   B_SUC_DEFAULT = '0001', B_NRO_DESDE = 1, B_NRO_HASTA = 99999999, B_ULTIMO_NRO = 1,
   X_SUC_DEFAULT = '0001', X_NRO_DESDE = 1, X_NRO_HASTA = 99999999, X_ULTIMO_NRO = 2 WHERE CODIGO = 'NP';
-UPDATE V_TA_CPTE SET LETRAS = 'X', DEBEHABER = 'D', Modificanumeracion = 'SI', EXTERNO = 'NO',
+UPDATE V_TA_CPTE SET LETRAS = 'X', DEBEHABER = 'D', Modificanumeracion = 'SI', EXTERNO = 'NO', A_SUC_DEFAULT = '0001',
   X_SUC_DEFAULT = '0001', X_NRO_DESDE = 1, X_NRO_HASTA = 99999999, X_ULTIMO_NRO = 1 WHERE CODIGO = 'PR';
-UPDATE V_TA_CPTE SET LETRAS = 'X', DEBEHABER = 'D', Modificanumeracion = 'SI', EXTERNO = 'NO',
+UPDATE V_TA_CPTE SET LETRAS = 'X', Modificanumeracion = 'SI', EXTERNO = 'NO', A_SUC_DEFAULT = '0001',
   X_SUC_DEFAULT = '0001', X_NRO_DESDE = 1, X_NRO_HASTA = 99999999, X_ULTIMO_NRO = 1 WHERE CODIGO = 'OT';

@@ -33,11 +33,19 @@
 #include "support/Puesto.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ProgramaDemo.h"
+#include "voucher/form/widgets/FrmCuentayOrden.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/payment/ModMediosDePago.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
 namespace qxtest {
+
+// The dates and the supplier of the filter dialog of an invoice on a supplier's behalf.
+struct FiltroCuentaYOrden {
+  const char* desde;
+  const char* hasta;
+  const char* proveedor;
+};
 
 class DemoAMano : public ProgramaDemo {
  protected:
@@ -79,6 +87,10 @@ class DemoAMano : public ProgramaDemo {
     // The operator clicks the type box and walks it with the arrows; Enter lands in the account.
     ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, tc)) << Mensajes();
     ASSERT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentText().section(QLatin1Char(' '), -1), QString::fromLatin1(tc));
+    ASSERT_NO_FATAL_FAILURE(CuentaTrasElTipo(cuenta));
+  }
+  // From the type box chosen: Enter, and the account `cuenta` typed with Enter, accepted.
+  void CuentaTrasElTipo(const char* cuenta) {
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
     if (QApplication::focusWidget() != qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)) {
       // After a save the type box's Enter lands on the price list's button: the operator clicks
@@ -91,11 +103,43 @@ class DemoAMano : public ProgramaDemo {
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     ASSERT_EQ(Campo("CUENTA"), QString::fromLatin1(cuenta));
   }
+  // The filter dialog ("Filtros de Carga") that the account of an invoice on a supplier's behalf
+  // opens, answered with its keys: `filtro` typed and F2, or Esc without one; `filtrosMostrados`
+  // counts its showings.
+  void GuionFiltrosCuentaYOrden(const FiltroCuentaYOrden* filtro) {
+    filtrosMostrados = 0;
+    puesto.operador.GuionModal(QStringLiteral("FrmCuentayOrden"), [this, filtro](QObject* v) {
+      auto* d = qobject_cast<voucher::FrmCuentayOrden*>(v);
+      EXPECT_NE(d, nullptr);
+      if (!d) return 0;
+      ++filtrosMostrados;
+      d->show();
+      QApplication::setActiveWindow(d);
+      QApplication::processEvents();
+      if (!filtro) {
+        Pulsa(Qt::Key_Escape);
+        return 0;
+      }
+      const std::pair<int, const char*> campos[] = {{0, filtro->desde}, {1, filtro->hasta}, {3, filtro->proveedor}};
+      for (const auto& [campo, texto] : campos) {
+        d->txtFields[campo]->setFocus();
+        QApplication::processEvents();
+        Teclea(QString::fromLatin1(texto));
+      }
+      Pulsa(Qt::Key_F2);
+      return 0;
+    });
+  }
+  int filtrosMostrados = 0;
   // A new voucher of type `tc` for `cuenta` (sale condition `condicion` typed over the
   // customer's when given), its article lines typed code and quantity.
   void Comprobante(const char* tc, const char* cuenta, std::initializer_list<std::pair<const char*, const char*>> lineas,
                    const char* condicion = nullptr) {
     ASSERT_NO_FATAL_FAILURE(TipoYCuenta(tc, cuenta));
+    ASSERT_NO_FATAL_FAILURE(HastaLasLineas(lineas, condicion));
+  }
+  // From the account accepted: the rest of the header and the article lines of Comprobante.
+  void HastaLasLineas(std::initializer_list<std::pair<const char*, const char*>> lineas, const char* condicion = nullptr) {
     // Enter through the customer's data to the tax number, which ends the header.
     for (int i = 0; i < 10 && QApplication::focusWidget() != w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO")); ++i)
       Pulsa(Qt::Key_Return, QStringLiteral("\r"));

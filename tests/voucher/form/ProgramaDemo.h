@@ -72,19 +72,28 @@ inline void Escribe(const QString& texto) {
 
 // The operator clicks the voucher-type box and walks it with the arrows to the entry of type
 // `tc` (the entry of the type's own name, "Factura ... FC", not "Factura por Cuenta y Orden").
-inline void EligeTipo(voucher::FrmMvVentas& w, const char* tc) {
-  qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->setFocus();
+// The operator clicks the voucher-type box and walks it with the arrows to its entry `destino`.
+inline void EligeEntrada(voucher::FrmMvVentas& w, int destino) {
+  QComboBox* tipos = qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"));
+  tipos->setFocus();
   QApplication::processEvents();
+  ASSERT_GE(destino, 0);
+  ASSERT_LT(destino, tipos->count());
+  while (tipos->currentIndex() != destino) {
+    const int antes = tipos->currentIndex();
+    Pulsa(antes < destino ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_NE(tipos->currentIndex(), antes) << tipos->itemText(destino).toStdString();
+  }
+}
+
+inline void EligeTipo(voucher::FrmMvVentas& w, const char* tc) {
+  QComboBox* tipos = qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"));
   int destino = -1;
-  for (int i = 0; i < qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->count() && destino < 0; ++i) {
-    if (qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->itemText(i).section(QLatin1Char(' '), -1) == QLatin1String(tc)) destino = i;
+  for (int i = 0; i < tipos->count() && destino < 0; ++i) {
+    if (tipos->itemText(i).section(QLatin1Char(' '), -1) == QLatin1String(tc)) destino = i;
   }
   ASSERT_GE(destino, 0) << tc;
-  while (qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->currentIndex() != destino) {
-    const int antes = qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->currentIndex();
-    Pulsa(antes < destino ? Qt::Key_Down : Qt::Key_Up);
-    ASSERT_NE(qxtest::Control<QComboBox>(w, QStringLiteral("CmbTC"))->currentIndex(), antes) << tc;
-  }
+  EligeEntrada(w, destino);
 }
 
 // A modal list shown, made active, and its first row taken as the operator takes it: Space

@@ -13,18 +13,13 @@
 #include "platform/util/Valores.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/DemoAMano.h"
-#include "voucher/form/widgets/FrmCuentayOrden.h"
 
 namespace {
 
 namespace A = ColArticulos;
 namespace O = ColConceptos;
 
-struct Filtro {
-  const char* desde;
-  const char* hasta;
-  const char* proveedor;
-};
+using Filtro = qxtest::FiltroCuentaYOrden;
 
 class CuentaOrden : public qxtest::DemoAMano {
  protected:
@@ -32,41 +27,11 @@ class CuentaOrden : public qxtest::DemoAMano {
   // types the customer with Enter; the filter dialog the account opens is answered with its keys
   // (F2 with the filter, Esc without one).
   void Factura(const char* cuenta, const Filtro* filtro) {
-    dialogos = 0;
-    puesto.operador.GuionModal(QStringLiteral("FrmCuentayOrden"), [this, filtro](QObject* v) {
-      auto* d = qobject_cast<voucher::FrmCuentayOrden*>(v);
-      EXPECT_NE(d, nullptr);
-      if (!d) return 0;
-      ++dialogos;
-      d->show();
-      QApplication::setActiveWindow(d);
-      QApplication::processEvents();
-      if (!filtro) {
-        Pulsa(Qt::Key_Escape);
-        return 0;
-      }
-      const std::pair<int, const char*> campos[] = {{0, filtro->desde}, {1, filtro->hasta}, {3, filtro->proveedor}};
-      for (const auto& [campo, texto] : campos) {
-        d->txtFields[campo]->setFocus();
-        QApplication::processEvents();
-        Teclea(QString::fromLatin1(texto));
-      }
-      Pulsa(Qt::Key_F2);
-      return 0;
-    });
+    GuionFiltrosCuentaYOrden(filtro);
     QApplication::setActiveWindow(w.get());
-    qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->setFocus();
-    QApplication::processEvents();
-    int destino = -1;
-    for (int i = 0; i < qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count() && destino < 0; ++i) {
-      if (qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->itemText(i).contains(QStringLiteral("Factura por Cuenta y Orden"))) destino = i;
-    }
-    ASSERT_GE(destino, 0);
-    while (qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentIndex() != destino) {
-      const int antes = qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentIndex();
-      Pulsa(antes < destino ? Qt::Key_Down : Qt::Key_Up);
-      ASSERT_NE(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentIndex(), antes);
-    }
+    QComboBox* tipos = qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"));
+    const int destino = tipos->findText(QStringLiteral("Factura por Cuenta y Orden"), Qt::MatchStartsWith);
+    ASSERT_NO_FATAL_FAILURE(qxtest::EligeEntrada(*w, destino));
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)) << Foco().toStdString();
     Escribe(QString::fromLatin1(cuenta));
@@ -81,7 +46,6 @@ class CuentaOrden : public qxtest::DemoAMano {
     for (int f = 1; f < w->MSFlexGrid2->Rows(); ++f) n += Articulo(f, A::Codigo).isEmpty() ? 0 : 1;
     return n;
   }
-  int dialogos = 0;
 };
 
 const Filtro kJunio{"01/06/2026", "15/06/2026", "3121"};
@@ -92,7 +56,7 @@ const Filtro kJunio{"01/06/2026", "15/06/2026", "3121"};
 // and "Recalcular" (twice) give 10 % of the new base.
 TEST_P(CuentaOrden, TheDailySalesBecomeLinesAtTheirAveragePriceAndTheCommissionFollowsTheLines) {
   ASSERT_NO_FATAL_FAILURE(Factura("3121", &kJunio));
-  EXPECT_EQ(dialogos, 1);
+  EXPECT_EQ(filtrosMostrados, 1);
   EXPECT_TRUE(puesto.operador.Errores().isEmpty()) << Mensajes();
   ASSERT_EQ(Lineas(), 2) << Mensajes();
   EXPECT_EQ(qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->Tab(), 1);
@@ -142,7 +106,7 @@ TEST_P(CuentaOrden, TheDailySalesBecomeLinesAtTheirAveragePriceAndTheCommissionF
 TEST_P(CuentaOrden, NoSalesLoadNothingAndEscStartsANewVoucher) {
   const Filtro mayo{"01/07/2026", "31/07/2026", "3121"};
   ASSERT_NO_FATAL_FAILURE(Factura("3121", &mayo));
-  EXPECT_EQ(dialogos, 1);
+  EXPECT_EQ(filtrosMostrados, 1);
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
   EXPECT_EQ(Lineas(), 0);
   EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
@@ -153,7 +117,7 @@ TEST_P(CuentaOrden, NoSalesLoadNothingAndEscStartsANewVoucher) {
   ASSERT_NO_FATAL_FAILURE(Inicia());
   puesto.operador.Limpiar();
   ASSERT_NO_FATAL_FAILURE(Factura("3121", nullptr));
-  EXPECT_EQ(dialogos, 1);
+  EXPECT_EQ(filtrosMostrados, 1);
   // A new voucher: the account box holds only the accounts' prefix again.
   EXPECT_NE(Campo("CUENTA").trimmed(), QStringLiteral("3121")) << "a new voucher";
   EXPECT_TRUE(puesto.operador.Errores().isEmpty()) << Mensajes();

@@ -95,11 +95,12 @@ TEST_P(Inicio, LaCargaTerminaListaSobreLaEmpresaDemo) {
   w->Form_Load();
   EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblMsj"))->text(), QStringLiteral("Carga lista."));
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Carga de Comprobantes de Ventas"));
-  // The demo books: FC, NC, ND, RM and NP with letters, PR and OT by their own rule.
+  // The demo books: FC, NC, ND, RM and NP with letters, PR by its own rule (the work orders,
+  // without an accounting side, are not among the other sales types).
   EXPECT_THAT(Entradas(), ElementsAreArray({E("Factura", "FC"), E("Factura Contado", "FC-C"), E("Nota de Credito", "NC"),
                                             E("Nota de Debito", "ND"), E("Remito", "RM"), E("Remito p/Transporte", "RM-O"),
                                             E("Nota de Pedidos", "NP"), E("Presupuestos", "PR"),
-                                            E("Factura por Cuenta y Orden", "FC"), E("ORDEN DE TRABAJO", "OT")}));
+                                            E("Factura por Cuenta y Orden", "FC")}));
   EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->currentIndex(), 0);
   EXPECT_TRUE(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->isEnabled());
   // The snapshot and the user's rights of ADMINISTRADOR.
@@ -480,7 +481,7 @@ TEST_P(Inicio, RecorrerLosTiposDeLaDemoConLasTeclasLosNumeraDeSuTalonario) {
       {"NC", "NC", "00000001", "B", false},   {"ND", "ND", "00000001", "B", false},
       {"RM", "RM", "00000001", "A", false},   {"RM-O", "RM", "00000001", "A", false},
       {"NP", "NP", "00000001", "A", true},    {"PR", "PR", "00000001", "X", false},
-      {"FC", "FC", "00000002", "B", false},   {"OT", "OT", "00000001", "X", false},
+      {"FC", "FC", "00000002", "B", false},
   };
   ASSERT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(), static_cast<int>(std::size(pasos)));
   for (int i = 0; i < qxtest::Control<QComboBox>(*w, QStringLiteral("CmbTC"))->count(); ++i) {

@@ -7,8 +7,9 @@
 // starts). This save then re-reads, inside its transaction, what the source still has: an invoice
 // that would take more than is left is refused, rolled back (no voucher, line, share, stock row,
 // entry or application of it kept; the failure recorded) and told, naming the source and the
-// article, and the source counts taken only what the other voucher took; an invoice that takes
-// what is left is stored.
+// article, with no number told for it, and the source counts taken only what the other voucher
+// took; an invoice that takes what is left is stored, and told the number the other
+// workstation's voucher left it.
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -196,7 +197,8 @@ class OrigenConcurrente : public qxtest::DemoAMano {
 
   // This invoice, loaded and shown as `cargado`, `tecleado` typed over its first row when given,
   // saved with F2 (paid with `medio` when given) while the other workstation stores `otro` at
-  // `cuando`: stored, or, when `aviso` is given, refused with those words and nothing of it kept.
+  // `cuando`: stored (told the number it was stored under, when that is not the one shown), or,
+  // when `aviso` is given, refused with those words, nothing of it kept and no number told.
   void Compite(const OtroComprobante& otro, Momento cuando, const char* cargado, const char* tecleado, const char* medio,
                const QString& aviso) {
     ASSERT_EQ(Lineas().join(" ; ").toStdString(), cargado) << Mensajes();
@@ -224,8 +226,14 @@ class OrigenConcurrente : public qxtest::DemoAMano {
       fallos = Fallos();
     };
     if (cuando == Momento::AntesDeF2) guarda();
+    const QString mostrado = Clave13();
     PulsaGrabar(medio, cuando == Momento::AntesDeF2 ? std::function<void()>() : std::function<void()>(guarda));
     if (cuando == Momento::ALaVez) dicho = Termina(*pr);
+    // The numbers the operator was told were given to this invoice.
+    QStringList numeros;
+    for (const auto& c : puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MensajeTemporal)) {
+      if (c.prompt.startsWith(QLatin1String("El numero asignado es: "))) numeros << c.prompt;
+    }
     ASSERT_TRUE(dicho.startsWith(QLatin1String("grabado "))) << "the other workstation: " << dicho.toStdString();
     // The other voucher's rows, for a count taken before it was stored.
     const QStringList suyo = dicho.split(QLatin1Char(' '));
@@ -233,9 +241,17 @@ class OrigenConcurrente : public qxtest::DemoAMano {
     if (aviso.isEmpty()) {
       EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
       EXPECT_NE(ahora, antes) << "this invoice is stored";
+      // Stored under another number than the one shown (the other workstation took that one):
+      // the operator is told the number it was stored under.
+      const QString grabado = w->Grabacion.IdComprobanteGrabado;
+      EXPECT_EQ(numeros.join(QStringLiteral(" | ")).toStdString(),
+                grabado == mostrado ? std::string()
+                                    : "El numero asignado es: " + (grabado.left(4) + QLatin1Char(' ') + grabado.mid(4)).toStdString())
+          << "shown " << mostrado.toStdString() << ", stored " << grabado.toStdString();
       return;
     }
     EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+    EXPECT_EQ(numeros.join(QStringLiteral(" | ")).toStdString(), "") << "no number is told of an invoice that is not stored";
     EXPECT_TRUE(puesto.operador.Mensajes().join(QLatin1Char('|')).contains(aviso))
         << aviso.toStdString() << "\n told: " << Mensajes();
     EXPECT_EQ(ahora.toStdString(), antes.toStdString()) << "nothing of this invoice is kept";

@@ -273,6 +273,11 @@ bool FrmCotiz::eventFilter(QObject* objeto, QEvent* evento) {
       if (caja == TxtCantidad) ObtieneTxtImporte();
       Avanza(caja);
       return true;
+    } else if (enter && caja == TxtImporte) {
+      // The last box: Enter accepts, with the checks of "Aceptar" (a refused rate keeps the
+      // window open, the focus on the rate).
+      CmdOK_Click();
+      return true;
     }
   }
   return QDialog::eventFilter(objeto, evento);

@@ -3,9 +3,10 @@
 // currency at an exchange rate. The caller sets the currency (its code; locked when
 // MonedaBloqueada), the quantity, the amount and the date, and shows it modally; the window finds
 // the rate of the currency at the date, shows quantity times rate in the amount box, and gives
-// the four back however it was closed. "Aceptar" refuses a rate that is no number or is zero; a
-// "Cancelar" over such a rate gives back the rate found for the date. A keypad beside the boxes
-// types into the box that last had the focus. Each use takes a fresh window.
+// the four back however it was closed. "Aceptar" (or Enter in the amount box) refuses a rate
+// that is no number or is zero; a "Cancelar" over such a rate gives back the rate found for the
+// date. A keypad beside the boxes types into the box that last had the focus. Each use takes a
+// fresh window.
 #include <QDialog>
 #include <QString>
 

@@ -109,8 +109,11 @@ PasoGrabar FasesGrabar::TrasGrabacion(CorridaGrabar& corrida) {
     ++corrida.Colisiones;
     return PasoGrabar::Reintenta;
   }
+  // The number is told only of a voucher stored under it: a save refused after the renumbering
+  // (a source taken meanwhile by another workstation, a failed script) stored nothing, and the
+  // header's number is only the next one proposed.
   if (!corrida.NumeroAsignado.isEmpty()) {
-    if (!ModGlobal::Estado().pAUTOCptes) {
+    if (!ModGlobal::Estado().pAUTOCptes && !w.Comprobante.ErrorValidacion) {
       ui::Operador::Actual().MensajeTemporal(QStringLiteral("El numero asignado es: ") + corrida.NumeroAsignado,
                                              QStringLiteral("Aviso al Operador"), ui::vbInformation, 0);
     }
