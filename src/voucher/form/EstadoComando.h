@@ -29,6 +29,9 @@ struct EstadoComando {
   QString FechaCotizacionARCA;
   // Vouchers saved since the window was loaded.
   int CantidadGrabados = 0;
+  // The caption a command's entry gave the window, with the voucher's point of sale, number and
+  // letter: while the window shows it, it follows those header boxes.
+  QString TituloConNumero;
   // Function keys reach the window's key handler only while the window is unlocked.
   bool KeyPreview = true;
   // A load is running; a press meanwhile is the pending-order continuation's (run when the load

@@ -92,13 +92,13 @@ class DemoAMano : public ProgramaDemo {
   // From the type box chosen: Enter, and the account `cuenta` typed with Enter, accepted.
   void CuentaTrasElTipo(const char* cuenta) {
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-    if (QApplication::focusWidget() != qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)) {
-      // After a save the type box's Enter lands on the price list's button: the operator clicks
-      // the account box.
-      qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->setFocus();
-      QApplication::processEvents();
-      qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)->selectAll();
+    if (!caja->isEnabled()) {
+      // A voucher under way whose customer was accepted: its account box stays greyed, and Enter
+      // goes on past it. The voucher is that customer's.
+      ASSERT_EQ(Campo("CUENTA"), QString::fromLatin1(cuenta)) << Mensajes();
+      return;
     }
+    ASSERT_EQ(QApplication::focusWidget(), caja) << "Enter on the type box goes on to the account box: " << Foco().toStdString();
     Escribe(QString::fromLatin1(cuenta));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     ASSERT_EQ(Campo("CUENTA"), QString::fromLatin1(cuenta));

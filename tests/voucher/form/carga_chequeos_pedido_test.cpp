@@ -73,8 +73,12 @@ TEST_P(ChequeoPedido, AStoredOrderTypedAgainIsLoadedAndViewOnlyWhenApplied) {
     EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, A::Codigo).trimmed().toStdString(), "1") << "the order's line";
     EXPECT_TRUE(w->Comprobante.EncabezadoBloqueado);
     base->Ejecutar(QStringLiteral("DELETE FROM MV_APLICACION WHERE TCO_ORIGEN = 'NP' AND IDCOMPROBANTE_ORIGEN = '%1'").arg(pedido));
-    w->Inicializa();
-    QApplication::processEvents();
+    // The order given up with the bar's cancel (Esc, Yes) for the next case.
+    puesto.operador.Limpiar();
+    puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Realmente desea abandonar la carga de datos?"));
+    QApplication::setActiveWindow(w.get());
+    TeclaVentana(Qt::Key_Escape);
+    EXPECT_EQ(puesto.operador.Pendientes(), 0) << Mensajes();
   }
 }
 

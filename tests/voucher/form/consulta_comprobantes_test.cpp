@@ -340,7 +340,7 @@ TEST_P(ConsultaComprobantes, TheOperatorChoosesSearchesAndLeavesWithKeys) {
 }
 
 // Purchase orders are ticked: the ticked ones come back joined by "," in list order; none
-// ticked, the selected one; ticked but none selected, nothing.
+// ticked, the selected one; ticked but none selected, nothing: the window says so and stays.
 TEST_P(ConsultaComprobantes, PurchaseOrdersComeBackTickedInListOrder) {
   Claves({});
   base->Ejecutar(QStringLiteral("UPDATE C_MV_CPTE SET APROBADO = 1 WHERE TC = 'OC'"));
@@ -356,11 +356,15 @@ TEST_P(ConsultaComprobantes, PurchaseOrdersComeBackTickedInListOrder) {
   EXPECT_EQ(elige({1, 3, 2}, 1), QStringLiteral("000100000782X,000100000781X,000100000780X"));
   EXPECT_EQ(elige({3}, 1), QStringLiteral("000100000780X"));
   EXPECT_EQ(elige({}, 2), QStringLiteral("000100000781X"));
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
   auto d = Dialogo("OC", " CUENTA = '2002'");
+  d->show();
   d->ListView1->Marcar(1, true);
   d->ListView1->clearSelection();
   d->CmdAceptar->click();
   EXPECT_TRUE(d->NroComprobante.isEmpty());
+  EXPECT_EQ(puesto.operador.Mensajes(), QStringList{FrmConsComprobantes::kSinEleccion});
+  EXPECT_TRUE(d->isVisible()) << "the list stays";
 }
 
 // A click on the first column's header keeps the order; two on the third sort by its text one

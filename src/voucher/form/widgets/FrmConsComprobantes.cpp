@@ -14,6 +14,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/Formularios.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
 #include "platform/ui/widgets/ColoresQt.h"
 #include "platform/ui/widgets/ListView.h"
@@ -225,6 +226,12 @@ void FrmConsComprobantes::CmdBuscar_Click() { ConsultaCptes(); }
 
 void FrmConsComprobantes::CmdAceptar_Click() {
   const int fila = ListView1->FilaSeleccionada();
+  if (fila <= 0 && ListView1->CantidadFilas() > 0) {
+    // Vouchers listed and none chosen: the list stays, and the operator is told how to go on.
+    ui::Operador::Actual().MsgBox(kSinEleccion, ui::vbInformation, QStringLiteral("Aviso al Operador"));
+    ListView1->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   if (fila <= 0) {
     NroComprobante.clear();
     Descarga();

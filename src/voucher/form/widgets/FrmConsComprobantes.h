@@ -4,6 +4,8 @@
 // of the number. The voucher engine's ConsultaComprobante shows it (it is registered as the
 // window of class kClaseConsultaComprobantes): the caller sets TC, Filtro and an empty
 // NroComprobante, shows it modally and reads NroComprobante, IdComplemento and Proveedor back.
+// Aceptar (Enter, a double click) with vouchers listed and none chosen keeps the window open and
+// says so; an empty list closes with nothing chosen.
 // What each kind lists and how its rows read is voucher/form/ConsultaComprobantes.h.
 #include <QDialog>
 #include <QString>
@@ -25,6 +27,10 @@ class FrmConsComprobantes : public QDialog, public VentanaConsultaComprobantes {
 
  public:
   explicit FrmConsComprobantes(QWidget* parent = nullptr);
+
+  // What Aceptar says when the list holds vouchers and none is chosen.
+  inline static const QString kSinEleccion =
+      QStringLiteral("Seleccione un comprobante de la lista (Cancelar: salir sin cargar ninguno)");
 
   QLineEdit* TxtNombre = nullptr;
   QLineEdit* TxtNumero = nullptr;

@@ -8,8 +8,14 @@
 // A failure of any phase closes the progress notice and goes to the common error dialog under
 // "TbarCargaCpte": Retry runs the phase again, Ignore goes on with the next one, any other answer
 // ends the load with the window unlocked.
+#include <QApplication>
+#include <QPointer>
+
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "platform/ui/widgets/SSTab.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Strings.h"
@@ -25,9 +31,34 @@ namespace {
 
 using vb::Igual;
 
+// What the line grids hold, row by row (the first column of each row): a load that changed it
+// loaded something.
+QString LineasDeGrillas(const FrmMvVentas& w) {
+  QString l;
+  for (const ui::FlexGrid* g : {w.MSFlexGrid1, w.MSFlexGrid2, w.MSFlexGrid3}) {
+    if (!g) continue;
+    for (int f = 0; f < g->Rows(); ++f) l += g->TextMatrix(f, 0) + QLatin1Char('\n');
+    l += QLatin1Char('|');
+  }
+  return l;
+}
+
 }  // namespace
 
 void ComandoCargaPendientes::CargaPendientes(int boton) {
+  // The lock takes the keys off the controls it disables; wherever the load ends, the window
+  // unlocked, they go on where the clerk does (EnfocaTrasCarga).
+  QWidget* const enfocado = QApplication::focusWidget();
+  const QPointer<QWidget> antes = enfocado && enfocado->window() == w.window() ? enfocado : nullptr;
+  const QString lineasAntes = LineasDeGrillas(w);
+  struct AlTerminar {
+    ComandoCargaPendientes& c;
+    const QPointer<QWidget>& antes;
+    const QString& lineas;
+    ~AlTerminar() {
+      data::IgnoraErrores([&] { c.EnfocaTrasCarga(antes, lineas != LineasDeGrillas(c.w)); });  // a focus that cannot move stays
+    }
+  } alTerminar{*this, antes, lineasAntes};
   CargaPendiente carga;
   carga.Boton = boton;
   const std::unique_ptr<PreguntasCarga> preguntas = w.PreguntasDeCarga();
@@ -113,6 +144,30 @@ bool ComandoCargaPendientes::CargaConsulta(CargaPendiente& carga) {
   }
   w.gCmnCpte().ConsultaComprobante(carga.TC, carga.IdComprobante, carga.Filtro, carga.IdComplemento, carga.Proveedor);
   return true;
+}
+
+void ComandoCargaPendientes::EnfocaTrasCarga(QWidget* antes, bool cargado) {
+  if (cargado) {
+    // The first line loaded, on its tab: tasks, articles, other concepts.
+    const struct {
+      int tab;
+      ui::FlexGrid* grilla;
+      ui::FlexGridView* vista;
+    } grillas[] = {{0, w.MSFlexGrid1, w.VistaMSFlexGrid1}, {1, w.MSFlexGrid2, w.VistaMSFlexGrid2}, {2, w.MSFlexGrid3, w.VistaMSFlexGrid3}};
+    for (const auto& g : grillas) {
+      if (!g.grilla || !g.vista || !w.SSTab1->TabVisible(g.tab) || g.grilla->Rows() < 2) continue;
+      if (vb::Trim(g.grilla->TextMatrix(1, 0)).isEmpty()) continue;
+      w.SSTab1->SetTab(g.tab);
+      g.grilla->SetRow(1);
+      g.grilla->SetCol(0);
+      if (g.vista->isVisible() && g.vista->isEnabled()) {
+        g.vista->setFocus(Qt::OtherFocusReason);
+        return;
+      }
+    }
+  }
+  // Nothing loaded (nothing chosen, a refusal): the keys go back where the clerk was.
+  if (antes && antes->isVisible() && antes->isEnabled() && antes->window() == w.window()) antes->setFocus(Qt::OtherFocusReason);
 }
 
 void ComandoCargaPendientes::CargaFin() {

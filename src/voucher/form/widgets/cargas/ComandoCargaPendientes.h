@@ -16,6 +16,8 @@
 
 #include "voucher/form/CargaPendiente.h"
 
+class QWidget;
+
 namespace voucher {
 
 class FrmMvVentas;
@@ -58,6 +60,10 @@ class ComandoCargaPendientes {
   void CargaCierre(CargaPendiente& carga);
   // 11. The window unlocked and the voucher autosaved.
   void CargaFin();
+  // Once the load is over and the window unlocked: a load that put lines in the grids gives the
+  // keys to the first of them (tasks, articles, other concepts, on its tab); one that loaded
+  // nothing gives them back to `antes`, the control that had them before the load.
+  void EnfocaTrasCarga(QWidget* antes, bool cargado);
 
   // --- the buttons that load by themselves
   // Button 5 outside the supplier debit-note modes, the customer's voucher books pending

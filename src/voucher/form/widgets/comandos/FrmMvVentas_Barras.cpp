@@ -2,11 +2,9 @@
 // article lookup-mode toolbar TBarTipoConsulta and the order toolbar TBPedidos with their design
 // buttons; the side button bar and the code-search fields; the two status bars; and their
 // handlers.
-#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
-#include <QPointer>
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
@@ -185,20 +183,14 @@ void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {
     return;
   }
   if (!TbrCargaCpte->Enabled()) return;
-  // The lock takes the focus away from the header or the grids; a load that leaves it nowhere
-  // gives it back where the operator was.
-  const QPointer<QWidget> foco = QApplication::focusWidget();
   {
     struct EnCurso {
       bool& f;
       explicit EnCurso(bool& b) : f(b) { f = true; }
       ~EnCurso() { f = false; }
     } enCurso(Comando.CargaEnCurso);
+    // The load gives the keys to where the clerk goes on once it is over (EnfocaTrasCarga).
     ComandoCargaPendientes(*this).CargaPendientes(indice);
-  }
-  QWidget* actual = QApplication::focusWidget();
-  if (foco && foco->window() == this && foco->isVisible() && foco->isEnabled() && (!actual || actual->window() != this)) {
-    foco->setFocus();
   }
   if (Comando.BotonCargaDiferido != 0) {
     const int diferido = Comando.BotonCargaDiferido;

@@ -19,6 +19,7 @@
 #include "voucher/form/widgets/encabezado/EncabezadoVentana.h"
 #include "voucher/form/widgets/lineas/ControlesLaterales.h"
 #include "voucher/form/widgets/encabezado/ComboTipos.h"
+#include "voucher/form/widgets/grabacion/FasesGrabar.h"
 
 namespace voucher {
 
@@ -117,6 +118,11 @@ void EncabezadoVentana::CreaEncabezado() {
   w.FrmEnc = new QGroupBox(&w);
   w.FrmEnc->setObjectName(QStringLiteral("FrmEnc"));
   const int cifra = w.fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  // The type list first, the header boxes in their order after it: the window's tab order, in
+  // which Enter on the list moves on to the account box.
+  w.CmbTC = new ComboTipos(w.FrmEnc);
+  w.CmbTC->setObjectName(QStringLiteral("CmbTC"));
+  w.CmbTC->setMinimumWidth(cifra * 28);
   for (int i = 0; i < FrmMvVentas::kCamposEncabezado; ++i) {
     auto* t = new QLineEdit(w.FrmEnc);
     t->setObjectName(QStringLiteral("TXTFIELDS(%1)").arg(i));
@@ -127,9 +133,6 @@ void EncabezadoVentana::CreaEncabezado() {
     w.TXTFIELDS[static_cast<size_t>(i)] = t;
   }
   w.CamposPorDataField.Vigila(w.TXTFIELDS);
-  w.CmbTC = new ComboTipos(w.FrmEnc);
-  w.CmbTC->setObjectName(QStringLiteral("CmbTC"));
-  w.CmbTC->setMinimumWidth(cifra * 28);
   w.CmbMoneda = new QComboBox(w.FrmEnc);
   w.CmbMoneda->setObjectName(QStringLiteral("CmbMoneda"));
   w.CmbMoneda->setMinimumWidth(cifra * 10);
@@ -304,6 +307,11 @@ void EncabezadoVentana::ConectaEncabezado() {
                              .GotFocus = [v = &w, i] { v->TXTFIELDS_GotFocus(i); },
                              .LostFocus = [v = &w, i] { v->TXTFIELDS_LostFocus(i); },
                              .Validate = [v = &w, i](bool& c) { v->TXTFIELDS_Validate(i, c); }});
+  }
+  // The caption that names the voucher's number follows the boxes that hold it.
+  for (const char* campo : {"SUCURSAL", "NUMERO", "LETRA"}) {
+    QObject::connect(w.CampoEncabezado(QString::fromLatin1(campo)), &QLineEdit::textChanged, &w,
+                     [v = &w] { v->Fases().TituloSigueNumero(); });
   }
   controls::EventosControl::Conecta(w.TxtCliente, {.KeyPress = [v = &w](int& a) { v->TxtCliente_KeyPress(a); }});
   controls::EventosControl::Conecta(w.txtReparto, {.KeyDown = [v = &w](int& k, int s) { v->txtReparto_KeyDown(k, s); },

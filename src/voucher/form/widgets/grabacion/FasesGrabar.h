@@ -41,6 +41,9 @@ class FasesGrabar {
   void GrabarMediosPagoModo(CorridaGrabar& corrida);    // phase 11
   void GrabarFinalizaPedido(CorridaGrabar& corrida);    // phase 13
   void CaptionComando();                                // phase 14 and every command's entry
+  // The point of sale, number or letter of the header changed: a caption of CaptionComando that
+  // the window still shows is given the new ones.
+  void TituloSigueNumero();
   // The exit of a phase that ends the command with the voucher on screen: tabs and header
   // enabled, the window unlocked, ProcesandoComando cleared; returns Sale.
   PasoGrabar SaleDesbloqueado();

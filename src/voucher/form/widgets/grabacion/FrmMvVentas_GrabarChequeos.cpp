@@ -182,10 +182,17 @@ void FasesGrabar::CaptionComando() {
   QString titulo = QStringLiteral("Carga de Comprobantes");
   if (w.Inicio.EsDevolucionProveedores) titulo = QStringLiteral("DEVOLUCION A PROVEEDORES");
   if (w.Inicio.EsDebitosProveedores) titulo = QStringLiteral("DEBITOS A PROVEEDORES");
-  w.setWindowTitle(titulo + QString(10, QLatin1Char(' ')) + DescripcionDeEntrada(w.CmbTC->currentText()) +
-                   QStringLiteral(" ** ") + w.TextoCampo(QStringLiteral("SUCURSAL")) + QStringLiteral("-") +
-                   w.TextoCampo(QStringLiteral("NUMERO")) + QStringLiteral("-") +
-                   w.TextoCampo(QStringLiteral("LETRA")) + QStringLiteral(" **"));
+  w.Comando.TituloConNumero = titulo + QString(10, QLatin1Char(' ')) + DescripcionDeEntrada(w.CmbTC->currentText()) +
+                              QStringLiteral(" ** ") + w.TextoCampo(QStringLiteral("SUCURSAL")) + QStringLiteral("-") +
+                              w.TextoCampo(QStringLiteral("NUMERO")) + QStringLiteral("-") +
+                              w.TextoCampo(QStringLiteral("LETRA")) + QStringLiteral(" **");
+  w.setWindowTitle(w.Comando.TituloConNumero);
+}
+
+void FasesGrabar::TituloSigueNumero() {
+  // Another caption given since (a new voucher's, a type's) is left as it is.
+  if (w.Comando.TituloConNumero.isEmpty() || w.windowTitle() != w.Comando.TituloConNumero) return;
+  CaptionComando();
 }
 
 }  // namespace voucher

@@ -140,10 +140,17 @@ void FrmMvVentas::CampoValida(QWidget* control) {
   v.Nombre = control ? control->objectName() : QString();
   v.EsEncabezado = caja && std::find(TXTFIELDS.begin(), TXTFIELDS.end(), caja) != TXTFIELDS.end();
 
-  // Preamble: the code-search lists close, whichever field is checked.
+  // Preamble: the code-search lists close, whichever field is checked. A list that had the keys
+  // gives them back to the field it was open over, which its check moves on or keeps.
   data::IgnoraErrores([&] {  // a list that cannot be hidden stays; the check goes on
-    if (BusquedaCodigo1) BusquedaCodigo1->SetVisible(false);
-    if (BusquedaCodigo2) BusquedaCodigo2->SetVisible(false);
+    QWidget* const foco = QApplication::focusWidget();
+    bool enLaLista = false;
+    for (controls::BusquedaCodigo* b : {BusquedaCodigo1, BusquedaCodigo2}) {
+      if (!b) continue;
+      enLaLista = enLaLista || (foco && b->isAncestorOf(foco));
+      b->SetVisible(false);
+    }
+    if (enLaLista && control && control->isVisible() && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
   });
   Comprobante.ErrorValidacion = false;
   v.AP_SucNroLetra = ClaveAplicadaDelEncabezado(*this).Texto();
