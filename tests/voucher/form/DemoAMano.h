@@ -91,6 +91,7 @@ class DemoAMano : public ProgramaDemo {
   }
   // From the type box chosen: Enter, and the account `cuenta` typed with Enter, accepted.
   void CuentaTrasElTipo(const char* cuenta) {
+    QLineEdit* caja = qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0);
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
     if (!caja->isEnabled()) {
       // A voucher under way whose customer was accepted: its account box stays greyed, and Enter
