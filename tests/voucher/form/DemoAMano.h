@@ -195,6 +195,14 @@ class DemoAMano : public ProgramaDemo {
     puesto.operador.Limpiar();
   }
   std::vector<ui::OperadorGuionado::Caja> avisosReinicio;  // the message boxes the last Reinicia met
+  // The operator clicks an applied-voucher box and types `texto` with Enter.
+  void CampoAplicado(const char* campo, const QString& texto) {
+    QLineEdit* caja = w->CampoEncabezado(QString::fromLatin1(campo));
+    caja->setFocus();
+    QApplication::processEvents();
+    caja->selectAll();
+    Escribe(texto);
+  }
   // In a correction mode: the stored voucher of type `tc` and key `clave` for 2102 typed by its
   // number and letter, which reloads it.
   void TecleaGuardado(const char* tc, const QString& clave) {

@@ -30,14 +30,6 @@ struct Origen {
 class LiberacionOrigenes : public qxtest::FacturaDeOrigenes {
  protected:
   static int TeclaDe(const char* tc) { return QLatin1String(tc) == QLatin1String("PR") ? Qt::Key_F12 : Qt::Key_F8; }
-  // The operator clicks an applied-voucher box and types `texto` with Enter.
-  void CampoAplicado(const char* campo, const QString& texto) {
-    QLineEdit* caja = w->CampoEncabezado(QString::fromLatin1(campo));
-    caja->setFocus();
-    QApplication::processEvents();
-    caja->selectAll();
-    Escribe(texto);
-  }
   // A credit note for `cuenta` applied to invoice `fc`, typed in its applied fields: the window
   // copies the invoice's lines; `cantidad` typed over the first line's when given.
   void NotaDeCredito(const char* cuenta, const QString& fc, const char* cantidad = nullptr) {

@@ -88,14 +88,6 @@ class MonedaOrigen : public qxtest::FacturaDeOrigenes {
     EXPECT_EQ(puesto.operador.Mensajes().size(), 1) << Mensajes();
     puesto.operador.Limpiar();
   }
-  // The operator clicks an applied-voucher box and types `texto` with Enter.
-  void CampoAplicado(const char* campo, const QString& texto) {
-    QLineEdit* caja = w->CampoEncabezado(QString::fromLatin1(campo));
-    caja->setFocus();
-    QApplication::processEvents();
-    caja->selectAll();
-    Escribe(texto);
-  }
   // A credit note for 2102 applied to invoice `fc`, typed in its applied fields: the window
   // copies the invoice's lines.
   void NotaDeCredito(const QString& fc) {

@@ -185,14 +185,6 @@ class RecuperacionOrigenes : public qxtest::DemoAMano {
     Comprobante(tc, cuenta, {});
   }
   void Factura(const char* cuenta) { Nuevo("FC", cuenta); }
-  // The operator clicks an applied-voucher box and types `texto` with Enter.
-  void CampoAplicado(const char* campo, const QString& texto) {
-    QLineEdit* caja = w->CampoEncabezado(QString::fromLatin1(campo));
-    caja->setFocus();
-    QApplication::processEvents();
-    caja->selectAll();
-    Escribe(texto);
-  }
   // The voucher of `caso` saved at once, then on other demos saved after a recovery from the
   // program's copy and from that copy made into one of before: the rows of the saves, compared.
   void Corre(const Caso& caso);
