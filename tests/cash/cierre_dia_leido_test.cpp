@@ -373,11 +373,6 @@ TEST_P(CierreDiaLeido, TheXAndZClosesOfABusyDayWriteWhatTheViewsGive) {
         EXPECT_EQ(Lineas(TotalesGuardados(*base, id)), Lineas(TotalesDeLasVistas(*base, QStringLiteral("3341"))));
       }
       EXPECT_EQ(Lineas(FilasImpresas(*base)), Lineas(FilasDeImpresion(*base, ciego, id)));
-      { // TEMP golden
-        QFile g(QStringLiteral("/tmp/ztb/golden-%1-%2-%3.txt").arg(qxtest::NombreMotor(GetParam())).arg(ciego).arg(z));
-        g.open(QIODevice::WriteOnly);
-        g.write((FilasImpresas(*base).join("\n") + "\n" + TotalesGuardados(*base, id).join("\n") + "\n" + Filas(*base, "SELECT * FROM V_MV_CIERRECAJA ORDER BY IdCierre").join("\n")+ "\n" + Filas(*base, "SELECT * FROM V_MV_COMANDACAB").join("\n") + "\n" + impresora.impresor->impresiones.back().asignaciones.join("\n") + "\n" + puesto.operador.Mensajes().join("\n")).toUtf8());
-      }
       ASSERT_FALSE(impresora.impresor->impresiones.empty());
       const auto& i = impresora.impresor->impresiones.back();
       EXPECT_EQ(i.reporte, z ? QStringLiteral("CZ80MM") : QStringLiteral("CX80MM"));

@@ -15,6 +15,7 @@
 
 #include "platform/mail/PyEmail.h"
 #include "support/EscuchaLocal.h"
+#include "support/Support.h"
 #include "support/FallosRedPrueba.h"
 #include "support/ServidorHttp.h"
 #include "support/ServidorSmtp.h"
@@ -73,12 +74,7 @@ class CorreoFallos : public ::testing::Test {
 
 TEST_F(CorreoFallos, AServerThatCannotBeReachedOrUsedIsToldFirstInTheProgramsWords) {
   // A port nobody listens on: the socket opened, then closed.
-  int libre = 0;
-  {
-    const qxtest::EscuchaLocal e = qxtest::AbreEscuchaLocal(1);
-    libre = e.puerto;
-    ::close(e.fd);
-  }
+  const int libre = qxtest::ClosedLocalPort();
   // A server that takes the connection and never greets.
   const qxtest::EscuchaLocal mudo = qxtest::AbreEscuchaLocal(4);
   const auto autofirmada = qxtest::AutoridadAutofirmada(dirPropio.path());

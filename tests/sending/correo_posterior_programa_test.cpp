@@ -40,9 +40,7 @@ class CorreoPosterior : public qxtest::DemoAMano {
     int puerto = correo->smtp->puerto();
     if (ninguno) {
       correo->smtp.reset();
-      const qxtest::EscuchaLocal e = qxtest::AbreEscuchaLocal(1);
-      puerto = e.puerto;
-      ::close(e.fd);
+      puerto = qxtest::ClosedLocalPort();
     }
     ModGlobal::GrabaCfg(QStringLiteral("email_puerto"), vb::Variant(QString::number(puerto)));
   }

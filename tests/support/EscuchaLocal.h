@@ -12,4 +12,10 @@ struct EscuchaLocal {
 // `cola`: the listen backlog; `puerto`: 0 for any free port.
 EscuchaLocal AbreEscuchaLocal(int cola, int puerto = 0);
 
+// A free port of 127.0.0.1 kept for a server that a case starts, stops and starts again there
+// (a program of the project's own, given the port): this process holds it bound, shared and never
+// listening until it ends, so that a server may listen on it while the system hands it to no
+// other program in between, and a connection while none listens is refused.
+int PuertoReservado();
+
 }  // namespace qxtest

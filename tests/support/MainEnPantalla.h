@@ -8,10 +8,12 @@
 
 #include "platform/ui/widgets/Estilo.h"
 #include "platform/ui/widgets/Pantallas.h"
+#include "support/CarpetasPropias.h"
 
 namespace qxtest {
 
 inline int MainEnPantalla(int argc, char** argv, const QSize& pantalla) {
+  qxtest::CarpetasPropias();
   ui::PantallaOffscreen(pantalla);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);

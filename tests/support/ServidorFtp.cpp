@@ -165,11 +165,7 @@ QString Padre(const QString& ruta) {
 
 }  // namespace
 
-int PuertoCerrado() {
-  const EscuchaLocal e = AbreEscuchaLocal(1);
-  if (e.fd >= 0) ::close(e.fd);
-  return e.puerto;
-}
+int PuertoCerrado() { return PuertoReservado(); }
 
 ServidorFtp::ServidorFtp(OpcionesFtp opciones, int puerto) : op_(std::move(opciones)) {
   carpetas_.insert(QStringLiteral("/"));

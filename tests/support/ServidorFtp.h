@@ -84,7 +84,7 @@ class ServidorFtp {
   std::vector<std::thread> hilos_;
 };
 
-// A port of 127.0.0.1 that nobody listens on (taken from the system and given back).
+// A port of 127.0.0.1 that nobody listens on (PuertoReservado: held by this process, never listening).
 int PuertoCerrado();
 
 }  // namespace qxtest

@@ -42,13 +42,14 @@ int ClosedLocalPort() {
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   a.sin_port = 0;
   socklen_t largo = sizeof a;
-  int puerto = 9;
-  if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-      ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &largo) == 0) {
-    puerto = ntohs(a.sin_port);
+  if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+      ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &largo) != 0) {
+    ::close(s);
+    return 9;
   }
-  ::close(s);
-  return puerto;
+  // Bound and never listening: kept open until the process ends (the descriptor is left to the
+  // system's clean-up at exit), a connection to it is refused.
+  return ntohs(a.sin_port);
 }
 
 }  // namespace qxtest

@@ -5,8 +5,10 @@
 #include <QApplication>
 
 #include "platform/ui/widgets/Estilo.h"
+#include "support/CarpetasPropias.h"
 
 int main(int argc, char** argv) {
+  qxtest::CarpetasPropias();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ui::InstalaEstilo();

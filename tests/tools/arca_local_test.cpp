@@ -51,12 +51,8 @@ Salida Corre(const QStringList& args, const QByteArray& entrada = QByteArray()) 
   return s;
 }
 
-// A port no one listens on now.
-int PuertoLibre() {
-  const qxtest::EscuchaLocal e = qxtest::AbreEscuchaLocal(1);
-  ::close(e.fd);
-  return e.puerto;
-}
+// A port no one listens on now, kept for this case's stand-in across its restarts.
+int PuertoLibre() { return qxtest::PuertoReservado(); }
 
 // The demo company's program, started by each case once the tool serves (the operator's keys of
 // DemoAMano).

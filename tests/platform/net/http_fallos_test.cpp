@@ -12,6 +12,7 @@
 #include "platform/net/Http.h"
 #include "platform/net/ProductosWeb.h"
 #include "support/EscuchaLocal.h"
+#include "support/Support.h"
 #include "support/FallosRedPrueba.h"
 #include "support/ServidorHttp.h"
 
@@ -35,11 +36,7 @@ class HttpFallos : public ::testing::Test {
     o.segundosLlamada = 2;
     return o;
   }
-  static int PuertoLibre() {
-    const qxtest::EscuchaLocal e = qxtest::AbreEscuchaLocal(1);
-    ::close(e.fd);
-    return e.puerto;
-  }
+  static int PuertoLibre() { return qxtest::ClosedLocalPort(); }
 };
 
 TEST_F(HttpFallos, EachFailureIsToldFirstInTheProgramsWordsThenTheLibrarys) {

@@ -502,8 +502,6 @@ TEST_P(CuentaBloqueada, TheLockedAccountBoxLooksLocked) {
   EXPECT_NE(p.color(QPalette::Disabled, QPalette::Text).name().toStdString(),
             p.color(QPalette::Active, QPalette::Text).name().toStdString())
       << "the text of a locked box is greyed";
-  const QDir carpeta(QDir::tempPath());
-  cuenta->window()->grab().save(carpeta.filePath(QStringLiteral("teclas-cuenta-bloqueada.png")));
   // "Cancelar" on the side bar, and Yes to its question: the voucher is given up and the box
   // opens again.
   puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Realmente desea abandonar la carga de datos?"));

@@ -1,9 +1,12 @@
 #include "platform/ui/widgets/Pantallas.h"
 
+#include <memory>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QTemporaryFile>
 #include <QWidget>
 
 namespace ui {
@@ -62,17 +65,28 @@ int AltoTitulo() { return 24; }
 void PantallaOffscreen(const QSize& tamano) {
   const QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
   if (!plataforma.isEmpty() && plataforma != "offscreen") return;
-  // The platform reads its screens from a settings file named in the platform's options.
-  const QString archivo =
-      QDir(QDir::tempPath()).filePath(QStringLiteral("qx-pantalla-%1x%2.json").arg(tamano.width()).arg(tamano.height()));
-  QFile f(archivo);
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-  f.write(QStringLiteral(R"({"screens": [{"name": "pantalla", "x": 0, "y": 0, "width": %1, "height": %2}]})")
-              .arg(tamano.width())
-              .arg(tamano.height())
-              .toUtf8());
-  f.close();
-  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + QFile::encodeName(archivo));
+  // The platform reads its screens from a settings file named in the platform's options. Each
+  // process writes a file of its own, complete before it is named to the platform, so that
+  // programs started side by side never read one another's half-written file; it is removed when
+  // the process ends.
+  static std::unique_ptr<QTemporaryFile> archivo;
+  archivo = std::make_unique<QTemporaryFile>(QDir(QDir::tempPath()).filePath(
+      QStringLiteral("qx-pantalla-%1x%2-XXXXXX.json").arg(tamano.width()).arg(tamano.height())));
+  if (!archivo->open()) {
+    archivo.reset();
+    return;
+  }
+  const QByteArray contenido =
+      QStringLiteral(R"({"screens": [{"name": "pantalla", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+          .arg(tamano.width())
+          .arg(tamano.height())
+          .toUtf8();
+  if (archivo->write(contenido) != contenido.size() || !archivo->flush()) {
+    archivo.reset();
+    return;
+  }
+  archivo->close();
+  qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + QFile::encodeName(archivo->fileName()));
 }
 
 }  // namespace ui
