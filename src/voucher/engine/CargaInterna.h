@@ -74,6 +74,9 @@ struct CargaComprobante {
   std::optional<QHash<QString, double>> tomadoPorLinea;
   // Reloading a stored voucher: the shares its merged lines stored, by line sequence.
   std::optional<QHash<QString, QList<origenlinea::Parte>>> partesGuardadas;
+  // Reloading it: the sources and articles ("type|key|article") whose row was given what the
+  // source still owes besides the stored share.
+  QStringList pendienteDado;
   bool articuloEncontrado = false;
   // The article master's values that outlive the closing of its recordset (Descripabrev,
   // procedencia, TasaIVA).

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "platform/ui/Colores.h"
 #include "platform/vb/Currency.h"
@@ -115,6 +116,11 @@ class ClsCmnCptes {
   bool AsientosXStock() const { return asientosXStock_; }
   // Key entregado_mostrador: the counter-delivery switch of the layout and the loader.
   bool EntregadoMostrador() const { return entregadoMostrador_; }
+
+  // The stored voucher (type and 13-character key) that the save being built replaces: its own
+  // stock cost entry goes with the stored version, in the same transaction, so the check for a
+  // voucher already entered passes over it. Empty types for a new voucher.
+  void ReemplazaComprobante(const QString& tc, const QString& id) { reemplazado_ = {tc.trimmed(), id.trimmed()}; }
 
   // Makes the voucher query window of ConsultaComprobante, a fresh one for every call. Unset,
   // the window registered as FrmConsComprobantes is asked for (ui::PideFormulario); while the
@@ -328,6 +334,9 @@ class ClsCmnCptes {
   static bool TomaAplicadoDeLasLineas(CargaComprobante& c);
   // The sources of the row being filled (ColArticulos::AuxOrigenesLinea).
   void OrigenesDeLaFila(CargaComprobante& c);
+  // What source `tc` `id` holds of `articulo` (its lines' quantity), less what the standing
+  // vouchers took of it when `menosTomado`, in the lines' unit; never below 0.
+  double PendienteDeOrigen(const QString& tc, const QString& id, const QString& articulo, bool menosTomado);
   void CargaCantidadesYPrecios(CargaComprobante& c);
   void CargaUnidadesCostosYLotes(CargaComprobante& c);
   void CargaIvaTotalesYMedidas(CargaComprobante& c);
@@ -348,6 +357,7 @@ class ClsCmnCptes {
     QString tipoReg;
   };
   NumeroAsientoStock asientoStock_;
+  std::pair<QString, QString> reemplazado_;
 
   double piva_ = 0;
   double pivaRec_ = 0;

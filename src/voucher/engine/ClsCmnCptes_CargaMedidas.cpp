@@ -2,9 +2,13 @@
 // final total of sales lines, the list price and internal-tax totals of purchase lines, the rest
 // to apply, the loaded voucher's number and, in measure mode, the measures of the line; repeated
 // measured lines are merged into the first equal row.
+#include <algorithm>
+
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
 #include "platform/ui/Colores.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
 #include "voucher/engine/CargaInterna.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -166,6 +170,27 @@ void ClsCmnCptes::FusionaMedidasRepetidas(CargaComprobante& c) {
   }
 }
 
+double ClsCmnCptes::PendienteDeOrigen(const QString& tc, const QString& id, const QString& articulo, bool menosTomado) {
+  data::DB_Dll& db = Db();
+  const QString tc4 = db.SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(tc), 4))), clave = db.SQLValue(vb::Variant(vb::Trim(id))),
+                art = db.SQLValue(vb::Variant(articulo));
+  ado::Recordset rs;
+  db.AbrirRecordset(QStringLiteral("SELECT ISNULL((SELECT SUM(ABS(CANTIDAD)) FROM V_MV_CPTEINSUMOS WHERE TC = ") + tc4 +
+                        QStringLiteral(" AND IDCOMPROBANTE = ") + clave + QStringLiteral(" AND IDARTICULO = ") + art +
+                        QStringLiteral("), 0)") +
+                        (menosTomado ? QStringLiteral(" - ISNULL((SELECT SUM(CantidadAplicada) FROM VT_V_MV_INSUMOS_APLICACION WHERE "
+                                                      "TCO_ORIGEN = ") +
+                                           tc4 + QStringLiteral(" AND IDCOMPROBANTEORIGEN = ") + clave +
+                                           QStringLiteral(" AND IDARTICULO = ") + art + QStringLiteral("), 0)")
+                                     : QString()) +
+                        QStringLiteral(" AS PENDIENTE"),
+                    rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+  double pendiente = 0;
+  if (rs.State() != ado::adStateClosed && !rs.Eof()) pendiente = carga::Numero(V(rs, QStringLiteral("PENDIENTE")));
+  db.CierraRecordset(rs);
+  return pendiente > 0 ? pendiente : 0;
+}
+
 void ClsCmnCptes::OrigenesDeLaFila(CargaComprobante& c) {
   ado::Recordset& rs = c.insumos;
   ui::FlexGrid& g = *c.MSFlexGrid2;
@@ -188,14 +213,29 @@ void ClsCmnCptes::OrigenesDeLaFila(CargaComprobante& c) {
       db.CierraRecordset(p);
       c.partesGuardadas = partes;
     }
+    QList<origenlinea::Parte> partes;
     const auto propias = c.partesGuardadas->constFind(T(rs, QStringLiteral("Secuencia")));
     if (propias != c.partesGuardadas->constEnd()) {
-      origenlinea::PonEnFila(g, carga::Ultima(g), *propias);
+      partes = *propias;
     } else if (!T(rs, QStringLiteral("TC_ORIGEN")).isEmpty() && !T(rs, QStringLiteral("IDCOMPROBANTEORIGEN")).isEmpty()) {
-      origenlinea::PonEnFila(g, carga::Ultima(g),
-                          {{T(rs, QStringLiteral("TC_ORIGEN")), T(rs, QStringLiteral("IDCOMPROBANTEORIGEN")),
-                            carga::Numero(V(rs, QStringLiteral("Cantidad")))}});
+      partes = {{T(rs, QStringLiteral("TC_ORIGEN")), T(rs, QStringLiteral("IDCOMPROBANTEORIGEN")),
+                 carga::Numero(V(rs, QStringLiteral("Cantidad")))}};
     }
+    // Corrected upwards, the row may take from each source what the source still owes besides
+    // its stored share, as a voucher typed that way at once would have (given to the first row of
+    // the article only, so that two rows do not both take it); from an invoice a credit note was
+    // made of, what the invoice holds of the article, as its load gives.
+    const QString articulo = util::CodigoSQL(T(rs, QStringLiteral("IdArticulo")), 25);
+    for (origenlinea::Parte& p : partes) {
+      if (p.cantidad <= 0) continue;
+      const QString clave = p.tc.toUpper() + QLatin1Char('|') + p.clave + QLatin1Char('|') + vb::Trim(articulo);
+      if (c.pendienteDado.contains(clave)) continue;
+      c.pendienteDado << clave;
+      const bool owes = vb::IgualAAlgunoSinBlancos(p.tc, {"RM", "NP", "PR"});
+      const double tope = PendienteDeOrigen(p.tc, p.clave, articulo, owes);
+      p.cantidad = owes ? p.cantidad + tope : std::max(p.cantidad, tope);
+    }
+    if (!partes.isEmpty()) origenlinea::PonEnFila(g, carga::Ultima(g), partes);
     return;
   }
   // A delivery note, order or budget loaded into another voucher gives the row what it still

@@ -184,7 +184,10 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
           // 7-8: a voucher with an entry already, and the register type.
           [&] {
             QString asiento;
-            if (SoloRegistro == 0 && ast::NumeroAsientoComprobante(TC, Suc, Nro, Letra, asiento, QString(), true)) {
+            const bool reemplazado = !reemplazado_.first.isEmpty() && Igual(vb::Trim(TC), reemplazado_.first) &&
+                                     Igual(Suc + Nro + Letra, reemplazado_.second);
+            if (SoloRegistro == 0 && !reemplazado &&
+                ast::NumeroAsientoComprobante(TC, Suc, Nro, Letra, asiento, QString(), true)) {
               ui::Operador::Actual().MsgBox(QStringLiteral("El comprobante ya ha Sido Cargado. Asiento ") + asiento,
                                             ui::vbCritical + ui::vbOKOnly, QStringLiteral("Atencion!!!"));
               return sale();

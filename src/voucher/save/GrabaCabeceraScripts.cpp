@@ -14,6 +14,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/RetiroAlmacenado.h"
 
 namespace voucher {
 
@@ -37,6 +38,9 @@ void MotorGrabacion::SqlEliminaCpte(QString& SqlTemp) {
             QStringLiteral("DELETE MV_ASIENTOS WHERE TC = ") + tc + QStringLiteral(" AND SUCURSAL = ") +
             T(ClaveComprobante::DeTexto(id).Sucursal()) + QStringLiteral(" AND NUMERO = ") + T(ClaveComprobante::DeTexto(id).Numero()) +
             QStringLiteral(" AND LETRA = ") + T(ClaveComprobante::DeTexto(id).Letra());
+    // What the stored version left beside its own rows: its cost entry, its kits' consumption,
+    // the receipt it was collected with.
+    for (const QString& s : retiro::RetiroDelAlmacenado(FNTC(), id)) texto += kCrLf + s;
   }
   for (const char* tabla : {"V_MV_CPTE_OBSERV", "V_MV_CPTETAREAS", "V_MV_CPTEINSUMOS_ORIGENES", "V_MV_CPTEINSUMOS", "V_MV_CPTE"}) {
     texto += kCrLf + QStringLiteral("DELETE ") + QString::fromLatin1(tabla) + porId;

@@ -64,5 +64,8 @@ QString CoeficienteLineaSQL(const QString& alias = QString());
 // from it took (VT_V_MV_INSUMOS_APLICADOS, the lines of this save included, since the sentence
 // runs after them), both counted in the article's base unit; a source still owed stays open.
 void CierraOrigenServido(QStringList& ListaDeSentencias, const QString& tipo, const QString& idOrigen);
+// The articles of source `tipo` `idOrigen` that the standing vouchers do not take whole (a
+// query of IDARTICULO, for EXISTS).
+QString ArticulosNoServidos(const QString& tipo, const QString& idOrigen);
 
 }  // namespace voucher::grabalineas

@@ -30,6 +30,7 @@
 #include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabaLineasInterno.h"
+#include "voucher/save/RetiroAlmacenado.h"
 
 namespace voucher {
 
@@ -96,6 +97,17 @@ QString grabalineas::CoeficienteLineaSQL(const QString& alias) {
       .arg(a);
 }
 
+QString grabalineas::ArticulosNoServidos(const QString& tipo, const QString& idOrigen) {
+  const QString tc = Lit(util::CodigoSQL(vb::Trim(tipo), 4));
+  const QString id = Lit(vb::Trim(idOrigen));
+  return QStringLiteral("SELECT I.IDARTICULO FROM V_MV_CPTEINSUMOS I WHERE I.TC = ") + tc +
+         QStringLiteral(" AND I.IDCOMPROBANTE = ") + id +
+         QStringLiteral(" GROUP BY I.IDARTICULO HAVING SUM(ABS(ISNULL(I.CANTIDAD, 0)) * ") + CoeficienteLineaSQL(QStringLiteral("I")) +
+         QStringLiteral(") > ISNULL((SELECT ABS(SUM(A.CANTIDADBASE)) FROM VT_V_MV_INSUMOS_APLICADOS A WHERE "
+                        "A.IDCOMPROBANTEORIGEN = ") +
+         id + QStringLiteral(" AND A.TCO_ORIGEN = ") + tc + QStringLiteral(" AND A.IDARTICULO = I.IDARTICULO), 0)");
+}
+
 void grabalineas::CierraOrigenServido(QStringList& ListaDeSentencias, const QString& tipo, const QString& idOrigen) {
   const QString tc = Lit(util::CodigoSQL(vb::Trim(tipo), 4));
   const QString id = Lit(vb::Trim(idOrigen));
@@ -104,15 +116,8 @@ void grabalineas::CierraOrigenServido(QStringList& ListaDeSentencias, const QStr
                   QStringLiteral("UPDATE V_MV_CPTE SET FechaFinalizacion = ") + Lit(fecha) +
                       QStringLiteral(", FINALIZADA = 1 WHERE TC = ") + tc + QStringLiteral(" AND IDCOMPROBANTE = ") + id +
                       QStringLiteral(" AND FINALIZADA = 0 AND EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS L WHERE L.TC = ") + tc +
-                      QStringLiteral(" AND L.IDCOMPROBANTE = ") + id +
-                      QStringLiteral(") AND NOT EXISTS (SELECT I.IDARTICULO FROM V_MV_CPTEINSUMOS I WHERE I.TC = ") + tc +
-                      QStringLiteral(" AND I.IDCOMPROBANTE = ") + id +
-                      QStringLiteral(" GROUP BY I.IDARTICULO HAVING SUM(ABS(ISNULL(I.CANTIDAD, 0)) * ") +
-                      CoeficienteLineaSQL(QStringLiteral("I")) +
-                      QStringLiteral(") > ISNULL((SELECT ABS(SUM(A.CANTIDADBASE)) FROM VT_V_MV_INSUMOS_APLICADOS A WHERE "
-                                     "A.IDCOMPROBANTEORIGEN = ") +
-                      id + QStringLiteral(" AND A.TCO_ORIGEN = ") + tc +
-                      QStringLiteral(" AND A.IDARTICULO = I.IDARTICULO), 0))"));
+                      QStringLiteral(" AND L.IDCOMPROBANTE = ") + id + QStringLiteral(") AND NOT EXISTS (") +
+                      ArticulosNoServidos(tipo, idOrigen) + QStringLiteral(")"));
 }
 
 void MotorGrabacion::ActualizaObservaciones(QStringList& ListaDeSentencias) {
@@ -184,14 +189,23 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
                               const vb::Currency& importe) {
     AgregaAplicacion(ListaDeSentencias, cuenta, tc, id, tcOrigen, idOrigen, importe);
   };
-  // A correction that keeps the source its header stored keeps that source's applications as
-  // they stand (a credit note's release may have taken them back): none is written again.
+  // A correction that keeps the source its header stored: the stored application to it is
+  // replaced by the one of the voucher as it is now (a credit note corrected applies its new
+  // total); one a credit note's release took back is not written again.
   const bool origenAlmacenado =
       !Cabecera.OrigenAlmacenado.isEmpty() &&
       Cabecera.OrigenAlmacenado.compare(vb::Trim(tipoEtiqueta) + QLatin1Char('|') + vb::Trim(AP_SucNroLetra),
                                         Qt::CaseInsensitive) == 0;
   const auto filaA = [&] {
-    if (vb::Trim(AP_SucNroLetra).isEmpty() || origenAlmacenado) return;
+    if (vb::Trim(AP_SucNroLetra).isEmpty()) return;
+    if (origenAlmacenado) {
+      const QString tcOrigen = util::CodigoSQL(tipoEtiqueta, 4);
+      if (!retiro::AplicacionAlmacenada(TC, SucNroLetra, tcOrigen, AP_SucNroLetra)) return;
+      AgregaSentencia(ListaDeSentencias, QStringLiteral("DELETE MV_APLICACION WHERE TC = ") + Lit(util::CodigoSQL(TC, 4)) +
+                                             QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(SucNroLetra) +
+                                             QStringLiteral(" AND TCO_ORIGEN = ") + Lit(tcOrigen) +
+                                             QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + Lit(vb::Trim(AP_SucNroLetra)));
+    }
     vb::Currency importe;
     if (IgualSinBlancos(tipoEtiqueta, "FC") && IgualSinBlancos(FNTC(), "NC")) {
       const vb::Currency tope = monedaExtranjera ? t.mTotal * s.Cotiza : t.mTotal;
@@ -263,6 +277,15 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
   // (invoices or delivery notes), is finished: it is no longer pending.
   for (const QString& fuente : servidos) {
     CierraOrigenServido(ListaDeSentencias, fuente.section(QLatin1Char('|'), 0, 0), fuente.section(QLatin1Char('|'), 1));
+  }
+  // A stored voucher corrected: a source its stored version finished by serving it whole is open
+  // again when the voucher as it is now leaves part of it to serve.
+  if (Grabacion.Modificando && (entrega || EsUno(TC, {"FC", "TKFC", "TK", "FP"}))) {
+    for (const QString& fuente : retiro::OrigenesAlmacenados(TC, SucNroLetra)) {
+      const QString tipo = fuente.section(QLatin1Char('|'), 0, 0);
+      if (entrega ? !EsUno(tipo, {"NP", "PR"}) : !EsUno(tipo, {"RM", "NP", "PR"})) continue;
+      AgregaSentencia(ListaDeSentencias, retiro::ReabreOrigenNoServido(tipo, fuente.section(QLatin1Char('|'), 1)));
+    }
   }
 
   const bool remitoDeRemito = IgualSinBlancos(TC, "RM") && IgualSinBlancos(AP_TC, "RM");

@@ -122,6 +122,8 @@ void MotorGrabacion::ActualizarDatos() {
       Grabacion.Marca = QUuid::createUuid().toString(QUuid::WithoutBraces);
       Grabacion.Agregando = agregando;
       Grabacion.Modificando = modificando;
+      // A stored voucher corrected: what its stored version entered is replaced with it.
+      gCmnCpte().ReemplazaComprobante(modificando ? FNTC() : QString(), ClaveCampos().Texto());
       ReiniciaAsiento();
       Grabacion.Asiento.PoneNota(notaPendiente);
       QStringList adelantadas = LecturasDeLaGrabacion();

@@ -611,6 +611,7 @@ void MotorGrabacion::FinGrabacion() {
   g.Exigidas.clear();
   g.ScriptTransaccion.clear();
   AP_IdComplemento.clear();
+  gCmnCpte().ReemplazaComprobante(QString(), QString());
   // Nothing of a save is left open: a transaction still open here is undone, never committed.
   if (Db().gCnn.State() == ado::adStateOpen && Db().gCnn.TransactionDepth() > 0) Deshace();
   guardas::TurnoNumeracion::Suelta(Db());

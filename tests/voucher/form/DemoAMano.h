@@ -203,12 +203,12 @@ class DemoAMano : public ProgramaDemo {
     caja->selectAll();
     Escribe(texto);
   }
-  // In a correction mode: the stored voucher of type `tc` and key `clave` for 2102 typed by its
-  // number and letter, which reloads it.
-  void TecleaGuardado(const char* tc, const QString& clave) {
+  // In a correction mode: the stored voucher of type `tc` and key `clave` for `cuenta` typed by
+  // its number and letter, which reloads it.
+  void TecleaGuardado(const char* tc, const QString& clave, const char* cuenta = "2102") {
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
-    ASSERT_NO_FATAL_FAILURE(TipoYCuenta(tc, "2102"));
+    ASSERT_NO_FATAL_FAILURE(TipoYCuenta(tc, cuenta));
     for (const auto& [campo, texto] : {std::pair{"SUCURSAL", clave.mid(0, 4)}, std::pair{"NUMERO", clave.mid(4, 8)},
                                        std::pair{"LETRA", clave.mid(12, 1)}}) {
       QLineEdit* caja = w->CampoEncabezado(QString::fromLatin1(campo));

@@ -1,0 +1,30 @@
+#pragma once
+// What a stored delivery note or invoice left in the database besides its own rows, taken back
+// when it is saved again in a correction mode, at the head of the same transaction: the cost of
+// the goods it sold (its "CMV" entry), the consumption of the inputs of its kits (the "PE" stock
+// rows that point back to it) and the receipt it was collected with (the receipt's header,
+// entry and applications). The correction's save writes them anew from what is on screen, so the
+// database ends as if the voucher had been saved that way at once; none of it stays twice.
+#include <QString>
+#include <QStringList>
+
+namespace voucher::retiro {
+
+// The sentences that take those rows of stored voucher `tc` `id` (13-character key) back.
+// Reads the stored receipts applied to it.
+QStringList RetiroDelAlmacenado(const QString& tc, const QString& id);
+
+// Of the delivery notes, orders and budgets stored voucher `tc` `id` took from (its stored
+// lines and their shares), the keys "type|key" read before the save (the stored version is
+// gone once the script runs).
+QStringList OrigenesAlmacenados(const QString& tc, const QString& id);
+
+// Whether stored voucher `tc` `id` has an application row to source `tcOrigen` `idOrigen`.
+bool AplicacionAlmacenada(const QString& tc, const QString& id, const QString& tcOrigen, const QString& idOrigen);
+
+// The sentence that opens source `tipo` `idOrigen` again when, once the corrected voucher's lines
+// are written, some article of it is no longer taken whole (the mirror of the closing of a source
+// served whole); a source still served whole, or one never finished, is left as it is.
+QString ReabreOrigenNoServido(const QString& tipo, const QString& idOrigen);
+
+}  // namespace voucher::retiro

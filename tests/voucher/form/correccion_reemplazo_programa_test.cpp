@@ -1,0 +1,244 @@
+// A stored voucher corrected is replaced whole, in the program as a user starts it on the demo
+// company and both engines: the voucher saved one way, the program started in its correction
+// mode, the voucher reloaded by its key, changed (or not) with the keys and saved with F2 through
+// the real totals dialog, leaves the database as a fresh company where the voucher was saved that
+// way at once: row for row over every table the save writes (its header, lines and their shares,
+// stock rows and the consumption of its kits' inputs, journal and cost entries, its receipt,
+// applications, the customer's balance and each source's state), leaving out only identities,
+// times and the numbers drawn from books.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMap>
+#include <functional>
+
+#include "voucher/form/FacturaDeOrigenes.h"
+
+namespace {
+
+// The tables a save writes.
+const char* const kTablas[] = {"V_MV_CPTE",       "V_MV_CPTEINSUMOS",  "V_MV_CPTEINSUMOS_ORIGENES", "V_MV_STOCK",
+                               "MV_ASIENTOS",     "MV_APLICACION",     "MA_CUENTAS_SALDOS",         "V_MV_RESERVAS",
+                               "V_MV_CPTETAREAS", "V_MV_CPTE_OBSERV", "MV_ASIENTOSCCOSTO"};
+
+// Columns that differ between two saves of the same voucher however right both are: identities,
+// the times and marks of the save, the entries' numbers drawn from the journal.
+// Also left out, and still written apart by a correction: the texts a load of a source puts in the
+// header's observations and the entry's detail (lost on reload), the header's HS, the source line's
+// to-invoice counter, the lines' CANTIDAD_ORIGEN, EQUIV_UDBASE and STOCKACT and the stock rows'
+// IMPORTE_UD and UD_PR (what the load and the typing left in the grid's hidden columns).
+bool ColumnaIgnorada(const QString& columna) {
+  const QString c = columna.toUpper();
+  for (const char* aparte : {"DETALLE", "OBSERVACIONES", "HS", "CANTIDADAFACTURAR", "CANTIDAD_ORIGEN", "EQUIV_UDBASE", "STOCKACT",
+                             "IMPORTE_UD", "UD_PR"}) {
+    if (c == QLatin1String(aparte)) return true;
+  }
+  return c == QLatin1String("ID") || c == QLatin1String("NUMERO ASIENTO") || c.contains(QLatin1String("HORA")) ||
+         c.contains(QLatin1String("MARCA")) || c.contains(QLatin1String("GRABACION")) ||
+         c.contains(QLatin1String("FECHAFINALIZACION")) || c.contains(QLatin1String("MODIFICACION")) ||
+         c == QLatin1String("FECHAALTA") || c == QLatin1String("TIMESTAMP");
+}
+
+// Vouchers numbered from their own books along the save (a kit's consumption, the cost entry, a
+// receipt): a correction draws them again, so their numbers are left out.
+bool NumeradoAparte(const QString& tc) {
+  const QString t = tc.trimmed().toUpper();
+  return t == QLatin1String("PE") || t == QLatin1String("CMV") || t == QLatin1String("CBCT") || t == QLatin1String("CBFP");
+}
+
+class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
+ protected:
+  // Every row of the tables the save writes, table by table, as "column=value" texts sorted.
+  QMap<QString, QStringList> Contenido() const {
+    QMap<QString, QStringList> todo;
+    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+    for (const char* tabla : kTablas) {
+      QStringList filas;
+      ado::Recordset rs;
+      db.AbrirRecordset(QStringLiteral("SELECT * FROM ") + QLatin1String(tabla), rs);
+      for (; rs.State() != ado::adStateClosed && !rs.Eof(); rs.MoveNext()) {
+        QMap<QString, QString> fila;
+        for (int i = 0; i < rs.Fields().Count(); ++i)
+          fila.insert(rs.Fields(i).Name().toUpper(), vb::Trim(util::TextoCampo(rs.Fields(i).Value())));
+        // The keys of the vouchers numbered apart, wherever a row names them.
+        const auto sinNumero = [&fila](const char* tipo, std::initializer_list<const char*> claves) {
+          if (!NumeradoAparte(fila.value(QLatin1String(tipo)))) return;
+          for (const char* c : claves) {
+            if (fila.contains(QLatin1String(c))) fila[QLatin1String(c)] = QStringLiteral("#");
+          }
+        };
+        sinNumero("TC", {"IDCOMPROBANTE", "SUCURSAL", "NUMERO", "LETRA"});
+        sinNumero("TCO_ORIGEN", {"IDCOMPROBANTE_ORIGEN", "SUCURSAL_ORIGEN", "NUMERO_ORIGEN", "LETRA_ORIGEN"});
+        sinNumero("TC_ORIGEN", {"CPTE_ORIGEN", "IDCOMPROBANTE_ORIGEN"});
+        QStringList texto;
+        for (auto it = fila.cbegin(); it != fila.cend(); ++it) {
+          if (!ColumnaIgnorada(it.key())) texto << it.key() + QLatin1Char('=') + it.value();
+        }
+        filas << texto.join(QLatin1Char(' '));
+      }
+      db.CierraRecordset(rs);
+      filas.sort();
+      todo.insert(QString::fromLatin1(tabla), filas);
+    }
+    return todo;
+  }
+
+  // The rows of one content that the other lacks, per table, as "table: - row" / "+ row".
+  static QString Diferencias(const QMap<QString, QStringList>& deUnaVez, const QMap<QString, QStringList>& corregido) {
+    QString texto;
+    for (auto it = deUnaVez.cbegin(); it != deUnaVez.cend(); ++it) {
+      QStringList a = it.value(), b = corregido.value(it.key());
+      for (const QString& f : QStringList(a)) {
+        const qsizetype i = b.indexOf(f);
+        if (i >= 0) {
+          b.removeAt(i);
+          a.removeOne(f);
+        }
+      }
+      for (const QString& f : a) texto += it.key() + QStringLiteral(": at once only: ") + f + QLatin1Char('\n');
+      for (const QString& f : b) texto += it.key() + QStringLiteral(": corrected only: ") + f + QLatin1Char('\n');
+    }
+    return texto;
+  }
+
+  // In the correction mode `modo`: the stored voucher `tc` `clave` of `cuenta` typed by its
+  // number and letter, which reloads it.
+  void Recarga(const char* modo, const char* tc, const char* cuenta, const QString& clave) {
+    ASSERT_NO_FATAL_FAILURE(Reinicia(modo));
+    ASSERT_NO_FATAL_FAILURE(TecleaGuardado(tc, clave, cuenta));
+    ASSERT_FALSE(Lineas().isEmpty()) << "the stored voucher reloaded " << Mensajes();
+    puesto.operador.Limpiar();
+  }
+
+
+ public:
+  // What the cases' steps use of the fixture.
+  using FacturaDeOrigenes::Remito;
+  using DemoAMano::CambiaCantidad;
+  using DemoAMano::Clave13;
+  using DemoAMano::Comprobante;
+  using DemoAMano::Graba;
+  using DemoAMano::Guarda;
+
+  // An invoice of 2102 of the note `rm` by F8, `cantidad` typed over what it offers when given.
+  QString FacturaDelRemito(const QString& rm, const char* cantidad) {
+    Factura("2102");
+    EXPECT_TRUE(EligeCon(Qt::Key_F8, rm)) << Mensajes();
+    if (cantidad) CambiaCantidad(1, cantidad);
+    const QString fc = Clave13();
+    Graba();
+    return fc;
+  }
+  // An invoice of 2102 of the order `np` by F9, `cantidad` typed over what it offers, the order
+  // kept open.
+  QString FacturaDelPedido(const QString& np, const char* cantidad) {
+    Factura("2102");
+    EXPECT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
+    CambiaCantidad(1, cantidad);
+    const QString fc = Clave13();
+    GrabaPreguntandoPedido(ui::vbNo);
+    return fc;
+  }
+  // A credit note of 2102 applied to invoice `fc`, typed in its applied fields, `cantidad` over
+  // the first line the window copies.
+  QString NotaAplicada(const QString& fc, const char* cantidad) {
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    TipoYCuenta("NC", "2102");
+    CampoAplicado("AP_SUCURSAL", fc.mid(0, 4));
+    CampoAplicado("AP_NUMERO", fc.mid(4, 8));
+    CampoAplicado("AP_LETRA", fc.mid(12, 1));
+    EXPECT_FALSE(Lineas().isEmpty()) << "the invoice's lines copied " << Mensajes();
+    CambiaCantidad(1, cantidad);
+    puesto.operador.Limpiar();
+    const QString nc = Clave13();
+    Graba();
+    return nc;
+  }
+};
+
+// Each case: a fresh company where the voucher is saved as the correction leaves it, at once;
+// then another fresh company where it is saved first as it was and then corrected. `previo` makes
+// what both start from (the sources), the same in both.
+TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAtOnce) {
+  struct Caso {
+    const char* nombre;
+    const char* modo;  // the correction mode's start parameter
+    const char* tc;
+    const char* cuenta;
+    const char* medio;  // how the totals dialog pays it (nullptr: on account)
+    // What both companies start from; the key of the source the cases below take, if any.
+    std::function<QString(CorreccionReemplazo&)> previo;
+    // The voucher saved as it first was (then corrected) or as the correction leaves it; its key.
+    std::function<QString(CorreccionReemplazo&, const QString& fuente)> primero, deUnaVez;
+    // The change typed in the reloaded voucher (nothing: saved unchanged).
+    std::function<void(CorreccionReemplazo&)> cambio;
+  };
+  const auto remito5 = [](CorreccionReemplazo& t) { return t.Remito({{"1", "5"}}); };
+  const auto cantidad = [](const char* q) { return [q](CorreccionReemplazo& t) { t.CambiaCantidad(1, q); }; };
+  const auto ninguno = [](CorreccionReemplazo&) {};
+  const auto nada = [](CorreccionReemplazo&) { return QString(); };
+  const Caso casos[] = {
+      {"an invoice of a note, corrected down", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102", nullptr, remito5,
+       [](CorreccionReemplazo& t, const QString& rm) { return t.FacturaDelRemito(rm, nullptr); },
+       [](CorreccionReemplazo& t, const QString& rm) { return t.FacturaDelRemito(rm, "3"); }, cantidad("3")},
+      {"an invoice of a note, corrected up", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102", nullptr, remito5,
+       [](CorreccionReemplazo& t, const QString& rm) { return t.FacturaDelRemito(rm, "3"); },
+       [](CorreccionReemplazo& t, const QString& rm) { return t.FacturaDelRemito(rm, nullptr); }, cantidad("5")},
+      {"an invoice of a note, unchanged", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102", nullptr, remito5,
+       [](CorreccionReemplazo& t, const QString& rm) { return t.FacturaDelRemito(rm, "3"); },
+       [](CorreccionReemplazo& t, const QString& rm) { return t.FacturaDelRemito(rm, "3"); }, ninguno},
+      {"a credit note applied to an invoice, corrected up", " @ParametroAdicional=ModificacionFacturas;", "NC", "2102", nullptr,
+       [](CorreccionReemplazo& t) { return t.Guarda("FC", {{"7", "4"}}); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaAplicada(fc, "1"); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaAplicada(fc, "2"); }, cantidad("2")},
+      {"an invoice of a costed article, unchanged", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102", nullptr, nada,
+       [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"1", "2"}}); },
+       [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"1", "2"}}); }, ninguno},
+      {"an invoice of a costed article, corrected up", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102", nullptr, nada,
+       [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"1", "2"}}); },
+       [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"1", "3"}}); }, cantidad("3")},
+      {"a cash invoice, unchanged and paid again", " @ParametroAdicional=ModificacionFacturas;", "FC", "3061", "EF", nada,
+       [](CorreccionReemplazo& t, const QString&) {
+         t.Comprobante("FC", "3061", {{"1", "2"}});
+         const QString fc = t.Clave13();
+         t.Graba("EF");
+         return fc;
+       },
+       [](CorreccionReemplazo& t, const QString&) {
+         t.Comprobante("FC", "3061", {{"1", "2"}});
+         const QString fc = t.Clave13();
+         t.Graba("EF");
+         return fc;
+       },
+       ninguno},
+  };
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    // Saved at once.
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QString fuente = c.previo(*this);
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    const QString clave = c.deUnaVez(*this, fuente);
+    ASSERT_FALSE(HasFatalFailure());
+    const QMap<QString, QStringList> deUnaVez = Contenido();
+
+    // Saved first as it was, then corrected.
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    ASSERT_EQ(c.previo(*this), fuente);
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    ASSERT_EQ(c.primero(*this, fuente), clave);
+    ASSERT_NO_FATAL_FAILURE(Recarga(c.modo, c.tc, c.cuenta, clave));
+    c.cambio(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    PulsaGrabar(c.medio);
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
+    EXPECT_EQ(Diferencias(deUnaVez, Contenido()).toStdString(), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, CorreccionReemplazo, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
