@@ -38,12 +38,15 @@ void MotorGrabacion::SqlEliminaCpte(QString& SqlTemp) {
             QStringLiteral("DELETE MV_ASIENTOS WHERE TC = ") + tc + QStringLiteral(" AND SUCURSAL = ") +
             T(ClaveComprobante::DeTexto(id).Sucursal()) + QStringLiteral(" AND NUMERO = ") + T(ClaveComprobante::DeTexto(id).Numero()) +
             QStringLiteral(" AND LETRA = ") + T(ClaveComprobante::DeTexto(id).Letra());
-    // What the stored version left beside its own rows: its cost entry, its kits' consumption,
-    // the receipt it was collected with.
-    for (const QString& s : retiro::RetiroDelAlmacenado(FNTC(), id)) texto += kCrLf + s;
   }
   for (const char* tabla : {"V_MV_CPTE_OBSERV", "V_MV_CPTETAREAS", "V_MV_CPTEINSUMOS_ORIGENES", "V_MV_CPTEINSUMOS", "V_MV_CPTE"}) {
     texto += kCrLf + QStringLiteral("DELETE ") + QString::fromLatin1(tabla) + porId;
+  }
+  // A delivery note or invoice: what its stored version left beside its own rows (its cost entry,
+  // its kits' consumption, the receipt it was collected with) goes too, so that none of it is
+  // written twice.
+  if (Inicio.EsModificacionRemitos || Inicio.EsModificacionFacturas) {
+    for (const QString& s : retiro::RetiroDelAlmacenado(FNTC(), id)) texto += kCrLf + s;
   }
   SqlTemp = texto + kCrLf + SqlTemp;
 }

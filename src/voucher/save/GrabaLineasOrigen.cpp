@@ -196,11 +196,15 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
       !Cabecera.OrigenAlmacenado.isEmpty() &&
       Cabecera.OrigenAlmacenado.compare(vb::Trim(tipoEtiqueta) + QLatin1Char('|') + vb::Trim(AP_SucNroLetra),
                                         Qt::CaseInsensitive) == 0;
+  // What the stored version applied to that source, which the invoice's balance no longer owes
+  // once it is replaced.
+  std::optional<vb::Currency> aplicadoAntes;
   const auto filaA = [&] {
     if (vb::Trim(AP_SucNroLetra).isEmpty()) return;
     if (origenAlmacenado) {
       const QString tcOrigen = util::CodigoSQL(tipoEtiqueta, 4);
-      if (!retiro::AplicacionAlmacenada(TC, SucNroLetra, tcOrigen, AP_SucNroLetra)) return;
+      aplicadoAntes = retiro::AplicacionAlmacenada(TC, SucNroLetra, tcOrigen, AP_SucNroLetra);
+      if (!aplicadoAntes) return;
       AgregaSentencia(ListaDeSentencias, QStringLiteral("DELETE MV_APLICACION WHERE TC = ") + Lit(util::CodigoSQL(TC, 4)) +
                                              QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(SucNroLetra) +
                                              QStringLiteral(" AND TCO_ORIGEN = ") + Lit(tcOrigen) +
@@ -210,8 +214,10 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
     if (IgualSinBlancos(tipoEtiqueta, "FC") && IgualSinBlancos(FNTC(), "NC")) {
       const vb::Currency tope = monedaExtranjera ? t.mTotal * s.Cotiza : t.mTotal;
       const ClaveComprobante claveSucNroLetra = ClaveComprobante::DeTexto(AP_SucNroLetra);
-      const vb::Currency saldo = ast::SaldoComprobante(cuenta, util::CodigoSQL(tipoEtiqueta, 4), claveSucNroLetra.Sucursal(),
-                                                       claveSucNroLetra.Numero(), claveSucNroLetra.Letra());
+      const vb::Currency saldo =
+          ast::SaldoComprobante(cuenta, util::CodigoSQL(tipoEtiqueta, 4), claveSucNroLetra.Sucursal(), claveSucNroLetra.Numero(),
+                                claveSucNroLetra.Letra()) +
+          aplicadoAntes.value_or(vb::Currency());
       importe = saldo >= tope ? tope : saldo;
     } else {
       importe = monedaExtranjera ? netos * s.Cotiza : netos;

@@ -81,17 +81,21 @@ QStringList OrigenesAlmacenados(const QString& tc, const QString& id) {
   return origenes;
 }
 
-bool AplicacionAlmacenada(const QString& tc, const QString& id, const QString& tcOrigen, const QString& idOrigen) {
+std::optional<vb::Currency> AplicacionAlmacenada(const QString& tc, const QString& id, const QString& tcOrigen,
+                                                 const QString& idOrigen) {
   data::DB_Dll& db = maestros::Principal();
   ado::Recordset rs;
   maestros::Abrir(db,
-                  QStringLiteral("SELECT TC FROM MV_APLICACION WHERE TC = ") + L(Tc4(tc)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                  QStringLiteral("SELECT IMPORTE FROM MV_APLICACION WHERE TC = ") + L(Tc4(tc)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
                       L(vb::Trim(id)) + QStringLiteral(" AND TCO_ORIGEN = ") + L(Tc4(tcOrigen)) +
                       QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + L(vb::Trim(idOrigen)),
                   rs);
-  const bool hay = maestros::HayFila(rs);
+  std::optional<vb::Currency> importe;
+  for (; maestros::HayFila(rs); rs.MoveNext()) {
+    importe = importe.value_or(vb::Currency()) + util::TextoAImporte(maestros::Campo(rs, QStringLiteral("IMPORTE")));
+  }
   db.CierraRecordset(rs);
-  return hay;
+  return importe;
 }
 
 QString ReabreOrigenNoServido(const QString& tipo, const QString& idOrigen) {

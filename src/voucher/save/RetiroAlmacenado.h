@@ -7,6 +7,9 @@
 // database ends as if the voucher had been saved that way at once; none of it stays twice.
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+#include "platform/vb/Currency.h"
 
 namespace voucher::retiro {
 
@@ -19,8 +22,10 @@ QStringList RetiroDelAlmacenado(const QString& tc, const QString& id);
 // gone once the script runs).
 QStringList OrigenesAlmacenados(const QString& tc, const QString& id);
 
-// Whether stored voucher `tc` `id` has an application row to source `tcOrigen` `idOrigen`.
-bool AplicacionAlmacenada(const QString& tc, const QString& id, const QString& tcOrigen, const QString& idOrigen);
+// The amount of the application rows of stored voucher `tc` `id` to source `tcOrigen` `idOrigen`;
+// nothing when it has none.
+std::optional<vb::Currency> AplicacionAlmacenada(const QString& tc, const QString& id, const QString& tcOrigen,
+                                                 const QString& idOrigen);
 
 // The sentence that opens source `tipo` `idOrigen` again when, once the corrected voucher's lines
 // are written, some article of it is no longer taken whole (the mirror of the closing of a source

@@ -115,10 +115,13 @@ TEST_P(GrabaReemplazo, FacturaModificadaSeReemplazaConLasSieteBajasPrimero) {
       "DELETE V_MV_CPTEINSUMOS_ORIGENES WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'",
       "DELETE V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'",
       "DELETE V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'",
+      // What the stored invoice left beside its own rows: its cost entry and its kits' consumption.
+      "DELETE MV_ASIENTOS WHERE TC = 'CMV' AND TC_ORIGEN = 'FC' AND CPTE_ORIGEN = '000100000099A'",
+      "DELETE V_MV_STOCK WHERE TC = 'PE' AND TC_ORIGEN = 'FC' AND IDCOMPROBANTE_ORIGEN = '000100000099A'",
   };
-  ASSERT_GT(lineas.size(), 9);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(lineas[i].toStdString(), bajas[i]);
-  EXPECT_THAT(lineas[8].toStdString(), HasSubstr("INSERT INTO V_MV_CPTE "));
+  ASSERT_GT(lineas.size(), 11);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(lineas[i].toStdString(), bajas[i]);
+  EXPECT_THAT(lineas[10].toStdString(), HasSubstr("INSERT INTO V_MV_CPTE "));
   EXPECT_THAT(script.toStdString(), HasSubstr("UPDATE V_MV_CPTE SET FINALIZADA = 1, FECHAFINALIZACION = '"));
 
   ASSERT_TRUE(CorreScript(script));
