@@ -6,8 +6,10 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/OrigenesLinea.h"
 #include "voucher/form/DatosComprobante.h"
+#include "voucher/form/TipoComprobante.h"
 #include "voucher/form/VentanaComprobante.h"
 #include "voucher/load/MotorCarga.h"
 
@@ -36,6 +38,29 @@ const QString kSinOrigen =
     QStringLiteral("su copia es de una version anterior del programa, que no guardaba de que comprobante se cargo, y sus "
                    "articulos no alcanzan para saberlo; grabado asi no aplicaria ni descargaria lo mismo que el comprobante "
                    "cargado.");
+
+// The start mode in which the window corrects stored vouchers, as the start parameter names it
+// (a delivery note loaded for editing puts the window in the note-correction mode); empty: none.
+QString ModoCorreccion(const voucher::EstadoInicio& inicio) {
+  if (inicio.EsModificacionFacturas) return QStringLiteral("ModificacionFacturas");
+  if (inicio.EsModificacionRemitos) return QStringLiteral("ModificacionRemitos");
+  return QString();
+}
+
+// The correction mode `modo` as the operator is told it.
+QString NombreModoCorreccion(const QString& modo) {
+  if (modo.compare(QLatin1String("ModificacionFacturas"), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("el modo de correccion de facturas (ModificacionFacturas)");
+  if (modo.compare(QLatin1String("ModificacionRemitos"), Qt::CaseInsensitive) == 0)
+    return QStringLiteral("el modo de correccion de remitos (ModificacionRemitos)");
+  return QStringLiteral("el modo ") + modo;
+}
+
+// The stored voucher a copy corrects, as the operator is told it: "FC 0001-00000004A".
+QString NombreCorregido(const ModAutoSaveCarga::Anexo& copia) {
+  const voucher::ClaveComprobante clave = voucher::ClaveComprobante::DeTexto(copia.ClaveCorreccion);
+  return copia.TipoCorreccion + QLatin1Char(' ') + clave.Sucursal() + QLatin1Char('-') + clave.Numero() + clave.Letra();
+}
 
 OrigenRehecho RehaceOrigen(const QStringList& textos, const ui::FlexGrid& articulos) {
   OrigenRehecho o;
@@ -126,6 +151,20 @@ ModAutoSaveCarga::Anexo AutosaveCarga::AnexoDe(voucher::VentanaComprobante& vent
   anexo.Moneda = ventana.MonedaLista();
   anexo.MonedaOrigen = vb::Trim(ventana.Comprobante.MonedaOrigen);
   anexo.CotizacionOrigen = ventana.Comprobante.CotizacionOrigen;
+  // A window that corrects a stored voucher (a correction mode, the voucher's whole key in the
+  // header) names it: its copy is that voucher's correction, never a voucher of its own.
+  const QString modo = ModoCorreccion(ventana.Inicio);
+  const QString sucursal = vb::Trim(ventana.TextoCampo(QStringLiteral("SUCURSAL")));
+  const QString numero = vb::Trim(ventana.TextoCampo(QStringLiteral("NUMERO")));
+  const QString letra = vb::Trim(ventana.TextoCampo(QStringLiteral("LETRA")));
+  if (!modo.isEmpty() && util::TextoANumero(sucursal) > 0 && util::TextoANumero(numero) > 0 && !letra.isEmpty()) {
+    anexo.ModoCorreccion = modo;
+    anexo.TipoCorreccion = voucher::PliegaTipo(ventana.TextoTipoComprobante(), ventana.Inicio.EsModificacionFacturas).base;
+    anexo.ClaveCorreccion = voucher::ClaveComprobante(voucher::ClaveComprobante::ConCeros(sucursal, 4),
+                                                      voucher::ClaveComprobante::ConCeros(numero, 8), letra)
+                                .Texto();
+    anexo.OrigenCorreccion = ventana.Cabecera.OrigenAlmacenado;
+  }
   return anexo;
 }
 
@@ -169,6 +208,22 @@ voucher::CopiaRestaurada AutosaveCarga::RestauraAutosave(voucher::VentanaComprob
   ModAutoSaveCarga::Anexo leido;
   leido.OtrosConceptos = &conceptos;
   if (!ModAutoSaveCarga::RestauraAutosave(archivo, textos, articulos, &leido)) return r;
+  // The correction of a stored voucher laid over a new voucher would store a second one beside it:
+  // outside the start mode that corrects it, it is refused and kept (the live one moved out of
+  // the way of the next voucher's copy) for a start in that mode.
+  if (leido.HayCorreccion && leido.ModoCorreccion.compare(ModoCorreccion(ventana.Inicio), Qt::CaseInsensitive) != 0) {
+    r.rechazo = QStringLiteral("es la correccion del comprobante ") + NombreCorregido(leido) +
+                QStringLiteral(", y se recupera iniciando el programa en ") + NombreModoCorreccion(leido.ModoCorreccion) +
+                QLatin1Char('.');
+    r.conservada = true;
+    r.archivo = archivo;
+    QString destino;
+    if (ruta.isEmpty() && ModAutoSaveCarga::ApartaCorreccion(leido.ModoCorreccion, &destino)) {
+      ModAutoSaveCarga::OlvidaEscritura(estado);
+      r.archivo = destino;
+    }
+    return r;
+  }
   std::optional<OrigenRehecho> rehecho;
   if (!leido.HayEtiqueta) {
     rehecho = RehaceOrigen(textos, articulos);
@@ -203,11 +258,22 @@ voucher::CopiaRestaurada AutosaveCarga::RestauraAutosave(voucher::VentanaComprob
     ventana.Comprobante.CotizacionOrigen = anexo.CotizacionOrigen;
     ventana.EligeMonedaLista(anexo.Moneda);
   }
+  // The correction in its own mode: the header names the stored voucher it corrects (its key is
+  // the copy's, whatever the window showed), and the save keeps the applications of the source
+  // its stored header names, as the reload of that voucher left them to keep.
+  if (leido.HayCorreccion) {
+    r.correccion = true;
+    ventana.Cabecera.OrigenAlmacenado = leido.OrigenCorreccion;
+  }
   return r;
 }
 
 void AutosaveCarga::ArchivaAutosave(const QString& motivo) {
   if (ModAutoSaveCarga::ArchivaAutosave(motivo)) ModAutoSaveCarga::OlvidaEscritura(estado);
+}
+
+void AutosaveCarga::RetomaCorreccion(const voucher::VentanaComprobante& ventana) {
+  ModAutoSaveCarga::RetomaCorreccion(ModoCorreccion(ventana.Inicio));
 }
 
 }  // namespace dialogs

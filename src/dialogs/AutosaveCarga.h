@@ -4,7 +4,9 @@
 // article grid and, as the copy's annex, its source-type label, delivery place and other-concepts
 // grid. It keeps the writer's pacing state for the process. A copy that is not whole is not
 // restored, nor one of before the annex whose sources its rows do not tell: it is archived aside
-// and the caller tells the operator.
+// and the caller tells the operator. The copy of a window that corrects a stored voucher names it,
+// and is restored only in that correction mode; any other start refuses it and keeps it aside for
+// a start in that mode.
 #include "dialogs/ModAutoSaveCarga.h"
 #include "voucher/form/servicios/ServiciosAutoguardado.h"
 
@@ -18,6 +20,7 @@ class AutosaveCarga : public voucher::ServiciosAutoguardado {
   voucher::CopiaRestaurada RestauraAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla,
                                             const QString& ruta) override;
   void ArchivaAutosave(const QString& motivo) override;
+  void RetomaCorreccion(const voucher::VentanaComprobante& ventana) override;
 
   // The header texts of the window in file order.
   static QStringList Cabecera(const voucher::VentanaComprobante& ventana);

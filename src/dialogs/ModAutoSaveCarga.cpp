@@ -1,5 +1,6 @@
 #include "dialogs/ModAutoSaveCarga.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -175,6 +176,10 @@ QList<QByteArray> LineasArchivo(const QStringList& cabecera, const ui::FlexGrid&
                                               {anexo->Moneda, anexo->MonedaOrigen,
                                                origen ? anexo->CotizacionOrigen.ToInvariantText() : QString()}));
     }
+    if (!anexo->ModoCorreccion.isEmpty()) {
+      lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("CORRECCION"), {anexo->ModoCorreccion, anexo->TipoCorreccion,
+                                                                             anexo->ClaveCorreccion, anexo->OrigenCorreccion}));
+    }
   }
   return lineas;
 }
@@ -284,6 +289,13 @@ void LeeAnexo(const QStringList& lineas, qsizetype l, Anexo& anexo) {
         anexo.MonedaOrigen.clear();
       }
       anexo.HayMoneda = true;
+    } else if (tipo == QLatin1String("CORRECCION") && !campos.value(1).trimmed().isEmpty() &&
+               !campos.value(3).trimmed().isEmpty()) {
+      anexo.ModoCorreccion = campos.value(1).trimmed();
+      anexo.TipoCorreccion = campos.value(2).trimmed();
+      anexo.ClaveCorreccion = campos.value(3).trimmed();
+      anexo.OrigenCorreccion = campos.value(4).trimmed();
+      anexo.HayCorreccion = true;
     }
   }
 }
@@ -373,6 +385,50 @@ bool HayAutosave() {
     return false;
   }
   return true;
+}
+
+QString RutaCorreccion(const QString& modo) {
+  return RutaAutosave().chopped(4) + QLatin1Char('_') + ParteNombre(modo) + QStringLiteral(".txt");
+}
+
+namespace {
+
+// The copies kept for `modo`, the oldest first.
+QStringList CorreccionesApartadas(const QString& modo) {
+  const QString base = RutaCorreccion(modo);
+  const QString raiz = QFileInfo(base).fileName().chopped(4);
+  QStringList rutas;
+  const QFileInfoList archivos = QDir(CarpetaTemporal()).entryInfoList(QDir::Files, QDir::Time | QDir::Reversed);
+  for (const QFileInfo& f : archivos) {
+    const QString nombre = f.fileName();
+    if (!nombre.startsWith(raiz) || !nombre.endsWith(QLatin1String(".txt"))) continue;
+    const QString resto = nombre.mid(raiz.size()).chopped(4);  // "" or "_<n>"
+    if (!resto.isEmpty()) {
+      bool numero = false;
+      if (!resto.startsWith(QLatin1Char('_')) || resto.mid(1).toInt(&numero) <= 0 || !numero) continue;
+    }
+    rutas << f.filePath();
+  }
+  return rutas;
+}
+
+}  // namespace
+
+bool ApartaCorreccion(const QString& modo, QString* destino) {
+  const QString ruta = RutaAutosave();
+  if (modo.trimmed().isEmpty() || !QFileInfo::exists(ruta)) return false;
+  const QString base = RutaCorreccion(modo);
+  QString nombre = base;
+  for (int n = 1; QFileInfo::exists(nombre); ++n) nombre = base.chopped(4) + QStringLiteral("_%1.txt").arg(n);
+  if (!QFile::rename(ruta, nombre)) return false;
+  if (destino) *destino = nombre;
+  return true;
+}
+
+bool RetomaCorreccion(const QString& modo) {
+  if (modo.trimmed().isEmpty() || QFileInfo::exists(RutaAutosave())) return false;
+  const QStringList apartadas = CorreccionesApartadas(modo);
+  return !apartadas.isEmpty() && QFile::rename(apartadas.first(), RutaAutosave());
 }
 
 bool ArchivaAutosave(const QString& motivo, QString* destino) {

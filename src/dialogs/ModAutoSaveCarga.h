@@ -16,10 +16,14 @@
 //   MONEDA|<the currency the list shows>|<the currency of the source the voucher keeps>|<that
 //          source's rate>                      (codes as text, the rate in invariant form; the
 //                                                last two empty when the voucher keeps none)
+//   CORRECCION|<the correction start mode>|<the stored voucher's type>|<its key, 13 characters>|
+//          <the source its stored header names, "type|key">   (written last, and only by a window
+//                                                that corrects a stored voucher)
 // A reader of the first three kinds stops after the n article rows, so it reads such a file as
 // before, and a reader of the annex passes over a kind it does not know; a file without the later
 // kinds (written before them, or with no Anexo) restores the header and the article grid only,
-// and leaves the label, the delivery place, the other-concepts grid and the currency as they are.
+// and leaves the label, the delivery place, the other-concepts grid and the currency as they are;
+// a file without the correction line is a voucher of its own.
 // Inside a value "|" is written "\|", a backslash "\\", CR "\r" and LF "\n"; a reader meets other
 // backslashes as they are, so files written before those escapes read as before.
 //
@@ -79,6 +83,15 @@ struct Anexo {
   bool HayEtiqueta = false;
   bool HayLugarEntrega = false;
   bool HayMoneda = false;
+  // The stored voucher the copy corrects: the start mode that corrects it ("ModificacionFacturas",
+  // "ModificacionRemitos"; empty: the copy is a voucher of its own), its type and key, and the
+  // source its stored header names ("type|key", empty when none). Read back, `HayCorreccion`
+  // tells whether the file named one.
+  QString ModoCorreccion;
+  QString TipoCorreccion;
+  QString ClaveCorreccion;
+  QString OrigenCorreccion;
+  bool HayCorreccion = false;
 };
 
 // Writes the live file from `cabecera`, `grilla` and, when given, `anexo`, unless the grid has no
@@ -114,6 +127,16 @@ QString FaltaEnCopia(const QString& ruta);
 
 // A live file with content exists; an empty one is deleted.
 bool HayAutosave();
+// The correction of a stored voucher, refused in a start that does not correct it, is kept aside
+// for the start mode `modo` that does: `ApartaCorreccion` moves the live file out of the live
+// file's way (the copy of the next voucher would replace it) to a name of its own for `modo`
+// (the live file's name with "_" + `modo`, else "_1", "_2"...; its path to `destino`), and
+// `RetomaCorreccion`, in a start of `modo` with no live file, makes the oldest one kept for it
+// the live file again, which the start then offers. Each answers whether it moved a file; a
+// failed rename leaves the files as they were.
+QString RutaCorreccion(const QString& modo);
+bool ApartaCorreccion(const QString& modo, QString* destino = nullptr);
+bool RetomaCorreccion(const QString& modo);
 // Renames the live file to its archive name for `motivo`; when that fails the live file stays
 // for the next start. Answers whether it was archived (true also when there was none); the
 // archive's path goes to `destino` when given.

@@ -46,6 +46,16 @@ class Autosave : public ::testing::Test {
       for (int c = 0; c < grilla.Cols(); ++c) grilla.SetTextMatrix(r, c, QStringLiteral("f%1c%2").arg(r).arg(c));
   }
   QString Ruta() const { return ModAutoSaveCarga::RutaAutosave(); }
+  // The live file read back into 35 header texts and an article grid of 120 columns: what its
+  // annex held.
+  static ModAutoSaveCarga::Anexo Relee() {
+    ui::FlexGrid articulos;
+    articulos.SetCols(120);
+    QStringList textos(35);
+    ModAutoSaveCarga::Anexo leido;
+    EXPECT_TRUE(ModAutoSaveCarga::RestauraAutosave(QString(), textos, articulos, &leido));
+    return leido;
+  }
   QStringList Archivados() const {
     return QDir(puesto.CarpetaTemporal()).entryList({QStringLiteral("*.asv")}, QDir::Files, QDir::Name);
   }
@@ -236,11 +246,7 @@ TEST_F(Autosave, TheCurrencyAndTheRateOfTheSourceItKeepsComeBack) {
     const QList<QByteArray> lineas = Lee(Ruta()).split('\n');
     ASSERT_EQ(lineas.size(), 7);  // CAB, GRID, ROW, LBLTC, LUGARENTREGA, MONEDA and the last end
     EXPECT_EQ(lineas[5], QByteArray(c.linea));
-    ui::FlexGrid articulos;
-    articulos.SetCols(120);
-    QStringList textos(35);
-    ModAutoSaveCarga::Anexo leido;
-    ASSERT_TRUE(ModAutoSaveCarga::RestauraAutosave(QString(), textos, articulos, &leido));
+    const ModAutoSaveCarga::Anexo leido = Relee();
     EXPECT_TRUE(leido.HayMoneda);
     EXPECT_EQ(leido.Moneda, anexo.Moneda);
     EXPECT_EQ(leido.MonedaOrigen, anexo.MonedaOrigen);
@@ -272,6 +278,127 @@ TEST_F(Autosave, TheCurrencyAndTheRateOfTheSourceItKeepsComeBack) {
     EXPECT_EQ(leido.MonedaOrigen, QString::fromLatin1(k.origen));
     EXPECT_EQ(leido.CotizacionOrigen, *k.origen ? vb::Currency(1030) : vb::Currency());
   }
+}
+
+// A copy written while a stored voucher was corrected names it (the correction mode, its type and
+// key, the source its stored header names) in a line after every other, which the reader gives
+// back as written; a reader without the annex, the whole-copy check and a file without the line
+// read as before, and a line without a mode or a key names nothing.
+TEST_F(Autosave, TheCorrectionOfAStoredVoucherIsTheLastLineAndOlderReadersPassOverIt) {
+  cabecera[0] = QStringLiteral("2102");
+  Llena(1);
+  ui::FlexGrid otros;
+  otros.SetCols(7);
+  otros.SetRows(1);
+  ModAutoSaveCarga::Anexo anexo;
+  anexo.OtrosConceptos = &otros;
+  anexo.Moneda = QStringLiteral("1");
+  anexo.ModoCorreccion = QStringLiteral("ModificacionFacturas");
+  anexo.TipoCorreccion = QStringLiteral("FC");
+  anexo.ClaveCorreccion = QStringLiteral("000100000004A");
+  anexo.OrigenCorreccion = QStringLiteral("RM|000100000002A");
+  ASSERT_TRUE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, false, estado, &anexo));
+  const QList<QByteArray> lineas = Lee(Ruta()).split('\n');
+  ASSERT_EQ(lineas.size(), 9);  // CAB, GRID, ROW, LBLTC, LUGARENTREGA, GRID3, MONEDA, CORRECCION and the last end
+  EXPECT_EQ(lineas[6], QByteArray("MONEDA|1||\r"));
+  EXPECT_EQ(lineas[7], QByteArray("CORRECCION|ModificacionFacturas|FC|000100000004A|RM\\|000100000002A\r"));
+  EXPECT_TRUE(ModAutoSaveCarga::FaltaEnCopia(QString()).isEmpty()) << ModAutoSaveCarga::FaltaEnCopia(QString()).toStdString();
+
+  const ModAutoSaveCarga::Anexo leido = Relee();
+  EXPECT_TRUE(leido.HayCorreccion);
+  EXPECT_EQ(leido.ModoCorreccion, anexo.ModoCorreccion);
+  EXPECT_EQ(leido.TipoCorreccion, anexo.TipoCorreccion);
+  EXPECT_EQ(leido.ClaveCorreccion, anexo.ClaveCorreccion);
+  EXPECT_EQ(leido.OrigenCorreccion, anexo.OrigenCorreccion);
+  EXPECT_TRUE(leido.HayMoneda);
+  // Without the annex: the header and the articles as written.
+  QStringList textos(35);
+  ui::FlexGrid soloArticulos;
+  soloArticulos.SetCols(120);
+  ASSERT_TRUE(ModAutoSaveCarga::RestauraAutosave(QString(), textos, soloArticulos));
+  EXPECT_EQ(textos[0], QStringLiteral("2102"));
+  ASSERT_EQ(soloArticulos.Rows(), 2);
+  for (int c = 0; c < 120; ++c) EXPECT_EQ(soloArticulos.TextMatrix(1, c), grilla.TextMatrix(1, c)) << c;
+  // A voucher of its own writes no such line.
+  ModAutoSaveCarga::Anexo propio;
+  ASSERT_TRUE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, false, estado, &propio));
+  EXPECT_FALSE(Lee(Ruta()).contains("CORRECCION"));
+
+  const QString ruta = puesto.CarpetaTemporal() + QStringLiteral("caso.asv");
+  const struct {
+    const char* nombre;
+    QByteArray archivo;
+    bool correccion;
+  } casos[] = {
+      {"a file of before the line", "CAB|2102\r\nGRID|1|3\r\nROW|1|x|5\r\nLBLTC|\r\nLUGARENTREGA|\r\nGRID3|0|7\r\n", false},
+      {"a line without its mode", "CAB|\r\nGRID|1|1\r\nROW|1\r\nCORRECCION||FC|000100000004A|\r\n", false},
+      {"a line without its key", "CAB|\r\nGRID|1|1\r\nROW|1\r\nCORRECCION|ModificacionRemitos|RM||\r\n", false},
+      {"a line of another kind before it", "CAB|\r\nGRID|1|1\r\nROW|1\r\nNOTA|z\r\nCORRECCION|ModificacionRemitos|RM|000100000007R\r\n",
+       true},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    Graba(ruta, k.archivo);
+    ModAutoSaveCarga::Anexo viejo;
+    ui::FlexGrid articulos;
+    articulos.SetCols(120);
+    ASSERT_TRUE(ModAutoSaveCarga::RestauraAutosave(ruta, textos, articulos, &viejo));
+    EXPECT_EQ(articulos.Rows(), 2);
+    EXPECT_EQ(viejo.HayCorreccion, k.correccion);
+    EXPECT_TRUE(ModAutoSaveCarga::FaltaEnCopia(ruta).isEmpty()) << ModAutoSaveCarga::FaltaEnCopia(ruta).toStdString();
+    if (k.correccion) {
+      EXPECT_EQ(viejo.ModoCorreccion, QStringLiteral("ModificacionRemitos"));
+      EXPECT_EQ(viejo.ClaveCorreccion, QStringLiteral("000100000007R"));
+      EXPECT_TRUE(viejo.OrigenCorreccion.isEmpty());
+    }
+  }
+}
+
+// A correction kept aside for its mode leaves the live file's place (the next voucher's copy goes
+// there) under a name of its own per mode, a second one beside the first; a start of that mode
+// with no live file takes the oldest back as the live file, a start of another mode none, and a
+// live file is never replaced.
+TEST_F(Autosave, ACorrectionKeptAsideWaitsForItsModeAndComesBackOldestFirst) {
+  const QString facturas = QStringLiteral("ModificacionFacturas");
+  EXPECT_EQ(ModAutoSaveCarga::RutaCorreccion(facturas),
+            puesto.CarpetaTemporal() + QStringLiteral("CargasAutosave_Demo Empresa_MARIAJOSE_QX_CARGAVTA_ModificacionFacturas.txt"));
+  EXPECT_FALSE(ModAutoSaveCarga::ApartaCorreccion(facturas)) << "no live file";
+  const QDateTime hora(QDate(2026, 6, 15), QTime(9, 0));
+  QStringList apartadas;
+  for (int i = 0; i < 2; ++i) {
+    const QByteArray copia = "CAB|" + QByteArray::number(i) + "\r\n";
+    Graba(Ruta(), copia);
+    {
+      QFile f(Ruta());
+      ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(f.setFileTime(hora.addSecs(60 * i), QFileDevice::FileModificationTime));
+    }
+    QString destino;
+    ASSERT_TRUE(ModAutoSaveCarga::ApartaCorreccion(facturas, &destino));
+    EXPECT_EQ(Lee(destino), copia);
+    EXPECT_FALSE(ModAutoSaveCarga::HayAutosave());
+    apartadas << destino;
+  }
+  EXPECT_EQ(apartadas.value(0), ModAutoSaveCarga::RutaCorreccion(facturas));
+  EXPECT_EQ(apartadas.value(1), ModAutoSaveCarga::RutaCorreccion(facturas).chopped(4) + QStringLiteral("_1.txt"));
+  EXPECT_TRUE(Archivados().isEmpty());
+  // Another mode takes none.
+  EXPECT_FALSE(ModAutoSaveCarga::RetomaCorreccion(QStringLiteral("ModificacionRemitos")));
+  EXPECT_FALSE(ModAutoSaveCarga::RetomaCorreccion(QString()));
+  EXPECT_FALSE(ModAutoSaveCarga::HayAutosave());
+  // A live file stays.
+  Graba(Ruta(), "CAB|vivo\r\n");
+  EXPECT_FALSE(ModAutoSaveCarga::RetomaCorreccion(facturas));
+  EXPECT_EQ(Lee(Ruta()), QByteArray("CAB|vivo\r\n"));
+  ASSERT_TRUE(QFile::remove(Ruta()));
+  // The oldest first, then the other.
+  for (const char* copia : {"CAB|0\r\n", "CAB|1\r\n"}) {
+    ASSERT_TRUE(ModAutoSaveCarga::RetomaCorreccion(facturas));
+    EXPECT_EQ(Lee(Ruta()), QByteArray(copia));
+    ASSERT_TRUE(QFile::remove(Ruta()));
+  }
+  EXPECT_FALSE(ModAutoSaveCarga::RetomaCorreccion(facturas));
+  EXPECT_FALSE(ModAutoSaveCarga::HayAutosave());
 }
 
 // When the writer writes: at once whenever what the file would hold differs from the live file's

@@ -326,7 +326,11 @@ TEST_P(LiberacionOrigenes, TheRestOfANoteAfterACreditNoteTakesOutOnlyWhatCameBac
 // its key, reloaded and saved unchanged with F2. The window shows what was stored (the total, the
 // voucher it was made from or applies to), and each is stored as it was: its header's source, its
 // applications (one, none written again), the credit note's line with its own source and signed
-// shares (so the note still owes its 5); neither moves stock again.
+// shares (so the note still owes its 5); neither moves stock again. Each is then corrected once
+// more and lost before its save: reloaded, its quantity confirmed again (the copy kept against a
+// crash is written), the program lost and started again in that mode, the recovery answered "Sí"
+// and F2. The copy names the voucher and the source its stored header names, so the recovered
+// correction stores what was there too: no application written again for the freed note.
 TEST_P(LiberacionOrigenes, CorrectionsThatChangeNothingStoreWhatWasThere) {
   ASSERT_NO_FATAL_FAILURE(Arranca());
   const Facturado f = DeUnRemito(nullptr);
@@ -353,6 +357,19 @@ TEST_P(LiberacionOrigenes, CorrectionsThatChangeNothingStoreWhatWasThere) {
               (QLatin1String(tc) == QLatin1String("NC") ? f.fc : o.clave).toStdString());
     puesto.operador.Limpiar();
     PulsaGrabar(f.medio);
+    EXPECT_EQ(AlmacenadoYAplicado(tc, id).join(" ; ").toStdString(), antes.join(" ; ").toStdString()) << Mensajes();
+    EXPECT_EQ(Cuenta(stock), filas) << "no stock moved again";
+    EXPECT_DOUBLE_EQ(Numero(saldo), enStock);
+
+    SCOPED_TRACE("recovered after a crash");
+    ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=ModificacionFacturas;"));
+    ASSERT_NO_FATAL_FAILURE(TecleaGuardado(tc, id));
+    ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "5"));
+    ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=ModificacionFacturas;", true));
+    ASSERT_EQ(Clave13(), id) << Mensajes();
+    ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5") << Mensajes();
+    PulsaGrabar(f.medio);
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     EXPECT_EQ(AlmacenadoYAplicado(tc, id).join(" ; ").toStdString(), antes.join(" ; ").toStdString()) << Mensajes();
     EXPECT_EQ(Cuenta(stock), filas) << "no stock moved again";
     EXPECT_DOUBLE_EQ(Numero(saldo), enStock);

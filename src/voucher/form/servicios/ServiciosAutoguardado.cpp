@@ -13,6 +13,7 @@ bool ServiciosAutoguardado::HayAutosave() { return false; }
 void ServiciosAutoguardado::GuardaAutosave(VentanaComprobante&, ui::FlexGrid&, bool) {}
 CopiaRestaurada ServiciosAutoguardado::RestauraAutosave(VentanaComprobante&, ui::FlexGrid&, const QString&) { return {}; }
 void ServiciosAutoguardado::ArchivaAutosave(const QString&) {}
+void ServiciosAutoguardado::RetomaCorreccion(const VentanaComprobante&) {}
 
 ServiciosAutoguardado& ServiciosAutoguardado::Actual() { return vb::Ranura<ServiciosAutoguardado>::La().Actual(); }
 

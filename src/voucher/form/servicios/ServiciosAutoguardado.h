@@ -32,6 +32,13 @@ struct CopiaRestaurada {
   // The window's delivery place is the voucher's, taken from the copy or from the source a copy of
   // before named: the recovery keeps it over the account's.
   bool lugarEntrega = false;
+  // The copy is the correction of a stored voucher and the window's start does not correct it: it
+  // was refused and kept (not archived) for a start that does, at `archivo` (a chosen archive
+  // stays where it is).
+  bool conservada = false;
+  // The copy is the correction of a stored voucher, laid over the window in the start mode that
+  // corrects it: the header's type and key are that voucher's, and the recovery keeps them.
+  bool correccion = false;
 };
 
 class ServiciosAutoguardado {
@@ -56,8 +63,15 @@ class ServiciosAutoguardado {
   // written before the label was kept has it worked out from the sources its article rows name
   // (and, for sources loaded together, their list in the other-concepts grid). A copy that is not
   // whole, or of before the label whose sources cannot be worked out, is refused (the live one
-  // archived aside) and the answer says why and where it lies.
+  // archived aside) and the answer says why and where it lies. A copy written while the window
+  // corrected a stored voucher names it: laid over a window in that correction mode, it corrects
+  // that voucher (its type and key, the source its stored header names); in any other start it is
+  // refused and kept (the live one moved aside for the start that corrects it, not archived).
   virtual CopiaRestaurada RestauraAutosave(VentanaComprobante& ventana, ui::FlexGrid& grilla, const QString& ruta);
+  // In a window started in a correction mode, with no autosave file: the oldest copy of a
+  // correction that another start refused and kept for this mode becomes the autosave file again,
+  // so that the start offers it.
+  virtual void RetomaCorreccion(const VentanaComprobante& ventana);
   // ModAutoSaveCarga.ArchivaAutosave: renames the autosave file of the voucher being entered to its
   // dated archive name, which carries `motivo`.
   virtual void ArchivaAutosave(const QString& motivo);

@@ -569,6 +569,9 @@ void ArranqueVentana::RecuperaBorrador() {
   ServiciosAutoguardado& autoguardado = ServiciosAutoguardado::Actual();
   MuestraEstadoCarga(QStringLiteral("Verificando borradores de carga..."));
   float t = ModGlobal::Timer();
+  // A start that corrects stored vouchers takes up the copy of a correction that another start
+  // kept for it.
+  autoguardado.RetomaCorreccion(w);
   const bool hay = autoguardado.HayAutosave();
   w.RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo ExisteBorradorCarga HayBorrador=") + TextoBool(hay), t);
   if (!hay) return;
@@ -577,8 +580,9 @@ void ArranqueVentana::RecuperaBorrador() {
   // grid): the voucher is made ready as the operator had it. Its account is accepted as Enter
   // accepts it (the header opens, the voucher is numbered afresh, the side bar's commands are
   // enabled), and since that brings the account's own data, the copy's texts go back over them
-  // (the name typed for a final consumer, the seller chosen...), all but the voucher's key; then
-  // the lines' counters and the totals are shown. The operator typed the account before loading
+  // (the name typed for a final consumer, the seller chosen...), all but the voucher's key (the
+  // correction of a stored voucher keeps that voucher's key: it is saved over it); then the lines'
+  // counters and the totals are shown. The operator typed the account before loading
   // the sources: it is accepted under the label a new voucher shows (the account's data, its
   // exemptions and delivery flag are taken as then), and what the copy brought of the load goes
   // back over what the account brought. The lines were priced for that account: accepting it is
@@ -603,7 +607,7 @@ void ArranqueVentana::RecuperaBorrador() {
     if (copia.lugarEntrega && etiqueta != etiquetaNueva) w.Cabecera.LugarEntrega = lugarEntrega;
     for (int i = 0; i < kCamposCabecera; ++i) {
       const QString campo = QString::fromLatin1(kDataFieldsCabecera[static_cast<size_t>(i)]);
-      if (Igual(campo, "SUCURSAL") || Igual(campo, "NUMERO") || Igual(campo, "LETRA")) continue;
+      if (!copia.correccion && (Igual(campo, "SUCURSAL") || Igual(campo, "NUMERO") || Igual(campo, "LETRA"))) continue;
       w.PoneCampo(campo, textos[i]);
     }
     // The names shown beside the codes put back: the price class's.
@@ -632,9 +636,12 @@ void ArranqueVentana::RecuperaBorrador() {
     } else if (!copia.rechazo.isEmpty()) {
       // Refused (cut short, or of before the source was kept and not worked out): the operator is
       // told why and where the copy lies, and starts the voucher again on the new one on screen.
-      ui::Operador::Actual().MsgBox(QStringLiteral("La carga pendiente sin grabar no se recupero: ") + copia.rechazo +
-                                        QStringLiteral("\r\nLa copia quedo guardada en:\r\n") + copia.archivo +
-                                        QStringLiteral("\r\nCargue el comprobante de nuevo."),
+      // The correction of a stored voucher is kept for the start that corrects it, as told.
+      const QString donde = copia.conservada
+                                ? QStringLiteral("\r\nLa copia quedo guardada para ese inicio en:\r\n") + copia.archivo
+                                : QStringLiteral("\r\nLa copia quedo guardada en:\r\n") + copia.archivo +
+                                      QStringLiteral("\r\nCargue el comprobante de nuevo.");
+      ui::Operador::Actual().MsgBox(QStringLiteral("La carga pendiente sin grabar no se recupero: ") + copia.rechazo + donde,
                                     ui::vbExclamation, QStringLiteral("Aviso al Operador"));
     }
     w.RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo CargarBorradorCarga"), t);
