@@ -235,7 +235,16 @@ void ClsCmnCptes::OrigenesDeLaFila(CargaComprobante& c) {
       const double tope = PendienteDeOrigen(p.tc, p.clave, articulo, owes);
       p.cantidad = owes ? p.cantidad + tope : std::max(p.cantidad, tope);
     }
-    if (!partes.isEmpty()) origenlinea::PonEnFila(g, carga::Ultima(g), partes);
+    if (!partes.isEmpty()) {
+      origenlinea::PonEnFila(g, carga::Ultima(g), partes);
+      // What its sources still had for it, as the load of a source gives its row.
+      double resto = 0;
+      for (const origenlinea::Parte& p : partes) resto += std::max(p.cantidad, 0.0);
+      Pon(g, C::AuxRestoPorAplicar, Texto(resto));
+    } else {
+      // A line typed without a source, as when it was typed.
+      Pon(g, C::AuxRestoPorAplicar, QString());
+    }
     return;
   }
   // A delivery note, order or budget loaded into another voucher gives the row what it still

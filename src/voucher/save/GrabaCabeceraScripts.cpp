@@ -3,6 +3,7 @@
 // a transport delivery note's source) and the replay of a saved order on the point-of-sale
 // server (GrabaEnServerRemoto).
 
+#include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/NativeErrors.h"
 #include "platform/ui/Hooks.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Operador.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -46,7 +48,14 @@ void MotorGrabacion::SqlEliminaCpte(QString& SqlTemp) {
   // its kits' consumption, the receipt it was collected with) goes too, so that none of it is
   // written twice.
   if (Inicio.EsModificacionRemitos || Inicio.EsModificacionFacturas) {
-    for (const QString& s : retiro::RetiroDelAlmacenado(FNTC(), id)) texto += kCrLf + s;
+    // (The note's count of what it has left to invoice, as the lines' save counts it down.)
+    const bool devuelveAFacturar =
+        !vb::IgualSinBlancos(FNTC(), "RM") &&
+        (Inicio.FacturacionPedidosKelto ||
+         ModGlobal::ValorBooleano(ModGlobal::Cfg(QStringLiteral("EntregaParcialRemito")), true));
+    // (And what an order or budget counts prepared, as the lines' save counts it up.)
+    const bool devuelvePreparada = !vb::IgualSinBlancos(FNTC(), "NP") && !Inicio.FacturaNPPreparadas;
+    for (const QString& s : retiro::RetiroDelAlmacenado(FNTC(), id, devuelveAFacturar, devuelvePreparada)) texto += kCrLf + s;
   }
   SqlTemp = texto + kCrLf + SqlTemp;
 }

@@ -23,9 +23,48 @@ QString PartesAsiento(const QString& tc, const QString& id) {
 
 }  // namespace
 
-QStringList RetiroDelAlmacenado(const QString& tc, const QString& id) {
+QStringList RetiroDelAlmacenado(const QString& tc, const QString& id, bool devuelveAFacturar, bool devuelvePreparada) {
   const QString t = L(Tc4(tc)), k = L(vb::Trim(id));
   QStringList s;
+  data::DB_Dll& db = maestros::Principal();
+  // What the stored version's lines took, by article, of the source its header names.
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT C.TCORIGEN, C.COMPROBANTEORIGEN, I.IDARTICULO, SUM(ABS(ISNULL(I.CANTIDAD, 0))) AS CANTIDAD, "
+                                 "SUM(ABS(ISNULL(I.CANTIDAD, 0)) * ") +
+                      grabalineas::CoeficienteLineaSQL(QStringLiteral("I")) +
+                      QStringLiteral(") AS CANTIDADBASE FROM V_MV_CPTE C INNER JOIN V_MV_CPTEINSUMOS I ON I.TC = C.TC AND "
+                                     "I.IDCOMPROBANTE = C.IDCOMPROBANTE AND I.IDCOMPLEMENTO = C.IDCOMPLEMENTO WHERE C.TC = ") +
+                      t + QStringLiteral(" AND C.IDCOMPROBANTE = ") + k +
+                      QStringLiteral(" AND C.IDCOMPLEMENTO = 0 AND C.TCORIGEN IN ('RM', 'NP', 'PR') AND C.COMPROBANTEORIGEN IS "
+                                     "NOT NULL GROUP BY C.TCORIGEN, C.COMPROBANTEORIGEN, I.IDARTICULO"),
+                  rs);
+  for (; maestros::HayFila(rs); rs.MoveNext()) {
+    const QString tipo = vb::Trim(maestros::Campo(rs, QStringLiteral("TCORIGEN")));
+    const bool remito = grabalineas::EsUno(tipo, {"RM"});
+    if (remito ? !devuelveAFacturar : !devuelvePreparada) continue;
+    const QString q = util::TextoAImporte(maestros::Campo(rs, QStringLiteral("CANTIDAD"))).ToInvariantText();
+    const QString lineas = QStringLiteral(" WHERE TC = ") + L(Tc4(tipo)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                           L(vb::Trim(maestros::Campo(rs, QStringLiteral("COMPROBANTEORIGEN")))) +
+                           QStringLiteral(" AND IDARTICULO = ") + L(maestros::Campo(rs, QStringLiteral("IDARTICULO")));
+    if (remito) {
+      // Each line's quantity back to the note's lines of its article, never above their own.
+      const QString nuevo = QStringLiteral("ISNULL(CANTIDADAFACTURAR, 0) + ") + q;
+      s << QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURAR = CASE WHEN ") + nuevo +
+               QStringLiteral(" > ABS(ISNULL(CANTIDAD, 0)) THEN ABS(ISNULL(CANTIDAD, 0)) ELSE ") + nuevo + QStringLiteral(" END") +
+               lineas;
+    } else {
+      // Each line's quantity off what the order's lines of its article count prepared, never below 0.
+      const QString qb = util::TextoAImporte(maestros::Campo(rs, QStringLiteral("CANTIDADBASE"))).ToInvariantText();
+      const auto menos = [](const QString& columna, const QString& cantidad) {
+        const QString nuevo = QStringLiteral("ISNULL(") + columna + QStringLiteral(", 0) - ") + cantidad;
+        return columna + QStringLiteral(" = CASE WHEN ") + nuevo + QStringLiteral(" < 0 THEN 0 ELSE ") + nuevo + QStringLiteral(" END");
+      };
+      s << QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET ") + menos(QStringLiteral("CANTIDADPREPARADA"), q) + QStringLiteral(", ") +
+               menos(QStringLiteral("CANTIDADPREPARADAUD"), qb) + lineas + QStringLiteral(" AND ISNULL(CANTIDADPREPARADA, 0) > 0");
+    }
+  }
+  db.CierraRecordset(rs);
   // The cost of the goods it sold, under the cost entry's own type and number.
   s << QStringLiteral("DELETE MV_ASIENTOS WHERE TC = 'CMV' AND TC_ORIGEN = ") + t + QStringLiteral(" AND CPTE_ORIGEN = ") + k;
   // The consumption of its kits' inputs.
@@ -33,25 +72,24 @@ QStringList RetiroDelAlmacenado(const QString& tc, const QString& id) {
            QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + k;
   // The receipts it was collected with (a refund of a credit note is the note applied to the
   // receipt): each receipt's header, entry and applications.
-  data::DB_Dll& db = maestros::Principal();
-  ado::Recordset rs;
+  ado::Recordset aplicado;
   maestros::Abrir(db,
                   QStringLiteral("SELECT TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE (TCO_ORIGEN = ") + t +
                       QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + k +
                       QStringLiteral(" AND TC IN ('CBCT', 'CBFP')) OR (TC = ") + t + QStringLiteral(" AND IDCOMPROBANTE = ") + k +
                       QStringLiteral(" AND TCO_ORIGEN IN ('CBCT', 'CBFP'))"),
-                  rs);
+                  aplicado);
   QStringList recibos;
-  for (; maestros::HayFila(rs); rs.MoveNext()) {
-    const bool esRecibo = grabalineas::EsUno(maestros::Campo(rs, QStringLiteral("TC")), {"CBCT", "CBFP"});
-    const QString rtc = vb::Trim(maestros::Campo(rs, esRecibo ? QStringLiteral("TC") : QStringLiteral("TCO_ORIGEN")));
+  for (; maestros::HayFila(aplicado); aplicado.MoveNext()) {
+    const bool esRecibo = grabalineas::EsUno(maestros::Campo(aplicado, QStringLiteral("TC")), {"CBCT", "CBFP"});
+    const QString rtc = vb::Trim(maestros::Campo(aplicado, esRecibo ? QStringLiteral("TC") : QStringLiteral("TCO_ORIGEN")));
     const QString rid = vb::Trim(
-        maestros::Campo(rs, esRecibo ? QStringLiteral("IDCOMPROBANTE") : QStringLiteral("IDCOMPROBANTE_ORIGEN")));
+        maestros::Campo(aplicado, esRecibo ? QStringLiteral("IDCOMPROBANTE") : QStringLiteral("IDCOMPROBANTE_ORIGEN")));
     const QString clave = rtc + QLatin1Char('|') + rid;
     if (rid.isEmpty() || recibos.contains(clave)) continue;
     recibos << clave;
   }
-  db.CierraRecordset(rs);
+  db.CierraRecordset(aplicado);
   for (const QString& r : recibos) {
     const QString rtc = r.section(QLatin1Char('|'), 0, 0), rid = r.section(QLatin1Char('|'), 1);
     const QString rt = L(Tc4(rtc)), rk = L(rid);

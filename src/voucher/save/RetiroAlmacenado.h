@@ -14,8 +14,12 @@
 namespace voucher::retiro {
 
 // The sentences that take those rows of stored voucher `tc` `id` (13-character key) back.
-// Reads the stored receipts applied to it.
-QStringList RetiroDelAlmacenado(const QString& tc, const QString& id);
+// Reads the stored receipts applied to it. `devuelveAFacturar`: the save counts down what the
+// delivery note a voucher is made from has left to invoice (its lines' CANTIDADAFACTURAR), so
+// what the stored version counted down of the note its header names is given back first.
+// `devuelvePreparada`: the save counts up what the order or budget it is made from has prepared
+// (CANTIDADPREPARADA), so what the stored version counted up is taken off first.
+QStringList RetiroDelAlmacenado(const QString& tc, const QString& id, bool devuelveAFacturar, bool devuelvePreparada);
 
 // Of the delivery notes, orders and budgets stored voucher `tc` `id` took from (its stored
 // lines and their shares), the keys "type|key" read before the save (the stored version is

@@ -22,13 +22,13 @@ const char* const kTablas[] = {"V_MV_CPTE",       "V_MV_CPTEINSUMOS",  "V_MV_CPT
 
 // Columns that differ between two saves of the same voucher however right both are: identities,
 // the times and marks of the save, the entries' numbers drawn from the journal.
-// Also left out, and still written apart by a correction: the texts a load of a source puts in the
-// header's observations and the entry's detail (lost on reload), the header's HS, the source line's
-// to-invoice counter, the lines' CANTIDAD_ORIGEN, EQUIV_UDBASE and STOCKACT and the stock rows'
-// IMPORTE_UD and UD_PR (what the load and the typing left in the grid's hidden columns).
+// Also left out, and still written apart by a correction: the header's HS (the customer's balance
+// at the save, which a correction takes with the stored version in it), the lines' EQUIV_UDBASE and
+// STOCKACT and the stock rows' IMPORTE_UD and UD_PR (what the
+// load and the typing left in the grid's hidden columns).
 bool ColumnaIgnorada(const QString& columna) {
   const QString c = columna.toUpper();
-  for (const char* aparte : {"DETALLE", "OBSERVACIONES", "HS", "CANTIDADAFACTURAR", "CANTIDAD_ORIGEN", "EQUIV_UDBASE", "STOCKACT",
+  for (const char* aparte : {"HS", "EQUIV_UDBASE", "STOCKACT",
                              "IMPORTE_UD", "UD_PR"}) {
     if (c == QLatin1String(aparte)) return true;
   }
@@ -119,6 +119,13 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
   using DemoAMano::Graba;
   using DemoAMano::Guarda;
 
+  // An order of 2102 typed and saved; its key.
+  QString Pedido(std::initializer_list<std::pair<const char*, const char*>> lineas) {
+    Comprobante("NP", "2102", lineas);
+    const QString clave = Clave13();
+    Graba();
+    return clave;
+  }
   // An invoice of 2102 of the note `rm` by F8, `cantidad` typed over what it offers when given.
   QString FacturaDelRemito(const QString& rm, const char* cantidad) {
     Factura("2102");
@@ -128,10 +135,10 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
     Graba();
     return fc;
   }
-  // An invoice of 2102 of the order `np` by F9, `cantidad` typed over what it offers, the order
-  // kept open.
-  QString FacturaDelPedido(const QString& np, const char* cantidad) {
-    Factura("2102");
+  // A voucher of type `tc` (an invoice, a delivery note) of 2102 of the order `np` by F9,
+  // `cantidad` typed over what it offers, the order kept open.
+  QString DelPedido(const char* tc, const QString& np, const char* cantidad) {
+    Nuevo(tc);
     EXPECT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
     CambiaCantidad(1, cantidad);
     const QString fc = Clave13();
@@ -197,6 +204,31 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
       {"an invoice of a costed article, corrected up", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102", nullptr, nada,
        [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"1", "2"}}); },
        [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"1", "3"}}); }, cantidad("3")},
+      {"an invoice with the kit and a costed article, unchanged", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102",
+       nullptr, nada, [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"1", "2"}, {"30", "2"}}); },
+       [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"1", "2"}, {"30", "2"}}); }, ninguno},
+      {"an invoice with the kit, corrected up", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102", nullptr, nada,
+       [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"30", "2"}}); },
+       [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"30", "3"}}); }, cantidad("3")},
+      {"a delivery note with the kit, unchanged", " @ParametroAdicional=ModificacionRemitos;", "RM", "2102", nullptr, nada,
+       [](CorreccionReemplazo& t, const QString&) { return t.Remito({{"30", "2"}}); },
+       [](CorreccionReemplazo& t, const QString&) { return t.Remito({{"30", "2"}}); }, ninguno},
+      {"an invoice of an order, corrected up", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102", nullptr,
+       [](CorreccionReemplazo& t) { return t.Pedido({{"6", "5"}}); },
+       [](CorreccionReemplazo& t, const QString& np) { return t.DelPedido("FC", np, "3"); },
+       [](CorreccionReemplazo& t, const QString& np) { return t.DelPedido("FC", np, "4"); }, cantidad("4")},
+      {"a delivery note of an order, corrected up", " @ParametroAdicional=ModificacionRemitos;", "RM", "2102", nullptr,
+       [](CorreccionReemplazo& t) { return t.Pedido({{"6", "5"}}); },
+       [](CorreccionReemplazo& t, const QString& np) { return t.DelPedido("RM", np, "3"); },
+       [](CorreccionReemplazo& t, const QString& np) { return t.DelPedido("RM", np, "4"); }, cantidad("4")},
+      {"a credit note applied to an invoice, corrected down", " @ParametroAdicional=ModificacionFacturas;", "NC", "2102",
+       nullptr, [](CorreccionReemplazo& t) { return t.Guarda("FC", {{"7", "4"}}); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaAplicada(fc, "2"); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaAplicada(fc, "1"); }, cantidad("1")},
+      {"a credit note applied to an invoice, unchanged", " @ParametroAdicional=ModificacionFacturas;", "NC", "2102", nullptr,
+       [](CorreccionReemplazo& t) { return t.Guarda("FC", {{"7", "4"}}); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaAplicada(fc, "1"); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaAplicada(fc, "1"); }, ninguno},
       {"a cash invoice, unchanged and paid again", " @ParametroAdicional=ModificacionFacturas;", "FC", "3061", "EF", nada,
        [](CorreccionReemplazo& t, const QString&) {
          t.Comprobante("FC", "3061", {{"1", "2"}});

@@ -100,6 +100,9 @@ void FrmMvVentas::RecargaComprobante(const QString& TC, const QString& IdComprob
                                 letraDestino, true, FiltroLineas());
   if (maestros::HayFila(RsCabecera)) {
     AsignaDatosEncabezadoCpte(RsCabecera);
+    // Its observations as stored (what the load of its source wrote there, or the operator),
+    // which its journal entry's detail also takes.
+    PoneCampo(QStringLiteral("CONCEPTO"), vb::Trim(maestros::Campo(RsCabecera, QStringLiteral("OBSERVACIONES"))));
     // The voucher it was made from or applies to, as stored: shown, and kept when it is saved
     // again (the save takes the header's source from these boxes and the source label).
     const QString origen = vb::Trim(maestros::Campo(RsCabecera, QStringLiteral("ComprobanteOrigen")));
