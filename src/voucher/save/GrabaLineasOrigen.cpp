@@ -179,7 +179,6 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
   const QString& AP_SucNroLetra = s.AP_SucNroLetra;
   const QString cuenta = vb::Trim(TextoCampo(QStringLiteral("CUENTA")));
   const QString tipoEtiqueta = vb::Trim(Controles.EtiquetaOrigen);
-  const bool monedaExtranjera = util::TextoANumero(Comprobante.MonedaCpte) > 1;
   clsTotales& t = Totales();
   const vb::Currency netos = t.mServiciosSinIVA + t.mRepuestosSinIVA + t.mOtrosSinIVA;
   // What the load of the source left for the voucher's own transaction.
@@ -210,9 +209,11 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
                                              QStringLiteral(" AND TCO_ORIGEN = ") + Lit(tcOrigen) +
                                              QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + Lit(vb::Trim(AP_SucNroLetra)));
     }
+    // Amounts in the money of the vouchers themselves, as their totals and the invoice's balance
+    // are kept: a voucher in dollars applies dollars.
     vb::Currency importe;
     if (IgualSinBlancos(tipoEtiqueta, "FC") && IgualSinBlancos(FNTC(), "NC")) {
-      const vb::Currency tope = monedaExtranjera ? t.mTotal * s.Cotiza : t.mTotal;
+      const vb::Currency tope = t.mTotal;
       const ClaveComprobante claveSucNroLetra = ClaveComprobante::DeTexto(AP_SucNroLetra);
       const vb::Currency saldo =
           ast::SaldoComprobante(cuenta, util::CodigoSQL(tipoEtiqueta, 4), claveSucNroLetra.Sucursal(), claveSucNroLetra.Numero(),
@@ -220,7 +221,7 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
           aplicadoAntes.value_or(vb::Currency());
       importe = saldo >= tope ? tope : saldo;
     } else {
-      importe = monedaExtranjera ? netos * s.Cotiza : netos;
+      importe = netos;
     }
     aplicacion(TC, SucNroLetra, util::CodigoSQL(tipoEtiqueta, 4), AP_SucNroLetra, importe);
   };

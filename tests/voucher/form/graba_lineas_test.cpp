@@ -725,8 +725,11 @@ TEST_P(GrabaLineas, TheApplicationRowOfEachKindOfSource) {
       {"invoice from a delivery note: the nets", "FC", "FC", "RM", kRemito, vb::Currency(363), "1", vb::Currency(1), 300},
       {"credit note within the open balance", "NC", "NC", "FC", kFactura, vb::Currency(200), "1", vb::Currency(1), 200},
       {"credit note capped by the open balance", "NC", "NC", "FC", kFactura, vb::Currency(500), "1", vb::Currency(1), 300},
+      // In a foreign currency the amounts stay in the vouchers' own money, as their totals.
       {"invoice from an order in a foreign currency", "FC", "FC", "NP", kPedido, vb::Currency(363), "2", vb::Currency(40),
-       12000},
+       300},
+      {"credit note in a foreign currency within the open balance", "NC", "NC", "FC", kFactura, vb::Currency(200), "2",
+       vb::Currency(40), 200},
       {"credit note against a delivery note: none", "NC", "NC", "RM", kRemito, vb::Currency(100), "1", vb::Currency(1), -1},
       {"invoice of a proforma: none", "FC", "FC", "FP", QStringLiteral("000700000001P"), vb::Currency(100), "1",
        vb::Currency(1), -1},

@@ -314,6 +314,44 @@ TEST_P(MonedaOrigen, AVoucherFromADollarSourceKeepsItsCurrencyAndRateUnlessConve
   }
 }
 
+// The application rows a voucher in dollars writes are in dollars, as its total and the applied
+// voucher's balance: a credit note of part of a dollar invoice applies its own total, and a
+// delivery note of a dollar order applies its nets in dollars, not at the rate.
+TEST_P(MonedaOrigen, TheApplicationsOfADollarVoucherAreInDollars) {
+  ASSERT_NO_FATAL_FAILURE(Arranca({{"UsaMultilesMonedas", "SI"}}));
+  const QString aplicado = QStringLiteral("SELECT IMPORTE FROM MV_APLICACION WHERE TC = '%1' AND IDCOMPROBANTE = '%2' AND "
+                                          "TCO_ORIGEN = '%3' AND IDCOMPROBANTE_ORIGEN = '%4'");
+  const QString columna = QStringLiteral("SELECT %1 FROM V_MV_CPTE WHERE TC = '%2' AND IDCOMPROBANTE = '%3'");
+
+  // An invoice of article 52 x 2 typed in dollars, then a credit note of one of them applied to it.
+  Comprobante("FC", "2102", {{"52", "2"}});
+  puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("el sistema debe recalcular todos los precios"));
+  EligeMoneda(1);
+  const QString fc = Clave13();
+  GrabaF2();
+  ASSERT_EQ(Lee("FC", fc).moneda.toStdString(), "2");
+  Reinicia();
+  NotaDeCredito(fc);
+  CambiaCantidad(1, "1");
+  const QString nc = Clave13();
+  GrabaF2();
+  ASSERT_EQ(Lee("NC", nc).moneda.toStdString(), "2");
+  const double nota = Numero(columna.arg("IMPORTE", "NC", nc));
+  ASSERT_GT(nota, 0);
+  EXPECT_LT(nota, Numero(columna.arg("IMPORTE", "FC", fc)));
+  EXPECT_DOUBLE_EQ(Numero(aplicado.arg("NC", nc, "FC", fc)), nota) << "the note applies its own total, in dollars";
+
+  // A delivery note of a dollar order, kept in dollars: its application is its nets in dollars.
+  Reinicia();
+  const QString np = PedidoEnDolares("2");
+  Nuevo("RM");
+  CargaConvirtiendo(Qt::Key_F9, np, ui::vbNo);
+  const QString rm = Clave13();
+  GrabaF2();
+  ASSERT_EQ(Lee("RM", rm).moneda.toStdString(), "2");
+  EXPECT_DOUBLE_EQ(Numero(aplicado.arg("RM", rm, "NP", np)), Numero(columna.arg("IMPORTE_S_IVA", "RM", rm)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, MonedaOrigen, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
