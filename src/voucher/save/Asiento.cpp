@@ -40,6 +40,11 @@ void MotorGrabacion::ReiniciaAsiento() {
   a.AP_TC = Grabacion.AP_TC;
   a.AP_SucNroLetra = Grabacion.AP_SucNroLetra;
   a.AstIdMotivo = util::CodigoSQL(vb::Trim(TextoCampo(QStringLiteral("IDMOTIVOVTA"))), 4);
+  MonedaDelAsiento();
+}
+
+void MotorGrabacion::MonedaDelAsiento() {
+  EstadoAsiento& a = Grabacion.Asiento;
   // The voucher's currency; the first one ("1") is the local currency.
   const QString moneda = vb::Trim(Comprobante.MonedaCpte);
   if (moneda.isEmpty() || moneda == QStringLiteral("1")) {

@@ -226,6 +226,9 @@ void CorridaPreparacion::FechaYMoneda() {
     g.Cotiza = vb::Currency(1);
     g.MonedaCodigo = QStringLiteral("   1");
   }
+  // The journal entry's currency and rate are the voucher's (they were taken before its rate was
+  // known, and the entry was restated at 1).
+  m.MonedaDelAsiento();
 
 }
 

@@ -215,6 +215,9 @@ class MotorGrabacion {
   //     (Asiento*.cpp)
   // Zeroes the journal-line state at the start of a save.
   void ReiniciaAsiento();
+  // The entry's currency and rate: the voucher's, once the save has worked out its rate (the
+  // sales entry is restated in the local currency at that rate).
+  void MonedaDelAsiento();
   void AgregaRenglonAsiento();
   bool AjusteRedondeoAsiento(const vb::Currency& TotalDebe, const vb::Currency& TotalHaber, QString& Cuenta,
                              vb::Currency& Importe, QString& DebeHaber);

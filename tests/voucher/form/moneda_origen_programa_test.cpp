@@ -315,7 +315,7 @@ TEST_P(MonedaOrigen, AVoucherFromADollarSourceKeepsItsCurrencyAndRateUnlessConve
 }
 
 // The application rows a voucher in dollars writes are in dollars, as its total and the applied
-// voucher's balance: a credit note of part of a dollar invoice applies its own total, and a
+// voucher's balance (its journal entry, in the local currency at its rate): a credit note of part of a dollar invoice applies its own total, and a
 // delivery note of a dollar order applies its nets in dollars, not at the rate.
 TEST_P(MonedaOrigen, TheApplicationsOfADollarVoucherAreInDollars) {
   ASSERT_NO_FATAL_FAILURE(Arranca({{"UsaMultilesMonedas", "SI"}}));
@@ -330,6 +330,17 @@ TEST_P(MonedaOrigen, TheApplicationsOfADollarVoucherAreInDollars) {
   const QString fc = Clave13();
   GrabaF2();
   ASSERT_EQ(Lee("FC", fc).moneda.toStdString(), "2");
+  // Its sales entry is in the local currency at the invoice's rate, with the rate beside it: what
+  // the sales VAT book and the Z close's sales totals read.
+  const double cotizacion = Numero(columna.arg("COTIZACION", "FC", fc));
+  ASSERT_GT(cotizacion, 1);
+  const QString asiento = QStringLiteral("SELECT %1 FROM MV_ASIENTOS WHERE TC = 'FC' AND SUCURSAL + NUMERO + LETRA = '%2' AND "
+                                         "CUENTA = '2102'");
+  EXPECT_DOUBLE_EQ(Numero(asiento.arg("COTIZACION", fc)), cotizacion);
+  EXPECT_NEAR(Numero(asiento.arg("IMPORTE", fc)), Numero(columna.arg("IMPORTE", "FC", fc)) * cotizacion, 0.01);
+  EXPECT_NEAR(Numero(QStringLiteral("SELECT SUM(LIVA_TOTAL) FROM LibroIvaVentas WHERE TC = 'FC' AND SUCURSAL + NUMERO + LETRA = '%1'")
+                         .arg(fc)),
+              Numero(columna.arg("IMPORTE", "FC", fc)) * cotizacion, 0.01);
   Reinicia();
   NotaDeCredito(fc);
   CambiaCantidad(1, "1");
