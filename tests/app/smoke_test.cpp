@@ -119,6 +119,17 @@ void Termina(QProcess& p) {
   ASSERT_TRUE(p.waitForFinished(10000));
 }
 
+// Whether the running program catches SIGTERM already (its handler installed at start, as the
+// kernel tells in /proc): before that the signal would kill it instead of ending it cleanly.
+bool AtiendeTerminacion(const QProcess& p) {
+  QFile f(QStringLiteral("/proc/%1/status").arg(p.processId()));
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& linea : f.readAll().split('\n')) {
+    if (linea.startsWith("SigCgt:")) return (linea.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+  }
+  return false;
+}
+
 // Closing the main window ends the program (here recorded, not done).
 TEST(Startup, MainWindowHasTheProgramCaption) {
   ui::TerminacionDePrueba fin(false);
@@ -139,6 +150,10 @@ TEST(Startup, WithoutParametersTheConnectionDialogWaitsAndTheProgramEndsOnReques
   p.setProcessEnvironment(puesto.Entorno());
   p.start(qxtest::BuiltProgram("QX_CARGAVTA"), {});
   ASSERT_TRUE(p.waitForStarted(10000));
+  QElapsedTimer arranque;
+  arranque.start();
+  while (p.state() == QProcess::Running && !AtiendeTerminacion(p) && arranque.elapsed() < 60000) p.waitForFinished(20);
+  ASSERT_TRUE(AtiendeTerminacion(p)) << "the program never set up its handling of SIGTERM: " << p.readAllStandardError().toStdString();
   EXPECT_FALSE(p.waitForFinished(1500)) << "the program ended by itself: " << p.readAllStandardError().toStdString();
   Termina(p);
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);

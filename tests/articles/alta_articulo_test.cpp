@@ -317,7 +317,7 @@ TEST_P(AltaArticulo, APictureShownStoresItAndReplaysTheRowToThePointOfSale) {
 // What the service answers decides the status line; the window stays usable.
 TEST_P(AltaArticulo, AFailedProductLookupShowsItsReason) {
   RespuestaHttpPrueba lento = Json(kProducto);
-  lento.demoraMs = 3000;
+  lento.demoraMs = 30000;  // far past the call's limit (1 s), however late that fires
   const struct {
     const char* caso;
     RespuestaHttpPrueba respuesta;

@@ -374,6 +374,8 @@ TEST_P(BalanzaTalles, AKretzAnswerReplacesTheWeightBoxAndALongGenericFrameIsRead
   ASSERT_TRUE(p.Form_Load());
   p.TXTFIELDS[1]->setText(QStringLiteral("x"));
   generica.Dispara("0001");
+  // Read once they arrived, and kept however long the events and the clock run on after.
+  Espera([&] { return p.BufferBalanza.size() >= 4; });
   Espera([&] { return false; }, 10);
   EXPECT_EQ(p.BufferBalanza, QStringLiteral("0001")) << "eight characters or less wait for more";
   generica.Dispara("2.50000");

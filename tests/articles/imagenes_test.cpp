@@ -239,7 +239,7 @@ TEST_P(Descarga, ThePicturesTheServerHasAreStoredWithTheirThumbnailsAndTheOthers
       r.cuerpo = "<html>no hay</html>";
     } else if (p.ruta == "/img/UPC/7790004.png") {
       r.cuerpo = png;
-      r.demoraMs = 3000;
+      r.demoraMs = 30000;  // far past the call's limit (1 s), however late that fires
     } else {
       r.estado = 404;
       r.cuerpo = "no";

@@ -267,7 +267,8 @@ TEST_F(Reconexion, TheReconnectWindowRunsItsAttemptsUntilTheServerIsBack) {
       if (progreso.empty() || progreso.back() != v->prgIntentos->value()) progreso.push_back(v->prgIntentos->value());
       if (!primero && v->prgIntentos->value() == 10) primero = std::chrono::steady_clock::now();
     }
-    if (cerrada && primero && ms() >= 1500) AdmitirConexiones(true);
+    // Back as the fourth attempt is about to connect.
+    if (cerrada && !progreso.empty() && progreso.back() == 40) AdmitirConexiones(true);
   });
 
   ado::Recordset rs;

@@ -12,7 +12,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "Entorno.h"
 #include "data/ServiciosDatos.h"
@@ -176,10 +178,12 @@ TEST_F(CiclosDeReconexion, CloseSystemEndsTheAttemptsAndTheProgram) {
   Perder();
   env.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("SE PERDIO LA CONEXION"));
   int vistas = 0;
+  int ultimo = 0;  // the furthest attempt the window showed
   env.eventos.SetAccion([&] {
     data::frmReconectar* v = Ventana();
     if (!v) return;
     ++vistas;
+    ultimo = std::max(ultimo, v->prgIntentos->value());
     if (v->prgIntentos->value() == 20) v->cmdCancelar->click();
   });
   ado::Recordset rs;
@@ -189,7 +193,7 @@ TEST_F(CiclosDeReconexion, CloseSystemEndsTheAttemptsAndTheProgram) {
   EXPECT_EQ(env.terminacion.Veces(), 1);
   EXPECT_EQ(Ventana(), nullptr);
   EXPECT_GE(ms, 1000) << "two attempts, each followed by a pause of 500 ms";
-  EXPECT_LT(ms, 1500) << "the attempts stop before the third";
+  EXPECT_EQ(ultimo, 20) << "the attempts stop before the third";
   EXPECT_GT(vistas, 0);
 }
 
@@ -198,10 +202,15 @@ TEST_F(CiclosDeReconexion, WithoutAWindowOneCycleRunsAndTheProgramEnds) {
   env.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("SE PERDIO LA CONEXION"));
   ado::Recordset rs;
   const auto inicio = std::chrono::steady_clock::now();
+  // When the events ran: the attempts let them run before each one and after its pause.
+  std::vector<qint64> pasadas;
+  env.eventos.SetAccion([&] { pasadas.push_back(MsDesde(inicio)); });
   EXPECT_THROW(db->AbrirRecordset(QStringLiteral("SELECT * FROM T"), rs), ui::FinDelPrograma);
   const qint64 ms = MsDesde(inicio);
+  int pausas = 0;
+  for (size_t i = 1; i < pasadas.size(); ++i) pausas += pasadas[i] - pasadas[i - 1] >= 500 ? 1 : 0;
   EXPECT_GE(ms, 5000) << "ten attempts, each followed by a pause of 500 ms";
-  EXPECT_LT(ms, 5500) << "one cycle";
+  EXPECT_EQ(pausas, 10) << "one cycle";
   EXPECT_EQ(env.terminacion.Veces(), 1);
 }
 
@@ -224,10 +233,11 @@ TEST_F(CiclosDeReconexion, AWindowThatCannotBeMadeLeavesTheAttemptsWithoutIt) {
 TEST_F(CiclosDeReconexion, NoToTheQuestionEndsTheProgramAtOnce) {
   Perder();
   env.operador.ResponderMsgBox(ui::vbNo, QStringLiteral("Queres que intentemos reconectar (Si)"));
+  // A cycle of attempts lets the events run first of all.
+  int pasadas = 0;
+  env.eventos.SetAccion([&] { ++pasadas; });
   ado::Recordset rs;
-  const auto inicio = std::chrono::steady_clock::now();
   EXPECT_THROW(db->AbrirRecordset(QStringLiteral("SELECT * FROM T"), rs), ui::FinDelPrograma);
-  const qint64 ms = MsDesde(inicio);
   const auto caja = env.operador.Ultima();
   EXPECT_EQ(caja.titulo, "Conexion a la base de datos");
   EXPECT_EQ(caja.prompt, "SE PERDIO LA CONEXION CON EL SERVIDOR. (local) \r\n\r\nQueres que intentemos reconectar (Si) "
@@ -235,7 +245,7 @@ TEST_F(CiclosDeReconexion, NoToTheQuestionEndsTheProgramAtOnce) {
   EXPECT_EQ(caja.botones, ui::vbYesNo);
   EXPECT_EQ(caja.icono, ui::vbCritical);
   EXPECT_FALSE(db->PreguntaVisible());
-  EXPECT_LT(ms, 500) << "no attempt cycle";
+  EXPECT_EQ(pasadas, 0) << "no attempt cycle";
 }
 
 TEST_F(CiclosDeReconexion, WithoutMessagesTheFirstTwoFailuresEachTryOneSilentReopening) {

@@ -101,10 +101,11 @@ QString UniqueName() {
 }
 
 // CREATE DATABASE, retried while its template is busy (other processes creating databases from
-// template1 at the same moment connect to it briefly).
+// template1 at the same moment connect to it briefly; on a loaded machine, for a while): a minute
+// at most.
 bool CreateDatabase(PGconn* admin, const QString& sql, QString* error) {
   QString err;
-  for (int attempt = 0; attempt < 50; ++attempt) {
+  for (int attempt = 0; attempt < 600; ++attempt) {
     if (Exec(admin, sql, &err)) return true;
     if (!err.contains(QLatin1String("being accessed by other users"))) break;
     ::usleep(100000);

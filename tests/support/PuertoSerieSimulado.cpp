@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -35,31 +36,35 @@ void PuertoSerieSimulado::Lee() {
   while (!fin_) {
     struct pollfd p {maestro_, POLLIN, 0};
     if (poll(&p, 1, 20) <= 0) continue;
-    const ssize_t n = read(maestro_, bloque, sizeof bloque);
-    if (n > 0) {
-      std::function<void(const QByteArray&)> f;
-      {
-        std::lock_guard<std::mutex> l(m_);
+    std::function<void(const QByteArray&)> f;
+    ssize_t n = 0;
+    {
+      // Read and kept under the lock: Recibido never finds bytes taken from the device and not
+      // kept yet.
+      std::lock_guard<std::mutex> l(m_);
+      n = read(maestro_, bloque, sizeof bloque);
+      if (n > 0) {
         recibido_.append(bloque, static_cast<qsizetype>(n));
         f = alRecibir_;
       }
-      if (f) f(QByteArray(bloque, static_cast<qsizetype>(n)));
     }
+    if (n > 0 && f) f(QByteArray(bloque, static_cast<qsizetype>(n)));
   }
 }
 
 QByteArray PuertoSerieSimulado::Recibido(int esperaMs) {
-  // The bytes in transit: wait until nothing more has arrived for a while.
+  // The bytes in transit: wait until the device holds none the reader has not kept yet and
+  // nothing more has arrived for a while.
   qsizetype antes = -1;
   const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(esperaMs);
-  while (std::chrono::steady_clock::now() < fin) {
+  for (;;) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::lock_guard<std::mutex> l(m_);
-    if (recibido_.size() == antes) break;
+    int pendientes = 0;
+    if (ioctl(maestro_, FIONREAD, &pendientes) != 0) pendientes = 0;
+    if ((pendientes == 0 && recibido_.size() == antes) || std::chrono::steady_clock::now() >= fin) return recibido_;
     antes = recibido_.size();
   }
-  std::lock_guard<std::mutex> l(m_);
-  return recibido_;
 }
 
 void PuertoSerieSimulado::Envia(const QByteArray& bytes) {

@@ -27,7 +27,7 @@ class PuertoSerieSimulado {
   // The slave device's path.
   const QString& Dispositivo() const { return dispositivo_; }
   // What the program wrote so far, after waiting up to `esperaMs` for the bytes in transit.
-  QByteArray Recibido(int esperaMs = 300);
+  QByteArray Recibido(int esperaMs = 10000);
   void Limpiar();
   // Bytes sent to the program, as the device would send them.
   void Envia(const QByteArray& bytes);

@@ -41,7 +41,7 @@ class SimuladorBalanza {
   void Dispara(const QByteArray& bytes);
   // The requests received so far (ENQ or "W" characters).
   int Pedidos() const { return pedidos_; }
-  QByteArray Recibido(int esperaMs = 300) { return puerto_.Recibido(esperaMs); }
+  QByteArray Recibido(int esperaMs = 10000) { return puerto_.Recibido(esperaMs); }
 
  private:
   void Contesta();

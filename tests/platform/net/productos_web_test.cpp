@@ -104,7 +104,7 @@ TEST_F(ProductosWebTest, NullsOfTheOptionalTextsAndAnEmptyPriceListAreAProduct) 
 TEST_F(ProductosWebTest, ATooSlowAnswerAndAClosedPortEndTheCall) {
   responde = [](const PeticionHttp&) {
     RespuestaHttpPrueba r = Json(kProducto);
-    r.demoraMs = 4000;
+    r.demoraMs = 30000;  // far past the call's limit (1 s), however late that fires
     return r;
   };
   cliente.opciones.segundosLlamada = 1;

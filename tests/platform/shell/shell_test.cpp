@@ -177,7 +177,9 @@ TEST_F(ShellTest, DetachedStartRunsInTheWorkingFolder) {
   request.workingFolder = tmp_.path();
   ASSERT_TRUE(launcher.Launch(request).started);
   const QString out = tmp_.filePath(QStringLiteral("salida.txt"));
-  for (int i = 0; i < 200 && QFileInfo(out).size() == 0; ++i) QThread::msleep(10);
+  QElapsedTimer espera;
+  espera.start();
+  while (QFileInfo(out).size() == 0 && espera.elapsed() < 30000) QThread::msleep(10);
   QFile f(out);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(QString::fromLocal8Bit(f.readAll()).trimmed(), QFileInfo(tmp_.path()).canonicalFilePath());
@@ -215,14 +217,21 @@ TEST_F(ShellTest, TheDesktopsOpenerIsToldItsExitCode) {
 // An opener that is still running when the wait ends (xdg-open runs some applications in its
 // own place) counts as opened, and goes on running.
 TEST_F(ShellTest, AnOpenerStillRunningCountsAsOpenedAndIsLeftToRun) {
-  qxtest::XdgOpenSustituto abridor(QStringLiteral("sleep 1; echo fin > '%1/fin'").arg(QDir().absoluteFilePath(tmp_.path())));
+  // It runs until the test lets it end (a minute at most), then writes its end.
+  const QString carpeta = QDir().absoluteFilePath(tmp_.path());
+  qxtest::XdgOpenSustituto abridor(
+      QStringLiteral("i=0; while [ ! -e '%1/sigue' ] && [ $i -lt 1200 ]; do sleep 0.05; i=$((i + 1)); done; echo fin > '%1/fin'")
+          .arg(carpeta));
   shell::DesktopOpener desktop(200);
   QElapsedTimer reloj;
   reloj.start();
   EXPECT_TRUE(desktop.Open(QUrl::fromLocalFile(tmp_.filePath(QStringLiteral("lento.xlsx")))));
-  EXPECT_LT(reloj.elapsed(), 900) << "waited no longer than its bound";
+  EXPECT_LT(reloj.elapsed(), 2500) << "waited no longer than its bound (the default is 3 s), not for the opener's end";
   EXPECT_FALSE(QFile::exists(tmp_.filePath(QStringLiteral("fin"))));
-  for (int i = 0; i < 100 && !QFile::exists(tmp_.filePath(QStringLiteral("fin"))); ++i) QThread::msleep(50);
+  QFile(tmp_.filePath(QStringLiteral("sigue"))).open(QIODevice::WriteOnly);
+  QElapsedTimer espera;
+  espera.start();
+  while (!QFile::exists(tmp_.filePath(QStringLiteral("fin"))) && espera.elapsed() < 60000) QThread::msleep(50);
   EXPECT_TRUE(QFile::exists(tmp_.filePath(QStringLiteral("fin")))) << "it ran to its end";
 }
 

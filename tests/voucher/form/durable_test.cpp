@@ -203,7 +203,8 @@ TEST_P(ReinicioServidor, TheSaveWaitsInRealTimeForTheRestartedServerAndStoresThe
     EXPECT_EQ(avisos[0].titulo.toStdString(), "Conexion a la base de datos");
     if (c.ventana) {
       ASSERT_GE(intentos.size(), 2u);
-      EXPECT_LE(intentos.size(), size_t(kFueraMs / 500 + 4)) << "attempts back to back";
+      // As many as half-second pauses fit while the server was away (its start included).
+      EXPECT_LE(intentos.size(), size_t(Ms(enMarcha - detenido) / 500 + 4)) << "attempts back to back";
       qint64 menor = intentos[1] - intentos[0];
       for (size_t k = 2; k < intentos.size(); ++k) menor = std::min(menor, intentos[k] - intentos[k - 1]);
       EXPECT_GE(menor, 500) << "the shortest time between two attempts, of " << intentos.size();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLineEdit>
 #include <QFile>
@@ -39,8 +40,12 @@ using qxtest::estaciones::Var;
 
 QString Archivo(const QString& carpeta, const QString& nombre) { return carpeta + QLatin1Char('/') + nombre; }
 
+// The round's start, told by the test once every workstation has its invoice typed (the test
+// waits up to 100 s for the slowest one): looked for often, so that the workstations
+// press F2 together.
 bool Espera(const QString& archivo) {
-  for (int i = 0; i < 2400 && !QFile::exists(archivo); ++i) QThread::msleep(5);
+  const QDeadlineTimer limite(300000);
+  while (!QFile::exists(archivo) && !limite.hasExpired()) QThread::msleep(5);
   return QFile::exists(archivo);
 }
 

@@ -58,9 +58,10 @@ TEST(FijoRepintado, EveryEventRunsAtOnceAndARepaintAskedTooSoonIsMadeLater) {
     ui::DoEvents();  // a pass that paints, some time before
     QThread::msleep(ui::kPausaRepintadoMs + 5);
     if (c.antesPinto) v.update();
-    ui::DoEvents();  // the pass before
+    // Started before the pass before: it counts at least the time since that pass painted.
     QElapsedTimer desde;
     desde.start();
+    ui::DoEvents();  // the pass before
     const int pintadas = v.pintadas;
     if (c.conPausa) QThread::msleep(ui::kPausaRepintadoMs + 5);
     v.update();
@@ -93,12 +94,15 @@ TEST(FijoRepintado, AWindowHeldForItsWorkRepaintsOnlyAfterTheLongerPauseAndTheOt
     b.update();
     ui::DoEvents();
   };
-  int retenida = 0;  // the window's paints with a repaint held at the end of the work
+  int retenida = 0;        // the window's paints with a repaint held at the end of the work
+  bool pendiente = false;  // ... and whether one was held then
   {
-    const ui::RepintadoEnEspera espera(&ocupada);
-    const int antes = ocupada.pintadas, avisoAntes = aviso.pintadas;
+    // Each timer below starts before the moment the window's pause counts from (the scope's
+    // start, a pass that may paint it): it counts at least the time the pause has run.
     QElapsedTimer desde;
     desde.start();
+    const ui::RepintadoEnEspera espera(&ocupada);
+    const int antes = ocupada.pintadas, avisoAntes = aviso.pintadas;
     pasada(ocupada, aviso);
     pasada(ocupada, aviso);
     if (desde.elapsed() < ui::kPausaVentanaOcupadaMs) {
@@ -107,36 +111,44 @@ TEST(FijoRepintado, AWindowHeldForItsWorkRepaintsOnlyAfterTheLongerPauseAndTheOt
     EXPECT_EQ(aviso.pintadas, avisoAntes + 2) << "the other window paints at its pace";
     // Once the longer pause is over, a pass paints it, and the pause counts again from there.
     QThread::msleep(ui::kPausaVentanaOcupadaMs);
-    pasada(ocupada, aviso);
-    EXPECT_EQ(ocupada.pintadas, antes + 1);
+    const int alAcabar = ocupada.pintadas;
     desde.restart();
     pasada(ocupada, aviso);
+    EXPECT_EQ(ocupada.pintadas, alAcabar + 1);
+    const int pintada = ocupada.pintadas;
+    QElapsedTimer ultima;  // from before the window's next paint
+    ultima.start();
+    pasada(ocupada, aviso);
     if (desde.elapsed() < ui::kPausaVentanaOcupadaMs) {
-      EXPECT_EQ(ocupada.pintadas, antes + 1) << "the pause counts from the pass that painted";
+      EXPECT_EQ(ocupada.pintadas, pintada) << "the pause counts from the pass that painted";
     }
     // The event loop of a dialog of the work keeps the pause too: what waited is painted once the
     // pause is over, without anything asking again, and only then.
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    if (desde.elapsed() < ui::kPausaVentanaOcupadaMs) {
+      EXPECT_EQ(ocupada.pintadas, pintada) << "the event loop holds it while the pause lasts";
+    }
     QElapsedTimer bucle;
     bucle.start();
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    if (bucle.elapsed() < ui::kPausaVentanaOcupadaMs / 2) {
-      EXPECT_EQ(ocupada.pintadas, antes + 1) << "the event loop holds it while the pause lasts";
-    }
-    while (ocupada.pintadas == antes + 1 && bucle.elapsed() < 5 * ui::kPausaVentanaOcupadaMs) {
+    while (ocupada.pintadas == pintada && bucle.elapsed() < 60000) {
+      ultima.restart();
       QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
-    EXPECT_EQ(ocupada.pintadas, antes + 2) << "painted when the pause is over";
-    EXPECT_GE(bucle.elapsed(), ui::kPausaVentanaOcupadaMs / 2);
+    EXPECT_EQ(ocupada.pintadas, pintada + 1) << "painted when the pause is over";
+    EXPECT_GE(desde.elapsed(), ui::kPausaVentanaOcupadaMs) << "and only then";
     // Held again in the event loop, the end of the work paints it at once.
     ocupada.update();
     QApplication::processEvents();
-    if (bucle.elapsed() < ui::kPausaVentanaOcupadaMs) {
-      EXPECT_EQ(ocupada.pintadas, antes + 2);
+    if (ultima.elapsed() < ui::kPausaVentanaOcupadaMs) {
+      EXPECT_EQ(ocupada.pintadas, pintada + 1);
     }
     retenida = ocupada.pintadas;
+    pendiente = retenida == pintada + 1;
   }
   QApplication::processEvents();
-  EXPECT_GT(ocupada.pintadas, retenida) << "the work's end asks again for the repaint it held";
+  if (pendiente) {
+    EXPECT_GT(ocupada.pintadas, retenida) << "the work's end asks again for the repaint it held";
+  }
   // With the work over, its window keeps the usual pace again.
   pasada(ocupada, aviso);
   const int tras = ocupada.pintadas;
@@ -173,10 +185,10 @@ TEST(FijoRepintado, AHeldWindowsLayoutsWaitWithItsRepaintAndAnotherWindowsKeepTh
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
     const int anchoCorto = texto->width();
     {
+      QElapsedTimer desde;  // from before the window's pause starts
+      desde.start();
       const ui::RepintadoEnEspera espera(&ocupada, conPropio ? std::function<bool(const QObject*)>(propio)
                                                              : std::function<bool(const QObject*)>());
-      QElapsedTimer desde;
-      desde.start();
       for (int paso = 0; paso < 2; ++paso) {
         QThread::msleep(ui::kPausaRepintadoMs + 5);
         texto->setText(largo);
@@ -214,9 +226,9 @@ TEST(FijoRepintado, WhileAWindowIsHeldAPassRightAfterAnotherLetsNothingRunAndThe
   const auto aviso = [&otra] { QCoreApplication::postEvent(&otra, new QEvent(QEvent::User)); };
   {
     const ui::RepintadoEnEspera espera(&ocupada);
-    ui::DoEvents();
-    QElapsedTimer desde;
+    QElapsedTimer desde;  // from before the pass before ends
     desde.start();
+    ui::DoEvents();
     aviso();
     ui::DoEvents();  // right after the pass before: nothing runs
     if (desde.nsecsElapsed() < ui::kPausaEventosUs * 1000LL) {

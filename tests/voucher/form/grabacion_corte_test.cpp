@@ -218,9 +218,20 @@ class CorteGrabacion : public ::testing::TestWithParam<qxtest::Motor> {
     }
     return false;
   }
-  static void Mata(QProcess& p) {
+  // Killed; on PostgreSQL, once the server has ended the worker's sessions too, so that a COMMIT
+  // the worker had sent is in or out before its rows are counted.
+  void Mata(QProcess& p) const {
     p.kill();  // SIGKILL
     p.waitForFinished(10000);
+    if (!base->pg()) return;
+    const QString otras = QStringLiteral(
+        "SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() AND backend_type = 'client backend' "
+        "AND pid <> pg_backend_pid()");
+    for (int i = 0; i < 1200; ++i) {
+      const auto n = base->Dato(otras);
+      if (n && vb::CLng(*n) == 0) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
   }
 
   // The tables the scripts write (INSERT INTO, UPDATE, DELETE), from every script the worker

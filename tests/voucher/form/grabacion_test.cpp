@@ -586,7 +586,14 @@ TEST_P(GrabacionServidor, ABackendTerminatedMidScriptLeavesNothingAndTheNextSave
     if (punto == QLatin1String("sentencias")) voucher::AgregaSentencia(lista, QStringLiteral("SELECT pg_sleep(3)"));
     if (punto == QLatin1String("antes del script")) {
       verdugo = std::thread([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        // Once the script sleeps on the server, inside its transaction.
+        const QString durmiendo =
+            QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE wait_event = 'PgSleep' AND pid = ") + pid;
+        for (int i = 0; i < 6000; ++i) {
+          const auto n = base->Dato(durmiendo);
+          if (n && vb::CLng(*n) > 0) break;
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         base->Dato(QStringLiteral("SELECT pg_terminate_backend(") + pid + QStringLiteral(", 5000)"));
       });
     }

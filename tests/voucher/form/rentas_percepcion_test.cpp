@@ -160,14 +160,20 @@ TEST_P(RentasPercepcion, TheAgencysAnswerReachesTheVoucher) {
     SCOPED_TRACE(c.nombre);
     ModGlobal::Estado().AlicuotaPercepcionIIBB.clear();
     puesto.operador.Limpiar();
+    // The operator's Cancelar is told apart from the limit by a limit far beyond it.
+    ModGlobal::GrabaCfg(QStringLiteral("SegundosEsperaRentas"), vb::Variant(QString::fromLatin1(c.cancela ? "60" : "3")));
     rentas.Falla(c.modo);
     rentas.Alicuota(kCuit, c.alicuota ? QString::fromLatin1(c.alicuota) : QString());
     VistaAlMostrar vista;
     qApp->installEventFilter(&vista);
+    QElapsedTimer cancelado;  // from the operator's Cancelar
     puesto.eventos.SetAccion([&] {
       voucher::frmStatusPeticionRentas* e = Espera();
       if (!e) return;
-      if (c.cancela && rentas.http().CuantasPeticiones() > static_cast<int>(consultas)) e->cmdCancelar->click();
+      if (c.cancela && rentas.http().CuantasPeticiones() > static_cast<int>(consultas)) {
+        if (!cancelado.isValid()) cancelado.start();
+        e->cmdCancelar->click();
+      }
     });
     if (!c.caja.isEmpty()) puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Error en la peticion"));
     if (c.padron) puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Desea Buscar por Padron?"));
@@ -175,6 +181,7 @@ TEST_P(RentasPercepcion, TheAgencysAnswerReachesTheVoucher) {
     reloj.start();
     w->VerificaAlicPerc();
     const qint64 espera = reloj.elapsed();
+    const qint64 trasCancelar = cancelado.isValid() ? cancelado.elapsed() : -1;
     puesto.eventos.SetAccion({});
     qApp->removeEventFilter(&vista);
     const QStringList& visto = vista.visto;
@@ -200,7 +207,9 @@ TEST_P(RentasPercepcion, TheAgencysAnswerReachesTheVoucher) {
     EXPECT_EQ(hechas.back().hasta, QStringLiteral("20240331"));
     if (c.modo == ServidorRentas::Modo::Silencio) {
       if (c.cancela) {
-        EXPECT_LT(espera, 2500) << "at once";
+        ASSERT_GE(trasCancelar, 0) << "the operator's Cancelar was pressed";
+        EXPECT_LT(trasCancelar, 2500) << "at once";
+        EXPECT_LT(espera, 30000) << "long before the limit";
       } else {
         EXPECT_GE(espera, 3000) << "given up at the limit";
         EXPECT_LT(espera, 6000);

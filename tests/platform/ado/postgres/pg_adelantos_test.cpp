@@ -190,7 +190,7 @@ TEST_F(PgAdelantosTest, ReadsAfterALockGoInItsMessageAndReadWhatTheLockWaitedFor
     db_->exec(QStringLiteral("SELECT pg_advisory_lock(77, 6); SELECT pg_sleep(0.3); "
                              "UPDATE TA_ESTADOS SET DESCRIPCION = 'Cordoba' WHERE CODIGO = '1'"));
   });
-  for (int i = 0; i < 500; ++i) {
+  for (int i = 0; i < 6000; ++i) {
     if (db_->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND classid = 77 "
                                    "AND objid = 6 AND granted")) == QStringLiteral("1")) {
       break;

@@ -348,7 +348,14 @@ TEST_P(RenumeracionServidor, ABackendTerminatedMidScriptLeavesEverythingAsItWas)
   otra.Execute(QStringLiteral("BEGIN TRANSACTION"));
   otra.Execute(QStringLiteral("UPDATE MV_APLICACION SET IMPORTE = IMPORTE WHERE TC = 'FC' AND IDCOMPROBANTE = '000900003441A'"));
   std::thread verdugo([&] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    // Once the script waits there for the lock (the lock table is read as it is now, also
+    // inside this session's transaction).
+    const QString esperando = QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND pid = ") + pid;
+    for (int i = 0; i < 6000; ++i) {
+      const auto n = base->Dato(esperando);
+      if (n && vb::CLng(*n) > 0) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     base->Dato(QStringLiteral("SELECT pg_terminate_backend(") + pid + QStringLiteral(", 5000)"));
     otra.Execute(QStringLiteral("ROLLBACK TRANSACTION"));
   });
