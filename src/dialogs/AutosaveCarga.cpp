@@ -6,6 +6,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
+#include "session/ModGlobal.h"
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/OrigenesLinea.h"
 #include "voucher/form/DatosComprobante.h"
@@ -223,6 +224,13 @@ voucher::CopiaRestaurada AutosaveCarga::RestauraAutosave(voucher::VentanaComprob
       r.archivo = destino;
     }
     return r;
+  }
+  // A copy that does not say the currency its prices stand in (written before the copy kept it),
+  // with several currencies in use, could bring dollars back as pesos or pesos as dollars.
+  if (!leido.HayMoneda && ModGlobal::Estado().UsaMultiplesMonedas) {
+    return rechaza(QStringLiteral("su copia no dice en que moneda se cargaron sus precios (es de una version anterior del "
+                                  "programa), y con varias monedas en uso sus importes podrian volver en otra moneda."),
+                   QStringLiteral("SINMONEDA_"));
   }
   std::optional<OrigenRehecho> rehecho;
   if (!leido.HayEtiqueta) {

@@ -12,6 +12,7 @@
 // invoice of delivery notes, a credit note of an invoice) is in the dollar at its source's rate.
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
@@ -361,6 +362,54 @@ TEST_P(MonedaOrigen, TheApplicationsOfADollarVoucherAreInDollars) {
   GrabaF2();
   ASSERT_EQ(Lee("RM", rm).moneda.toStdString(), "2");
   EXPECT_DOUBLE_EQ(Numero(aplicado.arg("RM", rm, "NP", np)), Numero(columna.arg("IMPORTE_S_IVA", "RM", rm)));
+}
+
+// A voucher typed in dollars with the currency turned after its last line (its prices priced
+// again) and then lost in a crash comes back in dollars with the dollar figures, and is stored as
+// saved at once; a copy that does not say its currency (written before the copy kept it) is not
+// laid over the window while several currencies are in use: it is refused with a word and put
+// aside.
+TEST_P(MonedaOrigen, ACurrencyTurnedAfterTheLastLineOutlivesACrash) {
+  const QString columna = QStringLiteral("SELECT %1 FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%2'");
+  for (const bool deAntes : {false, true}) {
+    SCOPED_TRACE(deAntes ? "a copy that does not say its currency" : "the program's copy");
+    bool primero = !deAntes;
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca({{"UsaMultilesMonedas", "SI"}}));
+    Comprobante("FC", "2102", {{"52", "2"}});
+    puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("el sistema debe recalcular todos los precios"));
+    EligeMoneda(1);
+    const QString total = qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text();
+    const QString fc = Clave13();
+    const QStringList lineas = Lineas();
+    puesto.operador.Limpiar();
+    ASSERT_NO_FATAL_FAILURE(Reinicia(nullptr, true, [deAntes](const QString& copia) {
+      if (!deAntes) return;
+      QFile f(copia);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      QByteArray sinMoneda;
+      for (const QByteArray& linea : f.readAll().split('\n')) {
+        if (!linea.isEmpty() && !linea.startsWith("MONEDA|")) sinMoneda += linea + '\n';
+      }
+      f.close();
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(sinMoneda);
+    }));
+    if (deAntes) {
+      QStringList avisos;
+      for (const auto& caja : avisosReinicio) avisos << caja.prompt;
+      EXPECT_TRUE(avisos.join(QLatin1Char('|')).contains(QLatin1String("no dice en que moneda"))) << avisos.join(QLatin1Char('|')).toStdString();
+      EXPECT_TRUE(Lineas().isEmpty()) << "nothing laid over the window";
+      continue;
+    }
+    ASSERT_EQ(Lineas(), lineas) << Mensajes();
+    EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->currentIndex(), 1) << "back in dollars";
+    EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text(), total);
+    GrabaF2();
+    EXPECT_EQ(Lee("FC", fc).moneda.toStdString(), "2");
+    EXPECT_GT(Numero(columna.arg("COTIZACION", fc)), 1);
+    EXPECT_EQ(QString::number(Numero(columna.arg("IMPORTE", fc))), QString::number(util::TextoANumero(QString(total).remove(QLatin1Char('.')))));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, MonedaOrigen, qxtest::kMotores, qxtest::NombreMotorParam);

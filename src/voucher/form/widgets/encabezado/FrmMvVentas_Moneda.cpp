@@ -17,6 +17,7 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/ClienteCabecera.h"
+#include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/save/CotizacionOrigen.h"
 
@@ -24,6 +25,7 @@ namespace voucher {
 
 void FrmMvVentas::CargaMonedaCotizacion() {
   EstadoComprobante& c = Comprobante;
+  bool recalculada = false;
   c.MonedaCpte = QString::number(CmbMoneda->currentIndex() + 1);
   if (!ModGlobal::GridTieneDatos(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3)) {
     c.MonedaAnterior = c.MonedaCpte;
@@ -41,6 +43,7 @@ void FrmMvVentas::CargaMonedaCotizacion() {
         !c.RecalculandoLineas, static_cast<int>(util::TextoANumero(TextoCampo(QStringLiteral("ClasePr")))),
         util::CodigoSQL(vb::Trim(TextoCampo(QStringLiteral("IdLista"))), 4));
     c.MonedaAnterior = c.MonedaCpte;
+    recalculada = true;
   }
   if (LblDestinoDefault->text().left(28) == QLatin1String("Destino: Controlador Fiscal:") &&
       util::TextoANumero(c.MonedaCpte) > 1) {
@@ -55,6 +58,9 @@ void FrmMvVentas::CargaMonedaCotizacion() {
   CmbMoneda->setToolTip(QStringLiteral("Imprime equivalencia en la moneda seleccionada, Cotizacion: ") +
                         vb::CStr(vb::Variant(c.CotizacionCpte)));
   c.MonedaCpte = vb::Trim(QString::number(CmbMoneda->currentIndex() + 1));
+  // The lines priced again in the new currency are the voucher now: its copy against a crash says
+  // so, as after a change of a line.
+  if (recalculada) ServiciosAutoguardado::Actual().GuardaAutosave(*this, *MSFlexGrid2, false);
 }
 
 void FrmMvVentas::TomaMonedaOrigen(ado::Recordset& Rs) {
