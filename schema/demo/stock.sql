@@ -17,11 +17,11 @@ INSERT INTO V_MA_INSUMOS (IDARTICULO, IDARTICULOINSUMO, IDUNIDADINSUMO, CANTIDAD
 -- it, and the consumption of its inputs, can be typed by hand.
 UPDATE V_MA_ARTICULOS SET TASAIVA = 21 WHERE IDARTICULO = '                       30';
 INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO, TIPOLISTA) VALUES ('   1', '                       30', 4500, 'V');
-INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO, TIPOLISTA) VALUES ('   2', '                       30', 5445, 'V');
-INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
-  VALUES ('                       30', '   1', 'V', 0, 4500, 4275, '1', 0, 0, 0, 21);
-INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
-  VALUES ('                       30', '   2', 'V', 0, 5445, 5172.75, '1', 0, 0, 1, 21);
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO, TIPOLISTA) VALUES ('   2', '                       30', 4500, 'V');
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                       30', '   1', 'V', 4500, '1', 0, 0, 0, 21);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                       30', '   2', 'V', 4500, '1', 0, 0, 1, 21);
 
 INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDRUBRO, IDTIPO, IDUNIDAD, COSTO, PRECIO1, USALOTE, cuentacontableC)
   VALUES ('                       31', 'ALCOHOL EN GEL 250 ML (POR LOTE)', '   2', '   1', '   1', 900, 1600, 1, '1.1.5.01');

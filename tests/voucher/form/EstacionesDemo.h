@@ -42,18 +42,7 @@ inline std::unique_ptr<qxtest::BaseTemporal> BaseDemo(qxtest::Motor motor, QStri
              QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
                             "VALUES ('DATOS', 'FECHAOPERDESDE', '01/01/2026', '', 0)"),
              QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
-                            "VALUES ('DATOS', 'FECHAOPERHASTA', '31/12/2026', '', 0)"),
-             // The kit made of two inputs, priced in list 1.
-             QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, IdMoneda, "
-                            "Exento, Impuestos, ConIva, TasaIVA) VALUES ('                       30', '   1', 'V', 4500, "
-                            "'1', 0, 0, 0, 21)"),
-             QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, PRECIO) VALUES ('   1', "
-                            "'                       30', 'V', 4500)"),
-             QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, IdMoneda, "
-                            "Exento, Impuestos, ConIva, TasaIVA) VALUES ('                       30', '   2', 'V', 4500, "
-                            "'1', 0, 0, 1, 21)"),
-             QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, PRECIO) VALUES ('   2', "
-                            "'                       30', 'V', 4500)")};
+                            "VALUES ('DATOS', 'FECHAOPERHASTA', '31/12/2026', '', 0)")};
   return qxtest::BaseTemporal::Crear(motor, d, motivo, sinServidor);
 }
 

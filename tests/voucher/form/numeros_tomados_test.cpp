@@ -30,17 +30,8 @@ class NumerosTomados : public qxtest::DemoAMano {
     qxtest::ProgramaDemo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     // Article 1 at its purchase cost (its sale then takes a cost-of-goods entry, a delivery note
-    // of it a stock cost entry), and the kit made of two inputs in the sales lists, as the
-    // article and price maintenance write them.
+    // of it a stock cost entry); the demo's kit made of two inputs is in the sales lists.
     base->Ejecutar(QStringLiteral("UPDATE V_MA_ARTICULOS SET COSTO = 60 WHERE IDARTICULO = '                        1'"));
-    for (const char* lista : {"1", "2"}) {
-      const QString id = QStringLiteral("'   %1', '                       30', 'V'").arg(QLatin1String(lista));
-      base->Ejecutar(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, PRECIO) VALUES (") + id +
-                     QStringLiteral(", 4500)"));
-      base->Ejecutar(QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDLISTA, IDARTICULO, TIPOLISTA, PRECIO1, IdMoneda, "
-                                    "Exento, Impuestos, ConIva, TasaIVA) VALUES (") +
-                     id + QStringLiteral(", 4500, '1', 0, 0, %1, 21)").arg(lista[0] == '2' ? 1 : 0));
-    }
     ASSERT_NO_FATAL_FAILURE(Arranca());
   }
   // The inputs of the kit as the stock traceability subsystem will answer them (it is not built
