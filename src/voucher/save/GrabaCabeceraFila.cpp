@@ -16,6 +16,7 @@
 #include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
 #include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/RetiroAlmacenado.h"
 
 namespace voucher {
 
@@ -206,7 +207,17 @@ const ColumnaCabecera kColumnasCabecera[] = {
     {"AdicionalDMD", nullptr, [](const FilaCabecera& f) { return f.Texto(f.Campo("ADICIONALDMD")); }},
     {"SOLICITANTE", nullptr, [](const FilaCabecera& f) { return f.Texto(f.Campo("SOLICITANTE")); }},
     {"hs", [](const FilaCabecera&) { return !ModGlobal::Estado().ServidorTPV; },
-     [](const FilaCabecera& f) { return f.Numero(ModGlobal::SaldoCuenta(vb::Trim(f.Campo("CUENTA")))); }},
+     [](const FilaCabecera& f) {
+       // A stored voucher corrected (of a type that moves the account): the balance without what
+       // its stored version added to it, as when the voucher was first saved.
+       const QString cuenta = vb::Trim(f.Campo("CUENTA"));
+       vb::Currency saldo = ModGlobal::SaldoCuenta(cuenta);
+       if (f.w.Grabacion.Modificando && f.w.Grabacion.GeneraAsientoVentas) {
+         saldo = saldo - retiro::AporteAlSaldo(f.w.FNTC(), f.w.ClaveCampos().Texto(), cuenta,
+                                               f.w.gCmnCpte().ObtieneSignoComprobante(f.w.FNTC(), true));
+       }
+       return f.Numero(saldo);
+     }},
     {"FechaHora_Grabacion", nullptr,
      [](const FilaCabecera& f) { return f.db.SQLValue(vb::Variant(f.w.Grabacion.MomentoGrabacion())); }},
     // The mark of the save attempt, by which a save whose COMMIT got no answer finds its own row.

@@ -136,6 +136,30 @@ std::optional<vb::Currency> AplicacionAlmacenada(const QString& tc, const QStrin
   return importe;
 }
 
+vb::Currency AporteAlSaldo(const QString& tc, const QString& id, const QString& cuenta, int signo) {
+  data::DB_Dll& db = maestros::Principal();
+  const QString t = L(Tc4(tc)), k = L(vb::Trim(id));
+  ado::Recordset rs;
+  maestros::Abrir(db, QStringLiteral("SELECT CUENTA, IMPORTE FROM V_MV_CPTE WHERE TC = ") + t + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                          k + QStringLiteral(" AND IDCOMPLEMENTO = 0"),
+                  rs);
+  const bool propia = maestros::HayFila(rs) && vb::IgualSinBlancos(maestros::Campo(rs, QStringLiteral("CUENTA")), vb::Trim(cuenta));
+  const vb::Currency total = propia ? util::TextoAImporte(maestros::Campo(rs, QStringLiteral("IMPORTE"))) : vb::Currency();
+  db.CierraRecordset(rs);
+  if (!propia) return vb::Currency();
+  // What its receipts collected (a refund of a credit note is the note applied to the receipt).
+  ado::Recordset cobrado;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT SUM(IMPORTE) AS COBRADO FROM MV_APLICACION WHERE (TCO_ORIGEN = ") + t +
+                      QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + k + QStringLiteral(" AND TC IN ('CBCT', 'CBFP')) OR (TC = ") + t +
+                      QStringLiteral(" AND IDCOMPROBANTE = ") + k + QStringLiteral(" AND TCO_ORIGEN IN ('CBCT', 'CBFP'))"),
+                  cobrado);
+  const vb::Currency recibido =
+      maestros::HayFila(cobrado) ? util::TextoAImporte(maestros::Campo(cobrado, QStringLiteral("COBRADO"))) : vb::Currency();
+  db.CierraRecordset(cobrado);
+  return total * static_cast<double>(signo) - recibido * static_cast<double>(signo);
+}
+
 QString ReabreOrigenNoServido(const QString& tipo, const QString& idOrigen) {
   return QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 0, FechaFinalizacion = NULL WHERE TC = ") + L(Tc4(tipo)) +
          QStringLiteral(" AND IDCOMPROBANTE = ") + L(vb::Trim(idOrigen)) + QStringLiteral(" AND FINALIZADA = 1 AND EXISTS (") +

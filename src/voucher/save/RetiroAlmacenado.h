@@ -31,6 +31,10 @@ QStringList OrigenesAlmacenados(const QString& tc, const QString& id);
 std::optional<vb::Currency> AplicacionAlmacenada(const QString& tc, const QString& id, const QString& tcOrigen,
                                                  const QString& idOrigen);
 
+// What stored voucher `tc` `id` adds to the balance of account `cuenta` (its total by `signo`,
+// less what the receipts applied to it collected); 0 when it is stored for another account.
+vb::Currency AporteAlSaldo(const QString& tc, const QString& id, const QString& cuenta, int signo);
+
 // The sentence that opens source `tipo` `idOrigen` again when, once the corrected voucher's lines
 // are written, some article of it is no longer taken whole (the mirror of the closing of a source
 // served whole); a source still served whole, or one never finished, is left as it is.

@@ -22,14 +22,11 @@ const char* const kTablas[] = {"V_MV_CPTE",       "V_MV_CPTEINSUMOS",  "V_MV_CPT
 
 // Columns that differ between two saves of the same voucher however right both are: identities,
 // the times and marks of the save, the entries' numbers drawn from the journal.
-// Also left out, and still written apart by a correction: the header's HS (the customer's balance
-// at the save, which a correction takes with the stored version in it), the lines' EQUIV_UDBASE and
-// STOCKACT and the stock rows' IMPORTE_UD and UD_PR (what the
+// Also left out, and still written apart by a correction: the lines' EQUIV_UDBASE and STOCKACT and the stock rows' IMPORTE_UD and UD_PR (what the
 // load and the typing left in the grid's hidden columns).
 bool ColumnaIgnorada(const QString& columna) {
   const QString c = columna.toUpper();
-  for (const char* aparte : {"HS", "EQUIV_UDBASE", "STOCKACT",
-                             "IMPORTE_UD", "UD_PR"}) {
+  for (const char* aparte : {"EQUIV_UDBASE", "STOCKACT", "IMPORTE_UD", "UD_PR"}) {
     if (c == QLatin1String(aparte)) return true;
   }
   return c == QLatin1String("ID") || c == QLatin1String("NUMERO ASIENTO") || c.contains(QLatin1String("HORA")) ||
