@@ -93,6 +93,15 @@ void ClsCmnCptes::CargaIvaTotalesYMedidas(CargaComprobante& c) {
   });
   c.Op([&] { Pon(g, C::IdCpteCargado, vb::Trim(c.SucNroLetra)); });
   c.Op([&] { OrigenesDeLaFila(c); });
+  // A stored line typed without a source, reloaded to be corrected, carries its unit and price
+  // per unit as its typing left them (the stored line keeps them only in the lumber yard).
+  if (c.esModificacion && !c.Maderera) {
+    c.Op([&] {
+      if (!vb::Trim(Celda(g, C::UDP)).isEmpty() || !origenlinea::DeFila(g, carga::Ultima(g)).isEmpty()) return;
+      Pon(g, C::UDP, Celda(g, C::UD));
+      Pon(g, C::ImporteUD, Celda(g, C::Importe));
+    });
+  }
   if (!c.Maderera || c.EsCompra) return;
 
   bool medidas = false;
@@ -235,12 +244,20 @@ void ClsCmnCptes::OrigenesDeLaFila(CargaComprobante& c) {
       const double tope = PendienteDeOrigen(p.tc, p.clave, articulo, owes);
       p.cantidad = owes ? p.cantidad + tope : std::max(p.cantidad, tope);
     }
+    // The stock the line saw when it was typed.
+    Pon(g, C::AuxStockDisponible, T(rs, QStringLiteral("StockAct")));
     if (!partes.isEmpty()) {
       origenlinea::PonEnFila(g, carga::Ultima(g), partes);
-      // What its sources still had for it, as the load of a source gives its row.
-      double resto = 0;
-      for (const origenlinea::Parte& p : partes) resto += std::max(p.cantidad, 0.0);
+      // What its sources still had for it, and what their lines held, as the load of a source
+      // gives its row.
+      double resto = 0, enOrigenes = 0;
+      for (const origenlinea::Parte& p : partes) {
+        if (p.cantidad <= 0) continue;
+        resto += p.cantidad;
+        enOrigenes += PendienteDeOrigen(p.tc, p.clave, articulo, false);
+      }
       Pon(g, C::AuxRestoPorAplicar, Texto(resto));
+      if (enOrigenes > 0) Pon(g, C::CantEquiv, Texto(enOrigenes));
     } else {
       // A line typed without a source, as when it was typed.
       Pon(g, C::AuxRestoPorAplicar, QString());
