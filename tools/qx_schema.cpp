@@ -107,7 +107,9 @@ const char* const kUsageText =
     "                   agrega a una empresa existente las tablas e indices del esquema que le\n"
     "                   faltan y crea de nuevo sus vistas, en una transaccion; en PostgreSQL\n"
     "                   con el login de la empresa o el del administrador del servidor: lo creado\n"
-    "                   es del propietario de las tablas y las vistas conservan sus permisos\n"
+    "                   es del propietario de las tablas y las vistas conservan sus permisos;\n"
+    "                   las lineas de articulos que guardaron invertido el coeficiente de su\n"
+    "                   unidad reciben el coeficiente, y dice cuantas cambio\n"
     "       qx_schema saldos --connection \"<cadena de conexion>\" [--schema CARPETA]\n"
     "                   pone los saldos de stock (STK_SALDOS) al dia con los movimientos\n"
     "                   (V_MV_STOCK) y los deja siguiendolos (disparadores de la base)\n";
@@ -613,16 +615,37 @@ PgOwnership ReadPgOwnership(ado::Connection& conn, const QSet<QString>& schemaTa
   return o;
 }
 
+// The article lines stored with the reciprocal of their unit's coefficient in CANTIDADUD, given
+// the coefficient itself. A line in another unit than its article's base unit stores the
+// coefficient of the article's equivalence between the two (S_TA_EQUIV) as the suite's programs
+// store it; a release of this program stored, for a unit whose equivalence goes from the base
+// unit to the line's unit (a box of 25 KG: a kilogram line, read by dividing), 1/coefficient to
+// four decimals instead (0,04 for 25, 0,0833 for 12). Such a line is told by that value: within
+// half a unit of the fourth decimal of 1/coefficient (rounded either way) and not the
+// coefficient itself, so a line in the suite's form is never touched and a second run changes
+// nothing.
+const char* const kCoeficientesInvertidos =
+    "UPDATE V_MV_CPTEINSUMOS SET CANTIDADUD = (SELECT E.COEFICIENTE FROM S_TA_EQUIV E "
+    "WHERE E.IDARTICULO = V_MV_CPTEINSUMOS.IDARTICULO AND E.IDUNIDAD = V_MV_CPTEINSUMOS.IDUNIDADBASE "
+    "AND E.IDUNIDAD_EQUIV = V_MV_CPTEINSUMOS.IDUNIDAD) "
+    "WHERE ISNULL(IDUNIDADBASE, '') <> '' AND ISNULL(IDUNIDAD, '') <> '' AND IDUNIDAD <> IDUNIDADBASE "
+    "AND CANTIDADUD IS NOT NULL AND EXISTS (SELECT 1 FROM S_TA_EQUIV E WHERE E.IDARTICULO = V_MV_CPTEINSUMOS.IDARTICULO "
+    "AND E.IDUNIDAD = V_MV_CPTEINSUMOS.IDUNIDADBASE AND E.IDUNIDAD_EQUIV = V_MV_CPTEINSUMOS.IDUNIDAD AND E.COEFICIENTE > 0 "
+    "AND ABS(V_MV_CPTEINSUMOS.CANTIDADUD - 1.0 / E.COEFICIENTE) <= 0.00005 "
+    "AND ABS(V_MV_CPTEINSUMOS.CANTIDADUD - E.COEFICIENTE) > 0.00005)";
+
 // qx_schema actualiza: an existing company given the tables and indexes of the schema it lacks
 // (a table it has is never changed), and its views made anew from the schema, all in one
 // transaction. A view of the company's own that depends on one of them stops the run (nothing is
 // changed), so that none is lost. On PostgreSQL what it creates belongs to the owner of the
-// company's tables, and the remade views keep their grants (PgOwnership).
+// company's tables, and the remade views keep their grants (PgOwnership). In the same transaction
+// the article lines stored with their unit's coefficient inverted get the coefficient
+// (kCoeficientesInvertidos); the run tells how many it changed.
 int Update(const Options& o) {
   const QString schema = FindSchemaDir(o.schemaDir);
   ado::Connection conn;
   OpenCompany(conn, o.connection);
-  int tablas = 0, indices = 0, vistas = 0;
+  int tablas = 0, indices = 0, vistas = 0, invertidas = 0;
   std::optional<PgOwnership> pg;
   try {
     const QSet<QString> tables = EngineNames(conn, "TABLE"), indexes = EngineNames(conn, "INDEX"), views = EngineNames(conn, "VIEW");
@@ -686,6 +709,11 @@ int Update(const Options& o) {
       run(QStringLiteral("views"), st);
       ++vistas;
     }
+    try {
+      conn.Execute(QString::fromLatin1(kCoeficientesInvertidos), &invertidas);
+    } catch (const vb::VbError& e) {
+      throw ToolError{"coeficientes de unidad de las lineas: " + Describe(conn, e)};
+    }
     if (pg) {
       for (const QString& g : pg->grants) engine(g);
       if (pg->actAsOwner) engine(QStringLiteral("RESET ROLE"));
@@ -697,6 +725,7 @@ int Update(const Options& o) {
     throw;
   }
   out() << "Esquema al dia: " << tablas << " tablas y " << indices << " indices agregados, " << vistas << " vistas creadas\n";
+  out() << "Lineas de articulos con el coeficiente de su unidad guardado invertido, corregidas: " << invertidas << "\n";
   if (pg) {
     out() << "Lo creado es de " << pg->owner << " (propietario de las tablas de la empresa); " << pg->grants.size()
           << " permisos de las vistas repuestos\n";

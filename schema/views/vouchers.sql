@@ -1,5 +1,26 @@
 -- What the stored-voucher loader reads of the voucher lines and the stock movements.
 
+-- Every stored article line with what turns its quantity into the article's base unit, the one
+-- place where SQL reads CANTIDADUD as a coefficient. A line in another unit than its base unit
+-- stores in CANTIDADUD the coefficient of the article's equivalence between the two units
+-- (S_TA_EQUIV), as every program of the suite stores it, without its operator: when the article's
+-- row goes from the base unit to the line's unit (one box is 25 KG: a kilogram line stores 25)
+-- the line's quantity is divided by it (OPERADORUD '/'), otherwise (the row goes from the line's
+-- unit to the base unit: a bundle of 10 stores 10) multiplied ('*'); a line in its base unit, or
+-- without one or a coefficient, counts its own quantity (''). The quantity in base units is
+-- CANTIDAD * UDMULTIPLICA / UDDIVIDE (exact: 240 KG of a unit of 12 KG are 20 units).
+CREATE VIEW VT_V_MV_CPTEINSUMOS_UD AS
+  SELECT U.*,
+         CASE WHEN U.OPERADORUD = '*' THEN U.CANTIDADUD * 1.0 ELSE 1.0 END AS UDMULTIPLICA,
+         CASE WHEN U.OPERADORUD = '/' THEN U.CANTIDADUD * 1.0 ELSE 1.0 END AS UDDIVIDE
+  FROM (SELECT I.*,
+               CASE WHEN NOT (I.CANTIDADUD > 0 AND ISNULL(I.IDUNIDADBASE, '') <> '' AND ISNULL(I.IDUNIDAD, '') <> ''
+                              AND I.IDUNIDAD <> I.IDUNIDADBASE) THEN ''
+                    WHEN EXISTS (SELECT 1 FROM S_TA_EQUIV E WHERE E.IDARTICULO = I.IDARTICULO
+                                   AND E.IDUNIDAD = I.IDUNIDADBASE AND E.IDUNIDAD_EQUIV = I.IDUNIDAD AND E.COEFICIENTE > 0)
+                    THEN '/' ELSE '*' END AS OPERADORUD
+        FROM V_MV_CPTEINSUMOS I) U;
+
 -- What the vouchers that stand took of stored source lines (delivery notes, orders, budgets), a
 -- row for each line that names its source: the line's own quantity, unless the line stored its
 -- shares (V_MV_CPTEINSUMOS_ORIGENES: a line merged from several sources, or one that took more
@@ -8,14 +29,12 @@
 -- negative share of its line, which takes off what the invoice's lines took. Read by the
 -- source's key (TCO_ORIGEN, IDCOMPROBANTEORIGEN), each arm from its own index; TC and
 -- IDCOMPROBANTE name the voucher that took. CANTIDAD is in the unit of the line that took
--- (IDUNIDAD), CANTIDADBASE the same in the article's base unit: a line in another unit than the
--- base one stores its coefficient in CANTIDADUD.
+-- (IDUNIDAD), CANTIDADBASE the same in the article's base unit (VT_V_MV_CPTEINSUMOS_UD).
 CREATE VIEW VT_V_MV_INSUMOS_APLICADOS AS
   SELECT I.TC_ORIGEN AS TCO_ORIGEN, I.IDCOMPROBANTEORIGEN, I.IDARTICULO, I.CANTIDAD, I.TC, I.IDCOMPROBANTE,
          I.IDUNIDAD,
-         I.CANTIDAD * CASE WHEN I.CANTIDADUD > 0 AND ISNULL(I.IDUNIDAD, '') <> ISNULL(I.IDUNIDADBASE, '')
-                           THEN I.CANTIDADUD ELSE 1 END AS CANTIDADBASE
-  FROM V_MV_CPTEINSUMOS I INNER JOIN V_MV_CPTE C
+         I.CANTIDAD * I.UDMULTIPLICA / I.UDDIVIDE AS CANTIDADBASE
+  FROM VT_V_MV_CPTEINSUMOS_UD I INNER JOIN V_MV_CPTE C
     ON C.TC = I.TC AND C.IDCOMPROBANTE = I.IDCOMPROBANTE AND C.IDCOMPLEMENTO = I.IDCOMPLEMENTO
   WHERE I.TC_ORIGEN IS NOT NULL AND I.IDCOMPROBANTEORIGEN IS NOT NULL AND C.ANULADA = 0
     AND NOT EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS_ORIGENES P
@@ -24,11 +43,10 @@ CREATE VIEW VT_V_MV_INSUMOS_APLICADOS AS
   UNION ALL
   SELECT P.TC_ORIGEN AS TCO_ORIGEN, P.IDCOMPROBANTEORIGEN, P.IDARTICULO, P.CANTIDAD, P.TC, P.IDCOMPROBANTE,
          L.IDUNIDAD,
-         P.CANTIDAD * CASE WHEN L.CANTIDADUD > 0 AND ISNULL(L.IDUNIDAD, '') <> ISNULL(L.IDUNIDADBASE, '')
-                           THEN L.CANTIDADUD ELSE 1 END AS CANTIDADBASE
+         CASE WHEN L.UDDIVIDE IS NULL THEN P.CANTIDAD ELSE P.CANTIDAD * L.UDMULTIPLICA / L.UDDIVIDE END AS CANTIDADBASE
   FROM V_MV_CPTEINSUMOS_ORIGENES P INNER JOIN V_MV_CPTE C
     ON C.TC = P.TC AND C.IDCOMPROBANTE = P.IDCOMPROBANTE AND C.IDCOMPLEMENTO = P.IDCOMPLEMENTO
-  LEFT JOIN V_MV_CPTEINSUMOS L
+  LEFT JOIN VT_V_MV_CPTEINSUMOS_UD L
     ON L.TC = P.TC AND L.IDCOMPROBANTE = P.IDCOMPROBANTE AND L.IDCOMPLEMENTO = P.IDCOMPLEMENTO
    AND L.SECUENCIA = P.SECUENCIA
   WHERE C.ANULADA = 0;

@@ -55,18 +55,16 @@ CREATE VIEW VT_TAREASAFACTURAR AS
     AND EXISTS (SELECT 1 FROM VT_MV_APLICACION_ORIGENES A WHERE A.TC = C.TC AND A.IDCOMPROBANTE = C.IDCOMPROBANTE);
 
 -- What each article of a sales order (NP) that stands still waits for, in the article's base
--- unit: the order's lines of the article in base units (a line in another unit than the base one
--- stores its coefficient in CANTIDADUD) less what the vouchers made from the order took of it in
--- base units (never below 0). Whether the order is finished is the caller's condition
--- (V_MV_CPTE.FINALIZADA).
+-- unit: the order's lines of the article in base units (VT_V_MV_CPTEINSUMOS_UD) less what the
+-- vouchers made from the order took of it in base units (never below 0). Whether the order is
+-- finished is the caller's condition (V_MV_CPTE.FINALIZADA).
 CREATE VIEW VT_V_MV_INSUMOS_NPPENDIENTEud AS
   SELECT L.TC, L.IDCOMPROBANTE, L.IDARTICULO,
          CASE WHEN L.CANTIDADBASE - ISNULL(A.CantidadAplicadaBase, 0) > 0
               THEN L.CANTIDADBASE - ISNULL(A.CantidadAplicadaBase, 0) ELSE 0 END AS PENDIENTE
   FROM (SELECT I.TC, I.IDCOMPROBANTE, I.IDARTICULO,
-               SUM(I.CANTIDAD * CASE WHEN I.CANTIDADUD > 0 AND ISNULL(I.IDUNIDAD, '') <> ISNULL(I.IDUNIDADBASE, '')
-                                     THEN I.CANTIDADUD ELSE 1 END) AS CANTIDADBASE
-        FROM V_MV_CPTEINSUMOS I INNER JOIN V_MV_CPTE C
+               SUM(I.CANTIDAD * I.UDMULTIPLICA / I.UDDIVIDE) AS CANTIDADBASE
+        FROM VT_V_MV_CPTEINSUMOS_UD I INNER JOIN V_MV_CPTE C
           ON C.TC = I.TC AND C.IDCOMPROBANTE = I.IDCOMPROBANTE AND C.IDCOMPLEMENTO = I.IDCOMPLEMENTO
         WHERE I.TC = 'NP' AND C.ANULADA = 0
         GROUP BY I.TC, I.IDCOMPROBANTE, I.IDARTICULO) L

@@ -248,10 +248,10 @@ void ClsCmnCptes::CantidadesAplicadas(CargaComprobante& c) {
                         ls, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
       while (ls.State() != ado::adStateClosed && !ls.Eof()) {
         ids << T(ls, QStringLiteral("ID"));
-        lineas.append({T(ls, QStringLiteral("IDARTICULO")), T(ls, QStringLiteral("IDUNIDAD")),
-                       carga::Numero(Raw(ls, QStringLiteral("CANTIDAD"))),
-                       tomado::Coeficiente(T(ls, QStringLiteral("IDUNIDAD")), T(ls, QStringLiteral("IDUNIDADBASE")),
-                                           carga::Numero(Raw(ls, QStringLiteral("CANTIDADUD"))))});
+        lineas.append(tomado::LineaGuardada(T(ls, QStringLiteral("IDARTICULO")), T(ls, QStringLiteral("IDUNIDAD")),
+                                            carga::Numero(Raw(ls, QStringLiteral("CANTIDAD"))),
+                                            T(ls, QStringLiteral("IDUNIDADBASE")),
+                                            carga::Numero(Raw(ls, QStringLiteral("CANTIDADUD")))));
         ls.MoveNext();
       }
       db.CierraRecordset(ls);

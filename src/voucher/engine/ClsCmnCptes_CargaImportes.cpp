@@ -73,13 +73,16 @@ void ClsCmnCptes::CargaUnidadesCostosYLotes(CargaComprobante& c) {
       if (porUnidad.IsNull()) {
         Pon(g, C::AuxCoeficiente, QStringLiteral("1"));
       } else if (difieren()) {
+        // The stored coefficient of the line's unit, with the operator its equivalence gives (a
+        // kilogram line of a box of 25 KG divides by its 25); the second quantity is the one of the
+        // quantity loaded (what other vouchers left of the line), not the stored line's.
+        const QString operador = Stock::OperadorLineaGuardada(T(rs, QStringLiteral("IdArticulo")), T(rs, QStringLiteral("IdUnidad")),
+                                                              T(rs, QStringLiteral("IdUnidadBase")));
         Pon(g, C::AuxCoeficiente, T(rs, QStringLiteral("CantidadUd")));
-        // The stored coefficient is the base units in one of the line's unit; the second quantity
-        // is the one of the quantity loaded (what other vouchers left of the line), not the stored
-        // line's.
+        Pon(g, C::AuxTipoCoeficiente, operador);
         Pon(g, C::AuxCantidadUD,
             Texto(Stock::CantidadEnUnidadBase(M(g, C::Cantidad).ToDouble(), Celda(g, C::UD), T(rs, QStringLiteral("IdUnidadBase")),
-                                              carga::Numero(porUnidad), QStringLiteral("*"))));
+                                              carga::Numero(porUnidad), operador)));
       }
     });
   }

@@ -94,10 +94,31 @@ double UnidadesBasePorUnidad(const QString& Unidad, const QString& UnidadBase, d
 // kilograms of a box of 25 are 2 boxes exactly).
 double CantidadEnUnidadBase(double Cantidad, const QString& Unidad, const QString& UnidadBase, double Coeficiente,
                             const QString& Operador);
+// The same not rounded.
+double EnUnidadBase(double Cantidad, const QString& Unidad, const QString& UnidadBase, double Coeficiente,
+                    const QString& Operador);
+// The quantity in base units of such a line given back in the line's unit (the reverse of
+// CantidadEnUnidadBase, not rounded).
+double CantidadDesdeUnidadBase(double EnBase, const QString& Unidad, const QString& UnidadBase, double Coeficiente,
+                               const QString& Operador);
+// The operator of a stored line's coefficient. A line stores in CANTIDADUD the coefficient of its
+// unit's equivalence with the article's base unit as S_TA_EQUIV states it, without its operator:
+// "/" when the article's row goes from the base unit to the line's unit (a box of 25 KG: a
+// kilogram line stores 25 and divides by it), "*" otherwise (the row from the line's unit to the
+// base unit, or none). The stored-line view VT_V_MV_CPTEINSUMOS_UD applies the same rule in SQL.
+QString OperadorLineaGuardada(const QString& IdArticulo, const QString& Unidad, const QString& UnidadBase);
+// The stored lines read as SQL: the view of V_MV_CPTEINSUMOS that gives each line what turns its
+// quantity into base units, and `cantidad` (SQL over a row of that view, prefixed with `alias`
+// and a dot when given) in base units, by the same rule as OperadorLineaGuardada. A row of a
+// LEFT JOIN that found no line counts the quantity as it is.
+inline constexpr const char* kLineasEnUnidadBase = "VT_V_MV_CPTEINSUMOS_UD";
+QString CantidadBaseSQL(const QString& cantidad, const QString& alias = QString());
 // The same for row `fila` of the article grid: its quantity (column 8), unit (5), base unit (44),
 // coefficient (10) and operator (33).
 double UnidadesBasePorUnidadFila(const ui::FlexGrid& Articulos, int fila);
 double CantidadBaseFila(const ui::FlexGrid& Articulos, int fila);
+// Another quantity in the unit of row `fila` (a part of it) in base units.
+double CantidadBaseFila(const ui::FlexGrid& Articulos, int fila, double Cantidad);
 
 // The current row's quantities in the configured bundle, cubic-metre and kilogram units
 // ("UNIDADDEMEDIDA_BL", "_M3", "_KG") into columns 66, 65 and 67: the quantity (column 8) when

@@ -258,16 +258,39 @@ double UnidadesBasePorUnidad(const QString& Unidad, const QString& UnidadBase, d
   return op.isEmpty() || op == QLatin1String("*") ? Coeficiente : 1;
 }
 
+double EnUnidadBase(double Cantidad, const QString& Unidad, const QString& UnidadBase, double Coeficiente,
+                    const QString& Operador) {
+  const QString base = vb::Trim(UnidadBase);
+  if (vb::Trim(Operador) == QLatin1String("/") && !base.isEmpty() && !Igual(vb::Trim(Unidad), base) && Coeficiente > 0) {
+    return Cantidad / Coeficiente;
+  }
+  return Cantidad * UnidadesBasePorUnidad(Unidad, UnidadBase, Coeficiente, Operador);
+}
+
 double CantidadEnUnidadBase(double Cantidad, const QString& Unidad, const QString& UnidadBase, double Coeficiente,
                             const QString& Operador) {
+  return vb::Currency::FromDouble(EnUnidadBase(Cantidad, Unidad, UnidadBase, Coeficiente, Operador)).ToDouble();
+}
+
+double CantidadDesdeUnidadBase(double EnBase, const QString& Unidad, const QString& UnidadBase, double Coeficiente,
+                               const QString& Operador) {
   const QString base = vb::Trim(UnidadBase);
-  double enBase = Cantidad;
-  if (vb::Trim(Operador) == QLatin1String("/") && !base.isEmpty() && !Igual(vb::Trim(Unidad), base) && Coeficiente > 0) {
-    enBase = Cantidad / Coeficiente;
-  } else {
-    enBase = Cantidad * UnidadesBasePorUnidad(Unidad, UnidadBase, Coeficiente, Operador);
-  }
-  return vb::Currency::FromDouble(enBase).ToDouble();
+  if (base.isEmpty() || Igual(vb::Trim(Unidad), base) || !(Coeficiente > 0)) return EnBase;
+  const QString op = vb::Trim(Operador);
+  if (op == QLatin1String("/")) return EnBase * Coeficiente;
+  return op.isEmpty() || op == QLatin1String("*") ? EnBase / Coeficiente : EnBase;
+}
+
+QString OperadorLineaGuardada(const QString& IdArticulo, const QString& Unidad, const QString& UnidadBase) {
+  const QString unidad = vb::Trim(Unidad), base = vb::Trim(UnidadBase);
+  if (base.isEmpty() || unidad.isEmpty() || Igual(unidad, base)) return QStringLiteral("*");
+  const UnidadesArticulo u = LeeUnidades(IdArticulo, QStringLiteral("OperadorLineaGuardada"));
+  return Fila(u, base, unidad) > 0 ? QStringLiteral("/") : QStringLiteral("*");
+}
+
+QString CantidadBaseSQL(const QString& cantidad, const QString& alias) {
+  const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
+  return QStringLiteral("CASE WHEN %2UDDIVIDE IS NULL THEN (%1) ELSE (%1) * %2UDMULTIPLICA / %2UDDIVIDE END").arg(cantidad, a);
 }
 
 namespace {
@@ -292,9 +315,12 @@ double UnidadesBasePorUnidadFila(const ui::FlexGrid& Articulos, int fila) {
 }
 
 double CantidadBaseFila(const ui::FlexGrid& Articulos, int fila) {
+  return CantidadBaseFila(Articulos, fila, util::TextoANumero(Articulos.TextMatrix(fila, ColArticulos::Cantidad)));
+}
+
+double CantidadBaseFila(const ui::FlexGrid& Articulos, int fila, double Cantidad) {
   const UnidadFila u = DeFila(Articulos, fila);
-  return CantidadEnUnidadBase(util::TextoANumero(Articulos.TextMatrix(fila, ColArticulos::Cantidad)), u.unidad, u.base, u.coeficiente,
-                              u.operador);
+  return CantidadEnUnidadBase(Cantidad, u.unidad, u.base, u.coeficiente, u.operador);
 }
 
 }  // namespace Stock

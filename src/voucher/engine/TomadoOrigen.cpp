@@ -6,6 +6,7 @@
 #include "data/DB_Dll.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
+#include "voucher/engine/Stock.h"
 
 namespace voucher::tomado {
 
@@ -16,9 +17,16 @@ constexpr double kNada = 1e-9;
 
 }  // namespace
 
-double Coeficiente(const QString& unidad, const QString& unidadBase, double cantidadUD) {
-  if (cantidadUD <= 0 || vb::Igual(vb::Trim(unidad), vb::Trim(unidadBase))) return 1;
-  return cantidadUD;
+Linea LineaGuardada(const QString& articulo, const QString& unidad, double cantidad, const QString& unidadBase,
+                    double cantidadUD) {
+  return {vb::Trim(articulo), vb::Trim(unidad), cantidad, vb::Trim(unidadBase), cantidadUD,
+          Stock::OperadorLineaGuardada(articulo, unidad, unidadBase)};
+}
+
+double Coeficiente(const Linea& l) {
+  const QString base = vb::Trim(l.unidadBase);
+  if (l.cantidadUD <= 0 || base.isEmpty() || vb::Igual(vb::Trim(l.unidad), base)) return 1;
+  return l.cantidadUD;
 }
 
 QList<Tomado> Lee(data::DB_Dll& db, const QString& tc, const QString& clave) {
@@ -60,14 +68,15 @@ QList<double> Reparte(const QList<Linea>& lineas, QList<Tomado> tomado) {
   // 2. What is left of the article, in its base unit, goes to the lines still owed.
   for (int i = 0; i < lineas.size(); ++i) {
     const Linea& l = lineas.at(i);
-    const double coeficiente = l.coeficiente > 0 ? l.coeficiente : 1;
+    const double coeficiente = Coeficiente(l);
     if (l.cantidad - dado[i] <= kNada) continue;
     for (Tomado& t : tomado) {
       if (t.base <= kNada || !vb::Igual(t.articulo, l.articulo)) continue;
-      const double toma = std::min(t.base / coeficiente, l.cantidad - dado[i]);
+      const double toma =
+          std::min(Stock::CantidadDesdeUnidadBase(t.base, l.unidad, l.unidadBase, coeficiente, l.operador), l.cantidad - dado[i]);
       if (toma <= 0) continue;
       dado[i] += toma;
-      t.base -= toma * coeficiente;
+      t.base -= Stock::EnUnidadBase(toma, l.unidad, l.unidadBase, coeficiente, l.operador);
       if (l.cantidad - dado[i] <= kNada) break;
     }
   }

@@ -26,13 +26,18 @@ struct Tomado {
 struct Linea {
   QString articulo;  // trimmed code
   QString unidad;    // trimmed unit
-  double cantidad = 0;     // in its unit (a return's negative quantity owes nothing)
-  double coeficiente = 1;  // base units in one of its unit
+  double cantidad = 0;  // in its unit (a return's negative quantity owes nothing)
+  QString unidadBase;   // the article's base unit the line stored
+  double cantidadUD = 0;  // the coefficient of its unit the line stored (CANTIDADUD)
+  QString operador;       // how the coefficient applies (Stock::OperadorLineaGuardada)
 };
 
-// The coefficient of a line stored with `unidad`, `unidadBase` and `cantidadUD` (the save stores
-// the unit's coefficient there): 1 for a line in the base unit or without one.
-double Coeficiente(const QString& unidad, const QString& unidadBase, double cantidadUD);
+// The line of article `articulo` stored with `unidad`, `cantidad`, `unidadBase` and `cantidadUD`.
+Linea LineaGuardada(const QString& articulo, const QString& unidad, double cantidad, const QString& unidadBase,
+                    double cantidadUD);
+// The coefficient of the stored line's unit as the grid carries it: the stored one, or 1 for a
+// line in its base unit or without one.
+double Coeficiente(const Linea& l);
 
 // What the standing vouchers took of source `tc` `clave`, by article and unit
 // (VT_V_MV_INSUMOS_APLICADOS).

@@ -196,9 +196,12 @@ void PrimerasColumnas(CopiaOrigen& c, double& aplicada) {
     Db().CierraRecordset(art);
   });
   c.Paso([&] {
-    // The line's base units in one of its unit, as the save stored them (the operator applied, so
-    // the row carries "*").
-    pon(C::AuxCoeficiente, Texto(tomado::Coeficiente(T(rs, "IdUnidad"), T(rs, "IdUnidadBase"), N(rs, "CantidadUd"))));
+    // The coefficient of the line's unit as the line stored it, with the operator its equivalence
+    // gives.
+    const tomado::Linea l = tomado::LineaGuardada(T(rs, "IdArticulo"), T(rs, "IdUnidad"), N(rs, "Cantidad"),
+                                                  T(rs, "IdUnidadBase"), N(rs, "CantidadUd"));
+    pon(C::AuxCoeficiente, Texto(tomado::Coeficiente(l)));
+    pon(C::AuxTipoCoeficiente, l.operador);
     pon(C::AuxIdUnidadBase, Raw(rs, "IdUnidadBase").IsNull() ? g.TextMatrix(g.Rows() - 1, C::UD) : T(rs, "IdUnidadBase"));
     if (!Raw(rs, "Presentacion").IsNull()) pon(C::AuxPresentacion, T(rs, "Presentacion"));
   });
@@ -325,9 +328,8 @@ void RestaAplicadosOrigen(CopiaOrigen& c, int desde) {
     if (codigo.isEmpty() || vb::Trim(g.TextMatrix(f, C::IdCpteCargado)) != clave) continue;
     filas << f;
     const QString unidad = vb::Trim(g.TextMatrix(f, C::UD));
-    lineas.append({codigo, unidad, std::abs(Cant(g, f)),
-                   tomado::Coeficiente(unidad, g.TextMatrix(f, C::AuxIdUnidadBase),
-                                       util::TextoANumero(g.TextMatrix(f, C::AuxCoeficiente)))});
+    lineas.append({codigo, unidad, std::abs(Cant(g, f)), vb::Trim(g.TextMatrix(f, C::AuxIdUnidadBase)),
+                   util::TextoANumero(g.TextMatrix(f, C::AuxCoeficiente)), g.TextMatrix(f, C::AuxTipoCoeficiente)});
   }
   QList<double> dado;
   c.Paso([&] { dado = tomado::Reparte(lineas, tomado::Lee(Db(), c.TcOrigen, clave)); });

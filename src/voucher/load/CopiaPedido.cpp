@@ -17,6 +17,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosStock.h"
+#include "voucher/engine/Stock.h"
 #include "voucher/load/MotorCarga.h"
 
 namespace voucher {
@@ -55,7 +56,9 @@ void AplicaCantidadAFacturar(ui::FlexGrid& g, int r, const CargaPendiente::Linea
   g.SetTextMatrix(r, A::UD, g.TextMatrix(r, A::AuxIdUnidadBase));
   double razon = R;
   if (vb::Trim(l.IdUnidad) == bulto && vb::Trim(l.IdUnidadBase) == kilo) {
-    razon = util::TextoANumero(vb::Variant(l.CantidadUd));
+    // The kilograms of one bundle: the coefficient the line stored, with its equivalence's operator.
+    razon = Stock::UnidadesBasePorUnidad(l.IdUnidad, l.IdUnidadBase, util::TextoANumero(vb::Variant(l.CantidadUd)),
+                                         Stock::OperadorLineaGuardada(l.IdArticulo, l.IdUnidad, l.IdUnidadBase));
     g.SetTextMatrix(r, A::AuxCantBL, Q);
   }
   g.SetTextMatrix(r, A::AuxCantidadUD, U);

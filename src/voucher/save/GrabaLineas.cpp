@@ -200,14 +200,16 @@ void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias,
     Columna(campos, "IdUnidad", codigoONulo(A::UD), "'");
     Columna(campos, "IdUnidadBase", codigoONulo(A::AuxIdUnidadBase), "'");
     Columna(campos, "Cantidad", Numero(Inicio.EsDevolucionComodato ? -cantidad : cantidad), "@");
-    // The base units in one of the line's unit, with its operator applied (a kilogram of an article
-    // whose box holds 25 is 0,04 boxes): what every reader of the stored line counts its base
-    // units by. In the lumber yard the coefficient column holds the piece's length instead.
-    const QString porUnidad = maderera ? celda(A::AuxCoeficiente) : Numero(Stock::UnidadesBasePorUnidadFila(g, fila));
-    Columna(campos, "CantidadUD", porUnidad, "@");
-    // A line still in its base unit with an equivalent quantity (an order kept as typed) stores how
-    // many of the base unit make one of the equivalent one.
-    QString equivalencia = porUnidad;
+    // The coefficient of the line's unit (column 10) as the article's equivalence states it, without
+    // its operator, as every program of the suite stores it (a kilogram of an article whose box is
+    // 25 KG stores 25): its readers apply the operator the equivalence gives (Stock::
+    // OperadorLineaGuardada, VT_V_MV_CPTEINSUMOS_UD). In the lumber yard the column holds the
+    // piece's length.
+    Columna(campos, "CantidadUD", celda(A::AuxCoeficiente), "@");
+    // The base units in one of the line's unit; a line still in its base unit with an equivalent
+    // quantity (an order kept as typed) stores how many of the base unit make one of the
+    // equivalent one.
+    QString equivalencia = maderera ? celda(A::AuxCoeficiente) : Numero(Stock::UnidadesBasePorUnidadFila(g, fila));
     const vb::Currency equivalente = util::TextoAImporte(celda(A::CantEquiv));
     const QString base = vb::Trim(celda(A::AuxIdUnidadBase));
     if (!maderera && equivalente > vb::Currency() && (base.isEmpty() || vb::Igual(vb::Trim(celda(A::UD)), base))) {

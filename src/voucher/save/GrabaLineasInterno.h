@@ -53,11 +53,6 @@ struct OrigenLinea {
 OrigenLinea OrigenDeLinea(const ui::FlexGrid& articulos, int fila, const ui::FlexGrid* conceptos, const QString& AP_TC,
                           const QString& AP_SucNroLetra);
 
-// The base units in one of a stored line's unit, as SQL over the line's columns (prefixed with
-// `alias` and a dot when given): a line in another unit than the base one stores its coefficient
-// in CANTIDADUD; any other counts 1.
-QString CoeficienteLineaSQL(const QString& alias = QString());
-
 // The closing of source `idOrigen` of type `tipo` (a delivery note or an order) by a voucher
 // that took from it, appended to the list with an empty element after it: a source with article
 // lines is finished once no article of it keeps a quantity above what the standing vouchers made

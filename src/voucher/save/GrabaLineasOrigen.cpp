@@ -91,18 +91,13 @@ grabalineas::OrigenLinea grabalineas::OrigenDeLinea(const ui::FlexGrid& articulo
   return {};
 }
 
-QString grabalineas::CoeficienteLineaSQL(const QString& alias) {
-  const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
-  return QStringLiteral("CASE WHEN %1CANTIDADUD > 0 AND ISNULL(%1IDUNIDAD, '') <> ISNULL(%1IDUNIDADBASE, '') THEN %1CANTIDADUD ELSE 1 END")
-      .arg(a);
-}
-
 QString grabalineas::ArticulosNoServidos(const QString& tipo, const QString& idOrigen) {
   const QString tc = Lit(util::CodigoSQL(vb::Trim(tipo), 4));
   const QString id = Lit(vb::Trim(idOrigen));
-  return QStringLiteral("SELECT I.IDARTICULO FROM V_MV_CPTEINSUMOS I WHERE I.TC = ") + tc +
-         QStringLiteral(" AND I.IDCOMPROBANTE = ") + id +
-         QStringLiteral(" GROUP BY I.IDARTICULO HAVING SUM(ABS(ISNULL(I.CANTIDAD, 0)) * ") + CoeficienteLineaSQL(QStringLiteral("I")) +
+  return QStringLiteral("SELECT I.IDARTICULO FROM ") + QLatin1String(Stock::kLineasEnUnidadBase) +
+         QStringLiteral(" I WHERE I.TC = ") + tc + QStringLiteral(" AND I.IDCOMPROBANTE = ") + id +
+         QStringLiteral(" GROUP BY I.IDARTICULO HAVING SUM(") +
+         Stock::CantidadBaseSQL(QStringLiteral("ABS(ISNULL(I.CANTIDAD, 0))"), QStringLiteral("I")) +
          QStringLiteral(") > ISNULL((SELECT ABS(SUM(A.CANTIDADBASE)) FROM VT_V_MV_INSUMOS_APLICADOS A WHERE "
                         "A.IDCOMPROBANTEORIGEN = ") +
          id + QStringLiteral(" AND A.TCO_ORIGEN = ") + tc + QStringLiteral(" AND A.IDARTICULO = I.IDARTICULO), 0)");
@@ -369,10 +364,11 @@ std::shared_ptr<ui::FlexGrid> MotorGrabacion::SoloDevueltoDelRemito() {
     // What the standing credit notes gave the note back (their negative shares of it), except
     // those that cancelled the voucher being saved (a correction of it stands as it was).
     suma(deRemito,
-         QStringLiteral("SELECT P.IDARTICULO, SUM(P.CANTIDAD * ") + CoeficienteLineaSQL(QStringLiteral("L")) +
+         QStringLiteral("SELECT P.IDARTICULO, SUM(") + Stock::CantidadBaseSQL(QStringLiteral("P.CANTIDAD"), QStringLiteral("L")) +
              QStringLiteral(") AS CANTIDAD FROM V_MV_CPTEINSUMOS_ORIGENES P INNER JOIN V_MV_CPTE C ON C.TC = P.TC AND "
-                            "C.IDCOMPROBANTE = P.IDCOMPROBANTE AND C.IDCOMPLEMENTO = P.IDCOMPLEMENTO LEFT JOIN V_MV_CPTEINSUMOS L "
-                            "ON L.TC = P.TC AND L.IDCOMPROBANTE = P.IDCOMPROBANTE AND L.IDCOMPLEMENTO = P.IDCOMPLEMENTO AND "
+                            "C.IDCOMPROBANTE = P.IDCOMPROBANTE AND C.IDCOMPLEMENTO = P.IDCOMPLEMENTO LEFT JOIN ") +
+             QLatin1String(Stock::kLineasEnUnidadBase) +
+             QStringLiteral(" L ON L.TC = P.TC AND L.IDCOMPROBANTE = P.IDCOMPROBANTE AND L.IDCOMPLEMENTO = P.IDCOMPLEMENTO AND "
                             "L.SECUENCIA = P.SECUENCIA WHERE P.TC IN ('NC', 'NCFP') AND C.ANULADA = 0 AND P.TC_ORIGEN = 'RM' "
                             "AND P.IDCOMPROBANTEORIGEN = ") +
              rm +

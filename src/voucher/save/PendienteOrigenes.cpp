@@ -57,10 +57,9 @@ Tomas TomasDelComprobante(MotorGrabacion& m, const QString& tipo) {
     const QString articulo = util::CodigoSQL(vb::Trim(g.TextMatrix(fila, A::Codigo)), 25);
     // Counted in the article's base unit, as the source's lines and what was taken of them are
     // compared below (a line by the bundle takes the bundle's units).
-    const double coeficiente = Stock::UnidadesBasePorUnidadFila(g, fila);
     for (const origenlinea::Parte& p : partes) {
       if (p.cantidad <= 0 || !origenlinea::CuentaComoTomado(p.tc, tipo)) continue;
-      tomas[{p.tc.trimmed().toUpper(), p.clave.trimmed()}][articulo] += p.cantidad * coeficiente;
+      tomas[{p.tc.trimmed().toUpper(), p.clave.trimmed()}][articulo] += Stock::CantidadBaseFila(g, fila, p.cantidad);
     }
   }
   return tomas;
@@ -131,10 +130,9 @@ QString TomaDeMasEnOrigenes(MotorGrabacion& m, const QString& tipo) {
     // What each article of the source holds, and what the standing vouchers count taken of it now:
     // this voucher's lines written by the script, and those other workstations committed.
     QHash<QString, double> tiene, tomado;
-    // Both in the article's base unit: a source line in another unit than the base one stores its
-    // coefficient in CANTIDADUD.
-    if (!LeePorArticulo(QStringLiteral("SELECT IDARTICULO, SUM(CANTIDAD * ") + grabalineas::CoeficienteLineaSQL() +
-                            QStringLiteral(") FROM V_MV_CPTEINSUMOS WHERE TC = ") +
+    // Both in the article's base unit.
+    if (!LeePorArticulo(QStringLiteral("SELECT IDARTICULO, SUM(") + Stock::CantidadBaseSQL(QStringLiteral("CANTIDAD")) +
+                            QStringLiteral(") FROM ") + QLatin1String(Stock::kLineasEnUnidadBase) + QStringLiteral(" WHERE TC = ") +
                             tc4 + QStringLiteral(" AND IDCOMPROBANTE = ") + id +
                             QStringLiteral(" AND CANTIDAD > 0 GROUP BY IDARTICULO"),
                         tiene) ||
@@ -153,28 +151,33 @@ QString TomaDeMasEnOrigenes(MotorGrabacion& m, const QString& tipo) {
       if (total <= *tenia + kTolerancia) continue;
       // The figures the operator reads are in the unit of the source's lines of the article when
       // they are all in one (three bundles, not thirty units), else in its base unit.
-      double unidad = 1;
+      double multiplica = 1, divide = 1;
       ado::Recordset coef;
-      db.AbrirRecordset(QStringLiteral("SELECT MIN(") + grabalineas::CoeficienteLineaSQL() + QStringLiteral("), MAX(") + grabalineas::CoeficienteLineaSQL() +
-                            QStringLiteral(") FROM V_MV_CPTEINSUMOS WHERE TC = ") + tc4 + QStringLiteral(" AND IDCOMPROBANTE = ") + id +
-                            QStringLiteral(" AND IDARTICULO = ") + Lit(codigo) + QStringLiteral(" AND CANTIDAD > 0"),
+      db.AbrirRecordset(QStringLiteral("SELECT MIN(UDMULTIPLICA), MAX(UDMULTIPLICA), MIN(UDDIVIDE), MAX(UDDIVIDE) FROM ") +
+                            QLatin1String(Stock::kLineasEnUnidadBase) + QStringLiteral(" WHERE TC = ") + tc4 +
+                            QStringLiteral(" AND IDCOMPROBANTE = ") + id + QStringLiteral(" AND IDARTICULO = ") + Lit(codigo) +
+                            QStringLiteral(" AND CANTIDAD > 0"),
                         coef);
       if (coef.State() != ado::adStateClosed) {
         if (!coef.Eof()) {
-          const double menor = util::TextoANumero(util::TextoCampo(coef.Fields(0)));
-          const double mayor = util::TextoANumero(util::TextoCampo(coef.Fields(1)));
-          if (menor > 0 && std::abs(mayor - menor) <= kTolerancia) unidad = menor;
+          double v[4];
+          for (int i = 0; i < 4; ++i) v[i] = util::TextoANumero(util::TextoCampo(coef.Fields(i)));
+          if (v[0] > 0 && v[2] > 0 && std::abs(v[1] - v[0]) <= kTolerancia && std::abs(v[3] - v[2]) <= kTolerancia) {
+            multiplica = v[0];
+            divide = v[2];
+          }
         }
         db.CierraRecordset(coef);
       }
-      const double toma = tomaBase / unidad;
+      const auto enLinea = [&](double base) { return base * divide / multiplica; };
+      const double toma = enLinea(tomaBase);
       // What the other vouchers took: when they took some, another workstation took it after
       // the load offered it (the load offers no more than was left).
-      const double otros = (total - tomaBase) / unidad;
-      const double quedaban = std::max(*tenia / unidad - otros, 0.0);
+      const double otros = enLinea(total - tomaBase);
+      const double quedaban = std::max(enLinea(*tenia) - otros, 0.0);
       return QStringLiteral("El comprobante de origen ") + Legible(tc, clave) +
              QStringLiteral(" ya no tiene pendiente lo que este comprobante toma del articulo ") + articulo +
-             QStringLiteral(": de ") + Cantidad(*tenia / unidad) + QStringLiteral(" quedan ") + Cantidad(quedaban) +
+             QStringLiteral(": de ") + Cantidad(enLinea(*tenia)) + QStringLiteral(" quedan ") + Cantidad(quedaban) +
              QStringLiteral(" y este toma ") + Cantidad(toma) +
              (otros > kTolerancia ? QStringLiteral(" (otro puesto lo tomo despues de cargarlo).") : QStringLiteral(".")) +
              kNoGrabado;

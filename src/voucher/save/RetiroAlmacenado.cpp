@@ -5,6 +5,7 @@
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "voucher/engine/ClaveComprobante.h"
+#include "voucher/engine/Stock.h"
 #include "voucher/save/GrabaLineasInterno.h"
 
 namespace voucher::retiro {
@@ -31,9 +32,10 @@ QStringList RetiroDelAlmacenado(const QString& tc, const QString& id, bool devue
   ado::Recordset rs;
   maestros::Abrir(db,
                   QStringLiteral("SELECT C.TCORIGEN, C.COMPROBANTEORIGEN, I.IDARTICULO, SUM(ABS(ISNULL(I.CANTIDAD, 0))) AS CANTIDAD, "
-                                 "SUM(ABS(ISNULL(I.CANTIDAD, 0)) * ") +
-                      grabalineas::CoeficienteLineaSQL(QStringLiteral("I")) +
-                      QStringLiteral(") AS CANTIDADBASE FROM V_MV_CPTE C INNER JOIN V_MV_CPTEINSUMOS I ON I.TC = C.TC AND "
+                                 "SUM(") +
+                      Stock::CantidadBaseSQL(QStringLiteral("ABS(ISNULL(I.CANTIDAD, 0))"), QStringLiteral("I")) +
+                      QStringLiteral(") AS CANTIDADBASE FROM V_MV_CPTE C INNER JOIN ") + QLatin1String(Stock::kLineasEnUnidadBase) +
+                      QStringLiteral(" I ON I.TC = C.TC AND "
                                      "I.IDCOMPROBANTE = C.IDCOMPROBANTE AND I.IDCOMPLEMENTO = C.IDCOMPLEMENTO WHERE C.TC = ") +
                       t + QStringLiteral(" AND C.IDCOMPROBANTE = ") + k +
                       QStringLiteral(" AND C.IDCOMPLEMENTO = 0 AND C.TCORIGEN IN ('RM', 'NP', 'PR') AND C.COMPROBANTEORIGEN IS "

@@ -254,6 +254,61 @@ TEST_P(ModuloStock, TheNumberOfANewStockVoucherSkipsTheStoredOnes) {
             QStringLiteral("000100000124X"));
 }
 
+// A stored line keeps in CANTIDADUD the coefficient of its unit as S_TA_EQUIV states it, and its
+// readers take the operator from the article's equivalence: article 1 is kept in units (UN), a
+// unit weighs 12 KG (the row UN -> KG: a line in kilos divides by 12) and a box holds 12 units
+// (CJ -> UN: multiplies). The C++ reckoning and the SQL view of the stored lines agree, line by
+// line, and exactly.
+TEST_P(ModuloStock, AStoredLinesCoefficientTakesTheOperatorOfItsArticlesEquivalence) {
+  qxtest::Puesto puesto;
+  const struct {
+    const char* caso;
+    const char* unidad;
+    const char* base;  // nullptr: none stored
+    double cantidad, cantidadUd;
+    const char* operador;
+    double enBase;
+  } lineas[] = {
+      {"kilos of a unit of 12 KG", "KG", "UN", 240, 12, "/", 20},
+      {"a kilo is a twelfth of a unit", "KG", "UN", 1, 12, "/", 0.0833},
+      {"boxes of 12 units", "CJ", "UN", 2, 12, "*", 24},
+      {"the base unit itself", "UN", "UN", 3, 3, "*", 3},
+      {"a unit without a row (a pending equivalent quantity)", "LT", "UN", 2, 1.5, "*", 3},
+      {"no base unit stored", "KG", nullptr, 5, 12, "*", 5},
+      {"no coefficient stored: its own quantity", "KG", "UN", 5, 0, "/", 5},
+  };
+  QStringList filas{Articulo("1", "UN"), Equiv("1", "UN", "KG", "12"), Equiv("1", "CJ", "UN", "12")};
+  int secuencia = 0;
+  for (const auto& l : lineas) {
+    filas << QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, IDUNIDAD, "
+                            "IDUNIDADBASE, CANTIDAD, CANTIDADUD) VALUES ('NP', '000100000001X', 0, %1, '%2', '%3', %4, %5, %6)")
+                 .arg(++secuencia)
+                 .arg(Art("1"), QString::fromLatin1(l.unidad),
+                      l.base ? QStringLiteral("'%1'").arg(QString::fromLatin1(l.base)) : QStringLiteral("NULL"))
+                 .arg(l.cantidad)
+                 .arg(l.cantidadUd);
+  }
+  MOTOR_BASE(base, GetParam(), (motortest::Claves{}), filas);
+  secuencia = 0;
+  for (const auto& l : lineas) {
+    SCOPED_TRACE(l.caso);
+    ++secuencia;
+    const QString unidad = QString::fromLatin1(l.unidad), unidadBase = QString::fromLatin1(l.base ? l.base : "");
+    const QString operador = Stock::OperadorLineaGuardada(QStringLiteral("1"), unidad, unidadBase);
+    EXPECT_EQ(operador.toStdString(), l.operador);
+    EXPECT_DOUBLE_EQ(Stock::CantidadEnUnidadBase(l.cantidad, unidad, unidadBase, l.cantidadUd, operador), l.enBase);
+    ado::Recordset rs;
+    motortest::Principal().AbrirRecordset(QStringLiteral("SELECT ") + Stock::CantidadBaseSQL(QStringLiteral("CANTIDAD")) +
+                                              QStringLiteral(" FROM ") + QLatin1String(Stock::kLineasEnUnidadBase) +
+                                              QStringLiteral(" WHERE SECUENCIA = %1").arg(secuencia),
+                                          rs);
+    ASSERT_TRUE(rs.State() != ado::adStateClosed && !rs.Eof());
+    const double enSql = util::TextoANumero(util::TextoCampo(rs.Fields(0).Value()));
+    motortest::Principal().CierraRecordset(rs);
+    EXPECT_NEAR(enSql, l.enBase, l.enBase == 0.0833 ? 0.00004 : 1e-12) << "the view reads the line alike";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ModuloStock, qxtest::kMotores, qxtest::NombreMotorParam);
 
 // The one reckoning of a line's base units, from the unit, base unit, coefficient and operator
@@ -272,6 +327,7 @@ TEST(UnidadesBase, ALinesQuantityInTheArticlesBaseUnit) {
   const Caso casos[] = {
       {"BU", "1", 10, "*", 7, 10, 70},       // a bundle of ten units
       {"KG", "1", 25, "/", 50, 0.04, 2},     // fifty kilograms of a box of 25
+      {"KG", "1", 12, "/", 240, 1.0 / 12, 20},  // 240 kilograms of a unit of 12, exactly
       {"1", "KG", 3, "/", 3, 1.0 / 3, 1},    // three thirds make one, with no rounding on the way
       {"BU", "", 10, "*", 2, 1, 2},          // no base unit: the line's own
       {" bu", "BU ", 10, "*", 2, 1, 2},      // the base unit itself, blanks and case aside
@@ -285,6 +341,7 @@ TEST(UnidadesBase, ALinesQuantityInTheArticlesBaseUnit) {
     const QString u = QString::fromLatin1(c.unidad), b = QString::fromLatin1(c.base), op = QString::fromLatin1(c.operador);
     EXPECT_DOUBLE_EQ(Stock::UnidadesBasePorUnidad(u, b, c.coeficiente, op), c.porUnidad);
     EXPECT_DOUBLE_EQ(Stock::CantidadEnUnidadBase(c.cantidad, u, b, c.coeficiente, op), c.enBase);
+    EXPECT_DOUBLE_EQ(Stock::CantidadDesdeUnidadBase(c.enBase, u, b, c.coeficiente, op), c.cantidad) << "and back";
 
     ui::FlexGrid g;
     g.SetRows(2);

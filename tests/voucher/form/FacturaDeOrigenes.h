@@ -125,6 +125,15 @@ class FacturaDeOrigenes : public DemoAMano {
     db.CierraRecordset(rs);
     return filas;
   }
+  // The article lines of the stored voucher `tc` `id`, as "article unit quantity coefficient" (a
+  // line in another unit than its article's base unit stores its unit's coefficient in
+  // CANTIDADUD).
+  QStringList Guardadas(const char* tc, const QString& id) const {
+    return Filas(QStringLiteral("SELECT IDARTICULO, IDUNIDAD, CANTIDAD, CANTIDADUD FROM V_MV_CPTEINSUMOS WHERE TC = '%1' AND "
+                                "IDCOMPROBANTE = '%2' ORDER BY SECUENCIA")
+                     .arg(QLatin1String(tc), id),
+                 QStringLiteral(" "));
+  }
   // Every source line of the company (delivery notes, orders, budgets) that the standing vouchers
   // made from it took more of than it held, as "type key article held taken".
   QStringList SobreAplicados() const {

@@ -3,11 +3,10 @@
 // by its own login, which is no superuser), a report role reads one of its views, and the update
 // is run with the server administrator's connection: the program, logged in as the company's
 // login, still saves an invoice, and the report role still reads the view.
-#include <QProcess>
-
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "support/Support.h"
+#include "voucher/form/ActualizaEsquema.h"
 #include "voucher/form/DemoAMano.h"
 
 namespace {
@@ -42,17 +41,10 @@ class EsquemaActualizado : public DemoAMano {
 
   // The schema tool on the test database's connection (the administrator's, on PostgreSQL).
   void Actualiza() {
-    QProcess p;
-    p.start(qxtest::BuiltProgram(QStringLiteral("qx_schema")),
-            {QStringLiteral("actualiza"), QStringLiteral("--connection"), QStringLiteral("-"), QStringLiteral("--schema"),
-             qxtest::SourceDir() + QStringLiteral("/schema")});
-    ASSERT_TRUE(p.waitForStarted(10000));
-    p.write(base->cadena().toUtf8() + "\n");
-    p.closeWriteChannel();
-    ASSERT_TRUE(p.waitForFinished(120000));
-    const QString dicho = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
-    ASSERT_EQ(p.exitCode(), 0) << dicho.toStdString();
+    const QString dicho = qxtest::ActualizaEsquema(*base);
     EXPECT_TRUE(dicho.contains(QLatin1String("Esquema al dia: 1 tablas y 2 indices agregados"))) << dicho.toStdString();
+    EXPECT_TRUE(dicho.contains(QLatin1String("coeficiente de su unidad guardado invertido, corregidas: 0")))
+        << "no line of the demo stores a coefficient inverted " << dicho.toStdString();
   }
 
   QString informes;  // the report role (PostgreSQL)

@@ -43,14 +43,6 @@ class UnidadesBase : public qxtest::FacturaDeOrigenes {
     QApplication::processEvents();
     return pedidos;
   }
-  // The lines of the stored voucher `tc` `id`, as "article unit quantity coefficient" (a line in
-  // another unit than the base one stores the unit's coefficient in CANTIDADUD).
-  QStringList Guardadas(const char* tc, const QString& id) const {
-    return Filas(QStringLiteral("SELECT IDARTICULO, IDUNIDAD, CANTIDAD, CANTIDADUD FROM V_MV_CPTEINSUMOS WHERE TC = '%1' AND "
-                                "IDCOMPROBANTE = '%2' ORDER BY SECUENCIA")
-                     .arg(QLatin1String(tc), id),
-                 QStringLiteral(" "));
-  }
   // The stock rows voucher `tc` `id` wrote of article 1, as "unit quantity base-quantity".
   QStringList Movimientos(const char* tc, const QString& id) const {
     return Filas(QStringLiteral("SELECT IDUNIDAD, CANTIDAD, CANTIDADUD FROM V_MV_STOCK WHERE TC = '%1' AND IDCOMPROBANTE = '%2' "
@@ -75,11 +67,9 @@ class UnidadesBase : public qxtest::FacturaDeOrigenes {
   // when the lines that took it are in another unit than its own (kilos of an order in bundles),
   // where the quantities themselves do not compare.
   QStringList SobreAplicadosEnBase() const {
-    const QString base = QStringLiteral(
-        "ABS(I.CANTIDAD) * CASE WHEN I.CANTIDADUD > 0 AND ISNULL(I.IDUNIDAD, '') <> ISNULL(I.IDUNIDADBASE, '') THEN "
-        "I.CANTIDADUD ELSE 1 END");
+    const QString base = QStringLiteral("ABS(I.CANTIDAD) * I.UDMULTIPLICA / I.UDDIVIDE");
     return Filas(QStringLiteral("SELECT I.TC, I.IDCOMPROBANTE, I.IDARTICULO, SUM(%1) AS TENIA, MAX(ABS(A.CantidadAplicadaBase)) AS "
-                                "TOMADO FROM V_MV_CPTEINSUMOS I INNER JOIN VT_V_MV_INSUMOS_APLICACION A ON A.TCO_ORIGEN = I.TC "
+                                "TOMADO FROM VT_V_MV_CPTEINSUMOS_UD I INNER JOIN VT_V_MV_INSUMOS_APLICACION A ON A.TCO_ORIGEN = I.TC "
                                 "AND A.IDCOMPROBANTEORIGEN = I.IDCOMPROBANTE AND A.IDARTICULO = I.IDARTICULO WHERE I.TC IN "
                                 "('RM', 'NP', 'PR') GROUP BY I.TC, I.IDCOMPROBANTE, I.IDARTICULO HAVING "
                                 "MAX(ABS(A.CantidadAplicadaBase)) > SUM(%1) + 0.0001")
@@ -300,7 +290,7 @@ TEST_P(UnidadesBase, AnOrderInKilosIsDeliveredAndInvoicedInKilos) {
   ASSERT_NO_FATAL_FAILURE(Gira("KG", "40"));
   const QString np = Clave13();
   ASSERT_NO_FATAL_FAILURE(Graba());
-  ASSERT_EQ(Guardadas("NP", np).join(" ; ").toStdString(), "1 KG 40 0,5") << "a kilogram is half a unit";
+  ASSERT_EQ(Guardadas("NP", np).join(" ; ").toStdString(), "1 KG 40 2") << "the unit's coefficient: a unit is 2 KG";
   EXPECT_EQ(EsperaPedido(np).join(" ; ").toStdString(), "1 20");
 
   ASSERT_NO_FATAL_FAILURE(Nuevo("RM"));
