@@ -78,10 +78,13 @@ CREATE VIEW VT_V_MV_Stock_Cons AS
     NROLOTE, FECHA
   FROM V_MV_STOCK WHERE TC <> 'PE' AND TC_ORIGEN IS NOT NULL AND IDCOMPROBANTE_ORIGEN IS NOT NULL;
 
--- The stock on hand by article, deposit, lot, series and position: every movement row, signed.
+-- The stock on hand by article, deposit, lot, series and position: every movement row, signed, in
+-- the article's base unit (a row in another unit counts its second quantity, CANTIDADUD, which
+-- is in the base unit IDUNIDADBASE).
 CREATE VIEW STK_SERIES_Y_LOTES AS
   SELECT IDARTICULO, IDDEPOSITO AS IdDeposito, NROLOTE AS NroLote, NROSERIE AS NroSerie, IDPOSICION AS IdPosicion,
-    CANTIDAD
+    CASE WHEN CANTIDADUD IS NOT NULL AND IDUNIDADBASE IS NOT NULL AND ISNULL(IDUNIDAD, '') <> IDUNIDADBASE
+         THEN CANTIDADUD ELSE CANTIDAD END AS CANTIDAD
   FROM V_MV_STOCK;
 
 -- The voucher types and their books, as the voucher-type list reads them.

@@ -121,6 +121,10 @@ void ClsCmnCptes::EscribeFilaStock(stock::Corrida& c, int pasada, std::int16_t s
     if ((cantidad > 0 || tieneLoteOSerie) && unidadBase) {
       valor = cantidad;
       g.SetTextMatrix(fila, 77, vb::CStr(vb::Variant(cantidad)));
+    } else if (tieneLoteOSerie && cantidad > 0 && !e.Maderera) {
+      // A lot's or series' part of a line in another unit: the part is in the article's base
+      // unit, as the lots hold it; the row moves it in the line's unit.
+      valor = Stock::CantidadDesdeUnidadBase(cantidad, celda(5), celda(44), Num(celda(10)), celda(33));
     } else {
       valor = cantidadLinea;
     }

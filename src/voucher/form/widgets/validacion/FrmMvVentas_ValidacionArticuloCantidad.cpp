@@ -20,6 +20,7 @@
 #include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosCarga.h"
+#include "voucher/engine/Stock.h"
 #include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/validacion/RamasValidacion.h"
@@ -198,10 +199,19 @@ FrmMvVentas::FinRama RamasValidacion::PasosCantidad(LlamadaValidacion& v) {
             }
           } else {
             QString lista, cantidades, deposito = g.TextMatrix(fila, C::Deposito);
-            motor.PideSerieLote_Salidas(g, g.TextMatrix(fila, C::Codigo), g.TextMatrix(fila, C::Descripcion), cantidad,
+            // The lots and series hold the article in its base unit: the window asks, checks and
+            // gives out the line's quantity in it, and what it adjusts comes back in the line's unit.
+            const double enBase = Stock::CantidadBaseFila(g, fila, cantidad);
+            double pedida = enBase;
+            motor.PideSerieLote_Salidas(g, g.TextMatrix(fila, C::Codigo), g.TextMatrix(fila, C::Descripcion), pedida,
                                         g.TextMatrix(fila, C::AuxNroLote), g.TextMatrix(fila, C::AuxNroSerie), lista,
                                         cantidades, pideLote || perecedero || pideTalle, pideSerie, pideTalle, deposito,
                                         w_.ChkLote->isChecked());
+            if (pedida != enBase) {
+              cantidad = Stock::CantidadDesdeUnidadBase(pedida, g.TextMatrix(fila, C::UD), g.TextMatrix(fila, C::AuxIdUnidadBase),
+                                                        util::TextoANumero(g.TextMatrix(fila, C::AuxCoeficiente)),
+                                                        g.TextMatrix(fila, C::AuxTipoCoeficiente));
+            }
             g.SetTextMatrix(fila, C::AuxNroLote, lista);
             g.SetTextMatrix(fila, C::AuxNroSerie, cantidades);
             poneTexto(vb::CStr(vb::Variant(cantidad)));
