@@ -16,6 +16,7 @@
 #include "support/Base.h"
 #include "support/Puesto.h"
 #include "voucher/engine/ListasSerieLote.h"
+#include "support/ClicGrilla.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -87,15 +88,7 @@ inline void Teclea(const QString& texto) {
 }
 
 // A click of the left button on a cell of the grid.
-inline void Clic(ui::FlexGridView* vista, int fila, int col) {
-  const QPoint p = vista->RectCelda(fila, col).center();
-  QMouseEvent pulsa(QEvent::MouseButtonPress, p, vista->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(vista->viewport(), &pulsa);
-  QMouseEvent suelta(QEvent::MouseButtonRelease, p, vista->viewport()->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                     Qt::NoModifier);
-  QApplication::sendEvent(vista->viewport(), &suelta);
-  QApplication::processEvents();
-}
+inline void Clic(ui::FlexGridView* vista, int fila, int col) { qxtest::ClicCelda(vista, fila, col); }
 
 // The window shown and active, its grid with the focus.
 inline void Activa(QWidget* ventana, QWidget* foco) {

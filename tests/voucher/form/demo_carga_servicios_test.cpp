@@ -10,6 +10,7 @@
 
 #include "articles/widgets/FrmCargaLotesySeries.h"
 #include "platform/util/Valores.h"
+#include "support/ClicGrilla.h"
 #include "support/ConfiguracionBase.h"
 #include "support/DialogoLotesFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -96,15 +97,7 @@ TEST_P(DemoCargaServicios, TheProgramsLotWindowGivesTheLineItsLotsAndTheStockRow
     QApplication::processEvents();
     for (int f = 1; f < d->MSFlexGrid1.Rows(); ++f)
       propuesta << d->MSFlexGrid1.TextMatrix(f, 0) + QLatin1Char('=') + d->MSFlexGrid1.TextMatrix(f, 3);
-    const auto clic = [&](int fila) {
-      const QPoint p = d->VistaMSFlexGrid1->RectCelda(fila, 3).center();
-      QWidget* vp = d->VistaMSFlexGrid1->viewport();
-      QMouseEvent pulsa(QEvent::MouseButtonPress, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(vp, &pulsa);
-      QMouseEvent suelta(QEvent::MouseButtonRelease, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(vp, &suelta);
-      QApplication::processEvents();
-    };
+    const auto clic = [&](int fila) { qxtest::ClicCelda(d->VistaMSFlexGrid1, fila, 3); };
     d->VistaMSFlexGrid1->setFocus();
     clic(2);
     Teclea(QStringLiteral("1"));

@@ -5,10 +5,10 @@
 // the lot's own unit, the box (2: the clerk takes them from the lot), the line stays at 50 KG, and
 // the stock row takes 2 boxes out of the lot: 38 stand in it.
 #include <QApplication>
-#include <QMouseEvent>
 
 #include "articles/widgets/FrmCargaLotesySeries.h"
 #include "platform/util/Valores.h"
+#include "support/ClicGrilla.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/FacturaDeOrigenes.h"
 
@@ -36,7 +36,7 @@ TEST_P(LotesUnidades, AKiloLineTakesItsBoxesOutOfTheLot) {
                      .arg(Codigo("3301"), QLatin1String(kLote)));
   ASSERT_DOUBLE_EQ(EnLote(), 40);
   ASSERT_NO_FATAL_FAILURE(Arranca());
-  // The lot window, each time it opens: what it asks for, and its proposal accepted with F2.
+  // The lot window, each time it opens: what it asks for, then the lot chosen and F2.
   QList<double> pedido;
   puesto.operador.GuionModal(QStringLiteral("FrmCargaLotesySeries"), [&](QObject* o) {
     auto* d = static_cast<articles::FrmCargaLotesySeries*>(o);
@@ -47,15 +47,7 @@ TEST_P(LotesUnidades, AKiloLineTakesItsBoxesOutOfTheLot) {
     pedido << d->Cantidad;
     // The clerk takes the whole quantity from the lot: a click on each row's quantity and the
     // quantity typed (the lot's, and 0 on any other row that the window proposed).
-    const auto clic = [&](int fila) {
-      const QPoint p = d->VistaMSFlexGrid1->RectCelda(fila, 3).center();
-      QWidget* vp = d->VistaMSFlexGrid1->viewport();
-      QMouseEvent pulsa(QEvent::MouseButtonPress, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-      QApplication::sendEvent(vp, &pulsa);
-      QMouseEvent suelta(QEvent::MouseButtonRelease, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-      QApplication::sendEvent(vp, &suelta);
-      QApplication::processEvents();
-    };
+    const auto clic = [&](int fila) { qxtest::ClicCelda(d->VistaMSFlexGrid1, fila, 3); };
     d->VistaMSFlexGrid1->setFocus();
     for (int f = 1; f < d->MSFlexGrid1.Rows(); ++f) {
       const bool delLote = d->MSFlexGrid1.TextMatrix(f, 0).trimmed() == QLatin1String(kLote);
