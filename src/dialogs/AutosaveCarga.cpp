@@ -152,6 +152,10 @@ ModAutoSaveCarga::Anexo AutosaveCarga::AnexoDe(voucher::VentanaComprobante& vent
   anexo.Moneda = ventana.MonedaLista();
   anexo.MonedaOrigen = vb::Trim(ventana.Comprobante.MonedaOrigen);
   anexo.CotizacionOrigen = ventana.Comprobante.CotizacionOrigen;
+  // The task lines are not kept: the copy says how many the voucher had.
+  const ui::FlexGrid& tareas = *ventana.MSFlexGrid1;
+  for (int fila = 1; fila < tareas.Rows(); ++fila)
+    if (!vb::Trim(tareas.TextMatrix(fila, 0)).isEmpty()) ++anexo.Tareas;
   // A window that corrects a stored voucher (a correction mode, the voucher's whole key in the
   // header) names it: its copy is that voucher's correction, never a voucher of its own.
   const QString modo = ModoCorreccion(ventana.Inicio);
@@ -224,6 +228,14 @@ voucher::CopiaRestaurada AutosaveCarga::RestauraAutosave(voucher::VentanaComprob
       r.archivo = destino;
     }
     return r;
+  }
+  // The copy keeps no task lines: a voucher that had them would come back without them (a work
+  // order's invoice empty, its total nothing) and save without them.
+  if (leido.Tareas > 0) {
+    return rechaza(QStringLiteral("su comprobante tenia %1 y la copia no guarda las tareas; recuperado sin ellas no las "
+                                  "facturaria. Las tareas deben cargarse de nuevo.")
+                       .arg(leido.Tareas == 1 ? QStringLiteral("1 tarea") : QStringLiteral("%1 tareas").arg(leido.Tareas)),
+                   QStringLiteral("CONTAREAS_"));
   }
   // A copy that does not say the currency its prices stand in (written before the copy kept it),
   // with several currencies in use, could bring dollars back as pesos or pesos as dollars.

@@ -3,8 +3,9 @@
 // ModAutoSaveCarga over the window's header fields, by the DataFields of its TXTFIELDS, its
 // article grid and, as the copy's annex, its source-type label, delivery place and other-concepts
 // grid. It keeps the writer's pacing state for the process. A copy that is not whole is not
-// restored, nor one of before the annex whose sources its rows do not tell: it is archived aside
-// and the caller tells the operator. The copy of a window that corrects a stored voucher names it,
+// restored, nor one of before the annex whose sources its rows do not tell, nor one of a voucher
+// that had task lines (the copy keeps only their count): it is archived aside and the caller tells
+// the operator. The copy of a window that corrects a stored voucher names it,
 // and is restored only in that correction mode; any other start refuses it and keeps it aside for
 // a start in that mode.
 #include "dialogs/ModAutoSaveCarga.h"

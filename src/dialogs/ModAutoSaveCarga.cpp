@@ -176,6 +176,7 @@ QList<QByteArray> LineasArchivo(const QStringList& cabecera, const ui::FlexGrid&
                                               {anexo->Moneda, anexo->MonedaOrigen,
                                                origen ? anexo->CotizacionOrigen.ToInvariantText() : QString()}));
     }
+    if (anexo->Tareas > 0) lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("TAREAS"), {QString::number(anexo->Tareas)}));
     if (!anexo->ModoCorreccion.isEmpty()) {
       lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("CORRECCION"), {anexo->ModoCorreccion, anexo->TipoCorreccion,
                                                                              anexo->ClaveCorreccion, anexo->OrigenCorreccion}));
@@ -263,7 +264,8 @@ bool LeeBloque(const QStringList& lineas, qsizetype& l, const QStringList& campo
 }
 
 // The annex's lines after the article rows, from line `l` on: the label, the delivery place, the
-// other-concepts block, the currency; a line of any other kind is passed over.
+// other-concepts block, the currency, the task count, the correction; a line of any other kind is
+// passed over.
 void LeeAnexo(const QStringList& lineas, qsizetype l, Anexo& anexo) {
   while (l < lineas.size()) {
     if (lineas[l].isEmpty()) return;
@@ -289,6 +291,10 @@ void LeeAnexo(const QStringList& lineas, qsizetype l, Anexo& anexo) {
         anexo.MonedaOrigen.clear();
       }
       anexo.HayMoneda = true;
+    } else if (tipo == QLatin1String("TAREAS")) {
+      // A damaged count still says the voucher had tasks.
+      int n = 0;
+      anexo.Tareas = Numero(campos, 1, n) && n > 0 ? n : 1;
     } else if (tipo == QLatin1String("CORRECCION") && !campos.value(1).trimmed().isEmpty() &&
                !campos.value(3).trimmed().isEmpty()) {
       anexo.ModoCorreccion = campos.value(1).trimmed();

@@ -16,6 +16,9 @@
 //   MONEDA|<the currency the list shows>|<the currency of the source the voucher keeps>|<that
 //          source's rate>                      (codes as text, the rate in invariant form; the
 //                                                last two empty when the voucher keeps none)
+//   TAREAS|<the task lines of the voucher>      (only when it has any: the copy keeps no task
+//                                                grid, and a voucher that had tasks cannot come
+//                                                back whole from it)
 //   CORRECCION|<the correction start mode>|<the stored voucher's type>|<its key, 13 characters>|
 //          <the source its stored header names, "type|key">   (written last, and only by a window
 //                                                that corrects a stored voucher)
@@ -92,6 +95,8 @@ struct Anexo {
   QString ClaveCorreccion;
   QString OrigenCorreccion;
   bool HayCorreccion = false;
+  // The task lines the voucher had (none kept in the copy); read back, what the file counts.
+  int Tareas = 0;
 };
 
 // Writes the live file from `cabecera`, `grilla` and, when given, `anexo`, unless the grid has no

@@ -97,6 +97,11 @@ bool ModoConTablasPropias(const QString& parametroAdicional) {
   return false;
 }
 
+bool EsFacturaCuentaYOrden(const QString& entrada, const QString& base) {
+  return vb::Trim(entrada.left(30)) == QLatin1String("Factura por Cuenta y Orden") &&
+         base.compare(QLatin1String("FC"), Qt::CaseInsensitive) == 0;
+}
+
 void AplicaVarianteTipo(const VarianteTipo& v, EstadoComprobante& comprobante, EstadoInicio& inicio) {
   comprobante.EsComprobanteElectronico = v.EsComprobanteElectronico;
   comprobante.EsFacturaCreditoMiPyme = v.EsFacturaCreditoMiPyme;

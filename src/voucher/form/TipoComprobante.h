@@ -56,5 +56,9 @@ bool CuentaSinCliente(const QString& cuenta, const QString& tituloClientes);
 bool EsTipoProforma(const QString& base);
 // The start parameter names a mode that keeps the account tables the start-up chose.
 bool ModoConTablasPropias(const QString& parametroAdicional);
+// The entry of the type list is the invoice on a supplier's behalf, which is made out to a
+// supplier's account: its first 30 characters, blanks trimmed, are "Factura por Cuenta y Orden"
+// and its base type is "FC".
+bool EsFacturaCuentaYOrden(const QString& entrada, const QString& base);
 
 }  // namespace voucher

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -16,6 +17,7 @@
 #include "support/Puesto.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmConsComprobantes.h"
+#include "voucher/form/widgets/FrmTareasOT.h"
 
 namespace qxtest {
 
@@ -84,6 +86,23 @@ inline void TildaEnLista(Puesto& puesto, const QStringList& claves, QStringList&
       if (claves.contains(clave)) d->ListView1->Marcar(f, true);
     }
     d->CmdAceptar_Click();
+    return 1;
+  });
+}
+
+// The program's picker of a work order's tasks (FrmTareasOT) answered by the operator: the tasks
+// offered kept ticked, or none ("Nada") with `ninguna`, then OK; how many it offered goes to
+// `ofrecidas`.
+inline void GuionTareasOT(Puesto& puesto, int& ofrecidas, bool ninguna = false) {
+  puesto.operador.GuionModal(QStringLiteral("FrmTareasOT"), [&ofrecidas, ninguna](QObject* v) {
+    auto* d = qobject_cast<voucher::FrmTareasOT*>(v);
+    EXPECT_NE(d, nullptr);
+    if (!d) return 0;
+    d->show();
+    QApplication::processEvents();
+    ofrecidas = d->Lvw->CantidadFilas();
+    if (ninguna) d->cmdNada->click();
+    d->cmdOK->click();
     return 1;
   });
 }

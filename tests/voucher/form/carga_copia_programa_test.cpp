@@ -20,6 +20,7 @@
 #include "voucher/load/MotorCarga.h"
 #include "voucher/form/CargaPendiente.h"
 #include "voucher/form/DemoAMano.h"
+#include "voucher/form/EligeEnConsulta.h"
 #include "voucher/form/OrigenAceptado.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/ListView.h"
@@ -265,17 +266,7 @@ TEST_P(CargaCopiaTareas, TheOperatorPicksTheTasksOfAWorkOrderToInvoiceNow) {
     SCOPED_TRACE(c.nombre);
     ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", "1.3.0000"));
     int ofrecidas = -1;
-    puesto.operador.GuionModal(QStringLiteral("FrmTareasOT"), [&](QObject* v) {
-      auto* d = qobject_cast<voucher::FrmTareasOT*>(v);
-      EXPECT_NE(d, nullptr);
-      if (!d) return 0;
-      d->show();
-      QApplication::processEvents();
-      ofrecidas = d->Lvw->CantidadFilas();
-      if (c.ninguna) d->cmdNada->click();
-      d->cmdOK->click();
-      return 1;
-    });
+    qxtest::GuionTareasOT(puesto, ofrecidas, c.ninguna);
     voucher::CargaPendiente carga = Origen("OT", "000500000051A");
     voucher::ComandoCargaPendientes(*w).CargaCopia(carga);
     EXPECT_EQ(ofrecidas, 2) << "the task already invoiced is not offered";

@@ -124,6 +124,21 @@ TEST_P(CuentaOrden, NoSalesLoadNothingAndEscStartsANewVoucher) {
   EXPECT_EQ(Lineas(), 0);
 }
 
+// A customer who leaves no goods in consignment (2102) typed into the invoice on a supplier's
+// behalf is refused in one box that says so; none of its data reach the header, no check of a
+// field the clerk never typed is shown, and no filter dialog opens.
+TEST_P(CuentaOrden, AnAccountThatIsNoSupplierIsRefusedAsSuch) {
+  ASSERT_NO_FATAL_FAILURE(Factura("2102", nullptr));
+  EXPECT_EQ(filtrosMostrados, 0);
+  ASSERT_EQ(puesto.operador.Mensajes().size(), 1) << Mensajes();
+  const QString aviso = puesto.operador.Mensajes().value(0);
+  EXPECT_TRUE(aviso.startsWith(QStringLiteral("Atencion, la cuenta 2102 no es un PROVEEDOR."))) << Mensajes();
+  EXPECT_TRUE(aviso.contains(QStringLiteral("Factura por Cuenta y Orden"))) << Mensajes();
+  EXPECT_TRUE(Campo("Nombre").trimmed().isEmpty()) << Campo("Nombre").toStdString();
+  EXPECT_TRUE(Campo("IDPROVINCIA").trimmed().isEmpty()) << Campo("IDPROVINCIA").toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), qxtest::Control<QLineEdit>(*w, QStringLiteral("TXTFIELDS"), 0)) << Foco().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, CuentaOrden, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace

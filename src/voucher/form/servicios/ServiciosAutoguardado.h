@@ -62,7 +62,8 @@ class ServiciosAutoguardado {
   // the file does not exist; the reader shows nothing and neither validates nor totals. A copy
   // written before the label was kept has it worked out from the sources its article rows name
   // (and, for sources loaded together, their list in the other-concepts grid). A copy that is not
-  // whole, or of before the label whose sources cannot be worked out, is refused (the live one
+  // whole, of before the label whose sources cannot be worked out, or of a voucher that had task
+  // lines (the copy keeps none), is refused (the live one
   // archived aside) and the answer says why and where it lies. A copy written while the window
   // corrected a stored voucher names it: laid over a window in that correction mode, it corrects
   // that voucher (its type and key, the source its stored header names); in any other start it is

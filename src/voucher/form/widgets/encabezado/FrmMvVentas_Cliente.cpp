@@ -30,6 +30,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/Acceso.h"
 #include "voucher/form/ClienteCabecera.h"
+#include "voucher/form/TipoComprobante.h"
 #include "voucher/form/servicios/ServiciosConsumidorFinal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
@@ -181,6 +182,17 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCuenta(LlamadaValidacion& v) {
       return AceptaCuenta(v);
     }
 
+    // The invoice on a supplier's behalf is made out to the supplier whose goods it sells: an
+    // account that is no supplier is refused as such, before any of its data reach the header.
+    if (Igual(vista, "VT_Proveedores") &&
+        EsFacturaCuentaYOrden(CmbTC->currentText(), PliegaTipo(CmbTC->currentText(), Inicio.EsModificacionFacturas).base)) {
+      Comprobante.ErrorValidacion = true;
+      v.MensajeValidacion = QStringLiteral("Atencion, la cuenta ") + vb::Trim(cuenta->text()) +
+                            QStringLiteral(" no es un PROVEEDOR.\r\rLa Factura por Cuenta y Orden se emite a la cuenta del "
+                                           "proveedor que deja su mercaderia en consignacion.\r\rVerifique los datos y vuelva "
+                                           "a intentarlo!!!");
+      return FinRama::Error;
+    }
     // Not in the account view: an account of the chart with additional data?
     data::DB_Dll& db = maestros::Principal();
     ado::Recordset plan;

@@ -27,11 +27,13 @@
 #include "session/Empresa.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/Acceso.h"
+#include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/OrdenTabulacion.h"
 #include "voucher/form/servicios/ServiciosValidacion.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/comandos/MenusVentana.h"
+#include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 #include "voucher/load/ChequeosComprobante.h"
 #include "voucher/load/LecturasCabecera.h"
 
@@ -99,9 +101,10 @@ void FrmMvVentas::DetalleAplicacion() {
   // 6. VAT-exemption boxes.
   const bool exentos = EsTipoProforma(tipo) && !Comprobante.RobaIvaProforma;
   for (QCheckBox* c : {ChkServiciosExentos, ChkInsumosExentos, ChkOtrosExentos}) c->setChecked(exentos);
-  // 7. The delivery box. Whether a type takes stock out is the stock rules' own answer; until
-  // they are asked here only the credit notes of "IncluirEnRepartoNC" take the box.
-  const bool aplicaReparto = (Igual(tipo, "NC") || Igual(tipo, "NCFP")) && CfgSi("IncluirEnRepartoNC");
+  // 7. The delivery box: for a type that takes stock out (from the voucher it applies and the
+  // source type shown beside it), and for the credit notes of "IncluirEnRepartoNC".
+  const bool egreso = cabecera::EsEgresoStock(tipo, tipo, !ClaveAplicadaDelEncabezado(*this).Vacia(), lblTC->text());
+  const bool aplicaReparto = egreso || ((Igual(tipo, "NC") || Igual(tipo, "NCFP")) && CfgSi("IncluirEnRepartoNC"));
   if (aplicaReparto && CfgSi("UsaModuloRepartos")) {
     ChkReparto->setVisible(true);
     if (CfgSi("FijarEgresoPorReparto")) {
@@ -118,8 +121,7 @@ void FrmMvVentas::DetalleAplicacion() {
   TBPedidos->Buttons(QStringLiteral("TomaPedido")).SetEnabled(Igual(tipo, "NP"));
   // 9. Customer or supplier tables.
   if (!ModoConTablasPropias(sesion.gParametroAdicional)) {
-    const bool cuentaYOrden =
-        vb::Trim(CmbTC->currentText().left(30)) == QLatin1String("Factura por Cuenta y Orden") && Igual(tipo, "FC");
+    const bool cuentaYOrden = EsFacturaCuentaYOrden(CmbTC->currentText(), tipo);
     if (cuentaYOrden) {
       Inicio.TablasCuenta = {QStringLiteral("C"), QStringLiteral("V_TA_MotivoCpra"), QStringLiteral("VT_Proveedores")};
     } else {

@@ -232,13 +232,15 @@ void FrmMvVentas::CampoValida(QWidget* control) {
   if (fin == FinRama::Normal && !Comprobante.ErrorValidacion) {
     if (v.EsEncabezado) RamasValidacion(*this).CampoValida2(caja, v.CondicionIvaCliente);
     if (!v.Tag.isEmpty() && !Comprobante.RecalculandoLineas) RamasValidacion(*this).VerRelacion();
-    // A header field or an article cell the operator confirmed with its key is in the autosave
-    // copy at once (a copy already on disk is not written again), once the voucher has a line.
-    // Fields the program validates by itself (a load, the start, the save and what follows it)
-    // are not the operator's: their own runs copy the voucher where they should.
-    if ((v.EsEncabezado || control == txtEdit2) && Comprobante.ValidandoCampo && !Comprobante.ErrorValidacion &&
-        !Comprobante.RecalculandoLineas && !Comprobante.CargaSilenciosa && !Comprobante.CargandoLineas && Comando.KeyPreview &&
-        MSFlexGrid2->FilasOcupadas() > 1) {
+    // A header field, an article cell or a task cell the operator confirmed with its key is in
+    // the autosave copy at once (a copy already on disk is not written again), once the voucher
+    // has a line (an article, or a task, which the copy counts). Fields the program validates by
+    // itself (a load, the start, the save and what follows it) are not the operator's: their own
+    // runs copy the voucher where they should.
+    if ((v.EsEncabezado || control == txtEdit2 || control == TxtEdit) && Comprobante.ValidandoCampo &&
+        !Comprobante.ErrorValidacion && !Comprobante.RecalculandoLineas && !Comprobante.CargaSilenciosa &&
+        !Comprobante.CargandoLineas && Comando.KeyPreview &&
+        (MSFlexGrid2->FilasOcupadas() > 1 || MSFlexGrid1->FilasOcupadas() > 1)) {
       ServiciosAutoguardado::Actual().GuardaAutosave(*this, *MSFlexGrid2, false);
     }
     return;

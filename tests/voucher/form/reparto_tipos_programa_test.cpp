@@ -1,0 +1,59 @@
+// The delivery box ("Reparto") of the voucher header in the program as a user starts it on the
+// demo company, on either engine, with the delivery module in use and credit notes included in
+// it: it is offered for every type that takes goods out of stock (invoice, delivery note) and for
+// the credit note, not for an order; an invoice ticked for a later delivery, saved with F2 and the
+// delivery-data window accepted with F2, leaves its goods reserved for the delivery run.
+#include <QApplication>
+#include <QCheckBox>
+
+#include "support/ControlesVentana.h"
+#include "voucher/form/DemoAMano.h"
+
+namespace {
+
+class RepartoPorTipo : public qxtest::DemoAMano {
+ protected:
+  void SetUp() override {
+    ProgramaDemo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Arranca({{"UsaModuloRepartos", "SI"}, {"IncluirEnRepartoNC", "SI"}}));
+  }
+  QCheckBox* Caja() const { return qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto")); }
+};
+
+TEST_P(RepartoPorTipo, TheBoxIsOfferedForTheTypesThatTakeStockOutAndTheTickedSaleIsReserved) {
+  const struct {
+    const char* tc;
+    bool ofrecida;
+  } casos[] = {{"RM", true}, {"NC", true}, {"NP", false}, {"FC", true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tc);
+    ASSERT_NO_FATAL_FAILURE(TipoYCuenta(c.tc, "2102"));
+    EXPECT_EQ(Caja()->isVisibleTo(w.get()), c.ofrecida);
+    EXPECT_TRUE(Caja()->isEnabled() || !c.ofrecida) << "offered, the clerk may tick it";
+  }
+
+  // The invoice (the last type chosen) for 2 of article 1 and 1 of article 6, ticked for the
+  // delivery run with a click.
+  ASSERT_NO_FATAL_FAILURE(HastaLasLineas({{"1", "2"}, {"6", "1"}}));
+  if (!Caja()->isChecked()) Caja()->click();
+  ASSERT_TRUE(Caja()->isChecked());
+  int datosReparto = 0;
+  puesto.operador.GuionModal(QStringLiteral("FrmDatosReparto"), [this, &datosReparto](QObject* v) {
+    return Modal(v, QStringLiteral("reparto"), [&datosReparto] {
+      ++datosReparto;
+      Pulsa(Qt::Key_F2);
+    });
+  });
+  const QString id = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(datosReparto, 1) << "the delivery data are asked once";
+  const QString donde = QStringLiteral(" WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(id);
+  ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE" + donde), 1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_RESERVAS" + donde), 2);
+  EXPECT_DOUBLE_EQ(Numero("SELECT CANTIDAD FROM V_MV_RESERVAS" + donde + " AND IDARTICULO = '                        1'"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, RepartoPorTipo, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
