@@ -26,11 +26,22 @@ struct OrigenAplicado {
   QString IdComprobante;
 };
 
+// The total of the standing (not annulled) credit notes ("NC", "NCFP", "EENC") applied to a
+// voucher, as the save records a note's application in its header (TCORIGEN and
+// COMPROBANTEORIGEN name the voucher it was made from; IMPORTE is the note's total), 0 when none:
+// an SQL expression over the outer statement's columns `columnaTC` and `columnaId`, the applied
+// voucher's type and key. `excluido`, when given, is a condition on the notes' alias "N" that
+// leaves some note out.
+QString AcreditadoSQL(const QString& columnaTC, const QString& columnaId, const QString& excluido = QString());
+
 // The sources of the cancelled voucher that a credit note of total `TotalCredito` frees: every
-// application row to an "RM", "OT", "PR" or "NP" voucher, when the cancelled voucher exists and
-// its total equals the credit note's (in absolute value). Empty otherwise. A failing query raises.
+// application row to an "RM", "OT", "PR" or "NP" voucher, when the cancelled voucher exists, has
+// something uncredited (its total less the standing credit notes applied to it, the credit note
+// `TipoCredito` `IdCredito` itself left out) and the credit note covers it (in absolute value).
+// Empty otherwise. A failing query raises.
 std::vector<OrigenAplicado> OrigenesLiberables(const QString& TipoAnulado, const QString& IdAnulado,
-                                               const vb::Currency& TotalCredito);
+                                               const vb::Currency& TotalCredito, const QString& TipoCredito = QString(),
+                                               const QString& IdCredito = QString());
 
 // The statements of the release of `Origenes`, the sources of the cancelled voucher
 // (`TipoAnulado`, `IdAnulado`), by the credit note (`TipoCredito`, `IdCredito`): each application
@@ -38,8 +49,10 @@ std::vector<OrigenAplicado> OrigenesLiberables(const QString& TipoAnulado, const
 // credit note given back the credited quantity (at most its prepared quantity when it has one,
 // never above its own quantity) with Recepcion 0. What the source owes counts as given back what
 // the cancelled voucher took of it, article by article, up to what the credit note returns of the
-// article: negative shares of the credit note's first line of the article
-// (V_MV_CPTEINSUMOS_ORIGENES), the credited quantity given out over the sources in order. The
+// article and what the voucher still holds of it (what it took of its sources less what the
+// standing credit notes applied to it before credited of the article): negative shares of the
+// credit note's first line of the article (V_MV_CPTEINSUMOS_ORIGENES), given out over the sources
+// in order; a source line owes again what was given back to its source. The
 // quantities are read when the statements run, so they may follow the credit note's own lines in
 // one script.
 QStringList SentenciasLiberacionNC(const QString& TipoAnulado, const QString& IdAnulado,

@@ -28,14 +28,6 @@ bool LeeFacturaAplicada(const QString& SucNroLetra, const QString& Cuenta, ado::
   return true;
 }
 
-QString AcreditadoSQL(const QString& columnaTC, const QString& columnaId, const QString& excluido) {
-  return QStringLiteral("ISNULL((SELECT SUM(N.IMPORTE) FROM V_MV_CPTE N WHERE N.TC IN ('NC', 'NCFP', 'EENC') AND "
-                        "N.TCORIGEN = ") +
-         columnaTC + QStringLiteral(" AND N.COMPROBANTEORIGEN = ") + columnaId + QStringLiteral(" AND N.ANULADA = 0") +
-         (excluido.isEmpty() ? QString() : QStringLiteral(" AND NOT (") + excluido + QStringLiteral(")")) +
-         QStringLiteral("), 0)");
-}
-
 vb::Currency Acreditado(const QString& TC, const QString& SucNroLetra, const QString& TCNota, const QString& IdNota) {
   data::DB_Dll& db = maestros::Principal();
   const QString tcNota = vb::Trim(TCNota), idNota = vb::Trim(IdNota);

@@ -6,6 +6,7 @@
 // invoices a note may apply to.
 #include <QString>
 
+#include "lookup/maestros/Aplicaciones.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Currency.h"
 
@@ -19,13 +20,9 @@ namespace voucher {
 // Database errors reach the caller.
 bool LeeFacturaAplicada(const QString& SucNroLetra, const QString& Cuenta, ado::Recordset& rs, QString& mensaje);
 
-// The total of the standing (not annulled) credit notes ("NC", "NCFP", "EENC") applied to a
-// voucher, as the save records a note's application in its header (TCORIGEN and
-// COMPROBANTEORIGEN name the voucher it was made from; IMPORTE is the note's total), 0 when none:
-// an SQL expression over the outer statement's columns `columnaTC` and `columnaId`, the applied
-// voucher's type and key. `excluido`, when given, is a condition on the notes' alias "N" that
-// leaves some note out.
-QString AcreditadoSQL(const QString& columnaTC, const QString& columnaId, const QString& excluido = QString());
+// The total of the standing credit notes applied to a voucher, as an SQL expression
+// (lookup/maestros/Aplicaciones.h).
+using ModGlobal::AcreditadoSQL;
 
 // The same, read for the voucher of type `TC` and key `SucNroLetra`, leaving out the stored note
 // of type `TCNota` and key `IdNota` (the note being entered, when a stored one is being saved

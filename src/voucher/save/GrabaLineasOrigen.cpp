@@ -341,6 +341,21 @@ QString MotorGrabacion::RemitoDeLinea(int fila) const {
   return IgualSinBlancos(origen.tipo, QStringLiteral("RM")) ? origen.clave : QString();
 }
 
+QList<origenlinea::Parte> MotorGrabacion::RemitosDeLinea(int fila) const {
+  if (!MSFlexGrid2) return {};
+  const ui::FlexGrid& g = *MSFlexGrid2;
+  // A row merged from several notes gives its quantity out over them as the save stores it.
+  QList<origenlinea::Parte> remitos;
+  for (const origenlinea::Parte& p :
+       origenlinea::Reparte(origenlinea::DeFila(g, fila), util::TextoANumero(g.TextMatrix(fila, ColArticulos::Cantidad)))) {
+    if (p.cantidad > 0 && IgualSinBlancos(p.tc, QStringLiteral("RM"))) remitos.append(p);
+  }
+  if (!remitos.isEmpty()) return remitos;
+  const QString remito = RemitoDeLinea(fila);
+  if (remito.isEmpty()) return {};
+  return {{QStringLiteral("RM"), remito, util::TextoANumero(g.TextMatrix(fila, ColArticulos::Cantidad))}};
+}
+
 std::shared_ptr<ui::FlexGrid> MotorGrabacion::SoloDevueltoDelRemito() {
   if (!MSFlexGrid2) return {};
   const ui::FlexGrid& g = *MSFlexGrid2;
@@ -349,21 +364,13 @@ std::shared_ptr<ui::FlexGrid> MotorGrabacion::SoloDevueltoDelRemito() {
   const QString id = Lit(vb::Trim(Grabacion.SucNroLetra));
   // Per note and article, in base units.
   QHash<QString, QHash<QString, double>> pendiente;
-  const auto suma = [&](QHash<QString, double>& deRemito, const QString& sql, double signo) {
-    ado::Recordset rs;
-    maestros::Abrir(db, sql, rs);
-    for (; maestros::HayFila(rs); rs.MoveNext()) {
-      deRemito[vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO")))] +=
-          signo * util::TextoANumero(maestros::Campo(rs, QStringLiteral("CANTIDAD")));
-    }
-    db.CierraRecordset(rs);
-  };
   const auto lee = [&](const QString& remito) {
     QHash<QString, double>& deRemito = pendiente[remito];
     const QString rm = Lit(remito);
+    ado::Recordset rs;
     // What the standing credit notes gave the note back (their negative shares of it), except
     // those that cancelled the voucher being saved (a correction of it stands as it was).
-    suma(deRemito,
+    maestros::Abrir(db,
          QStringLiteral("SELECT P.IDARTICULO, SUM(") + Stock::CantidadBaseSQL(QStringLiteral("P.CANTIDAD"), QStringLiteral("L")) +
              QStringLiteral(") AS CANTIDAD FROM V_MV_CPTEINSUMOS_ORIGENES P INNER JOIN V_MV_CPTE C ON C.TC = P.TC AND "
                             "C.IDCOMPROBANTE = P.IDCOMPROBANTE AND C.IDCOMPLEMENTO = P.IDCOMPLEMENTO LEFT JOIN ") +
@@ -376,21 +383,38 @@ std::shared_ptr<ui::FlexGrid> MotorGrabacion::SoloDevueltoDelRemito() {
                             "AND Q.IDCOMPROBANTE = P.IDCOMPROBANTE AND Q.IDCOMPLEMENTO = P.IDCOMPLEMENTO AND Q.SECUENCIA = "
                             "P.SECUENCIA AND Q.TC_ORIGEN = ") +
              tc + QStringLiteral(" AND Q.IDCOMPROBANTEORIGEN = ") + id + QStringLiteral(") GROUP BY P.IDARTICULO"),
-         -1);
-    // What the standing invoices of the note took out of stock since (their exits are negative).
-    suma(deRemito,
-         QStringLiteral("SELECT S.IDARTICULO, SUM(ISNULL(S.CANTIDADUD, S.CANTIDAD)) AS CANTIDAD FROM V_MV_STOCK S INNER JOIN "
-                        "V_MV_CPTE C ON C.TC = S.TC AND C.IDCOMPROBANTE = S.IDCOMPROBANTE WHERE S.TC IN ('FC', 'FP', 'TK', "
-                        "'TKFC') AND C.ANULADA = 0 AND NOT (S.TC = ") +
-             tc + QStringLiteral(" AND S.IDCOMPROBANTE = ") + id +
-             QStringLiteral(") AND EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS I WHERE I.TC = S.TC AND I.IDCOMPROBANTE = "
-                            "S.IDCOMPROBANTE AND I.TC_ORIGEN = 'RM' AND I.IDCOMPROBANTEORIGEN = ") +
-             rm + QStringLiteral(") GROUP BY S.IDARTICULO"),
-         1);
+                    rs);
+    for (; maestros::HayFila(rs); rs.MoveNext()) {
+      deRemito[vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO")))] -=
+          util::TextoANumero(maestros::Campo(rs, QStringLiteral("CANTIDAD")));
+    }
+    db.CierraRecordset(rs);
+    // What the standing invoices of the note took out of stock since (their exits are negative):
+    // an invoice that took of several notes took out for each its part of what it took of them.
+    maestros::Abrir(db,
+                    QStringLiteral("SELECT T.IDARTICULO, SUM(T.CANTIDADBASE) AS DELREMITO, (SELECT SUM(R.CANTIDADBASE) FROM "
+                                   "VT_V_MV_INSUMOS_APLICADOS R WHERE R.TC = T.TC AND R.IDCOMPROBANTE = T.IDCOMPROBANTE AND "
+                                   "R.IDARTICULO = T.IDARTICULO AND R.TCO_ORIGEN = 'RM') AS DEREMITOS, (SELECT "
+                                   "SUM(ISNULL(S.CANTIDADUD, S.CANTIDAD)) FROM V_MV_STOCK S WHERE S.TC = T.TC AND "
+                                   "S.IDCOMPROBANTE = T.IDCOMPROBANTE AND S.IDARTICULO = T.IDARTICULO) AS SALIDA FROM "
+                                   "VT_V_MV_INSUMOS_APLICADOS T WHERE T.TCO_ORIGEN = 'RM' AND T.IDCOMPROBANTEORIGEN = ") +
+                        rm +
+                        QStringLiteral(" AND T.TC IN ('FC', 'FP', 'TK', 'TKFC') AND NOT (T.TC = ") + tc +
+                        QStringLiteral(" AND T.IDCOMPROBANTE = ") + id +
+                        QStringLiteral(") GROUP BY T.TC, T.IDCOMPROBANTE, T.IDARTICULO"),
+                    rs);
+    for (; maestros::HayFila(rs); rs.MoveNext()) {
+      const double delRemito = util::TextoANumero(maestros::Campo(rs, QStringLiteral("DELREMITO")));
+      const double deRemitos = util::TextoANumero(maestros::Campo(rs, QStringLiteral("DEREMITOS")));
+      const double salida = util::TextoANumero(maestros::Campo(rs, QStringLiteral("SALIDA")));
+      if (delRemito <= 0 || deRemitos <= 0 || salida == 0) continue;
+      deRemito[vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO")))] += salida * std::min(1.0, delRemito / deRemitos);
+    }
+    db.CierraRecordset(rs);
   };
 
-  // The lines taken from a note take what is pending of their article there, in line order; every
-  // other line moves nothing.
+  // Each note a line was taken from gives it what is pending of its article there, up to what the
+  // line took of that note, in line order; every other line moves nothing.
   auto copia = std::make_shared<ui::FlexGrid>();
   copia->SetCols(g.Cols());
   copia->SetRows(g.Rows());
@@ -402,14 +426,17 @@ std::shared_ptr<ui::FlexGrid> MotorGrabacion::SoloDevueltoDelRemito() {
     const QString codigo = vb::Trim(copia->TextMatrix(r, ColArticulos::Codigo));
     if (codigo.isEmpty()) continue;
     double toma = 0;
-    const QString remito = RemitoDeLinea(r);
     const double base = Stock::CantidadBaseFila(g, r);
-    if (!remito.isEmpty() && base > 0) {
-      if (!pendiente.contains(remito)) lee(remito);
-      double& queda = pendiente[remito][codigo];
-      if (queda > 0) {
-        toma = std::min(base, queda);
-        queda -= toma;
+    const double cantidad = util::TextoANumero(g.TextMatrix(r, ColArticulos::Cantidad));
+    if (base > 0 && cantidad > 0) {
+      for (const origenlinea::Parte& p : RemitosDeLinea(r)) {
+        if (!pendiente.contains(p.clave)) lee(p.clave);
+        double& queda = pendiente[p.clave][codigo];
+        if (queda <= 0) continue;
+        const double parte = std::min({p.cantidad * base / cantidad, queda, base - toma});
+        if (parte <= 0) continue;
+        toma += parte;
+        queda -= parte;
       }
     }
     if (toma <= 0) {

@@ -22,6 +22,7 @@
 #include "platform/vb/Currency.h"
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/engine/OrigenesLinea.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/DatosComprobante.h"
 #include "voucher/form/EstadoGrabacion.h"
@@ -196,6 +197,9 @@ class MotorGrabacion {
   std::shared_ptr<ui::FlexGrid> SoloDevueltoDelRemito();
   // The delivery note article row `fila` was taken from; empty when none.
   QString RemitoDeLinea(int fila) const;
+  // The delivery notes article row `fila` was taken from, each with what the row takes of it (in
+  // the row's unit): its shares given the row's quantity, or the one note of the whole row.
+  QList<origenlinea::Parte> RemitosDeLinea(int fila) const;
   void VerSiDescargaStock(bool& DescargaStock, bool FacturacionRemitos, bool FacturacionPedidos,
                           bool FacturacionOTS);
   bool DatosCpte(const QString& TC, bool& GeneraAsientoVentas, bool& DescargaStock, bool& AfectaLibroDeIVA,

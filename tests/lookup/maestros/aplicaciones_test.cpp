@@ -213,6 +213,38 @@ TEST_P(Aplicaciones, TheCreditNoteGivesBackWhatTheInvoiceTookOfEachSource) {
   EXPECT_EQ(util::TextoANumero(*base->Dato("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC'")), 2);
 }
 
+// The release is asked by what the invoice still has uncredited: its 1500 less the standing credit
+// notes applied to it before (600), the note being saved left out when it is stored already (a
+// correction of it). A note that covers the 900 left, or more, frees the sources; one below it,
+// nothing. An annulled earlier note credits nothing.
+TEST_P(Aplicaciones, TheReleaseIsAskedByWhatTheInvoiceStillHasUncredited) {
+  QX_CON_BASE();
+  const auto nota = [this](const QString& id, const QString& importe, int anulada) {
+    Ejecutar("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IMPORTE, FINALIZADA, ANULADA, TCORIGEN, COMPROBANTEORIGEN) VALUES ('NC', '" +
+             id + "', " + importe + ", 0, " + QString::number(anulada) + ", 'FC', '" + kFactura + "')");
+  };
+  nota("000100000004A", "600", 0);
+  nota("000100000005A", "700", 1);  // annulled
+  struct Caso {
+    const char* nombre;
+    const char* total;
+    bool libera;
+  } casos[] = {{"the 900 left", "900", true}, {"above them", "1500", true}, {"below them", "899.99", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const vb::Currency total = vb::Currency::FromDouble(QString::fromLatin1(c.total).toDouble());
+    EXPECT_EQ(ModGlobal::OrigenesLiberables("FC", kFactura, total, "NC", kNota).size(), c.libera ? 2u : 0u);
+    EXPECT_EQ(ModGlobal::OrigenesLiberables("FC", kFactura, -total, "NC", kNota).size(), c.libera ? 2u : 0u) << "in absolute value";
+  }
+  // The note being saved, stored already, does not count against itself.
+  nota(kNota, "900", 0);
+  EXPECT_EQ(ModGlobal::OrigenesLiberables("FC", kFactura, vb::Currency(900), "NC", kNota).size(), 2u);
+  EXPECT_TRUE(ModGlobal::OrigenesLiberables("FC", kFactura, vb::Currency(900)).empty()) << "counted when not named";
+  // Nothing left uncredited: nothing to free.
+  nota("000100000006A", "900", 0);
+  EXPECT_TRUE(ModGlobal::OrigenesLiberables("FC", kFactura, vb::Currency(900), "NC", kNota).empty());
+}
+
 QX_MAESTROS(Aplicaciones);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 #include "platform/ui/MsgBox.h"
@@ -18,6 +19,7 @@
 namespace {
 
 const QString kPresupuesto = QStringLiteral("000900000062X");  // the demo's budget of 3061: article 6 x 3
+const QString kStock1 = QStringLiteral("SELECT SUM(CANTIDADUD) FROM STK_SALDOS WHERE IDARTICULO = '                        1'");
 
 // A source of the invoice and what its load offers whole.
 struct Origen {
@@ -142,6 +144,27 @@ class LiberacionOrigenes : public qxtest::FacturaDeOrigenes {
     Factura(f.cuenta);
     if (!EligeCon(TeclaDe(o.tc), o.clave)) return {};
     return Lineas();
+  }
+  // A case of a table on a demo company of its own, the program started with `claves`: article 1
+  // has its opening 120 in stock.
+  void DesdeElStockInicial(bool& primero, std::initializer_list<std::pair<const char*, const char*>> claves = {}) {
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca(claves));
+    ASSERT_DOUBLE_EQ(Numero(kStock1), 120);
+  }
+  // Every stock row of article 1, in the order stored, as "type key quantity".
+  QStringList MovimientosDel1() const {
+    QStringList l;
+    for (const QString& f : Filas(QStringLiteral("SELECT TC, IDCOMPROBANTE, CANTIDADUD FROM V_MV_STOCK WHERE IDARTICULO = "
+                                                 "'                        1' ORDER BY ID"))) {
+      const QStringList c = f.split(QLatin1Char('|'));
+      l << c.at(0) + QLatin1Char(' ') + c.at(1) + QLatin1Char(' ') + QString::number(util::TextoANumero(c.at(2)));
+    }
+    return l;
+  }
+  // Whether the pending delivery notes' view lists the source.
+  long Pendiente(const Origen& o) const {
+    return Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_RemitosPendientes WHERE IDCOMPROBANTE = '%1'").arg(o.clave));
   }
   static QString Entero(const Origen& o) { return QLatin1String(o.articulo) + QLatin1Char(' ') + QString::number(o.cantidad); }
 };
@@ -296,18 +319,15 @@ TEST_P(LiberacionOrigenes, TheRestOfANoteAfterACreditNoteTakesOutOnlyWhatCameBac
        },
        117, "1 2", 115},
   };
-  const QString stock = QStringLiteral("SELECT SUM(CANTIDADUD) FROM STK_SALDOS WHERE IDARTICULO = '                        1'");
   bool primero = true;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    OtroCaso(primero);
-    ASSERT_NO_FATAL_FAILURE(Arranca());
-    ASSERT_DOUBLE_EQ(Numero(stock), 120);
+    ASSERT_NO_FATAL_FAILURE(DesdeElStockInicial(primero));
     const Facturado f = DeUnRemito("3");
-    ASSERT_DOUBLE_EQ(Numero(stock), 115) << "the note took its 5 out, the invoice nothing";
+    ASSERT_DOUBLE_EQ(Numero(kStock1), 115) << "the note took its 5 out, the invoice nothing";
     ASSERT_NO_FATAL_FAILURE(Reinicia());
     ASSERT_NO_FATAL_FAILURE(c.credito(f));
-    ASSERT_DOUBLE_EQ(Numero(stock), c.antesDeLaUltima);
+    ASSERT_DOUBLE_EQ(Numero(kStock1), c.antesDeLaUltima);
 
     ASSERT_NO_FATAL_FAILURE(Reinicia());
     Factura(f.cuenta);
@@ -315,7 +335,7 @@ TEST_P(LiberacionOrigenes, TheRestOfANoteAfterACreditNoteTakesOutOnlyWhatCameBac
     ASSERT_EQ(Lineas().join(" ; ").toStdString(), c.ofrecido);
     const QString ultima = Clave13();
     ASSERT_NO_FATAL_FAILURE(Graba());
-    EXPECT_DOUBLE_EQ(Numero(stock), c.alFinal) << "what left with the note stays out, and what came back goes out again";
+    EXPECT_DOUBLE_EQ(Numero(kStock1), c.alFinal) << "what left with the note stays out, and what came back goes out again";
     EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT SUM(CANTIDADUD) FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(ultima)),
                      c.alFinal - c.antesDeLaUltima);
   }
@@ -342,8 +362,7 @@ TEST_P(LiberacionOrigenes, CorrectionsThatChangeNothingStoreWhatWasThere) {
   ASSERT_DOUBLE_EQ(AplicadoDe(o.tc, o.clave, o.articulo), 0);
   const QString stock = QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE IDARTICULO = '                        1'");
   const long filas = Cuenta(stock);
-  const QString saldo = QStringLiteral("SELECT SUM(CANTIDADUD) FROM STK_SALDOS WHERE IDARTICULO = '                        1'");
-  const double enStock = Numero(saldo);
+  const double enStock = Numero(kStock1);
 
   for (const auto& [tc, id] : {std::pair<const char*, QString>{"NC", nc}, std::pair<const char*, QString>{"FC", f.fc}}) {
     SCOPED_TRACE(tc);
@@ -359,7 +378,7 @@ TEST_P(LiberacionOrigenes, CorrectionsThatChangeNothingStoreWhatWasThere) {
     PulsaGrabar(f.medio);
     EXPECT_EQ(AlmacenadoYAplicado(tc, id).join(" ; ").toStdString(), antes.join(" ; ").toStdString()) << Mensajes();
     EXPECT_EQ(Cuenta(stock), filas) << "no stock moved again";
-    EXPECT_DOUBLE_EQ(Numero(saldo), enStock);
+    EXPECT_DOUBLE_EQ(Numero(kStock1), enStock);
 
     SCOPED_TRACE("recovered after a crash");
     ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=ModificacionFacturas;"));
@@ -372,10 +391,168 @@ TEST_P(LiberacionOrigenes, CorrectionsThatChangeNothingStoreWhatWasThere) {
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     EXPECT_EQ(AlmacenadoYAplicado(tc, id).join(" ; ").toStdString(), antes.join(" ; ").toStdString()) << Mensajes();
     EXPECT_EQ(Cuenta(stock), filas) << "no stock moved again";
-    EXPECT_DOUBLE_EQ(Numero(saldo), enStock);
+    EXPECT_DOUBLE_EQ(Numero(kStock1), enStock);
   }
   EXPECT_DOUBLE_EQ(AplicadoDe(o.tc, o.clave, o.articulo), 0) << "the note still owes its 5";
   EXPECT_EQ(Ofrecido(f, o).join(" ; ").toStdString(), "1 5");
+}
+
+// Two notes of article 1, x 3 and x 2, that took the stock out themselves (120 to 115), invoiced
+// together (ticked by F8 into one merged line of 5), and the invoice cancelled by a credit note
+// that freed both (the stock back to 120). Invoiced again, together or each alone, the notes go
+// out of stock each with what the release gave back of it: 115 again, and each note owes nothing.
+// The same once more after a second cancellation of the new invoices.
+TEST_P(LiberacionOrigenes, AnInvoiceOfFreedNotesTakesOutWhatEachNoteGotBack) {
+  struct Caso {
+    const char* nombre;
+    bool juntas;  // invoiced again together (one merged line), or each note by its own invoice
+  } casos[] = {{"both notes ticked together", true}, {"each note invoiced alone", false}};
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ASSERT_NO_FATAL_FAILURE(DesdeElStockInicial(primero, {{"FacRMConsOpcional", "SI"}}));
+    QStringList movimientos = MovimientosDel1();  // the demo's opening stock
+    const Origen a{"RM", Remito({{"1", "3"}}), "1", 3}, b{"RM", Remito({{"1", "2"}}), "1", 2};
+    movimientos << "RM " + a.clave + " -3" << "RM " + b.clave + " -2";
+    Facturado f;
+    f.origenes = {a, b};
+    Factura(f.cuenta);
+    TildaConF8({a.clave, b.clave});
+    ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5");
+    f.fc = Clave13();
+    ASSERT_NO_FATAL_FAILURE(Graba());
+    EXPECT_EQ(MovimientosDel1().join(" ; ").toStdString(), movimientos.join(" ; ").toStdString()) << "the invoice moves nothing";
+
+    QStringList facturas = {f.fc};
+    for (int vuelta = 1; vuelta <= 2; ++vuelta) {
+      SCOPED_TRACE(vuelta);
+      // Each invoice of the notes cancelled, the notes freed: their stock is back.
+      for (const QString& fc : facturas) {
+        ASSERT_NO_FATAL_FAILURE(Reinicia());
+        ASSERT_NO_FATAL_FAILURE(NotaDeCredito(f.cuenta, fc));
+        const QString nc = Clave13();
+        const double vuelve = Numero(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND "
+                                                    "IDCOMPROBANTE = '%1'").arg(fc));
+        ASSERT_FALSE(GrabaNota(f.medio, ui::vbYes).isEmpty()) << "the release was asked";
+        movimientos << "NC " + nc + " " + QString::number(vuelve);
+      }
+      EXPECT_DOUBLE_EQ(Numero(kStock1), 120);
+      EXPECT_EQ(MovimientosDel1().join(" ; ").toStdString(), movimientos.join(" ; ").toStdString());
+      for (const Origen& o : f.origenes) {
+        SCOPED_TRACE(o.clave.toStdString());
+        EXPECT_DOUBLE_EQ(AplicadoDe(o.tc, o.clave, o.articulo), 0);
+        EXPECT_EQ(Ofrecido(f, o).join(" ; ").toStdString(), Entero(o).toStdString()) << Mensajes();
+      }
+
+      // Invoiced again.
+      facturas.clear();
+      ASSERT_NO_FATAL_FAILURE(Reinicia());
+      if (c.juntas) {
+        Factura(f.cuenta);
+        TildaConF8({a.clave, b.clave});
+        ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5");
+        facturas << Clave13();
+        ASSERT_NO_FATAL_FAILURE(Graba());
+        movimientos << "FC " + facturas.last() + " -5";
+      } else {
+        for (const Origen& o : f.origenes) {
+          ASSERT_NO_FATAL_FAILURE(Reinicia());
+          Factura(f.cuenta);
+          ASSERT_TRUE(EligeConF8(o.clave)) << Mensajes();
+          ASSERT_EQ(Lineas().join(" ; ").toStdString(), Entero(o).toStdString());
+          puesto.operador.Limpiar();  // the consolidated query declined
+          facturas << Clave13();
+          ASSERT_NO_FATAL_FAILURE(Graba());
+          movimientos << "FC " + facturas.last() + " " + QString::number(-o.cantidad);
+        }
+      }
+      EXPECT_DOUBLE_EQ(Numero(kStock1), 115) << "each note goes out with what came back of it";
+      EXPECT_EQ(MovimientosDel1().join(" ; ").toStdString(), movimientos.join(" ; ").toStdString());
+      for (const Origen& o : f.origenes) {
+        SCOPED_TRACE(o.clave.toStdString());
+        EXPECT_DOUBLE_EQ(AplicadoDe(o.tc, o.clave, o.articulo), o.cantidad);
+        EXPECT_NE(FinalizadoDe(o.tc, o.clave), 0);
+        EXPECT_EQ(Pendiente(o), 0) << "not pending";
+        EXPECT_TRUE(Ofrecido(f, o).isEmpty()) << "owed nothing";
+      }
+      EXPECT_TRUE(SobreAplicados().isEmpty()) << SobreAplicados().join(" ; ").toStdString();
+    }
+  }
+}
+
+// A note of article 1 x 5 invoiced whole, a credit note of 2 of it (nothing freed: the customer
+// gave 2 back and kept 3), then a second credit note of the invoice that covers what it still has
+// uncredited: the invoice's 5 copied as they come (above what is left: the warning is only a
+// warning) or the 3 left typed over them. The release is asked, and Yes frees only the 3 the
+// invoice still held of the note: the note owes 3 (F8 offers them, its line has 3 to invoice), and
+// an invoice of them takes the 3 out of stock and closes the note.
+TEST_P(LiberacionOrigenes, ACreditNoteOfWhatIsLeftFreesWhatTheInvoiceStillHeld) {
+  struct Caso {
+    const char* nombre;
+    const char* cantidad;  // typed over the second credit note's copied 5
+    double acreditada;
+    bool aviso;  // the warning of a note above the invoice's rest
+  } casos[] = {{"the invoice's 5 copied", nullptr, 5, true}, {"the 3 left typed", "3", 3, false}};
+  const QString aviso = QStringLiteral("El valor de la Factura es inferior a la Nota de Credito!");
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ASSERT_NO_FATAL_FAILURE(DesdeElStockInicial(primero));
+    QStringList movimientos = MovimientosDel1();  // the demo's opening stock
+    const Facturado f = DeUnRemito(nullptr);
+    const Origen& o = f.origenes.first();
+    movimientos << "RM " + o.clave + " -5";
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    ASSERT_NO_FATAL_FAILURE(NotaDeCredito(f.cuenta, f.fc, "2"));
+    const QString nc1 = Clave13();
+    EXPECT_TRUE(GrabaNota(f.medio, ui::vbYes).isEmpty()) << "a note for part of the invoice asks nothing";
+    movimientos << "NC " + nc1 + " 2";
+    EXPECT_EQ(MovimientosDel1().join(" ; ").toStdString(), movimientos.join(" ; ").toStdString());
+    EXPECT_DOUBLE_EQ(AplicadoDe(o.tc, o.clave, o.articulo), 5);
+    EXPECT_TRUE(Ofrecido(f, o).isEmpty()) << "still invoiced";
+
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    ASSERT_NO_FATAL_FAILURE(NotaDeCredito(f.cuenta, f.fc, c.cantidad));
+    ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 " + QString::number(c.acreditada).toStdString());
+    const QString nc2 = Clave13();
+    if (c.aviso) puesto.operador.ResponderMsgBox(ui::vbOK, aviso);  // the warning taken
+    const QString preguntas = GrabaNota(f.medio, ui::vbYes);
+    EXPECT_EQ(preguntas.contains(aviso), c.aviso) << preguntas.toStdString();
+    EXPECT_TRUE(preguntas.contains(QStringLiteral("Esta Nota de Credito es por anulacion total del comprobante \r\nFC-") + f.fc +
+                                   QStringLiteral("?. Que tiene aplicados los siguientes comprobantes:\r\nRM") + o.clave))
+        << preguntas.toStdString();
+    ASSERT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'NC' AND IDCOMPROBANTE = '%1'").arg(nc2)), 1)
+        << "the warning did not stop the save";
+    movimientos << "NC " + nc2 + " " + QString::number(c.acreditada);
+    EXPECT_EQ(MovimientosDel1().join(" ; ").toStdString(), movimientos.join(" ; ").toStdString());
+    EXPECT_EQ(Aplicaciones(f.fc, o), 0);
+    EXPECT_EQ(FinalizadoDe(o.tc, o.clave), 0);
+    EXPECT_DOUBLE_EQ(AplicadoDe(o.tc, o.clave, o.articulo), 2) << "the 2 given back stay credited";
+    const QString dado = QStringLiteral(" FROM V_MV_CPTEINSUMOS_ORIGENES WHERE TC = 'NC' AND IDCOMPROBANTE = '%1' AND CANTIDAD < 0").arg(nc2);
+    EXPECT_EQ(Filas(QStringLiteral("SELECT TC_ORIGEN, IDCOMPROBANTEORIGEN") + dado).join(" ; ").toStdString(),
+              ("RM|" + o.clave).toStdString());
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT SUM(CANTIDAD)") + dado), -3) << "what the release gave the note back";
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT CANTIDADAFACTURAR FROM V_MV_CPTEINSUMOS WHERE TC = 'RM' AND IDCOMPROBANTE = '%1'")
+                                .arg(o.clave)),
+                     3);
+    EXPECT_EQ(Pendiente(o), 1);
+    const double antes = Numero(kStock1);
+
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    Factura(f.cuenta);
+    ASSERT_TRUE(EligeConF8(o.clave)) << Mensajes();
+    ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 3");
+    const QString fc = Clave13();
+    ASSERT_NO_FATAL_FAILURE(Graba());
+    movimientos << "FC " + fc + " -3";
+    EXPECT_EQ(MovimientosDel1().join(" ; ").toStdString(), movimientos.join(" ; ").toStdString());
+    EXPECT_DOUBLE_EQ(Numero(kStock1), antes - 3);
+    EXPECT_DOUBLE_EQ(AplicadoDe(o.tc, o.clave, o.articulo), 5);
+    EXPECT_NE(FinalizadoDe(o.tc, o.clave), 0);
+    EXPECT_EQ(Pendiente(o), 0);
+    EXPECT_TRUE(Ofrecido(f, o).isEmpty()) << "owed nothing";
+    EXPECT_TRUE(SobreAplicados().isEmpty()) << SobreAplicados().join(" ; ").toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, LiberacionOrigenes, qxtest::kMotores, qxtest::NombreMotorParam);
