@@ -131,7 +131,7 @@ TEST_P(Aplicaciones, AFailingLineUpdateUndoesTheWholeRelease) {
            "CANTIDADPREPARADA, RECEPCION FROM V_MV_CPTEINSUMOS");
   // (the views over the lines go first: PostgreSQL keeps a table that views depend on)
   for (const char* vista : {"SS_V_MV_CPTEINSUMOS", "V_RemitosPendientes", "VT_V_MV_INSUMOS_NPPENDIENTEud", "VT_V_MV_INSUMOS_APLICACION", "VT_V_MV_INSUMOS_APLICADOS", "VT_V_MV_CPTEINSUMOS_CONS2",
-                            "VT_V_MV_Insumos_NPPend_ConDep", "VT_V_MV_Insumos_NPPendiente"}) {
+                            "VT_V_MV_Insumos_NPPend_ConDep", "VT_V_MV_Insumos_NPPendiente", "VT_V_MV_CPTEINSUMOS_UD"}) {
     Ejecutar(QStringLiteral("DROP VIEW ") + vista);
   }
   Ejecutar("DROP TABLE V_MV_CPTEINSUMOS");
