@@ -12,6 +12,10 @@ INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VA
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'DescargaStockRemitos', 'SI', '', 0);
 -- The final consumer buys at the retail list (its prices without VAT, the VAT added on the line).
 UPDATE MA_CUENTAS SET IDLISTA = '   1' WHERE CODIGO = '1.3.0000';
+-- The final consumer's card names what a voucher's header is not saved without: an address and a
+-- locality that say there is none ("S/D", short of a buyer identified) and a DNI without a number
+-- (a receiver not identified, for the tax authority).
+UPDATE MA_CUENTAS SET CALLE = 'S/D', LOCALIDAD = 'S/D', DOCUMENTO_TIPO = '   3' WHERE CODIGO = '1.3.0000';
 -- Accounting periods of the coming years, so that an entry made today falls in its own period.
 INSERT INTO MV_EJERCICIOS (PERIODO, [FECHA DESDE], [FECHA HASTA]) VALUES (2027, '01/01/2027', '31/12/2027');
 INSERT INTO MV_EJERCICIOS (PERIODO, [FECHA DESDE], [FECHA HASTA]) VALUES (2028, '01/01/2028', '31/12/2028');

@@ -443,8 +443,9 @@ TEST_F(Menus, TheLastPricesWriteTheChosenPriceOnlyWhenAcceptedNonZeroAndAllowed)
       {"cancelled", false, false, true, "12,5", "10", 1},
       {"a price of zero", false, true, true, "0", "10", 1},
       {"without the right", false, true, false, "12,5", "10", 1},
-      {"accepted", false, true, true, "12,5", "12,5", 1},
   };
+  // A price accepted is typed into the line's price cell, which prices the line: the window's
+  // lines as the program sets them up (mostrador_test.cpp, precio_ultimas_ventas_programa_test.cpp).
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     QStringList llamadas;

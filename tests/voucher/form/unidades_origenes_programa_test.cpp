@@ -124,10 +124,23 @@ TEST_P(UnidadesOrigenes, TenUnitsDeliveredOfAnOrderInBundlesCountOneBundle) {
 
 // A delivery note of article 1 by the unit and by the bundle (its DUN code): an invoice from F8
 // that takes only the bundle leaves the unit owed, and the next F8 offers the unit and no bundle;
-// an invoice of the unit then finishes the note.
+// an invoice of the unit then finishes the note. A note of its own takes an article once, so the
+// note is made from an order of both lines (its first line turned to the unit).
 TEST_P(UnidadesOrigenes, TheSameArticleInTwoUnitsOwesEachLineInItsOwnUnit) {
   ASSERT_NO_FATAL_FAILURE(Arranca());
-  const QString rm = Guarda("RM", {{"1", "1"}, {"17790001000011", "1"}});
+  ASSERT_NO_FATAL_FAILURE(Comprobante("NP", "2102", {{"1", "1"}, {"17790001000011", "1"}}));
+  TecleaCelda(1, A::UD, "1");
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "1"));
+  ASSERT_EQ(LineasUD().join(" ; ").toStdString(), "1 1 1 ; 1 BU 1");
+  const QString np = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  ASSERT_NO_FATAL_FAILURE(Nuevo("RM"));
+  ASSERT_TRUE(EligeCon(Qt::Key_F9, np)) << Mensajes();
+  ASSERT_EQ(LineasUD().join(" ; ").toStdString(), "1 1 1 ; 1 BU 1");
+  const QString rm = Clave13();
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Graba());
   ASSERT_EQ(Filas(QStringLiteral("SELECT IDARTICULO, IDUNIDAD, CANTIDAD FROM V_MV_CPTEINSUMOS WHERE TC = 'RM' AND "
                                  "IDCOMPROBANTE = '%1' ORDER BY SECUENCIA")
                       .arg(rm),

@@ -5,7 +5,8 @@
 //    quantity left in the open editor), so that CampoValida fills and checks each line;
 //  - "Consultar Articulos en Base Maestra" opens the article creation with the text of the field
 //    the operator was in and puts the created code into the article cell being edited;
-//  - "Ultimos 10 precios del Articulo" shows FrmMuestraUltimosPrecios and takes the chosen price.
+//  - "Ultimos 10 precios del Articulo" shows FrmMuestraUltimosPrecios and enters the chosen price
+//    into the line's price cell as the operator would.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include "platform/ui/Operador.h"
 #include "platform/util/Sistema.h"
 #include "platform/util/Valores.h"
+#include "platform/util/widgets/Controles.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
@@ -209,9 +211,18 @@ void FrmMvVentas::MnuUltimosPrecios_Click() {
   dialogo.pTc = vb::Trim(vb::Right(CmbTC->currentText(), 5));
   dialogo.Form_Load();
   ui::Operador::Actual().ShowModal(&dialogo, QStringLiteral("FrmMuestraUltimosPrecios"));
-  if (dialogo.pAceptar && Inicio.PuedeModificarPrecio && dialogo.pImporte != vb::Currency()) {
-    MSFlexGrid2->SetTextMatrix(fila, C::Importe, vb::CStr(vb::Variant(dialogo.pImporte)));
-  }
+  if (!dialogo.pAceptar || !Inicio.PuedeModificarPrecio || dialogo.pImporte == vb::Currency()) return;
+  // The price taken is typed into the line's price cell as the operator types one, and confirmed
+  // with Enter: the line, its total and the voucher's are priced by it, and what changes the line
+  // later (its quantity typed again) keeps it. A price cell that cannot be edited keeps its price.
+  ui::FlexGrid& g = *MSFlexGrid2;
+  g.SetRow(fila);
+  g.SetCol(C::Importe);
+  MSFlexGrid2_DblClick();
+  if (g.Col() != C::Importe || txtEdit2->isHidden() || !vb::Igual(util::DataFieldDe(txtEdit2), "ArtImporte")) return;
+  txtEdit2->setText(vb::CStr(vb::Variant(dialogo.pImporte)));
+  int enter = kEnter;
+  TxtEdit2_KeyDown(enter, 0);
 }
 
 }  // namespace voucher

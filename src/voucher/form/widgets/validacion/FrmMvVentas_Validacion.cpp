@@ -42,6 +42,13 @@ namespace {
 
 const QString kAvisoOperador = QStringLiteral("Aviso al operador");
 
+// The fields a voucher cannot be saved without: while the save checks the voucher again, a field
+// whose name is found in this list (without regard to case, "Nombre" being NOMBRE) and that is
+// empty is refused.
+const QString kCamposObligatorios = QStringLiteral(
+    "CUENTA, SUCURSAL , NUMERO , LETRA , NOMBRE , DOMICILIO , LOCALIDAD ,  CondicionIVA , DOCUMENTOTIPO , "
+    "IDCOND_CPRA_VTA ,  CLASEPR, IdMotivoVta");
+
 using vb::Igual;
 
 // The fields of the branches of the postal code, delivery, due date, voucher date, point of sale,
@@ -174,8 +181,7 @@ void FrmMvVentas::CampoValida(QWidget* control) {
     Comprobante.IdComprobanteActual = ClaveDelEncabezado(*this).Texto();
     v.ClasePrecio = static_cast<int>(util::TextoANumero(TextoCampo(QStringLiteral("ClasePr"))));
     v.ListaPrecio = util::CodigoSQL(vb::Trim(TextoCampo(QStringLiteral("IdLista"))), 4);
-    const QString obligatorios = vb::Trim(ModGlobal::Cfg(QStringLiteral("CamposObligatorios")));
-    if (!v.NombreCampo.isEmpty() && obligatorios.contains(v.NombreCampo, Qt::CaseInsensitive) && v.ValorCampo.isEmpty() &&
+    if (!v.NombreCampo.isEmpty() && kCamposObligatorios.contains(v.NombreCampo, Qt::CaseInsensitive) && v.ValorCampo.isEmpty() &&
         Comprobante.RecalculandoLineas) {
       Comprobante.ErrorValidacion = true;
       v.MensajeValidacion = QStringLiteral("Se debe informar el Campo: ") + v.NombreCampo;

@@ -209,7 +209,9 @@ FrmMvVentas::FinRama RamasValidacion::RamaArticulo(LlamadaValidacion& v) {
                                        : mensaje);
     }
   }
-  if (!recalculando && ((origen.isEmpty() && base == QLatin1String("RM")) ||
+  // A new voucher's source label reads "..." until a source is applied: that is no source.
+  const bool sinOrigen = origen.isEmpty() || origen == QLatin1String("...");
+  if (!recalculando && ((sinOrigen && base == QLatin1String("RM")) ||
                         (base == QLatin1String("NP") && w_.Inicio.FacturaNPPreparadas))) {
     std::int32_t otra = 0;
     if (w_.gCmnCpte().ArticuloRepetido(g, codigo, fila, otra)) {
