@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QSize>
 
+#include "platform/ui/widgets/AtajosDeMenu.h"
 #include "platform/ui/widgets/Estilo.h"
 #include "platform/ui/widgets/Pantallas.h"
 #include "support/CarpetasPropias.h"
@@ -18,6 +19,7 @@ inline int MainEnPantalla(int argc, char** argv, const QSize& pantalla) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ui::InstalaEstilo();
+  ui::InstalaAtajosDeMenu();
   ::testing::InitGoogleMock(&argc, argv);
   return RUN_ALL_TESTS();
 }

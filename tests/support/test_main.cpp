@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "platform/ui/widgets/AtajosDeMenu.h"
 #include "platform/ui/widgets/Estilo.h"
 #include "support/CarpetasPropias.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ui::InstalaEstilo();
+  ui::InstalaAtajosDeMenu();
   ::testing::InitGoogleMock(&argc, argv);
   return RUN_ALL_TESTS();
 }

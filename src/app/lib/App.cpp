@@ -26,6 +26,7 @@
 #include "platform/ui/Hooks.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
+#include "platform/ui/widgets/AtajosDeMenu.h"
 #include "platform/ui/widgets/Estilo.h"
 #include "platform/ui/widgets/OperadorQt.h"
 #include "platform/util/Sistema.h"
@@ -218,6 +219,7 @@ int Run(int argc, char** argv) {
   shell::AjustaAsignador();
   QApplication application(argc, argv);
   ui::InstalaEstilo();
+  ui::InstalaAtajosDeMenu();
   QApplication::setApplicationName(QStringLiteral("QX_CARGAVTA"));
   QApplication::setOrganizationName(QStringLiteral("qx"));
   if (!CargaTraduccionesQt(&application)) {

@@ -231,8 +231,10 @@ TEST_P(DemoCargaServicios, AStoredVoucherTypedInAModificationModeIsReloaded) {
     ASSERT_NO_FATAL_FAILURE(Arranca(QStringLiteral(" @ParametroAdicional=") + QString::fromLatin1(c.modo) + QStringLiteral(";")));
     EXPECT_EQ(inicio.join(QStringLiteral(" | ")).toStdString(), c.aviso);
     EXPECT_TRUE(Lineas().empty());
-    // The type and another customer, then the stored voucher's key.
-    ASSERT_NO_FATAL_FAILURE(Comprobante(c.tc, "1002", {}));
+    // The type and another customer, then the stored voucher's key (Enter on the account goes on
+    // to its point of sale).
+    ASSERT_NO_FATAL_FAILURE(TipoYCuenta(c.tc, "1002"));
+    EXPECT_EQ(QApplication::focusWidget(), w->CampoEncabezado(QStringLiteral("SUCURSAL"))) << Foco().toStdString();
     ASSERT_NO_FATAL_FAILURE(EnCaja("SUCURSAL", c.clave.mid(0, 4)));
     ASSERT_NO_FATAL_FAILURE(EnCaja("NUMERO", c.clave.mid(4, 8)));
     ASSERT_NO_FATAL_FAILURE(EnCaja("LETRA", c.clave.mid(12, 1)));

@@ -1,6 +1,8 @@
 #include "platform/ui/widgets/ListView.h"
 
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <cmath>
 
 namespace ui {
@@ -40,6 +42,36 @@ ListView::ListView(QWidget* parent) : ArbolControl(parent) {
   connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* it, int columna) {
     if (columna == 0 && checkboxes_) emit ItemCheck(indexOfTopLevelItem(it) + 1);
   });
+}
+
+void ListView::focusInEvent(QFocusEvent* event) {
+  ArbolControl::focusInEvent(event);
+  if (topLevelItemCount() == 0 || !selectedItems().isEmpty()) return;
+  if (!currentItem()) setCurrentItem(topLevelItem(0));
+  SeleccionaActual();
+}
+
+void ListView::keyPressEvent(QKeyEvent* event) {
+  ArbolControl::keyPressEvent(event);
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      SeleccionaActual();
+      break;
+    default:
+      break;
+  }
+}
+
+void ListView::SeleccionaActual() {
+  QTreeWidgetItem* it = currentItem();
+  if (!it || selectionMode() != QAbstractItemView::SingleSelection) return;
+  if (!it->isSelected()) it->setSelected(true);
+  scrollToItem(it);
 }
 
 QTreeWidgetItem* ListView::Fila(int fila) const { return fila >= 1 ? topLevelItem(fila - 1) : nullptr; }

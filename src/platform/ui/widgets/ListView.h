@@ -7,6 +7,11 @@
 //
 // The control's events are signals: ColumnClick (1-based column), ItemClick (row), DblClick,
 // KeyDown (VB key code, changeable: set it to 0 to swallow the key) and ItemCheck (row).
+//
+// From the keyboard, a list of single choice has a row chosen as soon as it has the keys: the row
+// that has the focus is the selected one (the first when the list gets the keys with none
+// chosen), and the arrow and page keys move the selection with it, also in a list of one row.
+// Space ticks the row that has the focus where the list has check boxes.
 #include <QColor>
 
 #include "platform/ui/widgets/ArbolControl.h"
@@ -63,8 +68,14 @@ class ListView : public ArbolControl {
   void ItemClick(int fila);
   void ItemCheck(int fila);
 
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   QTreeWidgetItem* Fila(int fila) const;
+  // The row that has the focus selected and in view (single choice).
+  void SeleccionaActual();
   void AplicaOrden();
 
   int columnas_ = 0;

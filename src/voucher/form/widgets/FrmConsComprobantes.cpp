@@ -306,6 +306,14 @@ bool FrmConsComprobantes::eventFilter(QObject* objeto, QEvent* evento) {
     QTimer::singleShot(0, caja, [this, caja] { caja == TxtNombre ? TxtNombre_GotFocus() : TxtNumero_GotFocus(); });
   } else if (caja && evento->type() == QEvent::KeyPress) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
+    // The arrows and page keys in a search box go on in the list, which takes the keys with a row
+    // chosen (Enter there accepts it).
+    const int k = tecla->key();
+    if ((k == Qt::Key_Down || k == Qt::Key_Up || k == Qt::Key_PageDown || k == Qt::Key_PageUp) &&
+        ListView1->CantidadFilas() > 0) {
+      ListView1->setFocus(Qt::TabFocusReason);
+      return true;
+    }
     if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) {
       int ascii = 13;
       caja == TxtNombre ? TxtNombre_KeyPress(ascii) : TxtNumero_KeyPress(ascii);

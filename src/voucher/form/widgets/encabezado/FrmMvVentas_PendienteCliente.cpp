@@ -5,14 +5,45 @@
 #include <algorithm>
 
 #include "platform/vb/Strings.h"
+#include "voucher/form/OrdenTabulacion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
 
+namespace {
+
+// The order Enter walks the header in: the tab order `orden`, with the boxes that the start mode
+// or the voucher type opens right after the account: in a correction mode the voucher's own point
+// of sale, number and letter, by which the stored voucher comes back; in a credit or debit note
+// the applied voucher's. A box the installation placed by its "Sec_" number stays there.
+std::vector<QWidget*> OrdenDeTeclas(FrmMvVentas& w, std::vector<QWidget*> orden) {
+  const auto& i = w.Inicio;
+  const bool correccion = i.EsModificacionFacturas || i.EsModificacionRecepcion || i.EsModificacionPedidos ||
+                          i.EsModificacionRemitos || i.EsModificacionPresupuestos;
+  std::vector<int> claves;
+  if (correccion) {
+    claves = {3, 4, 5};  // SUCURSAL, NUMERO, LETRA
+  } else if (vb::IgualAAlguno(vb::Trim(w.FNTC()), {"NC", "ND"})) {
+    claves = {6, 7, 8};  // AP_SUCURSAL, AP_NUMERO, AP_LETRA
+  }
+  const auto cuenta = std::find(orden.begin(), orden.end(), w.CampoEncabezado(QStringLiteral("CUENTA")));
+  if (cuenta == orden.end()) return orden;
+  int posicion = static_cast<int>(cuenta - orden.begin()) + 1;
+  for (const int clave : claves) {
+    QWidget* caja = w.CampoEncabezado(QString::fromLatin1(kCamposTabulacion[static_cast<size_t>(clave)]));
+    if (!caja || i.NumerosTabulacion[static_cast<size_t>(clave)] > 0) continue;
+    ColocaEnOrden(orden, caja, posicion++);
+  }
+  return orden;
+}
+
+}  // namespace
+
 void FrmMvVentas::AvanzaCampo(QWidget* desde) {
-  // The window's tab order (the installation's "Sec_" numbers placed by ObtieneTabIndex), from the
-  // field after `desde`, skipping what cannot take the focus (disabled or hidden boxes).
-  const std::vector<QWidget*> orden = OrdenTabulacionActual();
+  // The keys' order (the window's tab order, the installation's "Sec_" numbers placed by
+  // ObtieneTabIndex, the boxes of the voucher type after the account), from the field after
+  // `desde`, skipping what cannot take the focus (disabled or hidden boxes).
+  const std::vector<QWidget*> orden = OrdenDeTeclas(*this, OrdenTabulacionActual());
   const auto donde = std::find(orden.begin(), orden.end(), desde);
   if (donde == orden.end()) return;
   const size_t desdeIndice = static_cast<size_t>(donde - orden.begin());

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
 
@@ -160,7 +161,10 @@ bool FrmMvVentas::eventFilter(QObject* objeto, QEvent* evento) {
     }
   }
   if (!Comando.KeyPreview && TeclaDeComandoBloqueada(objeto, evento)) return true;
-  if (Comando.KeyPreview && evento->type() == QEvent::KeyPress && objeto == QApplication::focusWidget()) {
+  // The keys of a menu (the bar walked from the keyboard, an open menu) are the menu's own: the
+  // Esc that closes a menu or leaves the bar is not the window's.
+  const bool deMenu = qobject_cast<QMenuBar*>(objeto) || qobject_cast<QMenu*>(objeto);
+  if (Comando.KeyPreview && !deMenu && evento->type() == QEvent::KeyPress && objeto == QApplication::focusWidget()) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
     int codigo = ui::CodigoTeclaVB(tecla->key(), tecla->modifiers());
     if (codigo != 0) {
