@@ -334,9 +334,12 @@ class ClsCmnCptes {
   static bool TomaAplicadoDeLasLineas(CargaComprobante& c);
   // The sources of the row being filled (ColArticulos::AuxOrigenesLinea).
   void OrigenesDeLaFila(CargaComprobante& c);
-  // What source `tc` `id` holds of `articulo` (its lines' quantity), less what the standing
-  // vouchers took of it when `menosTomado`, in the lines' unit; never below 0.
-  double PendienteDeOrigen(const QString& tc, const QString& id, const QString& articulo, bool menosTomado);
+  // What source `tc` `id` holds of `articulo` (its lines' quantity) and what it still has of it
+  // (less what the standing vouchers took), in the lines' unit; never below 0.
+  struct EnOrigen {
+    double tiene = 0, queda = 0;
+  };
+  EnOrigen LeeEnOrigen(const QString& tc, const QString& id, const QString& articulo);
   void CargaCantidadesYPrecios(CargaComprobante& c);
   void CargaUnidadesCostosYLotes(CargaComprobante& c);
   void CargaIvaTotalesYMedidas(CargaComprobante& c);

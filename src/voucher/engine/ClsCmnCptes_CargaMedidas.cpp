@@ -179,25 +179,27 @@ void ClsCmnCptes::FusionaMedidasRepetidas(CargaComprobante& c) {
   }
 }
 
-double ClsCmnCptes::PendienteDeOrigen(const QString& tc, const QString& id, const QString& articulo, bool menosTomado) {
+ClsCmnCptes::EnOrigen ClsCmnCptes::LeeEnOrigen(const QString& tc, const QString& id, const QString& articulo) {
   data::DB_Dll& db = Db();
   const QString tc4 = db.SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(tc), 4))), clave = db.SQLValue(vb::Variant(vb::Trim(id))),
                 art = db.SQLValue(vb::Variant(articulo));
   ado::Recordset rs;
   db.AbrirRecordset(QStringLiteral("SELECT ISNULL((SELECT SUM(ABS(CANTIDAD)) FROM V_MV_CPTEINSUMOS WHERE TC = ") + tc4 +
                         QStringLiteral(" AND IDCOMPROBANTE = ") + clave + QStringLiteral(" AND IDARTICULO = ") + art +
-                        QStringLiteral("), 0)") +
-                        (menosTomado ? QStringLiteral(" - ISNULL((SELECT SUM(CantidadAplicada) FROM VT_V_MV_INSUMOS_APLICACION WHERE "
-                                                      "TCO_ORIGEN = ") +
-                                           tc4 + QStringLiteral(" AND IDCOMPROBANTEORIGEN = ") + clave +
-                                           QStringLiteral(" AND IDARTICULO = ") + art + QStringLiteral("), 0)")
-                                     : QString()) +
-                        QStringLiteral(" AS PENDIENTE"),
+                        QStringLiteral("), 0) AS TIENE, ISNULL((SELECT SUM(CantidadAplicada) FROM VT_V_MV_INSUMOS_APLICACION "
+                                       "WHERE TCO_ORIGEN = ") +
+                        tc4 + QStringLiteral(" AND IDCOMPROBANTEORIGEN = ") + clave + QStringLiteral(" AND IDARTICULO = ") + art +
+                        QStringLiteral("), 0) AS TOMADO"),
                     rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
-  double pendiente = 0;
-  if (rs.State() != ado::adStateClosed && !rs.Eof()) pendiente = carga::Numero(V(rs, QStringLiteral("PENDIENTE")));
+  EnOrigen o;
+  if (rs.State() != ado::adStateClosed && !rs.Eof()) {
+    const double tiene = carga::Numero(V(rs, QStringLiteral("TIENE")));
+    const double tomado = carga::Numero(V(rs, QStringLiteral("TOMADO")));
+    o.tiene = std::max(tiene, 0.0);
+    o.queda = std::max(tiene - tomado, 0.0);
+  }
   db.CierraRecordset(rs);
-  return pendiente > 0 ? pendiente : 0;
+  return o;
 }
 
 void ClsCmnCptes::OrigenesDeLaFila(CargaComprobante& c) {
@@ -234,15 +236,17 @@ void ClsCmnCptes::OrigenesDeLaFila(CargaComprobante& c) {
     // its stored share, as a voucher typed that way at once would have (given to the first row of
     // the article only, so that two rows do not both take it); from an invoice a credit note was
     // made of, what the invoice holds of the article, as its load gives.
+    // (What the sources' lines held of the article goes with the row too.)
     const QString articulo = util::CodigoSQL(T(rs, QStringLiteral("IdArticulo")), 25);
+    double enOrigenes = 0;
     for (origenlinea::Parte& p : partes) {
       if (p.cantidad <= 0) continue;
+      const EnOrigen o = LeeEnOrigen(p.tc, p.clave, articulo);
+      enOrigenes += o.tiene;
       const QString clave = p.tc.toUpper() + QLatin1Char('|') + p.clave + QLatin1Char('|') + vb::Trim(articulo);
       if (c.pendienteDado.contains(clave)) continue;
       c.pendienteDado << clave;
-      const bool owes = vb::IgualAAlgunoSinBlancos(p.tc, {"RM", "NP", "PR"});
-      const double tope = PendienteDeOrigen(p.tc, p.clave, articulo, owes);
-      p.cantidad = owes ? p.cantidad + tope : std::max(p.cantidad, tope);
+      p.cantidad = vb::IgualAAlgunoSinBlancos(p.tc, {"RM", "NP", "PR"}) ? p.cantidad + o.queda : std::max(p.cantidad, o.tiene);
     }
     // The stock the line saw when it was typed.
     Pon(g, C::AuxStockDisponible, T(rs, QStringLiteral("StockAct")));
@@ -250,12 +254,8 @@ void ClsCmnCptes::OrigenesDeLaFila(CargaComprobante& c) {
       origenlinea::PonEnFila(g, carga::Ultima(g), partes);
       // What its sources still had for it, and what their lines held, as the load of a source
       // gives its row.
-      double resto = 0, enOrigenes = 0;
-      for (const origenlinea::Parte& p : partes) {
-        if (p.cantidad <= 0) continue;
-        resto += p.cantidad;
-        enOrigenes += PendienteDeOrigen(p.tc, p.clave, articulo, false);
-      }
+      double resto = 0;
+      for (const origenlinea::Parte& p : partes) resto += std::max(p.cantidad, 0.0);
       Pon(g, C::AuxRestoPorAplicar, Texto(resto));
       if (enOrigenes > 0) Pon(g, C::CantEquiv, Texto(enOrigenes));
     } else {

@@ -19,6 +19,7 @@
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/servicios/ServiciosAsientos.h"
 #include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/RetiroAlmacenado.h"
 #include "voucher/save/GrabacionInterno.h"
 
 namespace voucher {
@@ -71,39 +72,17 @@ void MotorGrabacion::ActualizaAcumulador(QStringList& ListaDeSentencias, const Q
   // A stored voucher being changed: what its stored version added is taken back first, as it
   // stood before this save (its total and what was collected with it).
   if (Grabacion.Modificando) {
-    const QString tc = util::CodigoSQL(vb::Trim(TC), 4);
-    const QString id = Grabacion.SucNroLetra;
-    ado::Recordset rs;
-    Db().AbrirRecordset(QStringLiteral("SELECT CUENTA, IDVENDEDOR, IMPORTE FROM V_MV_CPTE WHERE TC = ") + Lit(tc) +
-                            QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(id),
-                        rs);
-    if (rs.State() != ado::adStateClosed && !rs.Eof()) {
-      const QString cuentaAnt = vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QStringLiteral("CUENTA")))));
-      QString vendAnt = vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QStringLiteral("IDVENDEDOR")))));
-      if (!vendAnt.isEmpty()) vendAnt = util::CodigoSQL(vendAnt, 4);
-      const vb::Currency totalAnt = util::TextoAImporte(util::ValorCampo(rs.Fields(QStringLiteral("IMPORTE"))));
-      Db().CierraRecordset(rs);
-      // What the stored version's receipt applied to it (a refund of a credit note is the note
-      // applied to the receipt).
-      Db().AbrirRecordset(
-          QStringLiteral("SELECT SUM(IMPORTE) AS COBRADO FROM MV_APLICACION WHERE (TCO_ORIGEN = ") + Lit(tc) +
-              QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + Lit(id) +
-              QStringLiteral(" AND TC IN ('CBCT', 'CBFP')) OR (TC = ") + Lit(tc) + QStringLiteral(" AND IDCOMPROBANTE = ") +
-              Lit(id) + QStringLiteral(" AND TCO_ORIGEN IN ('CBCT', 'CBFP'))"),
-          rs);
-      vb::Currency cobradoAnt;
-      if (rs.State() != ado::adStateClosed && !rs.Eof()) {
-        cobradoAnt = util::TextoAImporte(util::ValorCampo(rs.Fields(QStringLiteral("COBRADO"))));
-      }
-      const vb::Currency devuelve = -(totalAnt * static_cast<double>(signo));
-      AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuentaAnt, QString(), devuelve));
-      if (!vendAnt.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuentaAnt, vendAnt, devuelve));
-      if (cobradoAnt != vb::Currency()) {
-        AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuentaAnt, QString(), cobradoAnt));
-        if (!vendAnt.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuentaAnt, vendAnt, cobradoAnt));
+    const retiro::Almacenado a = retiro::LeeAlmacenado(TC, Grabacion.SucNroLetra);
+    if (a.hay) {
+      const QString vendAnt = a.vendedor.isEmpty() ? QString() : util::CodigoSQL(a.vendedor, 4);
+      const vb::Currency devuelve = -(a.total * static_cast<double>(signo));
+      AgregaSentencia(ListaDeSentencias, SentenciaSaldo(a.cuenta, QString(), devuelve));
+      if (!vendAnt.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(a.cuenta, vendAnt, devuelve));
+      if (a.cobrado != vb::Currency()) {
+        AgregaSentencia(ListaDeSentencias, SentenciaSaldo(a.cuenta, QString(), a.cobrado));
+        if (!vendAnt.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(a.cuenta, vendAnt, a.cobrado));
       }
     }
-    Db().CierraRecordset(rs);
   }
 
   const vb::Currency total = t.mTotal * static_cast<double>(signo);

@@ -24,6 +24,13 @@ QString PartesAsiento(const QString& tc, const QString& id) {
 
 }  // namespace
 
+QString RecibosAplicados(const QString& tc, const QString& id) {
+  const QString t = L(Tc4(tc)), k = L(vb::Trim(id));
+  return QStringLiteral("(TCO_ORIGEN = ") + t + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + k +
+         QStringLiteral(" AND TC IN ('CBCT', 'CBFP')) OR (TC = ") + t + QStringLiteral(" AND IDCOMPROBANTE = ") + k +
+         QStringLiteral(" AND TCO_ORIGEN IN ('CBCT', 'CBFP'))");
+}
+
 QStringList RetiroDelAlmacenado(const QString& tc, const QString& id, bool devuelveAFacturar, bool devuelvePreparada) {
   const QString t = L(Tc4(tc)), k = L(vb::Trim(id));
   QStringList s;
@@ -76,10 +83,8 @@ QStringList RetiroDelAlmacenado(const QString& tc, const QString& id, bool devue
   // receipt): each receipt's header, entry and applications.
   ado::Recordset aplicado;
   maestros::Abrir(db,
-                  QStringLiteral("SELECT TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE (TCO_ORIGEN = ") + t +
-                      QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + k +
-                      QStringLiteral(" AND TC IN ('CBCT', 'CBFP')) OR (TC = ") + t + QStringLiteral(" AND IDCOMPROBANTE = ") + k +
-                      QStringLiteral(" AND TCO_ORIGEN IN ('CBCT', 'CBFP'))"),
+                  QStringLiteral("SELECT TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE ") +
+                      RecibosAplicados(tc, id),
                   aplicado);
   QStringList recibos;
   for (; maestros::HayFila(aplicado); aplicado.MoveNext()) {
@@ -138,28 +143,32 @@ std::optional<vb::Currency> AplicacionAlmacenada(const QString& tc, const QStrin
   return importe;
 }
 
-vb::Currency AporteAlSaldo(const QString& tc, const QString& id, const QString& cuenta, int signo) {
+Almacenado LeeAlmacenado(const QString& tc, const QString& id) {
   data::DB_Dll& db = maestros::Principal();
-  const QString t = L(Tc4(tc)), k = L(vb::Trim(id));
+  Almacenado a;
   ado::Recordset rs;
-  maestros::Abrir(db, QStringLiteral("SELECT CUENTA, IMPORTE FROM V_MV_CPTE WHERE TC = ") + t + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                          k + QStringLiteral(" AND IDCOMPLEMENTO = 0"),
+  maestros::Abrir(db, QStringLiteral("SELECT CUENTA, IDVENDEDOR, IMPORTE FROM V_MV_CPTE WHERE TC = ") + L(Tc4(tc)) +
+                          QStringLiteral(" AND IDCOMPROBANTE = ") + L(vb::Trim(id)) + QStringLiteral(" AND IDCOMPLEMENTO = 0"),
                   rs);
-  const bool propia = maestros::HayFila(rs) && vb::IgualSinBlancos(maestros::Campo(rs, QStringLiteral("CUENTA")), vb::Trim(cuenta));
-  const vb::Currency total = propia ? util::TextoAImporte(maestros::Campo(rs, QStringLiteral("IMPORTE"))) : vb::Currency();
+  a.hay = maestros::HayFila(rs);
+  if (a.hay) {
+    a.cuenta = vb::Trim(maestros::Campo(rs, QStringLiteral("CUENTA")));
+    a.vendedor = vb::Trim(maestros::Campo(rs, QStringLiteral("IDVENDEDOR")));
+    a.total = util::TextoAImporte(maestros::Campo(rs, QStringLiteral("IMPORTE")));
+  }
   db.CierraRecordset(rs);
-  if (!propia) return vb::Currency();
-  // What its receipts collected (a refund of a credit note is the note applied to the receipt).
+  if (!a.hay) return a;
   ado::Recordset cobrado;
-  maestros::Abrir(db,
-                  QStringLiteral("SELECT SUM(IMPORTE) AS COBRADO FROM MV_APLICACION WHERE (TCO_ORIGEN = ") + t +
-                      QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + k + QStringLiteral(" AND TC IN ('CBCT', 'CBFP')) OR (TC = ") + t +
-                      QStringLiteral(" AND IDCOMPROBANTE = ") + k + QStringLiteral(" AND TCO_ORIGEN IN ('CBCT', 'CBFP'))"),
-                  cobrado);
-  const vb::Currency recibido =
-      maestros::HayFila(cobrado) ? util::TextoAImporte(maestros::Campo(cobrado, QStringLiteral("COBRADO"))) : vb::Currency();
+  maestros::Abrir(db, QStringLiteral("SELECT SUM(IMPORTE) AS COBRADO FROM MV_APLICACION WHERE ") + RecibosAplicados(tc, id), cobrado);
+  if (maestros::HayFila(cobrado)) a.cobrado = util::TextoAImporte(maestros::Campo(cobrado, QStringLiteral("COBRADO")));
   db.CierraRecordset(cobrado);
-  return total * static_cast<double>(signo) - recibido * static_cast<double>(signo);
+  return a;
+}
+
+vb::Currency AporteAlSaldo(const QString& tc, const QString& id, const QString& cuenta, int signo) {
+  const Almacenado a = LeeAlmacenado(tc, id);
+  if (!a.hay || !vb::IgualSinBlancos(a.cuenta, vb::Trim(cuenta))) return vb::Currency();
+  return (a.total - a.cobrado) * static_cast<double>(signo);
 }
 
 QString ReabreOrigenNoServido(const QString& tipo, const QString& idOrigen) {

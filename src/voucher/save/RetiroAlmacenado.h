@@ -31,6 +31,19 @@ QStringList OrigenesAlmacenados(const QString& tc, const QString& id);
 std::optional<vb::Currency> AplicacionAlmacenada(const QString& tc, const QString& id, const QString& tcOrigen,
                                                  const QString& idOrigen);
 
+// The condition (for MV_APLICACION) of the application rows of the receipts stored voucher `tc`
+// `id` was collected with (a refund of a credit note is the note applied to the receipt).
+QString RecibosAplicados(const QString& tc, const QString& id);
+
+// Stored voucher `tc` `id` as the customer's balance counts it: its account and seller, its total
+// and what its receipts collected.
+struct Almacenado {
+  bool hay = false;  // the voucher is stored
+  QString cuenta, vendedor;
+  vb::Currency total, cobrado;
+};
+Almacenado LeeAlmacenado(const QString& tc, const QString& id);
+
 // What stored voucher `tc` `id` adds to the balance of account `cuenta` (its total by `signo`,
 // less what the receipts applied to it collected); 0 when it is stored for another account.
 vb::Currency AporteAlSaldo(const QString& tc, const QString& id, const QString& cuenta, int signo);
