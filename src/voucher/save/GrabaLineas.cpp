@@ -207,12 +207,17 @@ void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias,
     // piece's length.
     Columna(campos, "CantidadUD", celda(A::AuxCoeficiente), "@");
     // The base units in one of the line's unit; a line still in its base unit with an equivalent
-    // quantity (an order kept as typed) stores how many of the base unit make one of the
-    // equivalent one.
+    // quantity in another unit (an order kept as typed) stores how many of the base unit make one
+    // of the equivalent one. A line whose equivalent unit is its own unit holds no such quantity:
+    // its equivalent column is only the quantity its code, its source or its reload put there
+    // (stale once another quantity is typed), and the line stores one base unit per unit, typed,
+    // loaded from a source or reloaded alike.
     QString equivalencia = maderera ? celda(A::AuxCoeficiente) : Numero(Stock::UnidadesBasePorUnidadFila(g, fila));
     const vb::Currency equivalente = util::TextoAImporte(celda(A::CantEquiv));
     const QString base = vb::Trim(celda(A::AuxIdUnidadBase));
-    if (!maderera && equivalente > vb::Currency() && (base.isEmpty() || vb::Igual(vb::Trim(celda(A::UD)), base))) {
+    const QString unidadEquivalente = vb::Trim(celda(A::UDEquiv));
+    if (!maderera && equivalente > vb::Currency() && (base.isEmpty() || vb::Igual(vb::Trim(celda(A::UD)), base)) &&
+        !unidadEquivalente.isEmpty() && !vb::Igual(unidadEquivalente, vb::Trim(celda(A::UD)))) {
       equivalencia = Numero(cantidad.ToDouble() / equivalente.ToDouble());
     }
     Columna(campos, "EQUIV_UDBASE", equivalencia, "@");

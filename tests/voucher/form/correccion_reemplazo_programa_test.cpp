@@ -22,12 +22,9 @@ const char* const kTablas[] = {"V_MV_CPTE",       "V_MV_CPTEINSUMOS",  "V_MV_CPT
 
 // Columns that differ between two saves of the same voucher however right both are: identities,
 // the times and marks of the save, the entries' numbers drawn from the journal.
-// Also left out: a line's EQUIV_UDBASE, which a line typed in its base unit stores as its quantity
-// over the equivalent quantity its typing left at 1 (2 for 2 units), and the same line reloaded
-// as 1.
 bool ColumnaIgnorada(const QString& columna) {
   const QString c = columna.toUpper();
-  return c == QLatin1String("ID") || c == QLatin1String("EQUIV_UDBASE") || c == QLatin1String("NUMERO ASIENTO") || c.contains(QLatin1String("HORA")) ||
+  return c == QLatin1String("ID") || c == QLatin1String("NUMERO ASIENTO") || c.contains(QLatin1String("HORA")) ||
          c.contains(QLatin1String("MARCA")) || c.contains(QLatin1String("GRABACION")) ||
          c.contains(QLatin1String("FECHAFINALIZACION")) || c.contains(QLatin1String("MODIFICACION")) ||
          c == QLatin1String("FECHAALTA") || c == QLatin1String("TIMESTAMP");

@@ -248,10 +248,16 @@ TEST_P(GrabaLineas, AnArticleRowStoresItsColumnsByTheLineAndTheVoucher) {
        }, "ALICIVA", vb::Variant(0)},
       {"exempt mark", [](FrmMvVentas& v, int f) { v.MSFlexGrid2->SetTextMatrix(f, A::AuxEsExento, QStringLiteral("-1")); },
        "EXENTO", vb::Variant(true)},
-      {"equivalent quantity divides", [](FrmMvVentas& v, int f) {
+      {"equivalent quantity in another unit divides", [](FrmMvVentas& v, int f) {
          v.MSFlexGrid2->SetTextMatrix(f, A::Cantidad, QStringLiteral("10"));
+         v.MSFlexGrid2->SetTextMatrix(f, A::UDEquiv, QStringLiteral("CJ"));
          v.MSFlexGrid2->SetTextMatrix(f, A::CantEquiv, QStringLiteral("4"));
        }, "EQUIV_UDBASE", vb::Variant(2.5)},
+      {"equivalent quantity in the line's own unit gives 1", [](FrmMvVentas& v, int f) {
+         v.MSFlexGrid2->SetTextMatrix(f, A::Cantidad, QStringLiteral("10"));
+         v.MSFlexGrid2->SetTextMatrix(f, A::UDEquiv, v.MSFlexGrid2->TextMatrix(f, A::UD));
+         v.MSFlexGrid2->SetTextMatrix(f, A::CantEquiv, QStringLiteral("4"));
+       }, "EQUIV_UDBASE", vb::Variant(1)},
       {"negative equivalent quantity gives 1", [](FrmMvVentas& v, int f) { v.MSFlexGrid2->SetTextMatrix(f, A::CantEquiv, QStringLiteral("-4")); },
        "EQUIV_UDBASE", vb::Variant(1)},
       {"loan return negates the quantity", [](FrmMvVentas& v, int f) {

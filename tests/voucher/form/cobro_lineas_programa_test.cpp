@@ -1,0 +1,118 @@
+// Lines and payments as the counter clerk types them on the running program and the demo company,
+// on both engines: a line of an article in its own unit stores one base unit per unit whatever
+// quantity is typed over it, typed or reloaded for a correction; the payment tab of the totals
+// dialog takes a debit card and cash typed in its quick-entry boxes, shows what is still missing
+// and the change, and the receipt records each medium (the cash less the change given back).
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "platform/ui/widgets/SSTab.h"
+#include "platform/util/Valores.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/DemoAMano.h"
+#include "voucher/payment/ModMediosDePago.h"
+#include "voucher/payment/widgets/FrmMvVentasTotales.h"
+
+namespace {
+
+class CobroLineas : public qxtest::DemoAMano {
+ protected:
+  // The quantity of the stored lines of invoice `clave` of article 1, and how many of them store
+  // other than one base unit per unit (EQUIV_UDBASE).
+  std::string Equivalencias(const QString& clave) const {
+    QStringList l;
+    const double cantidad = Numero(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' "
+                                                  "AND IDARTICULO = '                        1'")
+                                       .arg(clave));
+    const long distintos = Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' "
+                                                 "AND IDARTICULO = '                        1' AND EQUIV_UDBASE <> 1")
+                                      .arg(clave));
+    l << QStringLiteral("cantidad %1").arg(cantidad) << QStringLiteral("otras %1").arg(distintos);
+    return l.join(QLatin1Char(' ')).toStdString();
+  }
+  // The payment rows of the dialog, as "code amount".
+  static QStringList FilasPago(const voucher::FrmMvVentasTotales& d) {
+    QStringList l;
+    for (int i = 1; i < d.MSFlexGrid2->Rows(); ++i) {
+      const QString c = d.MSFlexGrid2->TextMatrix(i, ModMediosDePago::Cpte).trimmed();
+      if (c.isEmpty()) continue;
+      l << c + QLatin1Char(' ') + QString::number(util::TextoAImporte(d.MSFlexGrid2->TextMatrix(i, ModMediosDePago::Importe)).ToDouble());
+    }
+    return l;
+  }
+  // The net debit of the receipt's journal on `cuenta`.
+  double NetoRecibo(const char* cuenta) const {
+    const QString donde = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'CBCT' AND NUMERO = '00000001' AND LETRA = 'B' AND CUENTA = '%1'")
+                              .arg(QLatin1String(cuenta));
+    return Numero(QStringLiteral("SELECT SUM(IMPORTE)") + donde + QStringLiteral(" AND [DEBE-HABER] = 'D'")) -
+           Numero(QStringLiteral("SELECT SUM(IMPORTE)") + donde + QStringLiteral(" AND [DEBE-HABER] = 'H'"));
+  }
+};
+
+// Two units of article 1 typed over the one its code proposes: the line stores 2 units and one
+// base unit per unit; reloaded in the correction mode with 3 typed over it, it stores 3 and one
+// base unit per unit again.
+TEST_P(CobroLineas, ALineInItsOwnUnitStoresOneBaseUnitPerUnitTypedOrReloaded) {
+  const QString clave = Guarda("FC", {{"1", "2"}});
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Equivalencias(clave), "cantidad 2 otras 0");
+  ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=ModificacionFacturas;"));
+  const QString logReinicio = puesto.LogErrores();
+  ASSERT_NO_FATAL_FAILURE(TecleaGuardado("FC", clave));
+  ASSERT_EQ(Lineas(), QStringList{"1 2"}) << Mensajes();
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
+  // The correction keeps its number (and tells it).
+  PulsaGrabar();
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
+  EXPECT_EQ(puesto.operador.Mensajes(), QStringList{"El numero asignado es: 0001 " + clave.mid(4, 9)});
+  EXPECT_EQ(Equivalencias(clave), "cantidad 3 otras 0");
+  EXPECT_EQ(puesto.LogErrores().toStdString(), logReinicio.toStdString()) << "no error logged";
+}
+
+// A cash invoice of 242 for the final consumer: 100 by debit card (TD) typed in the quick-entry
+// boxes leaves 142 missing; 200 in cash (EF) then gives 58 of change, which the dialog enters as
+// a cash row of its own. F2 saves it: the receipt takes 100 on the debit card's account and 142
+// on the cash account.
+TEST_P(CobroLineas, ACardAndCashOverShowTheShortfallThenTheChangeAndTheReceiptKeepsEachMedium) {
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
+  QStringList visto;
+  QStringList filas;
+  puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
+    auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+    d->show();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    EXPECT_EQ(d->SSTab1->Tab(), 1) << "a cash sale opens on the payment tab";
+    const auto paga = [&](const char* medio, const char* importe) {
+      d->TxtAux1->setFocus();
+      QApplication::processEvents();
+      d->TxtAux1->selectAll();
+      Escribe(QString::fromLatin1(medio));
+      EXPECT_EQ(QApplication::focusWidget(), d->TxtAux2) << medio << " " << Mensajes();
+      d->TxtAux2->selectAll();
+      Escribe(QString::fromLatin1(importe));
+      visto << d->lblVuelto->text().simplified();
+    };
+    paga("TD", "100");
+    paga("EF", "200");
+    filas = FilasPago(*d);
+    Pulsa(Qt::Key_F2);
+    return 0;
+  });
+  Pulsa(Qt::Key_F2);
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(visto, (QStringList{"Faltante: 142,00", "Su vuelto: 58,00"}));
+  EXPECT_EQ(filas, (QStringList{"TD 100", "EF 200", "EF -58"}));
+  ASSERT_NO_FATAL_FAILURE(Guardado("FC", "000100000002B", "1.3.0000", 242));
+  ASSERT_NO_FATAL_FAILURE(Guardado("CBCT", "000100000001B", "1.3.0000", 242));
+  EXPECT_DOUBLE_EQ(NetoRecibo("1.1.06"), 100);
+  EXPECT_DOUBLE_EQ(NetoRecibo("1.1.01"), 142);
+  EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, CobroLineas, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
