@@ -31,6 +31,14 @@ class CobroLineas : public qxtest::DemoAMano {
     l << QStringLiteral("cantidad %1").arg(cantidad) << QStringLiteral("otras %1").arg(distintos);
     return l.join(QLatin1Char(' ')).toStdString();
   }
+  // The totals dialog shown and active, as the clerk finds it.
+  static voucher::FrmMvVentasTotales* Muestra(QObject* v) {
+    auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+    d->show();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    return d;
+  }
   // The payment rows of the dialog, as "code amount".
   static QStringList FilasPago(const voucher::FrmMvVentasTotales& d) {
     QStringList l;
@@ -80,10 +88,7 @@ TEST_P(CobroLineas, ACardAndCashOverShowTheShortfallThenTheChangeAndTheReceiptKe
   QStringList visto;
   QStringList filas;
   puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
-    auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
-    d->show();
-    QApplication::setActiveWindow(d);
-    QApplication::processEvents();
+    auto* d = Muestra(v);
     EXPECT_EQ(d->SSTab1->Tab(), 1) << "a cash sale opens on the payment tab";
     const auto paga = [&](const char* medio, const char* importe) {
       d->TxtAux1->setFocus();
@@ -111,6 +116,56 @@ TEST_P(CobroLineas, ACardAndCashOverShowTheShortfallThenTheChangeAndTheReceiptKe
   EXPECT_DOUBLE_EQ(NetoRecibo("1.1.06"), 100);
   EXPECT_DOUBLE_EQ(NetoRecibo("1.1.01"), 142);
   EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
+}
+
+// An invoice A of 2102 on account by a clerk who may give discounts, the company giving them by
+// article too ("V_DescuentoPorArticulos"): 2 of article 1 (100 before
+// VAT, 21 %) with 10 % typed in the line's discount cell, 1 of article 5 (5000 before VAT,
+// 10.5 %); in the totals dialog 10 % of global discount typed over the one proposed, then F2. The line stores its discount and its total after it;
+// the header stores the global discount, the amount before VAT and the VAT of each rate on what
+// is left after it, and the total the dialog showed.
+TEST_P(CobroLineas, ALineDiscountAndAGlobalDiscountAreStoredAsTheDialogShowsThem) {
+  base->Ejecutar(QStringLiteral("UPDATE TA_USUARIOS SET V_Descuentos = 1 WHERE NOMBRE = 'MOSTRADOR'"));
+  base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES "
+                                "('DATOS', 'V_DescuentoPorArticulos', 'SI', '', 0)"));
+  ASSERT_NO_FATAL_FAILURE(Reinicia());
+  const QString logReinicio = puesto.LogErrores();
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}, {"5", "1"}}));
+  TecleaCelda(1, ColArticulos::PorcDto, "10");
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(util::TextoAImporte(w->MSFlexGrid2->TextMatrix(1, ColArticulos::Total)).ToDouble(), 180);
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString(), "5.742,80");
+  const QString clave = Clave13();
+  QString total;
+  puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
+    auto* d = Muestra(v);
+    QLineEdit* c = d->Campo(QStringLiteral("PorcentDescuento"));
+    c->setFocus();
+    QApplication::processEvents();
+    c->selectAll();
+    Escribe(QStringLiteral("10"));
+    total = d->Campo(QStringLiteral("TOTAL"))->text();
+    if (d->isVisible()) Pulsa(Qt::Key_F2);
+    EXPECT_FALSE(d->isVisible()) << Mensajes();
+    return 0;
+  });
+  Pulsa(Qt::Key_F2);
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(total.toStdString(), "5.168,52");
+  ASSERT_NO_FATAL_FAILURE(Guardado("FC", qPrintable(clave), "2102", 5168.52));
+  const QString cabecera = QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(clave);
+  EXPECT_DOUBLE_EQ(Numero("SELECT PorcDescuento1" + cabecera), 10);
+  EXPECT_DOUBLE_EQ(Numero("SELECT ImpDescuento1" + cabecera), 518);
+  EXPECT_DOUBLE_EQ(Numero("SELECT NetoGravado" + cabecera), 4662);
+  EXPECT_DOUBLE_EQ(Numero("SELECT ImporteIVA" + cabecera), 34.02);
+  EXPECT_DOUBLE_EQ(Numero("SELECT ImporteIVA2" + cabecera), 472.5);
+  const QString linea = QStringLiteral(" FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' AND IDARTICULO = "
+                                       "'                        1'")
+                            .arg(clave);
+  EXPECT_DOUBLE_EQ(Numero("SELECT PorcDto" + linea), 10);
+  EXPECT_DOUBLE_EQ(Numero("SELECT Total" + linea), 180);
+  EXPECT_EQ(puesto.LogErrores().toStdString(), logReinicio.toStdString()) << "no error logged";
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CobroLineas, qxtest::kMotores, qxtest::NombreMotorParam);
