@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Valores.h"
+#include "support/ClicGrilla.h"
+#include "support/ControlesVentana.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/payment/ModMediosDePago.h"
@@ -166,6 +169,73 @@ TEST_P(CobroLineas, ALineDiscountAndAGlobalDiscountAreStoredAsTheDialogShowsThem
   EXPECT_DOUBLE_EQ(Numero("SELECT PorcDto" + linea), 10);
   EXPECT_DOUBLE_EQ(Numero("SELECT Total" + linea), 180);
   EXPECT_EQ(puesto.LogErrores().toStdString(), logReinicio.toStdString()) << "no error logged";
+}
+
+// A cash invoice of 242 for the final consumer paid by a third-party cheque typed in the payment
+// grid: a click on the first row's code cell, then each cell typed with Enter (the medium CH, the
+// bank 17, the series, the number, the due date, the amount), each Enter leaving the editor and
+// the next cell's typing replacing what that cell showed (the amount's "0,00"); the clearing,
+// opened with Enter and left blank with Enter, takes its default of 48 hours. F2 accepts it
+// without another box, and the receipt takes the cheque on the cheques' account with its bank,
+// number and due date.
+TEST_P(CobroLineas, AChequeTypedCellByCellInThePaymentGridIsTakenWithItsData) {
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
+  QStringList celdas;
+  puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
+    auto* d = Muestra(v);
+    qxtest::ClicCelda(d->VistaMSFlexGrid2, 1, ModMediosDePago::Cpte);
+    for (const char* texto : {"CH", "17", "A", "123", "30/06/2026", "242", "", ""}) Escribe(QString::fromLatin1(texto));
+    for (int c = 0; c <= 8; ++c) celdas << d->MSFlexGrid2->TextMatrix(1, c).trimmed();
+    celdas << d->lblVuelto->text().simplified();
+    Pulsa(Qt::Key_F2);
+    EXPECT_FALSE(d->isVisible()) << Mensajes();
+    return 0;
+  });
+  Pulsa(Qt::Key_F2);
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(celdas.join(QLatin1Char('|')).toStdString(),
+            "CH|CHEQUES DE TERCEROS|17|BANCO BBVA|A|123|30/06/2026|242,00|48|Su vuelto: 0");
+  ASSERT_NO_FATAL_FAILURE(Guardado("FC", "000100000002B", "1.3.0000", 242));
+  ASSERT_NO_FATAL_FAILURE(Guardado("CBCT", "000100000001B", "1.3.0000", 242));
+  EXPECT_DOUBLE_EQ(NetoRecibo("1.1.03"), 242);
+  const QString cheque = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'CBCT' AND NUMERO = '00000001' AND LETRA = 'B' AND "
+                                        "CUENTA = '1.1.03'");
+  EXPECT_EQ(Texto("SELECT NroComprobanteBancario" + cheque), QStringLiteral("A-123"));
+  EXPECT_EQ(Texto("SELECT IdBanco" + cheque), QStringLiteral("17"));
+  EXPECT_EQ(Texto("SELECT Vencimiento" + cheque).left(10), QStringLiteral("30/06/2026"));
+  EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
+}
+
+// Two lines typed (2 of article 1, 1 of article 5): the status bar counts 2 items and 3 units; a
+// click on the control-totals tab shows the article section's lines and quantity and their
+// breakdown by category; back on the articles' tab the status bar shows the first row's article
+// and its stock.
+TEST_P(CobroLineas, TheStatusBarAndTheControlTotalsCountTheLinesTyped) {
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}, {"5", "1"}}));
+  auto* pestanas = qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"));
+  pestanas->setCurrentIndex(3);  // a click on the control totals' tab
+  QApplication::processEvents();
+  EXPECT_EQ(w->StatBPuerto().PanelText(2).toStdString(), "Items:  2");
+  EXPECT_EQ(w->StatBPuerto().PanelText(3).toStdString(), "Uds: 3");
+  QStringList control;
+  const ui::FlexGrid& totales = *qxtest::Grilla(*w, QStringLiteral("MSFlexGrid4"));
+  for (int f = 1; f < totales.Rows(); ++f) {
+    control << totales.TextMatrix(f, 0).trimmed() + QLatin1Char('|') + totales.TextMatrix(f, 1).trimmed() + QLatin1Char('|') +
+                   totales.TextMatrix(f, 2).trimmed();
+  }
+  // The sections of the visible tabs, the articles broken down by category (every line has one:
+  // the breakdown still opens with the row of none, without a quantity), and the closing row.
+  EXPECT_EQ(control.join(QStringLiteral(" / ")).toStdString(),
+            "Servicios|0|0:0 / Articulos|2|3 / -|| / 1-TINTAS Y CARTUCHOS||3 / Otros Conceptos|0| / ||");
+  pestanas->setCurrentIndex(1);
+  QApplication::processEvents();
+  EXPECT_EQ(w->StatBPuerto().PanelText(4).toStdString(), "1 - CARTUCHO TINTA NEGRA");
+  QString stock;
+  for (int p = 1; p <= w->StatBPuerto().Count(); ++p) {
+    if (w->StatBPuerto().PanelKey(p).compare(QLatin1String("Stock"), Qt::CaseInsensitive) == 0) stock = w->StatBPuerto().PanelText(p);
+  }
+  EXPECT_EQ(stock.toStdString(), "Stock: 120");
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CobroLineas, qxtest::kMotores, qxtest::NombreMotorParam);

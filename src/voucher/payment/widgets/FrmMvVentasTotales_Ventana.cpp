@@ -449,7 +449,15 @@ void FrmMvVentasTotales::ConectaEventos() {
   controls::EventosControl::Conecta(TxtAux2, {.KeyPress = [this](int& a) { TxtAux2_KeyPress(a); },
                                     .GotFocus = [this] { TxtAux2_GotFocus(); },
                                     .LostFocus = [this] { TxtAux2_LostFocus(); }});
-  controls::EventosControl::Conecta(txtEdit2, {.KeyDown = [this](int& k, int s) { txtEdit2_KeyDown(k, s); },
+  // The editor lies over the grid's cell, inside the grid: the keys that end or move its edit
+  // (Enter, Up, Down) are its own, and the grid behind it does not take them again (Enter would
+  // open the editor on the next cell with that cell's text, an arrow would move once more).
+  controls::EventosControl::Conecta(txtEdit2, {.KeyDown =
+                                                   [this](int& k, int s) {
+                                                     const int tecla = k;
+                                                     txtEdit2_KeyDown(k, s);
+                                                     if (tecla == ui::vbKeyReturn || tecla == ui::vbKeyUp || tecla == ui::vbKeyDown) k = 0;
+                                                   },
                                      .KeyPress = [this](int& a) { txtEdit2_KeyPress(a); },
                                      .GotFocus = [this] { txtEdit2_GotFocus(); },
                                      .LostFocus = [this] { txtEdit2_LostFocus(); }});

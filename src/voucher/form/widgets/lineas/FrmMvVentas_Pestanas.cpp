@@ -35,7 +35,7 @@ void EditorLineas::SSTab1_Click(int PreviousTab) {
     if (!w.Comprobante.RecalculandoLineas) {
       data::IgnoraErrores([&] {  // the line's detail is a courtesy of the status bar
         if (tab == 0) w.gCmnCpte().MuestraDetalleTareas(*w.MSFlexGrid1, w.StatBPuerto());
-        if (tab == 1) w.gCmnCpte().MuestraDetalleArticulos(*w.MSFlexGrid2, w.StatBPuerto(), w.MSFlexGrid2->Col());
+        if (tab == 1) w.gCmnCpte().MuestraDetalleArticulos(*w.MSFlexGrid2, w.StatBPuerto(), 4);
         if (tab == 2) w.gCmnCpte().MuestraDetalleOtrosConceptos(*w.MSFlexGrid3, w.StatBPuerto());
       });
     }
