@@ -42,6 +42,25 @@ class CobroLineas : public qxtest::DemoAMano {
     QApplication::processEvents();
     return d;
   }
+  // The global discount `porcentaje` typed over the one proposed, with Enter.
+  static void DescuentoGlobal(voucher::FrmMvVentasTotales& d, const char* porcentaje) {
+    QLineEdit* c = d.Campo(QStringLiteral("PorcentDescuento"));
+    c->setFocus();
+    QApplication::processEvents();
+    c->selectAll();
+    Escribe(QString::fromLatin1(porcentaje));
+  }
+  // F2 on the dialog, which accepts and closes it.
+  void Acepta(voucher::FrmMvVentasTotales& d) {
+    if (d.isVisible()) Pulsa(Qt::Key_F2);
+    EXPECT_FALSE(d.isVisible()) << Mensajes();
+  }
+  // F2 on the voucher, its totals dialog worked by the script in place; saved without a notice.
+  void GrabaSinAvisos() {
+    Pulsa(Qt::Key_F2);
+    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  }
   // The payment rows of the dialog, as "code amount".
   static QStringList FilasPago(const voucher::FrmMvVentasTotales& d) {
     QStringList l;
@@ -109,9 +128,7 @@ TEST_P(CobroLineas, ACardAndCashOverShowTheShortfallThenTheChangeAndTheReceiptKe
     Pulsa(Qt::Key_F2);
     return 0;
   });
-  Pulsa(Qt::Key_F2);
-  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
-  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  ASSERT_NO_FATAL_FAILURE(GrabaSinAvisos());
   EXPECT_EQ(visto, (QStringList{"Faltante: 142,00", "Su vuelto: 58,00"}));
   EXPECT_EQ(filas, (QStringList{"TD 100", "EF 200", "EF -58"}));
   ASSERT_NO_FATAL_FAILURE(Guardado("FC", "000100000002B", "1.3.0000", 242));
@@ -142,19 +159,12 @@ TEST_P(CobroLineas, ALineDiscountAndAGlobalDiscountAreStoredAsTheDialogShowsThem
   QString total;
   puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
     auto* d = Muestra(v);
-    QLineEdit* c = d->Campo(QStringLiteral("PorcentDescuento"));
-    c->setFocus();
-    QApplication::processEvents();
-    c->selectAll();
-    Escribe(QStringLiteral("10"));
+    DescuentoGlobal(*d, "10");
     total = d->Campo(QStringLiteral("TOTAL"))->text();
-    if (d->isVisible()) Pulsa(Qt::Key_F2);
-    EXPECT_FALSE(d->isVisible()) << Mensajes();
+    Acepta(*d);
     return 0;
   });
-  Pulsa(Qt::Key_F2);
-  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
-  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  ASSERT_NO_FATAL_FAILURE(GrabaSinAvisos());
   EXPECT_EQ(total.toStdString(), "5.168,52");
   ASSERT_NO_FATAL_FAILURE(Guardado("FC", qPrintable(clave), "2102", 5168.52));
   const QString cabecera = QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(clave);
@@ -187,13 +197,10 @@ TEST_P(CobroLineas, AChequeTypedCellByCellInThePaymentGridIsTakenWithItsData) {
     for (const char* texto : {"CH", "17", "A", "123", "30/06/2026", "242", "", ""}) Escribe(QString::fromLatin1(texto));
     for (int c = 0; c <= 8; ++c) celdas << d->MSFlexGrid2->TextMatrix(1, c).trimmed();
     celdas << d->lblVuelto->text().simplified();
-    Pulsa(Qt::Key_F2);
-    EXPECT_FALSE(d->isVisible()) << Mensajes();
+    Acepta(*d);
     return 0;
   });
-  Pulsa(Qt::Key_F2);
-  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
-  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  ASSERT_NO_FATAL_FAILURE(GrabaSinAvisos());
   EXPECT_EQ(celdas.join(QLatin1Char('|')).toStdString(),
             "CH|CHEQUES DE TERCEROS|17|BANCO BBVA|A|123|30/06/2026|242,00|48|Su vuelto: 0");
   ASSERT_NO_FATAL_FAILURE(Guardado("FC", "000100000002B", "1.3.0000", 242));
@@ -236,6 +243,100 @@ TEST_P(CobroLineas, TheStatusBarAndTheControlTotalsCountTheLinesTyped) {
     if (w->StatBPuerto().PanelKey(p).compare(QLatin1String("Stock"), Qt::CaseInsensitive) == 0) stock = w->StatBPuerto().PanelText(p);
   }
   EXPECT_EQ(stock.toStdString(), "Stock: 120");
+}
+
+// F2's checks of the whole voucher that the clerk meets on an invoice of 2102 (a registered
+// customer, letter A) typed with one line of article 1: the letter typed over as B, the number
+// typed as 0, and, for a clerk who may sell negative quantities, a total below zero. Each is
+// refused with its message, the totals dialog is not shown and nothing is stored.
+TEST_P(CobroLineas, F2RefusesAWrongLetterANumberOfZeroAndANegativeTotal) {
+  struct Caso {
+    const char* nombre;
+    const char* cantidad;
+    const char* campo;  // the header box typed over (nullptr: none)
+    const char* texto;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"letter B for a registered customer", "1", "LETRA", "B",
+       "LA LETRA DEL COMPROBANTE NO ES COMPATIBLE CON LA CONDICION DE IVA, VALIDE LA CUENTA, DEBE SER LETRA A"},
+      {"number 0", "1", "NUMERO", "0", "Debe informar el numero del Comprobante!"},
+      {"a negative total", "-1", nullptr, nullptr, "El total del comprobante no puede ser inferior a 0"},
+  };
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    base->Ejecutar(QStringLiteral("UPDATE TA_USUARIOS SET V_CantidadNegativa = 1 WHERE NOMBRE = 'MOSTRADOR'"));
+    // The program started by the clerk with that right (started again on the first company).
+    if (w) {
+      ASSERT_NO_FATAL_FAILURE(Reinicia());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(Arranca());
+    }
+    ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", c.cantidad}}));
+    if (c.campo) {
+      QLineEdit* caja = w->CampoEncabezado(QString::fromLatin1(c.campo));
+      caja->setFocus();
+      QApplication::processEvents();
+      caja->selectAll();
+      Escribe(QString::fromLatin1(c.texto));
+    }
+    bool dialogo = false;
+    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject*) {
+      dialogo = true;
+      return 0;
+    });
+    puesto.operador.Limpiar();
+    const QString facturas = QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC'");
+    const long antes = Cuenta(facturas);
+    TeclaVentana(Qt::Key_F2);
+    EXPECT_THAT(Mensajes(), ::testing::HasSubstr(c.mensaje));
+    EXPECT_FALSE(dialogo) << "the totals dialog is not shown";
+    EXPECT_EQ(Cuenta(facturas), antes) << "nothing stored";
+  }
+}
+
+// A company that is an agent of both perceptions ("AGENTEDERETENCION", "AGENTEDERETENCIONGAN")
+// and a customer whose card names the IVA perception 1 and the gross-income perception 2 (3 %
+// each, the second above 500): an invoice of 10 of article 3 (30000 before VAT) shows 38100 with
+// 900 of each; 10 % of global discount typed in the totals dialog brings both down to 810 and the
+// total to 34290, which F2 stores.
+TEST_P(CobroLineas, TheCustomersPerceptionsAreChargedAndFollowTheGlobalDiscount) {
+  for (const char* clave : {"AGENTEDERETENCION", "AGENTEDERETENCIONGAN"}) {
+    base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE GRUPO = 'DATOS' AND CLAVE = '%1'").arg(QLatin1String(clave)));
+    base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES "
+                                  "('DATOS', '%1', 'SI', '', 0)")
+                       .arg(QLatin1String(clave)));
+  }
+  base->Ejecutar(QStringLiteral("UPDATE MA_CUENTAS SET RETIVA_IDRETENCION = '   1' WHERE CODIGO = '2102'"));
+  base->Ejecutar(QStringLiteral("UPDATE MA_CUENTASADIC SET RETIBR_IDRETENCION = '   2' WHERE CODIGO = '2102'"));
+  base->Ejecutar(QStringLiteral("UPDATE TA_USUARIOS SET V_Descuentos = 1 WHERE NOMBRE = 'MOSTRADOR'"));
+  ASSERT_NO_FATAL_FAILURE(Reinicia());
+  const QString logReinicio = puesto.LogErrores();
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"3", "10"}}));
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text().toStdString(), "38.100,00");
+  const QString clave = Clave13();
+  QStringList visto;
+  puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
+    auto* d = Muestra(v);
+    const auto cajas = [&] {
+      visto << d->Campo(QStringLiteral("PercepIVA"))->text() + QLatin1Char(' ') + d->Campo(QStringLiteral("PercepIb"))->text() +
+                   QLatin1Char(' ') + d->Campo(QStringLiteral("TOTAL"))->text();
+    };
+    cajas();
+    DescuentoGlobal(*d, "10");
+    cajas();
+    Acepta(*d);
+    return 0;
+  });
+  ASSERT_NO_FATAL_FAILURE(GrabaSinAvisos());
+  EXPECT_EQ(visto.join(QStringLiteral(" / ")).toStdString(), "900,00 900,00 38.100,00 / 810,00 810,00 34.290,00");
+  ASSERT_NO_FATAL_FAILURE(Guardado("FC", qPrintable(clave), "2102", 34290));
+  const QString cabecera = QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(clave);
+  EXPECT_DOUBLE_EQ(Numero("SELECT RETIVA_Importe" + cabecera), 810);
+  EXPECT_DOUBLE_EQ(Numero("SELECT RETIBR_Importe" + cabecera), 810);
+  EXPECT_EQ(puesto.LogErrores().toStdString(), logReinicio.toStdString()) << "no error logged";
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CobroLineas, qxtest::kMotores, qxtest::NombreMotorParam);
