@@ -339,6 +339,50 @@ TEST_P(CobroLineas, TheCustomersPerceptionsAreChargedAndFollowTheGlobalDiscount)
   EXPECT_EQ(puesto.LogErrores().toStdString(), logReinicio.toStdString()) << "no error logged";
 }
 
+// Article 4 (4000 before VAT) marked as exempt by law in its master ("EXENTO LEY"): the final
+// consumer's line carries no VAT; the registered customer 2102's line does, unless the
+// configuration names his account ("IVACERO_2102"). The line stores its exemption and the
+// voucher its untaxed amount.
+TEST_P(CobroLineas, AnArticleExemptByLawIsSoldWithoutVatToTheConditionsTheRuleNames) {
+  struct Caso {
+    const char* nombre;
+    const char* cuenta;
+    const char* medio;  // how the totals dialog pays it (nullptr: on account)
+    bool ivaCero;       // the configuration names the account
+    double total;
+    bool exento;
+  };
+  const Caso casos[] = {
+      {"the final consumer", "1.3.0000", "EF", false, 4000, true},
+      {"a registered customer", "2102", nullptr, false, 4840, false},
+      {"a registered customer the configuration names", "2102", nullptr, true, 4000, true},
+  };
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    base->Ejecutar(QStringLiteral("UPDATE V_MA_ARTICULOS SET PROCEDENCIA = 'EXENTO LEY' WHERE IDARTICULO = '                        4'"));
+    if (c.ivaCero) {
+      base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES "
+                                    "('DATOS', 'IVACERO_2102', '', '', 0)"));
+    }
+    if (w) {
+      ASSERT_NO_FATAL_FAILURE(Reinicia());
+    } else {
+      ASSERT_NO_FATAL_FAILURE(Arranca());
+    }
+    ASSERT_NO_FATAL_FAILURE(Comprobante("FC", c.cuenta, {{"4", "1"}}));
+    const QString clave = Clave13();
+    ASSERT_NO_FATAL_FAILURE(Graba(c.medio));
+    ASSERT_NO_FATAL_FAILURE(Guardado("FC", qPrintable(clave), c.cuenta, c.total));
+    const QString linea = QStringLiteral(" FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(clave);
+    EXPECT_EQ(Numero("SELECT COUNT(*)" + linea + " AND EXENTO = 1"), c.exento ? 1 : 0);
+    const QString cabecera = QStringLiteral(" FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(clave);
+    EXPECT_DOUBLE_EQ(Numero("SELECT ImporteIVA" + cabecera), c.exento ? 0 : 840);
+    EXPECT_DOUBLE_EQ(Numero("SELECT NetoNoGravado" + cabecera), c.exento ? 4000 : 0);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, CobroLineas, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
