@@ -3,11 +3,14 @@
 // unload runs) keeps, for the user, the bar-code switch, the header boxes under the name of their
 // control array and the window's place and size, never the account; the next start of the same
 // user shows them back (the window's size also when the grid's cell editor, which takes the data
-// field of the column it edits, was last in the window's controls with another one).
+// field of the column it edits, was last in the window's controls with another one); the cash
+// withdrawal keeps its print choices.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
+#include "cash/widgets/FrmSalidaCaja.h"
 #include "common/forms/widgets/UltimosValoresQt.h"
 #include "voucher/form/DemoAMano.h"
 
@@ -55,6 +58,40 @@ TEST_P(UltimosValores, TheWindowComesBackAsTheUserLeftItWithoutTheAccount) {
   EXPECT_NE(barras->isChecked(), antes);
   EXPECT_EQ(w->geometry().size(), marco.size());
   EXPECT_NE(Campo("CUENTA").trimmed(), QStringLiteral("2102"));
+}
+
+// The cash withdrawal that Ctrl+P opens keeps its print choices for the user: "Hoja A4/Carta"
+// ticked and "Pantalla" chosen with the keys are there again when the window opens the next time.
+TEST_P(UltimosValores, TheCashWithdrawalKeepsItsPrintChoices) {
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  struct Vista {
+    bool a4 = false, pantalla = false;
+  };
+  std::vector<Vista> vistas;
+  puesto.operador.GuionModal(QStringLiteral("FrmSalidaCaja"), [&](QObject* v) {
+    return Modal(v, QStringLiteral("salida"), [&] {
+      auto* d = static_cast<cash::FrmSalidaCaja*>(v);
+      vistas.push_back({d->ChkImprimir->isChecked(), d->Optdonde[0]->isChecked()});
+      if (vistas.size() > 1) return;
+      d->ChkImprimir->setFocus(Qt::MouseFocusReason);
+      QApplication::processEvents();
+      Pulsa(Qt::Key_Space, QStringLiteral(" "));
+      d->Optdonde[0]->setFocus(Qt::MouseFocusReason);
+      QApplication::processEvents();
+      Pulsa(Qt::Key_Space, QStringLiteral(" "));
+    });
+  });
+  for (int vez = 0; vez < 2; ++vez) {
+    QApplication::setActiveWindow(w.get());
+    TeclaVentana(Qt::Key_P, Qt::ControlModifier);
+  }
+  ASSERT_EQ(vistas.size(), 2u) << Mensajes();
+  EXPECT_FALSE(vistas[0].a4);
+  EXPECT_FALSE(vistas[0].pantalla) << "the printer is the first choice";
+  EXPECT_TRUE(vistas[1].a4);
+  EXPECT_TRUE(vistas[1].pantalla);
+  EXPECT_EQ(Texto(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'GOUR_IMPRIMIRSALIDACAJA'")),
+            QStringLiteral("1"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, UltimosValores, qxtest::kMotores, qxtest::NombreMotorParam);
