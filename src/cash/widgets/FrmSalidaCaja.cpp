@@ -164,10 +164,16 @@ FrmSalidaCaja::FrmSalidaCaja(QWidget* parent) : QDialog(parent) {
   auto* destino = new QGroupBox(QStringLiteral("Destino"), this);
   auto* destinos = new QHBoxLayout(destino);
   Optdonde = {new QRadioButton(QStringLiteral("Pantalla"), destino), new QRadioButton(QStringLiteral("Impresora"), destino)};
+  for (int i = 0; i < 2; ++i) {
+    Optdonde[static_cast<size_t>(i)]->setObjectName(QStringLiteral("Optdonde(%1)").arg(i));
+    Optdonde[static_cast<size_t>(i)]->setProperty("Index", i);
+  }
   Optdonde[1]->setChecked(true);
   ChkImprimir = new QCheckBox(QStringLiteral("&Hoja A4/Carta"), destino);
+  ChkImprimir->setObjectName(QStringLiteral("ChkImprimir"));
   ChkImprimir->setProperty("DataField", QStringLiteral("GOUR_ImprimirSalidaCaja"));
   ChkImprimirComandera = new QCheckBox(QStringLiteral("&Comandera 80mm"), destino);
+  ChkImprimirComandera->setObjectName(QStringLiteral("ChkImprimirComandera"));
   for (QWidget* w : std::initializer_list<QWidget*>{Optdonde[0], Optdonde[1], ChkImprimir, ChkImprimirComandera})
     destinos->addWidget(w);
   raiz->addWidget(destino);

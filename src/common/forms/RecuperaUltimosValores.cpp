@@ -88,6 +88,23 @@ class Restauracion {
     const QStringList* lista = Busca(nombreControl, filtro);
     return lista ? &lista->first() : nullptr;
   }
+  // The window's own value: under the data field the last control left, or else under the one
+  // the storing pass had (a cell editor takes the data field of the column it edits, so the last
+  // control's may differ between the close and the next load). No control bears the window's
+  // name, so its rows are the window's whatever their data field.
+  const QString* ValorVentana() {
+    if (const QString* v = Valor(QString(), false)) return v;
+    const QString inicio = ClaveConfigForm(tipo, nombre, QString(), QString()).chopped(1);
+    const QString fin = QLatin1Char('|') + propiedad.trimmed().toUpper();
+    for (auto it = mapa_.constBegin(); it != mapa_.constEnd(); ++it) {
+      if (it.key().startsWith(inicio) && it.key().endsWith(fin) && !it->isEmpty() &&
+          it.key().count(QLatin1Char('|')) == 3) {
+        ++valores;
+        return &it->first();
+      }
+    }
+    return nullptr;
+  }
   void Empieza(const forms::ControlFormulario& control, const QString& prop) {
     tipo = control.TipoObjeto();
     nombre = control.Nombre();
@@ -238,15 +255,15 @@ void Restauracion::Ventana() {
   nombre = ventana_.Nombre();
   const auto twips = [](const QString& v) { return static_cast<int>(vb::CLng(vb::Variant(v))); };
   propiedad = QStringLiteral("Top");
-  if (const QString* v = Valor(QString(), false)) ventana_.SetTop(twips(*v));
+  if (const QString* v = ValorVentana()) ventana_.SetTop(twips(*v));
   propiedad = QStringLiteral("Left");
-  if (const QString* v = Valor(QString(), false)) ventana_.SetLeft(twips(*v));
+  if (const QString* v = ValorVentana()) ventana_.SetLeft(twips(*v));
   const int borde = ventana_.BorderStyle();
   if (borde != forms::vbFixedSingle && borde != forms::vbFixedDialog && borde != forms::vbFixedToolWindow) {
     propiedad = QStringLiteral("Width");
-    if (const QString* v = Valor(QString(), false)) ventana_.SetWidth(twips(*v));
+    if (const QString* v = ValorVentana()) ventana_.SetWidth(twips(*v));
     propiedad = QStringLiteral("Height");
-    if (const QString* v = Valor(QString(), false)) ventana_.SetHeight(twips(*v));
+    if (const QString* v = ValorVentana()) ventana_.SetHeight(twips(*v));
   }
   const int anchoPantalla = ventana_.AnchoPantalla();
   const int altoPantalla = ventana_.AltoPantalla();

@@ -100,7 +100,15 @@ class ControlQt : public ControlFormulario {
   ControlQt(QWidget* w, QString tipo) : w_(w), tipo_(std::move(tipo)) {}
 
   QString TipoObjeto() const override { return tipo_; }
-  QString Nombre() const override { return W()->objectName(); }
+  // Every element of a control array answers the array's name: an element whose widget is named
+  // after its place ("TXTFIELDS(0)") gives the name without it.
+  QString Nombre() const override {
+    const QString nombre = W()->objectName();
+    const std::optional<int> indice = Indice();
+    if (!indice) return nombre;
+    const QString sufijo = QLatin1Char('(') + QString::number(*indice) + QLatin1Char(')');
+    return nombre.endsWith(sufijo) ? nombre.chopped(sufijo.size()) : nombre;
+  }
   std::optional<int> Indice() const override {
     if (!util::EsElementoDeArreglo(W())) return std::nullopt;
     return W()->property("Index").toInt();
