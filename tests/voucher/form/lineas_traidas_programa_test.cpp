@@ -2,20 +2,24 @@
 // starts it on the demo company, on both engines, with the windows the program registers: an
 // invoice for 2102 typed with real keys; then Ctrl+B opens the article lookup for picking (its
 // search typed, an article taken from its list with Enter and its quantity typed, F2 hands the
-// picked list to the voucher), Ctrl+Q the QR reader (the codes typed one a line, F2), or Ctrl+I
-// reads a text file of codes and quantities; each line is entered and priced as a typed one, and
-// F2 with the real totals dialog stores them.
+// picked list to the voucher), Ctrl+Q the QR reader (the codes typed one a line, F2), Ctrl+I reads
+// a text file of codes and quantities, or F6 inserts a family's articles through the load filters;
+// each line is entered and priced as a typed one, and F2 with the real totals dialog stores them.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <functional>
 
 #include "articles/widgets/FrmConsArticulos.h"
+#include "lookup/widgets/Lib_FrmCons3.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/widgets/ListView.h"
 #include "support/Support.h"
 #include "voucher/form/DemoAMano.h"
+#include "voucher/form/widgets/FrmFiltrosCarga.h"
 #include "voucher/form/widgets/FrmImportar.h"
 
 namespace {
@@ -85,16 +89,62 @@ class LineasTraidas : public qxtest::DemoAMano {
     EXPECT_EQ(puesto.operador.Ultima().prompt, QStringLiteral("Proceso Completado!")) << Mensajes();
     puesto.operador.Limpiar();
   }
+  // F6; in the option list the filters walked to with the arrows and Enter; in the load filters
+  // family 20 typed and Alt+A ("&Aceptar"). The family's articles come in at quantity 0, as the
+  // program says ("Se encontraron 2 articulos..."), and the clerk types their quantities.
+  void PorFiltros() {
+    int opciones = 0, filtros = 0;
+    puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [&](QObject* v) {
+      auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(v);
+      EXPECT_NE(d, nullptr);
+      if (!d) return 0;
+      ++opciones;
+      return Modal(d, QStringLiteral("opciones"), [&] {
+        d->ListView1->setFocus();
+        QApplication::processEvents();
+        const QString filtrosOpcion = QStringLiteral("UTILIZAR FILTROS PARA INSERTAR ARTICULOS");
+        for (int i = 0; i < 3 && d->ListView1->Texto(d->ListView1->FilaSeleccionada()) != filtrosOpcion; ++i) Pulsa(Qt::Key_Down);
+        Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+      });
+    });
+    puesto.operador.GuionModal(QStringLiteral("FrmFiltrosCarga"), [&](QObject* v) {
+      auto* f = dynamic_cast<voucher::FrmFiltrosCarga*>(v);
+      EXPECT_NE(f, nullptr);
+      if (!f) return 0;
+      ++filtros;
+      return Modal(f, QStringLiteral("filtros"), [&] {
+        f->txtFields[0]->setFocus();  // "Familias"
+        QApplication::processEvents();
+        Teclea(QStringLiteral("20"));
+        qt_handleKeyEvent(f->windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::AltModifier, QStringLiteral("a"), false, 1);
+        qt_handleKeyEvent(f->windowHandle(), QEvent::KeyRelease, Qt::Key_A, Qt::AltModifier, QStringLiteral("a"), false, 1);
+        // A button's key presses it as a click shown: the dialog goes when the press is let go.
+        QElapsedTimer espera;
+        espera.start();
+        while (f->isVisible() && espera.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+      });
+    });
+    TeclaVentana(Qt::Key_F6);
+    EXPECT_EQ(opciones, 1);
+    EXPECT_EQ(filtros, 1);
+    EXPECT_EQ(Mensajes(), "Se encontraron 2 articulos que necesitan reposicion.");
+    EXPECT_EQ(Lineas().join(QStringLiteral(" ; ")), QStringLiteral("4 0 ; 5 0"));
+    puesto.operador.Limpiar();
+    QApplication::setActiveWindow(w.get());
+    ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
+    ASSERT_NO_FATAL_FAILURE(CambiaCantidad(2, "1"));
+  }
 };
 
-TEST_P(LineasTraidas, LinesFromTheLookupTheQRReaderAndATextFileAreSavedWithF2) {
+TEST_P(LineasTraidas, LinesBroughtFromTheLookupTheQRReaderAFileAndTheFiltersAreSavedWithF2) {
   const struct {
     const char* nombre;
     void (LineasTraidas::*trae)();
     const char* lineas;  // "code quantity" of the grid and of what is stored
   } casos[] = {{"Ctrl+B, the article lookup", &LineasTraidas::PorLaConsulta, "2 3"},
                {"Ctrl+Q, the QR reader", &LineasTraidas::PorElQR, "1 1 ; 2 1 ; 1 1"},
-               {"Ctrl+I, a text file", &LineasTraidas::PorArchivo, "1 2 ; 2 1.5 ; 3 1"}};
+               {"Ctrl+I, a text file", &LineasTraidas::PorArchivo, "1 2 ; 2 1.5 ; 3 1"},
+               {"F6, the load filters", &LineasTraidas::PorFiltros, "4 3 ; 5 1"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {}));
