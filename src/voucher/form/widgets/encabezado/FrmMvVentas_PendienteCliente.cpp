@@ -1,5 +1,6 @@
-// The header validation's move to the next field in the window's tab order, and the header
-// fields' focus handler (the field that last had the focus, its not-yet-validated mark).
+// The header validation's move to the next field in the window's keys' order, which Tab and
+// Shift+Tab walk too, and the header fields' focus handler (the field that last had the focus,
+// its not-yet-validated mark).
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
