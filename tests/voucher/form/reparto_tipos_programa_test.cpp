@@ -1,10 +1,13 @@
-// The delivery box ("Reparto") of the voucher header in the program as a user starts it on the
-// demo company, on either engine, with the delivery module in use and credit notes included in
-// it: it is offered for every type that takes goods out of stock (invoice, delivery note) and for
-// the credit note, not for an order; an invoice ticked for a later delivery, saved with F2 and the
-// delivery-data window accepted with F2, leaves its goods reserved for the delivery run.
+// The delivery box ("&Reparto / Acopio", ticked with Alt+R) of the voucher header in the program
+// as a user starts it on the demo company, on either engine, with the delivery module in use and
+// credit notes included in it: it is offered for every type that takes goods out of stock
+// (invoice, delivery note) and for the credit note, not for an order; an invoice ticked for a
+// later delivery, saved with F2 and the delivery-data window accepted with F2, leaves its goods
+// reserved for the delivery run.
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 
 #include "support/ControlesVentana.h"
 #include "voucher/form/DemoAMano.h"
@@ -34,9 +37,16 @@ TEST_P(RepartoPorTipo, TheBoxIsOfferedForTheTypesThatTakeStockOutAndTheTickedSal
   }
 
   // The invoice (the last type chosen) for 2 of article 1 and 1 of article 6, ticked for the
-  // delivery run with a click.
+  // delivery run with the box's key, Alt+R ("&Reparto / Acopio").
   ASSERT_NO_FATAL_FAILURE(HastaLasLineas({{"1", "2"}, {"6", "1"}}));
-  if (!Caja()->isChecked()) Caja()->click();
+  EXPECT_EQ(Caja()->text(), QStringLiteral("&Reparto / Acopio"));
+  if (!Caja()->isChecked()) {
+    TeclaVentana(Qt::Key_R, Qt::AltModifier);
+    // A button's key presses it as a click shown: the box ticks when the press is let go.
+    QElapsedTimer espera;
+    espera.start();
+    while (!Caja()->isChecked() && espera.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
   ASSERT_TRUE(Caja()->isChecked());
   int datosReparto = 0;
   puesto.operador.GuionModal(QStringLiteral("FrmDatosReparto"), [this, &datosReparto](QObject* v) {

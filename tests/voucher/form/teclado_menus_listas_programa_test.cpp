@@ -2,8 +2,9 @@
 // starts it on the demo company and both engines: the menu's shortcuts come before the editing
 // keys of the box that has the keys (Ctrl+A "Comprobante FACTURA", Ctrl+Z "Cierre Z"); a pending
 // voucher is taken from its list with the keys alone, whichever key brought the list its row;
-// Enter from the account goes on to the boxes the voucher type opens (a credit note's applied
-// voucher, the correction mode's number); and the Esc that closes an open menu is the menu's.
+// Enter and Tab from the account go on to the boxes the voucher type opens (a credit note's
+// applied voucher, the correction mode's number); and the Esc that closes an open menu is the
+// menu's.
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -205,7 +206,9 @@ TEST_P(TecladoSolo, TheEscThatClosesAMenuIsTheMenus) {
 // Enter on the account goes on to the boxes the voucher type opens: a credit note's applied
 // voucher, its three boxes typed with Enter; in the correction mode the voucher's own point of
 // sale, number and letter, typed over the proposed ones with Enter, which bring the stored invoice
-// back.
+// back. Tab walks the same boxes: from the type box (the account accepted stays greyed, Shift+Tab
+// goes back past it) on to the first box the type opens, each box typed and left with Tab, and
+// Shift+Tab goes back one box.
 TEST_P(TecladoSolo, EnterFromTheAccountGoesOnToTheBoxesTheTypeOpens) {
   ASSERT_NO_FATAL_FAILURE(Arranca());
   const QString fc = Guarda("FC", {{"7", "4"}});
@@ -218,22 +221,47 @@ TEST_P(TecladoSolo, EnterFromTheAccountGoesOnToTheBoxesTheTypeOpens) {
       {"a credit note's applied voucher", nullptr, "NC", {"AP_SUCURSAL", "AP_NUMERO", "AP_LETRA"}},
       {"the correction mode's number", " @ParametroAdicional=ModificacionFacturas;", "FC", {"SUCURSAL", "NUMERO", "LETRA"}},
   };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    ASSERT_NO_FATAL_FAILURE(Reinicia(c.modo));
-    ASSERT_NO_FATAL_FAILURE(TipoYCuenta(c.tc, "2102"));
-    const QString partes[] = {fc.mid(0, 4), fc.mid(4, 8), fc.mid(12, 1)};
-    for (int i = 0; i < 3; ++i) {
-      QLineEdit* caja = w->CampoEncabezado(QString::fromLatin1(c.cajas[i]));
-      ASSERT_EQ(QApplication::focusWidget(), caja) << c.cajas[i] << ": " << Foco().toStdString() << " " << Mensajes();
-      caja->selectAll();
-      Escribe(partes[i]);
+  const auto tab = [](bool atras) {
+    Tecla(QApplication::focusWidget(), atras ? Qt::Key_Backtab : Qt::Key_Tab, QStringLiteral("\t"),
+          atras ? Qt::ShiftModifier : Qt::NoModifier);
+  };
+  for (const bool conTab : {false, true}) {
+    for (const auto& c : casos) {
+      SCOPED_TRACE(std::string(c.nombre) + (conTab ? " with Tab" : " with Enter"));
+      ASSERT_NO_FATAL_FAILURE(Reinicia(c.modo));
+      ASSERT_NO_FATAL_FAILURE(TipoYCuenta(c.tc, "2102"));
+      QLineEdit* primera = w->CampoEncabezado(QString::fromLatin1(c.cajas[0]));
+      if (conTab) {
+        ASSERT_EQ(QApplication::focusWidget(), primera) << Foco().toStdString();
+        EXPECT_FALSE(w->CampoEncabezado(QStringLiteral("CUENTA"))->isEnabled());
+        tab(true);
+        ASSERT_EQ(QApplication::focusWidget(), qxtest::Control<QWidget>(*w, QStringLiteral("CmbTC"))) << Foco().toStdString();
+        tab(false);
+      }
+      const QString partes[] = {fc.mid(0, 4), fc.mid(4, 8), fc.mid(12, 1)};
+      for (int i = 0; i < 3; ++i) {
+        QLineEdit* caja = w->CampoEncabezado(QString::fromLatin1(c.cajas[i]));
+        ASSERT_EQ(QApplication::focusWidget(), caja) << c.cajas[i] << ": " << Foco().toStdString() << " " << Mensajes();
+        if (conTab && i == 1) {
+          tab(true);
+          EXPECT_EQ(QApplication::focusWidget(), primera) << Foco().toStdString();
+          tab(false);
+          ASSERT_EQ(QApplication::focusWidget(), caja) << Foco().toStdString();
+        }
+        caja->selectAll();
+        if (conTab && i < 2) {
+          Teclea(partes[i]);
+          tab(false);
+        } else {
+          Escribe(partes[i]);
+        }
+      }
+      EXPECT_EQ(Campo(c.cajas[0]) + Campo(c.cajas[1]) + Campo(c.cajas[2]), fc) << Mensajes();
+      if (QLatin1String(c.tc) == QLatin1String("FC")) {
+        EXPECT_EQ(Lineas().join(" ; ").toStdString(), "7 4") << Mensajes();
+      }
+      puesto.operador.Limpiar();
     }
-    EXPECT_EQ(Campo(c.cajas[0]) + Campo(c.cajas[1]) + Campo(c.cajas[2]), fc) << Mensajes();
-    if (QLatin1String(c.tc) == QLatin1String("FC")) {
-      EXPECT_EQ(Lineas().join(" ; ").toStdString(), "7 4") << Mensajes();
-    }
-    puesto.operador.Limpiar();
   }
 }
 

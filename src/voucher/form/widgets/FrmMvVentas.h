@@ -589,6 +589,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void resizeEvent(QResizeEvent* evento) override;
   bool event(QEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // Tab and Shift+Tab walk the keys' order that Enter walks (AvanzaCampo).
+  bool focusNextPrevChild(bool next) override;
 
  private:
   // ======================================================================= controls and state
@@ -750,6 +752,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   FinRama ValidaCodigoCampo(LlamadaValidacion& v);
   // The move to the next field of the header (FrmMvVentas_PendienteCliente.cpp).
   void AvanzaCampo(QWidget* desde);
+  // The focus moved from `desde` to the next control of the keys' order that can take it (the
+  // previous one when `atras`); false when `desde` is not in that order.
+  bool MueveFoco(QWidget* desde, bool atras);
   // --- voucher date, key, business unit and currency
   // (The branches of the postal code, delivery, due date, voucher date, point of sale, number and
   // letter are the field validation's: validacion/RamasValidacion.h.)

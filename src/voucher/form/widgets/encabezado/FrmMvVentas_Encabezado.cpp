@@ -191,7 +191,7 @@ void EncabezadoVentana::CreaEncabezado() {
   w.ChkInsumosExentos = caja("ChkInsumosExentos", QStringLiteral("Articulos"));
   w.ChkOtrosExentos = caja("ChkOtrosExentos", QStringLiteral("Otros Conceptos"));
   w.ChkCambiar = caja("ChkCambiar", QStringLiteral("Cambiar"));
-  w.ChkReparto = caja("ChkReparto", QStringLiteral("Reparto"));
+  w.ChkReparto = caja("ChkReparto", QStringLiteral("&Reparto / Acopio"));
   w.ChkLote = caja("ChkLote", QStringLiteral("Lotes"));
   w.ChkMiPymeRechazado = caja("ChkMiPymeRechazado", QStringLiteral("R"));
   w.ChkMiPymeRechazado->setToolTip(QStringLiteral("Comprobante MiPyme Rechazado"));

@@ -1,5 +1,7 @@
-// The header validation's move to the next field in the window's tab order, and the header
-// fields' focus handler (the field that last had the focus, its not-yet-validated mark).
+// The header validation's move to the next field in the window's keys' order, which Tab and
+// Shift+Tab walk too, and the header fields' focus handler (the field that last had the focus,
+// its not-yet-validated mark).
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <algorithm>
@@ -39,21 +41,32 @@ std::vector<QWidget*> OrdenDeTeclas(FrmMvVentas& w, std::vector<QWidget*> orden)
 
 }  // namespace
 
-void FrmMvVentas::AvanzaCampo(QWidget* desde) {
+void FrmMvVentas::AvanzaCampo(QWidget* desde) { MueveFoco(desde, false); }
+
+bool FrmMvVentas::MueveFoco(QWidget* desde, bool atras) {
   // The keys' order (the window's tab order, the installation's "Sec_" numbers placed by
-  // ObtieneTabIndex, the boxes of the voucher type after the account), from the field after
-  // `desde`, skipping what cannot take the focus (disabled or hidden boxes).
+  // ObtieneTabIndex, the boxes of the voucher type after the account), from the control after
+  // `desde` (before it, backwards), skipping what cannot take the focus (disabled or hidden boxes).
   const std::vector<QWidget*> orden = OrdenDeTeclas(*this, OrdenTabulacionActual());
   const auto donde = std::find(orden.begin(), orden.end(), desde);
-  if (donde == orden.end()) return;
+  if (donde == orden.end()) return false;
+  const size_t n = orden.size();
   const size_t desdeIndice = static_cast<size_t>(donde - orden.begin());
-  for (size_t i = 1; i < orden.size(); ++i) {
-    QWidget* w = orden[(desdeIndice + i) % orden.size()];
+  for (size_t i = 1; i < n; ++i) {
+    QWidget* w = orden[(desdeIndice + (atras ? n - i : i)) % n];
     if (w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) {
-      w->setFocus(Qt::TabFocusReason);
-      return;
+      w->setFocus(atras ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+      return true;
     }
   }
+  return true;
+}
+
+bool FrmMvVentas::focusNextPrevChild(bool next) {
+  // A control outside the keys' order (a side window's, a list's) moves as Qt moves it.
+  QWidget* foco = QApplication::focusWidget();
+  if (foco && isAncestorOf(foco) && MueveFoco(foco, !next)) return true;
+  return QWidget::focusNextPrevChild(next);
 }
 
 void FrmMvVentas::TXTFIELDS_GotFocus(int Index) {
