@@ -1,0 +1,152 @@
+// An article kept by serial number, in the program as a user starts it on the demo company and
+// both engines: the demo's 3322 has three serial numbers in stock (SN-3322-001 to -003). An
+// invoice for 2102 of two of them: the serial window lists the three with their stock, the clerk
+// puts 1 on the first two and F2; the invoice's line keeps the two serials and the stock of those
+// two goes out, the third stays. A credit note for two that come back: the entry window has one
+// row a unit, the clerk types each serial and F2; the line keeps them and the stock takes them in.
+// And the lots a kit's input is consumed from are the lots' balances, what earlier sales took out
+// of them deducted.
+#include <QApplication>
+
+#include "articles/widgets/FrmCargaLotesySeries.h"
+#include "platform/util/Valores.h"
+#include "support/ClicGrilla.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/FacturaDeOrigenes.h"
+
+namespace {
+
+namespace A = ColArticulos;
+
+const QString kArticulo = QStringLiteral("3322").rightJustified(25);
+
+class Trazabilidad : public qxtest::FacturaDeOrigenes {
+ protected:
+  void SetUp() override {
+    FacturaDeOrigenes::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    // The customer's alerts put aside in the customers' program.
+    base->Ejecutar(QStringLiteral("UPDATE MV_ALERTA SET ACTIVO = 0 WHERE CUENTA = '2101'"));
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+  }
+  // The serial window, each time it opens: `teclas` with the window shown and active, then F2 unless they
+  // closed it.
+  void GuionSeries(const std::function<void(articles::FrmCargaLotesySeries&)>& teclas) {
+    puesto.operador.GuionModal(QStringLiteral("FrmCargaLotesySeries"), [this, teclas](QObject* o) {
+      auto* d = static_cast<articles::FrmCargaLotesySeries*>(o);
+      QWidget* antes = QApplication::focusWidget();
+      d->show();
+      QApplication::setActiveWindow(d);
+      QApplication::processEvents();
+      ++mostradas;
+      titulos << d->windowTitle();
+      d->VistaMSFlexGrid1->setFocus();
+      QApplication::processEvents();
+      teclas(*d);
+      if (d->isVisible()) Pulsa(Qt::Key_F2);
+      if (antes) {
+        QApplication::setActiveWindow(antes->window());
+        antes->setFocus();
+      }
+      QApplication::processEvents();
+      return d->result();
+    });
+  }
+  // The serials in stock, as the stock view of lots and series sums them.
+  QStringList EnStock() const {
+    return Filas(QStringLiteral("SELECT NROSERIE, SUM(CANTIDAD) FROM V_MV_STOCK WHERE IDARTICULO = '%1' "
+                                "AND IDDEPOSITO = '   1' GROUP BY NROSERIE HAVING SUM(CANTIDAD) <> 0 ORDER BY NROSERIE")
+                     .arg(kArticulo),
+                 QStringLiteral("="));
+  }
+  // The serials a stored voucher moved, with their quantities.
+  std::string Movidas(const char* tc, const QString& id) const {
+    return Filas(QStringLiteral("SELECT NROSERIE, CANTIDAD FROM V_MV_STOCK WHERE TC = '%1' AND IDCOMPROBANTE = '%2' ORDER BY NROSERIE")
+                     .arg(QLatin1String(tc), id))
+        .join(QStringLiteral(" ; "))
+        .toStdString();
+  }
+  int mostradas = 0;
+  QStringList titulos;
+};
+
+TEST_P(Trazabilidad, AnInvoiceTakesTheTwoSerialsPickedAndACreditNoteBringsTwoTypedOnesIn) {
+  ASSERT_EQ(EnStock(), QStringList({"SN-3322-001=1", "SN-3322-002=1", "SN-3322-003=1"}));
+  QStringList filas;
+  GuionSeries([&](articles::FrmCargaLotesySeries& d) {
+    for (int f = 1; f < d.MSFlexGrid1.Rows(); ++f)
+      filas << d.MSFlexGrid1.TextMatrix(f, 1).trimmed() + QLatin1Char('/') + d.MSFlexGrid1.TextMatrix(f, 2).trimmed() +
+                   QLatin1Char('/') + d.MSFlexGrid1.TextMatrix(f, 3).trimmed();
+    for (int f : {1, 2}) {
+      qxtest::ClicCelda(d.VistaMSFlexGrid1, f, 3);
+      Teclea(QStringLiteral("1"));
+    }
+  });
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2101", {{"3322", "2"}}));
+  EXPECT_EQ(mostradas, 1);
+  EXPECT_EQ(titulos.value(0), QStringLiteral("Números de Serie (Deposito:    1)"));
+  EXPECT_EQ(filas.join(QStringLiteral(" ; ")).toStdString(), "SN-3322-001//0 ; SN-3322-002//0 ; SN-3322-003//0 ; //0");
+  EXPECT_EQ(Lineas(), QStringList({"3322 2"}));
+  const QString fc = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(Movidas("FC", fc), "SN-3322-001|-1 ; SN-3322-002|-1");
+  EXPECT_EQ(EnStock(), QStringList({"SN-3322-003=1"}));
+
+  // The credit note: two serials come back, typed one a row.
+  mostradas = 0;
+  titulos.clear();
+  GuionSeries([&](articles::FrmCargaLotesySeries& d) {
+    filas.clear();
+    filas << QString::number(d.MSFlexGrid1.Rows() - 1);
+    for (const auto& [f, serie] : {std::pair{1, "SN-3322-001"}, std::pair{2, "SN-3322-009"}}) {
+      qxtest::ClicCelda(d.VistaMSFlexGrid1, f, 1);
+      Escribe(QString::fromLatin1(serie));
+    }
+  });
+  ASSERT_NO_FATAL_FAILURE(Comprobante("NC", "2101", {{"3322", "2"}}));
+  EXPECT_EQ(mostradas, 1);
+  EXPECT_EQ(filas, QStringList({"2"})) << "a row a unit";
+  const QString nc = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(Movidas("NC", nc), "SN-3322-001|1 ; SN-3322-009|1");
+  EXPECT_EQ(EnStock(), QStringList({"SN-3322-001=1", "SN-3322-003=1", "SN-3322-009=1"}));
+  // The next invoice offers only the serials in stock.
+  filas.clear();
+  GuionSeries([&](articles::FrmCargaLotesySeries& d) {
+    for (int f = 1; f < d.MSFlexGrid1.Rows(); ++f)
+      filas << d.MSFlexGrid1.TextMatrix(f, 1).trimmed() + QLatin1Char('/') + d.MSFlexGrid1.TextMatrix(f, 3).trimmed();
+    Pulsa(Qt::Key_Escape);
+  });
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2101", {{"3322", "1"}}));
+  EXPECT_EQ(filas.join(QStringLiteral(" ; ")).toStdString(), "SN-3322-001/0 ; SN-3322-003/0 ; SN-3322-009/0 ; /0");
+}
+
+// The demo's kit 30 gets the lot-kept gel 31 as an input (GEL-A 10, GEL-B 6). An invoice of 4
+// gels takes them from GEL-A (the lot window's own proposal, accepted with F2), which keeps 6; an
+// invoice of 8 kits then consumes its 8 gels from the lots as they stand: 6 from GEL-A, 2 from
+// GEL-B, and the lots hold 0 and 4.
+TEST_P(Trazabilidad, AKitsInputIsTakenFromWhatItsLotsStillHold) {
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MA_INSUMOS (IDARTICULO, IDARTICULOINSUMO, IDUNIDADINSUMO, CANTIDAD) VALUES "
+                                "('                       30', '                       31', '   1', 1)"));
+  const auto lotes = [this](const QString& donde) {
+    return Filas(QStringLiteral("SELECT NROLOTE, SUM(CANTIDAD) FROM V_MV_STOCK WHERE IDARTICULO = '                       31' %1 "
+                                "GROUP BY NROLOTE ORDER BY NROLOTE")
+                     .arg(donde))
+        .join(QStringLiteral(" ; "))
+        .toStdString();
+  };
+  ASSERT_EQ(lotes(QString()), "GEL-A|10 ; GEL-B|6");
+  GuionSeries([](articles::FrmCargaLotesySeries&) {});
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2101", {{"31", "4"}}));
+  EXPECT_EQ(mostradas, 1);
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  ASSERT_EQ(lotes(QString()), "GEL-A|6 ; GEL-B|6");
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2101", {{"30", "8"}}));
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(lotes(QStringLiteral("AND TC = 'PE'")), "GEL-A|-6 ; GEL-B|-2") << "the consumption of the kits' gels";
+  EXPECT_EQ(lotes(QString()), "GEL-A|0 ; GEL-B|4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Trazabilidad, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
