@@ -9,6 +9,7 @@
 #include <QApplication>
 
 #include "articles/widgets/FrmCargaLotesySeries.h"
+#include "articles/widgets/FrmDespacho.h"
 #include "platform/util/Valores.h"
 #include "support/ClicGrilla.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -145,6 +146,55 @@ TEST_P(Trazabilidad, AKitsInputIsTakenFromWhatItsLotsStillHold) {
   ASSERT_NO_FATAL_FAILURE(Graba());
   EXPECT_EQ(lotes(QStringLiteral("AND TC = 'PE'")), "GEL-A|-6 ; GEL-B|-2") << "the consumption of the kits' gels";
   EXPECT_EQ(lotes(QString()), "GEL-A|0 ; GEL-B|4");
+}
+
+// A credit note for 2101 of 2 gels (the lot-kept 31) that come back: the line asks the customs
+// data of the lot in "Información del Despacho"; a click on each field, its text typed with
+// Enter, and F2 (an empty customs office first refused). The dispatch number is the line's lot
+// and the stock takes the 2 in under it.
+TEST_P(Trazabilidad, AReturnedLotTakesTheDispatchNumberTyped) {
+  int mostrada = 0;
+  QStringList avisos;
+  puesto.operador.GuionModal(QStringLiteral("FrmDespacho"), [&](QObject* v) {
+    auto* d = static_cast<articles::FrmDespacho*>(v);
+    QWidget* antes = QApplication::activeWindow();
+    d->show();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    ++mostrada;
+    titulos << d->windowTitle();
+    for (const auto& [campo, texto] : {std::pair{"Despacho", "26001IC04000123A"}, std::pair{"Origen", "2"}}) {
+      d->Campo(QString::fromLatin1(campo))->setFocus();
+      QApplication::processEvents();
+      Escribe(QString::fromLatin1(texto));
+    }
+    Pulsa(Qt::Key_F2);
+    avisos = puesto.operador.Mensajes();
+    d->Campo(QStringLiteral("Aduana"))->setFocus();
+    QApplication::processEvents();
+    Escribe(QStringLiteral("ROSARIO"));
+    Pulsa(Qt::Key_F2);
+    if (antes) QApplication::setActiveWindow(antes);
+    QApplication::processEvents();
+    return d->result();
+  });
+  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Debe completar todos los campos"));
+  ASSERT_NO_FATAL_FAILURE(TipoYCuenta("NC", "2101"));
+  for (int i = 0; i < 10 && QApplication::focusWidget() != w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO")); ++i)
+    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+  Tecla(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
+  Escribe(QStringLiteral("31"));
+  Escribe(QStringLiteral("2"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(mostrada, 1);
+  EXPECT_EQ(titulos, QStringList({QStringLiteral("Información del Despacho")}));
+  EXPECT_EQ(avisos, QStringList({QStringLiteral("Debe completar todos los campos")}));
+  EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, A::AuxNroLote).trimmed(), QStringLiteral("26001IC04000123A"));
+  puesto.operador.Limpiar();
+  const QString nc = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(Filas(QStringLiteral("SELECT NROLOTE, CANTIDAD FROM V_MV_STOCK WHERE TC = 'NC' AND IDCOMPROBANTE = '%1'").arg(nc)),
+            QStringList({"26001IC04000123A|2"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Trazabilidad, qxtest::kMotores, qxtest::NombreMotorParam);
