@@ -10,6 +10,7 @@
 
 #include "articles/widgets/FrmCargaLotesySeries.h"
 #include "articles/widgets/FrmDespacho.h"
+#include "articles/widgets/FrmPideEquivalencia.h"
 #include "platform/util/Valores.h"
 #include "support/ClicGrilla.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -195,6 +196,41 @@ TEST_P(Trazabilidad, AReturnedLotTakesTheDispatchNumberTyped) {
   ASSERT_NO_FATAL_FAILURE(Graba());
   EXPECT_EQ(Filas(QStringLiteral("SELECT NROLOTE, CANTIDAD FROM V_MV_STOCK WHERE TC = 'NC' AND IDCOMPROBANTE = '%1'").arg(nc)),
             QStringList({"26001IC04000123A|2"}));
+}
+
+// An article that asks for its equivalence (the demo's 50, 12 units to the box), with the box as
+// the bulk unit: 30 units typed on an invoice for 2102 open the unit prompt with the box and the
+// whole boxes that hold them proposed (2.5, rounded up: 3); the clerk packs them in 4 boxes, types
+// 4 with Enter and accepts. The line and the stored line keep the 4 boxes beside its 30 units.
+TEST_P(Trazabilidad, TheBulkQuantityTypedInTheUnitPromptIsTheLinesAndIsSaved) {
+  TearDown();
+  FacturaDeOrigenes::SetUp();
+  ASSERT_NO_FATAL_FAILURE(Arranca({{"UNIDADDEMEDIDA_BL", "CJ"}}));
+  QStringList vistas;
+  puesto.operador.GuionModal(QStringLiteral("FrmPideEquivalencia"), [&](QObject* v) {
+    auto* d = static_cast<articles::FrmPideEquivalencia*>(v);
+    QWidget* antes = QApplication::activeWindow();
+    d->show();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    vistas << d->txtUD->text() + QLatin1Char('|') + d->txtEquiv->text();
+    d->txtEquiv->setFocus();
+    QApplication::processEvents();
+    d->txtEquiv->selectAll();
+    Escribe(QStringLiteral("4"));
+    if (d->isVisible()) Pulsa(Qt::Key_F2);
+    if (antes) QApplication::setActiveWindow(antes);
+    QApplication::processEvents();
+    return d->result();
+  });
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"50", "30"}}));
+  EXPECT_EQ(vistas, QStringList({"CJ|3"}));
+  EXPECT_DOUBLE_EQ(util::TextoANumero(w->MSFlexGrid2->TextMatrix(1, A::AuxCantBL)), 4);
+  EXPECT_EQ(LineasUD(), QStringList({"50 1 30"}));
+  const QString fc = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(Filas(QStringLiteral("SELECT CANTIDAD, CANT_BL FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc)),
+            QStringList({"30|4"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Trazabilidad, qxtest::kMotores, qxtest::NombreMotorParam);
