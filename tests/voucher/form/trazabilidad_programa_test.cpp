@@ -233,6 +233,37 @@ TEST_P(Trazabilidad, TheBulkQuantityTypedInTheUnitPromptIsTheLinesAndIsSaved) {
             QStringList({"30|4"}));
 }
 
+// More gels than their lots hold: 20 of 31 on an invoice for 2101; the lot window proposes the
+// lots' 10 and 6, and F2 asks whether to bring the line down to the 16 picked. Yes: the line is
+// 16 and the invoice takes both lots out whole.
+TEST_P(Trazabilidad, AQuantityAboveTheLotsIsBroughtDownToWhatThePickHolds) {
+  QStringList propuestas;
+  GuionSeries([&](articles::FrmCargaLotesySeries& d) {
+    for (int f = 1; f < d.MSFlexGrid1.Rows(); ++f)
+      propuestas << d.MSFlexGrid1.TextMatrix(f, 0).trimmed() + QLatin1Char('/') + d.MSFlexGrid1.TextMatrix(f, 3).trimmed();
+  });
+  puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Es Menor a la solicitada"));
+  ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", "2101"));
+  for (int i = 0; i < 10 && QApplication::focusWidget() != w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO")); ++i)
+    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+  Tecla(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
+  Escribe(QStringLiteral("31"));
+  Escribe(QStringLiteral("20"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(mostradas, 1);
+  EXPECT_EQ(propuestas, QStringList({"GEL-A/10", "GEL-B/6", "/0"}));
+  ASSERT_EQ(puesto.operador.Mensajes().size(), 1) << Mensajes();
+  EXPECT_TRUE(puesto.operador.Mensajes()[0].startsWith(
+      QLatin1String("La suma de las cantidades Informadas, Es Menor a la solicitada en el Formulario de Carga de Datos")));
+  EXPECT_EQ(Lineas(), QStringList({"31 16"}));
+  puesto.operador.Limpiar();
+  const QString fc = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(Filas(QStringLiteral("SELECT NROLOTE, CANTIDAD FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' ORDER BY NROLOTE")
+                      .arg(fc)),
+            QStringList({"GEL-A|-10", "GEL-B|-6"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Trazabilidad, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
