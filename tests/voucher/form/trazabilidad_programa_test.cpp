@@ -68,6 +68,16 @@ class Trazabilidad : public qxtest::FacturaDeOrigenes {
         .join(QStringLiteral(" ; "))
         .toStdString();
   }
+  // A voucher of type `tc` for 2101 with one line of `cantidad` gels (the lot-kept 31) typed, the
+  // notices it brings left for the case to read.
+  void LineaDeGel(const char* tc, const char* cantidad) {
+    ASSERT_NO_FATAL_FAILURE(TipoYCuenta(tc, "2101"));
+    for (int i = 0; i < 10 && QApplication::focusWidget() != w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO")); ++i)
+      Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+    Tecla(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
+    Escribe(QStringLiteral("31"));
+    Escribe(QString::fromLatin1(cantidad));
+  }
   int mostradas = 0;
   QStringList titulos;
 };
@@ -180,12 +190,7 @@ TEST_P(Trazabilidad, AReturnedLotTakesTheDispatchNumberTyped) {
     return d->result();
   });
   puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Debe completar todos los campos"));
-  ASSERT_NO_FATAL_FAILURE(TipoYCuenta("NC", "2101"));
-  for (int i = 0; i < 10 && QApplication::focusWidget() != w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO")); ++i)
-    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-  Tecla(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
-  Escribe(QStringLiteral("31"));
-  Escribe(QStringLiteral("2"));
+  ASSERT_NO_FATAL_FAILURE(LineaDeGel("NC", "2"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_EQ(mostrada, 1);
   EXPECT_EQ(titulos, QStringList({QStringLiteral("Información del Despacho")}));
@@ -243,12 +248,7 @@ TEST_P(Trazabilidad, AQuantityAboveTheLotsIsBroughtDownToWhatThePickHolds) {
       propuestas << d.MSFlexGrid1.TextMatrix(f, 0).trimmed() + QLatin1Char('/') + d.MSFlexGrid1.TextMatrix(f, 3).trimmed();
   });
   puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Es Menor a la solicitada"));
-  ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", "2101"));
-  for (int i = 0; i < 10 && QApplication::focusWidget() != w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO")); ++i)
-    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-  Tecla(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
-  Escribe(QStringLiteral("31"));
-  Escribe(QStringLiteral("20"));
+  ASSERT_NO_FATAL_FAILURE(LineaDeGel("FC", "20"));
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_EQ(mostradas, 1);
   EXPECT_EQ(propuestas, QStringList({"GEL-A/10", "GEL-B/6", "/0"}));
@@ -262,6 +262,30 @@ TEST_P(Trazabilidad, AQuantityAboveTheLotsIsBroughtDownToWhatThePickHolds) {
   EXPECT_EQ(Filas(QStringLiteral("SELECT NROLOTE, CANTIDAD FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' ORDER BY NROLOTE")
                       .arg(fc)),
             QStringList({"GEL-A|-10", "GEL-B|-6"}));
+}
+
+// Lots assigned by themselves ("AsignacionAutomaticaDeLote"): the lot window is not shown. 12 gels
+// on an invoice for 2101 are taken 10 from GEL-A and 2 from GEL-B; 20 on the next one, more than
+// the lots hold, are told "El Stock es Menor a la cantidad solicitada ", and the line keeps its 20
+// without lots.
+TEST_P(Trazabilidad, LotsAssignedByThemselvesTakeTheLotsInOrderAndTellAShortage) {
+  TearDown();
+  FacturaDeOrigenes::SetUp();
+  base->Ejecutar(QStringLiteral("UPDATE MV_ALERTA SET ACTIVO = 0 WHERE CUENTA = '2101'"));
+  ASSERT_NO_FATAL_FAILURE(Arranca({{"AsignacionAutomaticaDeLote", "SI"}}));
+  GuionSeries([](articles::FrmCargaLotesySeries&) {});
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2101", {{"31", "12"}}));
+  EXPECT_EQ(mostradas, 0) << "not shown";
+  const QString fc = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(Filas(QStringLiteral("SELECT NROLOTE, CANTIDAD FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' ORDER BY NROLOTE")
+                      .arg(fc)),
+            QStringList({"GEL-A|-10", "GEL-B|-2"}));
+  ASSERT_NO_FATAL_FAILURE(LineaDeGel("FC", "20"));
+  EXPECT_EQ(puesto.operador.Mensajes(), QStringList({QStringLiteral("El Stock es Menor a la cantidad solicitada ")}));
+  EXPECT_EQ(mostradas, 0);
+  EXPECT_EQ(Lineas(), QStringList({"31 20"}));
+  EXPECT_TRUE(w->MSFlexGrid2->TextMatrix(1, A::AuxNroLote).trimmed().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Trazabilidad, qxtest::kMotores, qxtest::NombreMotorParam);
