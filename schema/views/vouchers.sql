@@ -78,14 +78,18 @@ CREATE VIEW VT_V_MV_Stock_Cons AS
     NROLOTE, FECHA
   FROM V_MV_STOCK WHERE TC <> 'PE' AND TC_ORIGEN IS NOT NULL AND IDCOMPROBANTE_ORIGEN IS NOT NULL;
 
--- The stock on hand by article, deposit, lot, series and position: every movement row, signed, in
--- the article's base unit (a row in another unit counts its second quantity, CANTIDADUD, which
--- is in the base unit IDUNIDADBASE).
+-- The stock on hand by article, deposit, lot, series and position: one row for each of them, its
+-- movements summed, signed, in the article's base unit (a row in another unit counts its second
+-- quantity, CANTIDADUD, which is in the base unit IDUNIDADBASE). A lot that went out in part
+-- holds what is left of it; a serial sold holds 0. A blank lot, series or position is none (the
+-- voucher's save writes an empty position where a stock adjustment leaves it null).
 CREATE VIEW STK_SERIES_Y_LOTES AS
-  SELECT IDARTICULO, IDDEPOSITO AS IdDeposito, NROLOTE AS NroLote, NROSERIE AS NroSerie, IDPOSICION AS IdPosicion,
-    CASE WHEN CANTIDADUD IS NOT NULL AND IDUNIDADBASE IS NOT NULL AND ISNULL(IDUNIDAD, '') <> IDUNIDADBASE
-         THEN CANTIDADUD ELSE CANTIDAD END AS CANTIDAD
-  FROM V_MV_STOCK;
+  SELECT IDARTICULO, IDDEPOSITO AS IdDeposito, NULLIF(NROLOTE, '') AS NroLote, NULLIF(NROSERIE, '') AS NroSerie,
+    NULLIF(IDPOSICION, '') AS IdPosicion,
+    SUM(CASE WHEN CANTIDADUD IS NOT NULL AND IDUNIDADBASE IS NOT NULL AND ISNULL(IDUNIDAD, '') <> IDUNIDADBASE
+             THEN CANTIDADUD ELSE CANTIDAD END) AS CANTIDAD
+  FROM V_MV_STOCK
+  GROUP BY IDARTICULO, IDDEPOSITO, NULLIF(NROLOTE, ''), NULLIF(NROSERIE, ''), NULLIF(IDPOSICION, '');
 
 -- The voucher types and their books, as the voucher-type list reads them.
 CREATE VIEW VT_TA_CPTE AS SELECT * FROM V_TA_CPTE;

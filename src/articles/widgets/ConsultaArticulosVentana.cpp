@@ -1,12 +1,18 @@
 #include "articles/widgets/ConsultaArticulosVentana.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 
 #include "voucher/form/VentanaComprobante.h"
 
 namespace articles {
 
-ConsultaArticulosVentana::~ConsultaArticulosVentana() { delete ventana_.data(); }
+// The program's slot outlives the application object (it is destroyed with the process's
+// statics): a window still held then is not deleted, since a widget cannot be destroyed once the
+// application is gone; the process ends and takes it.
+ConsultaArticulosVentana::~ConsultaArticulosVentana() {
+  if (QCoreApplication::instance()) delete ventana_.data();
+}
 
 void ConsultaArticulosVentana::ConsultaArticulos(voucher::VentanaComprobante& ventana,
                                                  const voucher::PedidoConsultaArticulos& pedido) {

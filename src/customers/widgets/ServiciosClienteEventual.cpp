@@ -49,14 +49,6 @@ void ServiciosClienteEventual::ClienteEventual(voucher::DatosClienteEventual& da
   datos.campos = Lee(f);
 }
 
-bool ServiciosClienteEventual::FrmCliEventualDocumento(const QString& documento) {
-  customers::FrmCliEventual f(true, false);
-  f.Pone(QStringLiteral("NUMERO_DOCUMENTO"), documento);
-  f.CampoValida(f.Campo(QStringLiteral("NUMERO_DOCUMENTO")));
-  Muestra(f);
-  return f.Aceptar;
-}
-
 void RegistraServiciosClientes() {
   static ServiciosClienteEventual servicios;
   voucher::ServiciosConsumidorFinal::Instalar(&servicios);

@@ -440,7 +440,7 @@ TEST_P(ValidacionComprobante, LotOriginsBecomeOtherConceptRowsOnce) {
 }
 
 TEST_P(ValidacionComprobante, OtherConceptsGetTheirAmountWithVat) {
-  Cliente("2190", "B");  // a final consumer: letter B
+  Cliente("2107", "B");  // a final consumer: letter B
   ui::FlexGrid& oc = *w->MSFlexGrid3;
   oc.SetRows(4);
   auto fila = [&](int r, const char* detalle, const char* sinIva, const char* conIva, const char* exento) {

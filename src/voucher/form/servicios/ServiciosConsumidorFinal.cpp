@@ -10,8 +10,6 @@ ServiciosConsumidorFinal::Respuesta ServiciosConsumidorFinal::FrmCliEventual(QMa
 
 void ServiciosConsumidorFinal::ClienteEventual(DatosClienteEventual& datos) { datos.Aceptar = false; }
 
-bool ServiciosConsumidorFinal::FrmCliEventualDocumento(const QString&) { return false; }
-
 ServiciosConsumidorFinal& ServiciosConsumidorFinal::Actual() {
   return vb::Ranura<ServiciosConsumidorFinal>::La().Actual();
 }

@@ -32,9 +32,6 @@ class ServiciosConsumidorFinal {
   virtual Respuesta FrmCliEventual(QMap<QString, QString>& campos);
   // The tax-id lookup (MnuClienteAfip): the dialog shown modally with `datos`.
   virtual void ClienteEventual(DatosClienteEventual& datos);
-  // A document number typed as the customer's account: true when the operator accepted the
-  // dialog (then it has written the account into the header and validated it).
-  virtual bool FrmCliEventualDocumento(const QString& documento);
 
   // The one in use (the built-in one when none was installed).
   static ServiciosConsumidorFinal& Actual();

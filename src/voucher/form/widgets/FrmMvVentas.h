@@ -202,7 +202,10 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // The business unit of a point of sale into LblDescPDV and the voucher numbered again
   // (FrmMvVentas_UnidadNegocio.cpp).
   void CargarDescUnegocio(const QString& PuntoVenta);
-  void ClienteAfip();
+  // The occasional-customer window of the menu "Buscar Cliente por CUIT en AFIP" (Ctrl+F), also
+  // opened by the account check for a document number that no account holds: true when the
+  // operator accepted it (the header then holds its account and data).
+  bool ClienteAfip();
   // The currency of the list applied to the voucher (FrmMvVentas_Moneda.cpp).
   void CargaMonedaCotizacion();
   // The currency and rate of a source voucher (the current row of a V_MV_CPTE recordset: its

@@ -230,8 +230,14 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCuenta(LlamadaValidacion& v) {
         v.MensajeValidacion = kReglasCuenta;
         return FinRama::Error;
       }
-      if (!v.Paso([&] { ServiciosConsumidorFinal::Actual().FrmCliEventualDocumento(v.ValorCampo); })) {
-        return FinRama::Error;
+      // The occasional-customer window of the menu, with the number typed: accepted, the header
+      // holds its account and data (validated again there); cancelled, the account box is left
+      // empty with the focus, and nothing is accepted.
+      bool aceptado = false;
+      if (!v.Paso([&] { aceptado = ClienteAfip(); })) return FinRama::Error;
+      if (!aceptado) {
+        Comprobante.ErrorValidacion = true;
+        return FinRama::Salir;
       }
       return AceptaCuenta(v);
     }

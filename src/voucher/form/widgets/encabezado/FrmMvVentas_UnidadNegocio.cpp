@@ -112,7 +112,7 @@ void FrmMvVentas::CambiaUsuario() {
 
 // ---- the occasional customer by tax id
 
-void FrmMvVentas::ClienteAfip() {
+bool FrmMvVentas::ClienteAfip() {
   DatosClienteEventual d;
   // Every step is best effort: a failing one is passed over and the next one runs.
   data::IgnoraErrores([&] {
@@ -136,7 +136,7 @@ void FrmMvVentas::ClienteAfip() {
       PoneCampo(QStringLiteral("CUENTA"), QString());
       if (QLineEdit* cuenta = Campo(QStringLiteral("CUENTA")); cuenta && cuenta->isVisible()) cuenta->setFocus();
     });
-    return;
+    return false;
   }
   data::IgnoraErrores([&] {
     const QString cf = vb::Trim(ModGlobal::Cfg(QStringLiteral("CuentaConsunmidorFinal")));
@@ -180,6 +180,7 @@ void FrmMvVentas::ClienteAfip() {
   });
   data::IgnoraErrores([&] { AsignarNumeroComprobante(false); });
   data::IgnoraErrores([&] { CampoValida(Campo(QStringLiteral("CONDICIONIVA"))); });
+  return true;
 }
 
 }  // namespace voucher
