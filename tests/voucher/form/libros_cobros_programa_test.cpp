@@ -8,7 +8,9 @@
 //    and amount): the collection entry debits the cheque account with the cheque's bank block,
 //    and the sales entry credits the sales and VAT accounts;
 //  - a stored invoice or delivery note corrected and saved again keeps its key and the book's
-//    counter, and the operator is told no "assigned" number.
+//    counter, and the operator is told no "assigned" number;
+//  - a point-of-sale base replays its orders on its server and keeps the customers' balance;
+//  - the combined types save their companion voucher right after the first one.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -229,6 +231,62 @@ TEST_P(LibrosCobros, APointOfSaleBaseReplaysItsOrdersAndKeepsTheCustomersBalance
                      242);
   }
   EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
+}
+
+// The combined types the configuration offers ("UsaFacturaYRemito"): an invoice and its delivery
+// note ("FC-R"), or, at a lumber yard ("MADERERA"), a delivery note and its invoice ("RM-F"),
+// typed for 2102 and saved with F2; the operator agrees to the companion, which the window saves
+// at once without asking for payment: it names the first voucher in its observations, the
+// application ties the two, and the goods leave the deposit once. No other box is shown.
+TEST_P(LibrosCobros, TheCombinedTypesSaveTheirCompanionRightAfter) {
+  const struct {
+    const char* tc;
+    bool maderera;
+    const char* primero;
+    const char* companero;
+    const char* pregunta;
+  } casos[] = {{"FC-R", false, "FC", "RM", "Se genera el Remito de la Factura "},
+               {"RM-F", true, "RM", "FC", "Se genera la Factura del Remito "}};
+  bool primero = true;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tc);
+    OtroCaso(primero);
+    if (c.maderera) {
+      ASSERT_NO_FATAL_FAILURE(Arranca({{"UsaFacturaYRemito", "SI"}, {"MADERERA", "SI"}}));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(Arranca({{"UsaFacturaYRemito", "SI"}}));
+    }
+    const double stock = Stock("1");
+    ASSERT_NO_FATAL_FAILURE(Comprobante(c.tc, "2102", {{"1", "2"}}));
+    const QString id = Clave13();
+    PulsaGrabar();
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    const auto cajas = puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MsgBox);
+    ASSERT_EQ(cajas.size(), 1u) << Mensajes();
+    EXPECT_EQ(cajas[0].prompt, QString::fromLatin1(c.pregunta) + id + QStringLiteral("\r\n-Confirma..."));
+    EXPECT_EQ(cajas[0].titulo, QStringLiteral("Atencion!"));
+    EXPECT_EQ(cajas[0].estilo, ui::vbYesNo | ui::vbQuestion);
+    EXPECT_EQ(dialogo.count(QStringLiteral("aceptado 1 visible 0")), 1) << "the totals of the first voucher only: " << dialogo.join(" / ").toStdString();
+
+    const QString donde = QStringLiteral(" FROM V_MV_CPTE WHERE CUENTA = '2102' AND TC = '%1' AND IDCOMPROBANTE <> '000900000002A'");
+    ASSERT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*)") + donde.arg(QLatin1String(c.primero))), 1);
+    ASSERT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*)") + donde.arg(QLatin1String(c.companero))), 1);
+    EXPECT_EQ(Texto(QStringLiteral("SELECT IDCOMPROBANTE") + donde.arg(QLatin1String(c.primero))), id);
+    const QString otro = Texto(QStringLiteral("SELECT IDCOMPROBANTE") + donde.arg(QLatin1String(c.companero)));
+    EXPECT_EQ(Texto(QStringLiteral("SELECT OBSERVACIONES") + donde.arg(QLatin1String(c.companero))), QStringLiteral("Fac.") + id);
+    const double total = Numero(QStringLiteral("SELECT IMPORTE") + donde.arg(QLatin1String(c.primero)));
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT IMPORTE") + donde.arg(QLatin1String(c.companero))), total);
+    const QString factura = c.maderera ? otro : id, remito = c.maderera ? id : otro;
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' AND TCO_ORIGEN = 'RM' "
+                                    "AND IDCOMPROBANTE_ORIGEN = '%2'")
+                         .arg(factura, remito)),
+              1);
+    const double vendido = -(Movido("FC", factura.toLatin1().constData()) + Movido("RM", remito.toLatin1().constData()));
+    EXPECT_GT(vendido, 0);
+    EXPECT_DOUBLE_EQ(Stock("1"), stock - vendido);
+    EXPECT_DOUBLE_EQ(Movido(c.companero, otro.toLatin1().constData()), 0) << "the first voucher took the goods out";
+    EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, LibrosCobros, qxtest::kMotores, qxtest::NombreMotorParam);
