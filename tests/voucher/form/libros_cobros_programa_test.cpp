@@ -230,7 +230,33 @@ TEST_P(LibrosCobros, APointOfSaleBaseReplaysItsOrdersAndKeepsTheCustomersBalance
                                 .arg(util::CodigoSQL(vendedor, 4))),
                      242);
   }
+
+  // A credit note to the final consumer refunded in cash in the totals dialog: the note and its
+  // refund cancel out in the base's balance as they do in the account's balance.
+  const vb::Currency cuenta = Saldo("1.3.0000");
+  const double base13 = Numero("SELECT SALDO FROM MA_CUENTAS_SALDOS WHERE CUENTA = '1.3.0000' AND IDVENDEDOR = ''");
+  ASSERT_NO_FATAL_FAILURE(Comprobante("NC", "1.3.0000", {{"1", "1"}}));
+  const QString nota = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+  ASSERT_NO_FATAL_FAILURE(Guardado("NC", nota.toLatin1().constData(), "1.3.0000", 121));
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'CBCT' AND CUENTA = '1.3.0000'"), 1) << "the refund";
+  EXPECT_EQ(Saldo("1.3.0000"), cuenta);
+  EXPECT_DOUBLE_EQ(Numero("SELECT SALDO FROM MA_CUENTAS_SALDOS WHERE CUENTA = '1.3.0000' AND IDVENDEDOR = ''"), base13);
+
+  // The note corrected to two units and refunded again: its stored version and refund are taken
+  // back, the new ones cancel out again.
   EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
+  ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=ModificacionFacturas;"));
+  const QString logReinicio = puesto.LogErrores();
+  ASSERT_NO_FATAL_FAILURE(TecleaGuardado("NC", nota, "1.3.0000"));
+  ASSERT_EQ(Lineas(), QStringList{QStringLiteral("1 1")}) << Mensajes();
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "2"));
+  ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+  ASSERT_NO_FATAL_FAILURE(Guardado("NC", nota.toLatin1().constData(), "1.3.0000", 242));
+  EXPECT_EQ(Saldo("1.3.0000"), cuenta);
+  EXPECT_DOUBLE_EQ(Numero("SELECT SALDO FROM MA_CUENTAS_SALDOS WHERE CUENTA = '1.3.0000' AND IDVENDEDOR = ''"), base13);
+  EXPECT_EQ(puesto.LogErrores().toStdString(), logReinicio.toStdString()) << "no error logged";
 }
 
 // The combined types the configuration offers ("UsaFacturaYRemito"): an invoice and its delivery
