@@ -162,6 +162,67 @@ TEST_P(GrabadoEImpreso, AnInvoiceOnTheDemosScreenConfigurationShowsItsPreview) {
   EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
 }
 
+// The destination of the invoice type's print configuration, as the configuration program
+// leaves it, decides what the program prints after an invoice on account to 2102 is saved by hand
+// with the print toggle pressed: a printer that is not installed asks the operator, whose No shows
+// the invoice on the screen and whose Cancel prints nothing; "Selectivo" prints nothing and asks
+// nothing; "Ninguno" shows it on the screen. The invoice is stored in every case. One program
+// saves them one after the other, the configuration changed between them.
+TEST_P(GrabadoEImpreso, TheTypesDestinationDecidesWhatTheSavedInvoicePrints) {
+  const QString pregunta = QStringLiteral(
+      "La impresora configurada para este comprobante no esta disponible:\r\nIMPRESORA DEL DEPOSITO\r\n\r\n"
+      "Debe reconfigurarse desde Utilidades > Configuracion de impresion de comprobantes (lo debe hacer un administrador)."
+      "\r\n\r\nSi = Reintentar\r\nNo = Ver el comprobante en pantalla\r\nCancelar = No imprimir");
+  const struct {
+    const char* nombre;
+    const char* destino;
+    int respuesta;  // to the printer question; 0: none is asked
+    int previas;    // previews shown (the screen's jobs)
+  } casos[] = {{"printer missing, No", "Impresora", ui::vbNo, 1},
+               {"printer missing, Cancel", "Impresora", ui::vbCancel, 0},
+               {"Selectivo", "Selectivo", 0, 0},
+               {"Ninguno", "Ninguno", 0, 1}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    renderer->trabajos.clear();
+    puesto.operador.Limpiar();
+    base->Ejecutar(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET DestinoDefault = '%1', impresora = 'IMPRESORA DEL DEPOSITO|LPT2:' "
+                                  "WHERE TC = 'FC' AND LETRA = 'A'")
+                       .arg(QLatin1String(c.destino)));
+    int previas = 0;
+    puesto.operador.GuionModal(QStringLiteral("FrmVistaPreviaInforme"), [&](QObject* v) {
+      ++previas;
+      EXPECT_GE(static_cast<printing::FrmVistaPreviaInforme*>(v)->Paginas(), 1);
+      return 0;
+    });
+    ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}}));
+    const QString id = Clave13();
+    ASSERT_NO_FATAL_FAILURE(PulsaImprimir());
+    QStringList preguntas;
+    puesto.operador.SetResponderMsgBox([&](const ui::OperadorGuionado::Caja& caja) {
+      if (caja.titulo != QLatin1String("No se pudo imprimir el comprobante")) {
+        return ui::EstiloMensaje::Desde(caja.estilo).RespuestaPredeterminada();
+      }
+      preguntas << caja.prompt;
+      EXPECT_EQ(caja.estilo, ui::vbYesNoCancel + ui::vbExclamation);
+      return c.respuesta;
+    });
+    PulsaGrabar();
+    puesto.operador.SetResponderMsgBox(nullptr);
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '" + id + "'"), 1);
+    EXPECT_EQ(preguntas, c.respuesta ? QStringList{pregunta} : QStringList{});
+    EXPECT_EQ(previas, c.previas);
+    const QList<qxtest::TrabajoImpreso> facturas = Trabajos("FC");
+    ASSERT_EQ(facturas.size(), c.previas);
+    for (const qxtest::TrabajoImpreso& f : facturas) {
+      EXPECT_EQ(f.destino, util::ImpresorReportes::kDestinoPantalla);
+      EXPECT_TRUE(f.impresora.trimmed().isEmpty() || QLatin1String(c.destino) == QLatin1String("Ninguno")) << f.impresora.toStdString();
+    }
+    EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, GrabadoEImpreso, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace

@@ -69,28 +69,34 @@ void MotorGrabacion::ActualizaAcumulador(QStringList& ListaDeSentencias, const Q
   clsTotales& t = Totales();
   const std::int16_t signo = gCmnCpte().ObtieneSignoComprobante(TC, true);
 
+  // What was collected with the voucher counts against its total, as the account's balance
+  // counts it: a collection lowers what an invoice left owed, the cash refunded with a credit
+  // note takes back what the note credited (the refund is not a second credit).
+  const double lado = static_cast<double>(signo);
+
   // A stored voucher being changed: what its stored version added is taken back first, as it
   // stood before this save (its total and what was collected with it).
   if (Grabacion.Modificando) {
     const retiro::Almacenado a = retiro::LeeAlmacenado(TC, Grabacion.SucNroLetra);
     if (a.hay) {
       const QString vendAnt = a.vendedor.isEmpty() ? QString() : util::CodigoSQL(a.vendedor, 4);
-      const vb::Currency devuelve = -(a.total * static_cast<double>(signo));
+      const vb::Currency devuelve = -(a.total * lado);
       AgregaSentencia(ListaDeSentencias, SentenciaSaldo(a.cuenta, QString(), devuelve));
       if (!vendAnt.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(a.cuenta, vendAnt, devuelve));
       if (a.cobrado != vb::Currency()) {
-        AgregaSentencia(ListaDeSentencias, SentenciaSaldo(a.cuenta, QString(), a.cobrado));
-        if (!vendAnt.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(a.cuenta, vendAnt, a.cobrado));
+        AgregaSentencia(ListaDeSentencias, SentenciaSaldo(a.cuenta, QString(), a.cobrado * lado));
+        if (!vendAnt.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(a.cuenta, vendAnt, a.cobrado * lado));
       }
     }
   }
 
-  const vb::Currency total = t.mTotal * static_cast<double>(signo);
+  const vb::Currency total = t.mTotal * lado;
   AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuenta, QString(), total));
   if (!vendedor.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuenta, vendedor, total));
   if (t.mTotalCobrado == vb::Currency()) return;
-  AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuenta, QString(), -t.mTotalCobrado));
-  if (!vendedor.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuenta, vendedor, -t.mTotalCobrado));
+  const vb::Currency cobrado = -(t.mTotalCobrado * lado);
+  AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuenta, QString(), cobrado));
+  if (!vendedor.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuenta, vendedor, cobrado));
 }
 
 void MotorGrabacion::ConciliaNCPE(QStringList& ListaDeSentencias) {

@@ -321,6 +321,13 @@ bool CorridaPreparacion::BanderasDelTipo() {
     g.AfectaLibroDeIVA = false;
     if (Si(Cfg("DescargaStockxReparto")) && (m.Inicio.EsRemitosReparto || m.Inicio.EsRemitoTR)) g.DescargaStock = false;
     if (g.DescargaStock) g.DescargaStock = Si(Cfg("DescargaStockRemitos"));
+    // The delivery note made right after its invoice ("Factura y Remito") takes out none of the
+    // goods the invoice already took out: they would leave the deposit twice.
+    if (g.DescargaStock && m.Entrega.GrabandoComplementario &&
+        Db().ExisteEnTabla(QStringLiteral("V_MV_STOCK"), QString(), QString(), nullptr, vb::Variant(8),
+                           QStringLiteral("TC = 'FC' AND IDCOMPROBANTE = ") + Db().SQLValue(g.AP_SucNroLetra))) {
+      g.DescargaStock = false;
+    }
     if (m.Inicio.EsDevolucionComodato || m.Inicio.EsRemitoTransferencia || m.Inicio.EsDevolucionProveedores) {
       g.DescargaStock = true;
     }

@@ -233,7 +233,9 @@ bool TransaccionDeGrabacion::AntesDelScript() {
   }
   // 3. A proforma into an invoice; 4. the customer's balance.
   if (Es(g_.AP_TC, "FP") && Es(tipo_, "FC")) m_.GeneraScriptFP(lista, g_.AP_TC, g_.AP_SucNroLetra, tipo_, g_.SucNroLetra);
-  if (g_.GeneraAsientoVentas) m_.ActualizaAcumulador(lista, g_.TC);
+  // The balance goes by the voucher's own type: a sale paid at once has its save's type set to
+  // its receipt's by now, whose sign is not the voucher's.
+  if (g_.GeneraAsientoVentas) m_.ActualizaAcumulador(lista, tipo_);
 
   // What the commit used to be followed by, now sentences of the same transaction.
   // 20. The book counter (it only rises).

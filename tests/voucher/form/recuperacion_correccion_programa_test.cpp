@@ -185,12 +185,10 @@ TEST_P(RecuperacionCorreccion, ACopyOfACorrectionCorrectsItsVoucherInItsModeAndI
     ASSERT_EQ(Clave13(), corregido) << Mensajes();
     ASSERT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
     ASSERT_EQ(Lineas(), QStringList{QStringLiteral("1 3")}) << Mensajes();
-    // F2 (a correction's save tells the number it keeps, as any correction's does).
+    // F2 (a correction keeps its number and tells none).
     PulsaGrabar();
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    for (const QString& m : puesto.operador.Mensajes())
-      EXPECT_TRUE(m.startsWith(QStringLiteral("El numero asignado es: ") + corregido.left(4) + QLatin1Char(' ') + corregido.mid(4)))
-          << Mensajes();
+    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
     EXPECT_EQ(DelCliente(c.tc), antes + 1) << "no voucher beside it";
     EXPECT_EQ(Guardado(c.tc, corregido), QStringLiteral("1 x 3"));
     EXPECT_EQ(Guardado(c.tc, otro), QStringLiteral("1 x 5"));

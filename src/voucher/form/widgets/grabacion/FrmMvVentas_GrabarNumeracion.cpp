@@ -18,6 +18,7 @@
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/GuardasNumeracion.h"
 #include "voucher/form/servicios/ServiciosComprobante.h"
@@ -202,6 +203,9 @@ bool FasesGrabar::PreparaComplementario(const QString& IdComprobante) {
     ui::FlexGrid& g = *w.MSFlexGrid2;
     EditorCelda& editor = w.EditorDe(w.txtEdit2);
     for (int fila = 1; fila < g.Rows(); ++fila) {
+      // Every article row is priced again for the invoice; the grid's empty entry row holds none
+      // (its blank quantity would be refused as "Debe ingresar un valor numerico").
+      if (vb::Trim(g.TextMatrix(fila, ColArticulos::Codigo)).isEmpty()) continue;
       g.SetRow(fila);
       g.SetCol(8);
       w.txtEdit2->setText(g.TextMatrix(fila, 8));

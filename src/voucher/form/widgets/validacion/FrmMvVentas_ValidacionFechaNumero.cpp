@@ -325,8 +325,9 @@ FrmMvVentas::FinRama RamasValidacion::RamaLetra(LlamadaValidacion& v) {
                                       "Eliminar (Desde el Menro utilidades) el Comprobante ") +
                        base + QStringLiteral(" ") + id);
       }
-      if (w_.Comprobante.RecalculandoLineas && !w_.Cabecera.CpteCargado) {
-        // During the save a taken number is replaced by the next free one.
+      if (w_.Comprobante.RecalculandoLineas && !w_.Cabecera.CpteCargado && !modoModificacion) {
+        // During the save a taken number is replaced by the next free one. A stored voucher being
+        // corrected is the one under its key: it keeps its number, and nothing is told.
         RenumeraPorTomado();
       } else if (!modoModificacion) {
         return rechaza(QStringLiteral("El Comprobante ya fue Cargado!!!"));
