@@ -18,6 +18,7 @@
 
 #include "app/lib/Servicios.h"
 #include "support/ServidorPoint.h"
+#include "voucher/payment/EsperaReloj.h"
 #include "voucher/payment/ModPagoPoint.h"
 #include "voucher/payment/Pagos.h"
 #include "voucher/payment/widgets/frmPagoPoint.h"
@@ -67,17 +68,7 @@ class PagoPoint : public Pagos {
   }
 
   // Window events and the program's clock run until `hasta` holds; false after 15 s.
-  bool Hasta(const std::function<bool()>& hasta) {
-    QElapsedTimer t;
-    t.start();
-    while (!hasta()) {
-      if (t.elapsed() > 15000) return false;
-      QApplication::processEvents(QEventLoop::AllEvents, 10);
-      QThread::msleep(2);
-      puesto.reloj.Advance(100);
-    }
-    return true;
-  }
+  bool Hasta(const std::function<bool()>& hasta) { return qxtest::HastaConReloj(puesto.reloj, hasta); }
   // A key on the control that has the window's focus (the window itself when none has it).
   static void Pulsa(frmPagoPoint& w, int tecla, const QString& texto = QString()) {
     QWidget* destino = w.focusWidget() ? w.focusWidget() : &w;
