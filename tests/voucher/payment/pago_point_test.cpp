@@ -6,14 +6,12 @@
 // the window with keys; the program's clock drives the polling.
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <functional>
 
 #include "app/lib/Servicios.h"
