@@ -1,13 +1,16 @@
 -- Sources a user picks from with the pending filters, as the save writes them:
---  - work order OT 0005-00000051 A of 1003 ALMACEN DON PEPE with three tasks: the technical
+--  - work order OT 0005-00000051 A of 1003 ALMACEN DON PEPE (registered, its CUIT and address on
+--    the order's header as the save writes them) with three tasks: the technical
 --    service (2 hours) was taken by invoice FC 0005-00000052 A (the invoice's task line, its
 --    application to the order and the invoice number the save stamps on the order's task); the
 --    installation (1 h 30) and the exempt training (1 hour) are still to invoice;
 --  - two orders of 1003, NP 0005-00000123 A and NP 0005-00000124 A, to look for by number.
-INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IDREPARTO, CONDICIONIVA, COTIZACION,
+INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, TELEFONO, IDVENDEDOR, DOMICILIO, LOCALIDAD,
+    DOCUMENTOTIPO, DOCUMENTONUMERO, IDCOND_CPRA_VTA, IDMOTIVOCPRAVTA, IDDEPOSITO, IDREPARTO, CONDICIONIVA, COTIZACION,
     IDLISTA, CLASEPRECIO, UNEGOCIO, SUCURSAL, NUMERO, LETRA, ANULADA, FINALIZADA, IMPORTESERVICIOS, IMPORTEINSUMOS,
     IMPORTEOTROSCONCEPTOS, IMPORTE_S_IVA, ALICIVA, IMPORTEIVA, EXENTOIVASERVICIOS, IMPORTE, USUARIO)
-  VALUES ('OT', '000500000051A', 0, '01/06/2026', '1003', 'ALMACEN DON PEPE', 0, 1, 1,
+  VALUES ('OT', '000500000051A', 0, '01/06/2026', '1003', 'ALMACEN DON PEPE', '(0341) 456-7890', '   1', 'SAN LORENZO 1003',
+    'ROSARIO', '   1', '30710030002', '   1', '   1', '   1', 0, 1, 1,
     '   1', 1, '   1', '0005', '00000051', 'A', 0, 0, 53000, 0,
     0, 53000, 21, 9450, 0, 62450, 'ADMINISTRADOR');
 INSERT INTO V_MV_CPTETAREAS (TC, IdComprobante, IdComplemento, IdTarea, Descripcion, DescripcionAdicional, Horas, ValorHora,

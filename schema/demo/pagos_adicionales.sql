@@ -5,14 +5,15 @@
 -- coupon form CUPON.rpt of the program's folder with the company logo (TA_LOGOS 'LOGOEMPRESA',
 -- the logo.jpg of the images folder beside the program); customer 3211 buys toys.
 -- Credit applications: the card medium "SOLICITUD DE CREDITO" (CR) named by CtaSolicitudCredito,
--- with plans of 3 and 6 instalments; a sale paid with it writes one "SC" entry per instalment
--- (book SC 0001, letter X); customer 3212 buys on credit.
+-- with plans of 3 instalments and of 6 with a 10 % surcharge (the plans window opens only for a
+-- medium with a surcharged plan, and the instalments are chosen there); a sale paid with it
+-- writes one "SC" entry per instalment (book SC 0001, letter X); customer 3212 buys on credit.
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'USA_CUPONES_DESCUENTO', 'SI', '', 0);
 INSERT INTO V_TA_RUBROS (IDRUBRO, DESCRIPCION) VALUES ('3211', 'JUGUETERIA');
 INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDRUBRO, IDTIPO, IDUNIDAD, CODIGOBARRA)
   VALUES ('                     3211', 'PELOTA DE FUTBOL N 5', '3211', '   1', '   1', '7790321100015');
-INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO) VALUES ('   1', '                     3211', 12000);
-INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO) VALUES ('   2', '                     3211', 11000);
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, PRECIO) VALUES ('   1', '                     3211', 'V', 12000);
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, PRECIO) VALUES ('   2', '                     3211', 'V', 11000);
 INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
   VALUES ('                     3211', '   1', 'V', 7000, 12000, 11400, '1', 0, 0, 0, 21);
 INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
@@ -29,7 +30,7 @@ INSERT INTO TA_LOGOS (IDLOGO, DESCRIPCION, RUTA) VALUES ('LOGOEMPRESA', 'LOGO DE
 INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, CODIGOOPCIONAL, TIPOVISTA, MEDIODEPAGO, NOPIDEDATOSTARJETA)
   VALUES ('1.1.3211', 'SOLICITUD DE CREDITO', 'SOLICITUD DE CREDITO', 'CR', '', 'TJ', 1);
 INSERT INTO TA_MONEDAS_BILLETE (CUENTA, DENOMINACION, RECARGO) VALUES ('1.1.3211', '03 CUOTAS', 0);
-INSERT INTO TA_MONEDAS_BILLETE (CUENTA, DENOMINACION, RECARGO) VALUES ('1.1.3211', '06 CUOTAS', 0);
+INSERT INTO TA_MONEDAS_BILLETE (CUENTA, DENOMINACION, RECARGO) VALUES ('1.1.3211', '06 CUOTAS', 10);
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'CtaSolicitudCredito', '1.1.3211', '', 0);
 INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, ES, Modificanumeracion, EXTERNO,
     X_SUC_DEFAULT, X_NRO_DESDE, X_NRO_HASTA, X_ULTIMO_NRO)

@@ -3,9 +3,11 @@
 --    complementary row) and one of its article lines still has a quantity above what the
 --    vouchers made from it took (VT_V_MV_INSUMOS_APLICACION), by size: the lines of a return
 --    note, of goods given back, have negative quantities;
---  - a work order is pending while it is not annulled and no voucher was applied to it
---    (MV_APLICACION names it as origin, by its identity or by its parts); whether it is finished
---    is the caller's condition;
+--  - a work order is pending while it is not annulled and either no voucher was applied to it
+--    (MV_APLICACION names it as origin, by its identity or by its parts) or one of its task lines
+--    still carries no invoice number (an order invoiced task by task: the invoices took some of
+--    its tasks and stamped them, the rest waits); whether it is finished is the caller's
+--    condition;
 --  - a budget is pending while it is neither annulled nor closed and no voucher was applied to it;
 --  - a purchase delivery note is pending while it is neither annulled nor finished and no voucher
 --    was applied to it.
@@ -30,7 +32,10 @@ CREATE VIEW V_RemitosPendientes AS
 CREATE VIEW V_OT_Pendientes AS
   SELECT C.* FROM V_MV_CPTE C
   WHERE C.TC = 'OT' AND C.ANULADA = 0
-    AND NOT EXISTS (SELECT 1 FROM VT_MV_APLICACION_ORIGENES A WHERE A.TC = C.TC AND A.IDCOMPROBANTE = C.IDCOMPROBANTE);
+    AND (NOT EXISTS (SELECT 1 FROM VT_MV_APLICACION_ORIGENES A WHERE A.TC = C.TC AND A.IDCOMPROBANTE = C.IDCOMPROBANTE)
+         OR EXISTS (SELECT 1 FROM V_MV_CPTETAREAS T
+                    WHERE T.TC = C.TC AND T.IDCOMPROBANTE = C.IDCOMPROBANTE AND T.IDCOMPLEMENTO = C.IDCOMPLEMENTO
+                      AND ISNULL(T.NROFACTURA, '') = ''));
 
 CREATE VIEW V_PR_PENDIENTES AS
   SELECT C.* FROM V_MV_CPTE C

@@ -1,9 +1,9 @@
 // The customer's pending work as other-concept lines of an automatic invoice: the additional
 // tasks not yet invoiced (VT_TAREASAFACTURAR, with Cabecera.AutoFacturaAdicionales) and the open
-// work orders whose estimated start falls in the range given (V_OT_Pendientes). Each line carries
-// its source in the hidden column 5 (the task code or the order's type, 4 characters, and the
-// order's number, 13), which the save's write-back reads, and no source is added twice. The
-// amount before VAT is entered as if typed into its cell.
+// work orders no invoice took yet whose estimated start falls in the range given
+// (V_OT_Pendientes). Each line carries its source in the hidden column 5 (the task code or the
+// order's type, 4 characters, and the order's number, 13), which the save's write-back reads, and
+// no source is added twice. The amount before VAT is entered as if typed into its cell.
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/FlexGrid.h"
@@ -73,7 +73,11 @@ void MotorCarga::CargaAutoFacturaAdicionales(const TrabajoPendiente& trabajo) {
   }
   if (trabajo.ordenes) {
     const QString sucursal = vb::Trim(preguntas_.TextoCampo(QStringLiteral("SucursalCuenta")));
-    QString sql = QStringLiteral("SELECT * FROM V_OT_Pendientes WHERE CUENTA = ") + db.SQLValue(vb::Variant(cuenta));
+    // Open means not invoiced yet: the view also lists an order some invoice took part of (task
+    // by task), whose tasks no invoice took come as additional tasks above.
+    QString sql = QStringLiteral("SELECT * FROM V_OT_Pendientes WHERE CUENTA = ") + db.SQLValue(vb::Variant(cuenta)) +
+                  QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM VT_MV_APLICACION_ORIGENES A WHERE A.TC = V_OT_Pendientes.TC "
+                                 "AND A.IDCOMPROBANTE = V_OT_Pendientes.IDCOMPROBANTE)");
     if (!sucursal.isEmpty()) {
       sql += QStringLiteral(" AND SucursalCuenta = ") + db.SQLValue(vb::Variant(vb::Val(sucursal)), QStringLiteral("@"));
     }

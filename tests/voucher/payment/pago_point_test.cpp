@@ -6,18 +6,17 @@
 // the window with keys; the program's clock drives the polling.
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
 #include <functional>
 
 #include "app/lib/Servicios.h"
 #include "support/ServidorPoint.h"
+#include "voucher/payment/EsperaReloj.h"
 #include "voucher/payment/ModPagoPoint.h"
 #include "voucher/payment/Pagos.h"
 #include "voucher/payment/widgets/frmPagoPoint.h"
@@ -67,17 +66,7 @@ class PagoPoint : public Pagos {
   }
 
   // Window events and the program's clock run until `hasta` holds; false after 15 s.
-  bool Hasta(const std::function<bool()>& hasta) {
-    QElapsedTimer t;
-    t.start();
-    while (!hasta()) {
-      if (t.elapsed() > 15000) return false;
-      QApplication::processEvents(QEventLoop::AllEvents, 10);
-      QThread::msleep(2);
-      puesto.reloj.Advance(100);
-    }
-    return true;
-  }
+  bool Hasta(const std::function<bool()>& hasta) { return qxtest::HastaConReloj(puesto.reloj, hasta); }
   // A key on the control that has the window's focus (the window itself when none has it).
   static void Pulsa(frmPagoPoint& w, int tecla, const QString& texto = QString()) {
     QWidget* destino = w.focusWidget() ? w.focusWidget() : &w;

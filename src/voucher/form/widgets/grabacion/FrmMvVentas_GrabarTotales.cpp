@@ -115,6 +115,13 @@ PasoGrabar FasesGrabar::GrabarTotales(CorridaGrabar& c) {
     w.Comando.TotalesAceptados = false;
     if (!tt.Aceptar) return PasoGrabar::Cierre;
     w.Comando.TotalesAceptados = true;
+    // A sale on a credit application is one whatever its plan's surcharge: its instalments are
+    // written after the save (the surcharge step marks it too, when there is a surcharge).
+    if (tt.esSolicitudCredito) {
+      w.Comprobante.EsSolicitudCredito = true;
+      w.Comprobante.CuotasSolicitudCredito = tt.scCuotas;
+      w.Comprobante.ImporteSolicitudCredito = tt.scImporte;
+    }
 
     // D. Payment checks.
     if (!tt.mTienePagos && c.DiasCondicionVenta == 0 && vb::IgualAAlgunoSinEspacios(base, {"TK", "TKFC", "FC", "FP"})) {

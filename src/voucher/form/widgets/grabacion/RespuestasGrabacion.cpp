@@ -21,6 +21,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/engine/ast.h"
 #include "voucher/form/EstadoGrabacion.h"
 #include "voucher/form/servicios/ServiciosComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -96,7 +97,18 @@ void RespuestasGrabacion::CorrigeDuplicado() {
   const QString tc = w.FNTC();
   // Each step on its own: a failed one leaves what it touched as it was and the next one runs.
   data::IgnoraErrores([&] { ServiciosComprobante::Actual().ARCA().VerificaNumeracionFE(tc); });
-  data::IgnoraErrores([&] { w.AsignarNumeroComprobante(false); });
+  // The book's next number as the authority's numbering left it, unchecked: a stored voucher
+  // holding it is the one offered below for renumbering (the checked number would move past it,
+  // and the authority would refuse that one again).
+  data::IgnoraErrores([&] {
+    QString tipo = tc, sucursal = w.TextoCampo(QStringLiteral("SUCURSAL")), numero,
+            letra = w.TextoCampo(QStringLiteral("LETRA"));
+    bool modifica = false;
+    const auto& sesion = ModGlobal::Estado();
+    ast::Obtener_Nro_Comprobante(tipo, sucursal, numero, letra, modifica, false, sesion.FechaOperativaActual,
+                                 sesion.UnidadNegocioActual, w.Comprobante.EsComprobanteElectronico);
+    if (!vb::Trim(numero).isEmpty()) w.PoneCampo(QStringLiteral("NUMERO"), numero);
+  });
   if (!vb::Igual(vb::Trim(tc), "FC") || !w.Comprobante.EsComprobanteElectronico) return;
   data::IgnoraErrores([&] {
     const ClaveComprobante clave = ClaveDelEncabezado(w);

@@ -1,0 +1,102 @@
+// A work order invoiced task by task, in the program as a user starts it on the demo company, on
+// both engines, with partial task invoicing on ("OTFacturaTareasParciales" SI): the demo's work
+// order 0005-00000051 A of 1003 ALMACEN DON PEPE, whose technical service invoice 0005-00000052 A
+// already took, is still listed by F7 for the two tasks no invoice took. The operator keeps in the
+// program's task picker the tasks to invoice now (Space on a line unticks it, Enter confirms),
+// saves the invoice with F2 through the real totals dialog, and the tasks taken carry the new
+// invoice's number. While a task waits the order stays listed, offering only that task; once
+// every task is invoiced F7 lists it no more.
+#include <QApplication>
+#include <QLabel>
+
+#include "platform/ui/widgets/ListView.h"
+#include "support/ControlesVentana.h"
+#include "voucher/form/FacturaDeOrigenes.h"
+#include "voucher/form/widgets/FrmTareasOT.h"
+
+namespace {
+
+const QString kOrden = QStringLiteral("000500000051A");
+
+class OrdenPorTareas : public qxtest::FacturaDeOrigenes {
+ protected:
+  // The task picker answered with the keys: the first `quitadas` lines unticked with Space (the
+  // arrow down between them), then Enter; the task codes offered go to `ofrecidas`.
+  void GuionPicker(int quitadas, QStringList& ofrecidas) {
+    puesto.operador.GuionModal(QStringLiteral("FrmTareasOT"), [quitadas, &ofrecidas](QObject* v) {
+      auto* d = qobject_cast<voucher::FrmTareasOT*>(v);
+      EXPECT_NE(d, nullptr);
+      if (!d) return 0;
+      d->show();
+      QApplication::setActiveWindow(d);
+      d->Lvw->setFocus();
+      QApplication::processEvents();
+      ofrecidas.clear();
+      for (int f = 1; f <= d->Lvw->CantidadFilas(); ++f) ofrecidas << d->Lvw->Celda(f, 3).trimmed();
+      if (d->Lvw->CantidadFilas() > 0 && !d->Lvw->currentItem()) d->Lvw->setCurrentItem(d->Lvw->topLevelItem(0));
+      for (int i = 0; i < quitadas; ++i) {
+        if (i > 0) qxtest::Pulsa(Qt::Key_Down);
+        qxtest::Pulsa(Qt::Key_Space, QStringLiteral(" "));
+      }
+      qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+      return d->isVisible() ? 0 : 1;
+    });
+  }
+  QStringList Tareas() const {
+    QStringList l;
+    for (int f = 1; f < w->MSFlexGrid1->Rows(); ++f) {
+      const QString c = w->MSFlexGrid1->TextMatrix(f, 0).trimmed();
+      if (!c.isEmpty()) l << c;
+    }
+    return l;
+  }
+  // The order's tasks as "task invoice" (the invoice's key, or "-" while none took it).
+  QStringList Estampadas() const {
+    return Filas(QStringLiteral("SELECT IDTAREA, CASE WHEN ISNULL(NROFACTURA, '') = '' THEN '-' ELSE NROFACTURA END FROM V_MV_CPTETAREAS WHERE TC = 'OT' AND "
+                                "IDCOMPROBANTE = '%1' ORDER BY SECUENCIA")
+                     .arg(kOrden),
+                 QStringLiteral(" "));
+  }
+};
+
+TEST_P(OrdenPorTareas, TheTasksNoInvoiceTookAreInvoicedByF7UntilNoneIsLeft) {
+  ASSERT_NO_FATAL_FAILURE(Arranca({{"OTFacturaTareasParciales", "SI"}}));
+
+  // The installation (task 3) left for later: the training (task 2) invoiced now.
+  ASSERT_NO_FATAL_FAILURE(Factura("1003"));
+  QStringList ofrecidas;
+  GuionPicker(1, ofrecidas);
+  ASSERT_TRUE(EligeCon(Qt::Key_F7, kOrden)) << "the work order with tasks to invoice is listed " << Mensajes();
+  EXPECT_EQ(ofrecidas, (QStringList{QStringLiteral("3"), QStringLiteral("2")})) << "the invoiced task is not offered";
+  EXPECT_EQ(Tareas(), QStringList{QStringLiteral("2")}) << Mensajes();
+  EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text().trimmed(), QStringLiteral("OT"));
+  const QString primera = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+  EXPECT_EQ(Estampadas(), (QStringList{QStringLiteral("1 000500000052A"), QStringLiteral("3 -"),
+                                       QStringLiteral("2 ") + primera}));
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_APLICACION WHERE TCO_ORIGEN = 'OT' AND SUCURSAL_ORIGEN = '0005' "
+                                  "AND NUMERO_ORIGEN = '00000051' AND LETRA_ORIGEN = 'A' AND SUCURSAL + NUMERO + LETRA = '%1'")
+                   .arg(primera)),
+            1)
+      << "the invoice is applied to the work order";
+
+  // The installation still waits: the order is listed again and offers that task alone.
+  ASSERT_NO_FATAL_FAILURE(Factura("1003"));
+  GuionPicker(0, ofrecidas);
+  ASSERT_TRUE(EligeCon(Qt::Key_F7, kOrden)) << Mensajes();
+  EXPECT_EQ(ofrecidas, QStringList{QStringLiteral("3")});
+  EXPECT_EQ(Tareas(), QStringList{QStringLiteral("3")}) << Mensajes();
+  const QString segunda = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+  EXPECT_EQ(Estampadas(), (QStringList{QStringLiteral("1 000500000052A"), QStringLiteral("3 ") + segunda,
+                                       QStringLiteral("2 ") + primera}));
+
+  // Nothing is left to invoice: F7 no longer lists the order.
+  ASSERT_NO_FATAL_FAILURE(Factura("1003"));
+  EXPECT_FALSE(EligeCon(Qt::Key_F7, kOrden)) << "a work order whose tasks were all invoiced is not pending";
+  EXPECT_TRUE(Tareas().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, OrdenPorTareas, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
