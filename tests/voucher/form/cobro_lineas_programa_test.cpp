@@ -93,10 +93,10 @@ TEST_P(CobroLineas, ALineInItsOwnUnitStoresOneBaseUnitPerUnitTypedOrReloaded) {
   ASSERT_EQ(Lineas(), QStringList{"1 2"}) << Mensajes();
   puesto.operador.Limpiar();
   ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
-  // The correction keeps its number (and tells it).
+  // The correction keeps its number, and tells no number.
   PulsaGrabar();
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
-  EXPECT_EQ(puesto.operador.Mensajes(), QStringList{"El numero asignado es: 0001 " + clave.mid(4, 9)});
+  EXPECT_EQ(puesto.operador.Mensajes(), QStringList{});
   EXPECT_EQ(Equivalencias(clave), "cantidad 3 otras 0");
   EXPECT_EQ(puesto.LogErrores().toStdString(), logReinicio.toStdString()) << "no error logged";
 }

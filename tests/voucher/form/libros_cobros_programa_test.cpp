@@ -37,8 +37,8 @@ class LibrosCobros : public qxtest::DemoAMano {
         .trimmed();
   }
   // The totals dialog answered with its keys: on "Medios de Pago" the operator clicks the first
-  // row's code and types each of `celdas` with Enter (the amount cell opens holding its zero,
-  // which the operator rubs out first), then F2.
+  // row's code and types each of `celdas` with Enter (typing into a cell replaces what it shows;
+  // Enter on a cell opens its editor, Enter in the editor leaves it), then F2.
   void PagaEnLaGrilla(const QStringList& celdas) {
     puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this, celdas](QObject* v) {
       auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
@@ -49,9 +49,6 @@ class LibrosCobros : public qxtest::DemoAMano {
       QApplication::processEvents();
       qxtest::ClicCelda(d->VistaMSFlexGrid2, 1, 0);
       for (const QString& texto : celdas) {
-        if (d->txtEdit2->isVisible() && d->txtEdit2->property("DataField").toString().compare(QLatin1String("MP_Importe"), Qt::CaseInsensitive) == 0) {
-          for (int i = d->txtEdit2->text().size(); i > 0; --i) Pulsa(Qt::Key_Backspace, QStringLiteral("\b"));
-        }
         Teclea(texto);
         Pulsa(Qt::Key_Return, QStringLiteral("\r"));
       }
@@ -123,7 +120,7 @@ TEST_P(LibrosCobros, AnInvoicePaidByChequeCarriesTheChequeOnItsCollectionEntry) 
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
   const QString numero = Campo("NUMERO");
   PagaEnLaGrilla({QStringLiteral("CH"), QStringLiteral("17"), QStringLiteral("A"), QStringLiteral("123"),
-                  QStringLiteral("31/12/2030"), QStringLiteral("242"), QString()});
+                  QStringLiteral("31/12/2030"), QStringLiteral("242"), QString(), QString()});
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_EQ(filaPago.join(QLatin1Char('|')).toStdString(), "CH|CHEQUES DE TERCEROS|17|BANCO BBVA|A|123|31/12/2030|242,00|48");
