@@ -28,7 +28,7 @@
 #include "support/ParteInstalada.h"
 #include "support/ServidorArca.h"
 #include "support/TrazaSentencias.h"
-#include "voucher/form/DemoAMano.h"
+#include "ProgramaArca.h"
 #include "voucher/form/servicios/ServiciosGrabacion.h"
 #include "voucher/form/servicios/ServiciosValidacion.h"
 #include "voucher/form/widgets/FrmSistemaDeTransmisionFacturaDeCredito.h"
@@ -40,34 +40,25 @@ using qxtest::ServidorArca;
 
 const QString kSolicitar = QStringLiteral("FECAESolicitar");
 
-class GrabaFE : public qxtest::DemoAMano {
+class GrabaFE : public arcatest::DemoArca {
  protected:
   void SetUp() override {
     // The demo company, started below with the authority's settings.
-    ProgramaDemo::SetUp();
+    DemoArca::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'SI' WHERE CLAVE = 'USAFCELECTRONICA'"));
     // A third currency in the company's list, beside pesos and dollars.
     base->Ejecutar(QStringLiteral("INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('3', 'EUROS')"));
-    QFile::copy(ca.ArchivoCA(), puesto.CarpetaPrograma() + QStringLiteral("afip_ca_info.crt"));
-    const QByteArray wsaa = arca.UrlWSAA().toUtf8(), wsfe = arca.UrlWSFE().toUtf8(), wsfex = arca.UrlWSFEX().toUtf8(),
-                     crt = cert.certificado.toUtf8(), key = cert.clave.toUtf8();
-    ASSERT_NO_FATAL_FAILURE(Arranca({{"WSAA_URL", wsaa.constData()},
-                                     {"WSFE_URL", wsfe.constData()},
-                                     {"WSFEX_URL", wsfex.constData()},
-                                     {"WSFE_CUIT", "20-12345678-6"},
-                                     {"RUTA_CRT", crt.constData()},
-                                     {"RUTA_ARCHIVOPRIVADA", key.constData()},
-                                     {"ARCA_SegundosLlamada", "2"},
-                                     {"CBU", "0110599520000012345678"},
-                                     {"UsaMultilesMonedas", "SI"}}));
+    const QByteArray wsfex = arca.UrlWSFEX().toUtf8();
+    ASSERT_NO_FATAL_FAILURE(ArrancaConArca({{"WSFEX_URL", wsfex.constData()},
+                                            {"ARCA_SegundosLlamada", "2"},
+                                            {"CBU", "0110599520000012345678"},
+                                            {"UsaMultilesMonedas", "SI"}}));
     puesto.operador.Limpiar();
     Db().gCnn.SetStatementTrace([this](const QString& s) { traza << s; });
   }
   void TearDown() override {
     if (w) Db().gCnn.SetStatementTrace(nullptr);
-    FrmDisplayFacturacionElectronica::Libera();
-    DemoAMano::TearDown();
+    DemoArca::TearDown();
   }
   static data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
 
@@ -145,10 +136,6 @@ class GrabaFE : public qxtest::DemoAMano {
         << error.toStdString() << " / " << motivo.toStdString();
   }
 
-  QTemporaryDir pki;
-  qxtest::AutoridadPrueba ca{pki.path()};
-  qxtest::AutoridadPrueba::Par cert = ca.EmiteCliente(QStringLiteral("emisor"), QStringLiteral("emisor"));
-  ServidorArca arca{ca, [this] { return puesto.reloj.Now(); }};
   QStringList traza;
 };
 

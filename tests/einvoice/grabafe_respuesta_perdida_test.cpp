@@ -26,7 +26,7 @@
 #include "support/FrenteArca.h"
 #include "support/ParteInstalada.h"
 #include "support/ServidorArca.h"
-#include "voucher/form/DemoAMano.h"
+#include "ProgramaArca.h"
 #include "voucher/form/servicios/ServiciosGrabacion.h"
 
 namespace {
@@ -37,27 +37,14 @@ using qxtest::ServidorArca;
 
 const QString kSolicitar = QStringLiteral("FECAESolicitar");
 
-class RespuestaPerdida : public qxtest::DemoAMano {
+class RespuestaPerdida : public arcatest::DemoArca {
  protected:
   void SetUp() override {
-    ProgramaDemo::SetUp();
+    DemoArca::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'SI' WHERE CLAVE = 'USAFCELECTRONICA'"));
-    QFile::copy(ca.ArchivoCA(), puesto.CarpetaPrograma() + QStringLiteral("afip_ca_info.crt"));
-    const QByteArray wsaa = frente.Url(QStringLiteral("/ws/services/LoginCms")).toUtf8(),
-                     wsfe = frente.Url(QStringLiteral("/wsfev1/service.asmx")).toUtf8(), crt = cert.certificado.toUtf8(),
-                     key = cert.clave.toUtf8();
-    ASSERT_NO_FATAL_FAILURE(Arranca({{"WSAA_URL", wsaa.constData()},
-                                     {"WSFE_URL", wsfe.constData()},
-                                     {"WSFE_CUIT", "20-12345678-6"},
-                                     {"RUTA_CRT", crt.constData()},
-                                     {"RUTA_ARCHIVOPRIVADA", key.constData()},
-                                     {"ARCA_SegundosLlamada", "2"}}));
+    ASSERT_NO_FATAL_FAILURE(ArrancaConArca({{"ARCA_SegundosLlamada", "2"}}, frente.Url(QStringLiteral("/ws/services/LoginCms")),
+                                           frente.Url(QStringLiteral("/wsfev1/service.asmx"))));
     puesto.operador.Limpiar();
-  }
-  void TearDown() override {
-    FrmDisplayFacturacionElectronica::Libera();
-    DemoAMano::TearDown();
   }
 
   QString Id() const { return Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA"); }
@@ -97,10 +84,6 @@ class RespuestaPerdida : public qxtest::DemoAMano {
     return QDir(ModFacturacionElectronica::CarpetaPedidosCAE()).entryList({QStringLiteral("*.json")}, QDir::Files).size();
   }
 
-  QTemporaryDir pki;
-  qxtest::AutoridadPrueba ca{pki.path()};
-  qxtest::AutoridadPrueba::Par cert = ca.EmiteCliente(QStringLiteral("emisor"), QStringLiteral("emisor"));
-  ServidorArca arca{ca, [this] { return puesto.reloj.Now(); }};
   FrenteArca frente{ca, arca.http().Url(QString())};
 };
 

@@ -12,35 +12,20 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "einvoice/widgets/FrmDisplayFacturacionElectronica.h"
 #include "platform/ui/MsgBox.h"
-#include "support/ServidorArca.h"
-#include "voucher/form/DemoAMano.h"
+#include "ProgramaArca.h"
 
 namespace {
 
 using qxtest::ServidorArca;
 
-class RenumeraFE : public qxtest::DemoAMano {
+class RenumeraFE : public arcatest::DemoArca {
  protected:
   void SetUp() override {
-    ProgramaDemo::SetUp();
+    DemoArca::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'SI' WHERE CLAVE = 'USAFCELECTRONICA'"));
-    QFile::copy(ca.ArchivoCA(), puesto.CarpetaPrograma() + QStringLiteral("afip_ca_info.crt"));
-    const QByteArray wsaa = arca.UrlWSAA().toUtf8(), wsfe = arca.UrlWSFE().toUtf8(), crt = cert.certificado.toUtf8(),
-                     key = cert.clave.toUtf8();
-    ASSERT_NO_FATAL_FAILURE(Arranca({{"WSAA_URL", wsaa.constData()},
-                                     {"WSFE_URL", wsfe.constData()},
-                                     {"WSFE_CUIT", "20-12345678-6"},
-                                     {"RUTA_CRT", crt.constData()},
-                                     {"RUTA_ARCHIVOPRIVADA", key.constData()},
-                                     {"ARCA_SegundosLlamada", "2"}}));
+    ASSERT_NO_FATAL_FAILURE(ArrancaConArca({{"ARCA_SegundosLlamada", "2"}}));
     puesto.operador.Limpiar();
-  }
-  void TearDown() override {
-    einvoice::FrmDisplayFacturacionElectronica::Libera();
-    DemoAMano::TearDown();
   }
   QString Id() const { return Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA"); }
   // What stands stored under the invoice `id` of point of sale, number and letter: its header,
@@ -55,11 +40,6 @@ class RenumeraFE : public qxtest::DemoAMano {
                                    "LETRA = '%3'")
                         .arg(id.mid(0, 4), id.mid(4, 8), id.mid(12, 1))));
   }
-
-  QTemporaryDir pki;
-  qxtest::AutoridadPrueba ca{pki.path()};
-  qxtest::AutoridadPrueba::Par cert = ca.EmiteCliente(QStringLiteral("emisor"), QStringLiteral("emisor"));
-  ServidorArca arca{ca, [this] { return puesto.reloj.Now(); }};
 };
 
 TEST_P(RenumeraFE, AStoredInvoiceHoldingTheServicesNumberIsMovedWholeAndTheNewOneTakesTheNumber) {

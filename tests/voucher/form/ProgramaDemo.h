@@ -169,15 +169,18 @@ class ProgramaDemo : public ::testing::TestWithParam<Motor> {
   // user. The boxes of the start-up are checked (only the missing statistics database of the test
   // server may be told) and forgotten.
   void Arranca(std::initializer_list<std::pair<const char*, const char*>> claves = {}) {
-    for (const auto& [clave, valor] : claves) {
-      base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE GRUPO = 'DATOS' AND CLAVE = '%1'").arg(QLatin1String(clave)));
-      base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES "
-                                    "('DATOS', '%1', '%2', '', 0)")
-                         .arg(QLatin1String(clave), QLatin1String(valor)));
-    }
+    for (const auto& [clave, valor] : claves) PoneClave(clave, QString::fromUtf8(valor));
     app::RegistraServicios();
     AntesDeIniciar();
     Inicia();
+  }
+  // One configuration key of group "DATOS" as the configuration program writes it, in place of
+  // the company's value.
+  void PoneClave(const char* clave, const QString& valor) {
+    base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE GRUPO = 'DATOS' AND CLAVE = '%1'").arg(QLatin1String(clave)));
+    base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES "
+                                  "('DATOS', '%1', '%2', '', 0)")
+                       .arg(QLatin1String(clave), valor));
   }
   // The program started again (or first) by the counter user, `adicional` after the connection's
   // items of the parameter string; what the start-up logged is kept in logInicio.
