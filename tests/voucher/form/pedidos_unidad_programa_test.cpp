@@ -56,7 +56,7 @@ class PedidosUnidadPrograma : public qxtest::DemoAMano {
   }
   std::unique_ptr<qxtest::BaseTemporal> centralBase, estadistica;
   // The unit list, each time it opens: the codes it lists, and the row of `codigo` chosen with
-  // the arrows and Enter.
+  // the arrows and Enter (none: the list closed with Escape).
   void EligeUnidad(const QString& codigo) {
     puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [this, codigo](QObject* v) {
       auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(v);
@@ -66,6 +66,7 @@ class PedidosUnidadPrograma : public qxtest::DemoAMano {
         for (int f = 1; f <= d->ListView1->CantidadFilas(); ++f) unidades << d->ValorColumna(f, QStringLiteral("CODIGO")).trimmed();
         d->ListView1->setFocus();
         QApplication::processEvents();
+        if (codigo.isEmpty()) return Pulsa(Qt::Key_Escape);
         for (int i = 0; i < d->ListView1->CantidadFilas() &&
                         d->ValorColumna(d->ListView1->FilaSeleccionada(), QStringLiteral("CODIGO")).trimmed() != codigo;
              ++i)
@@ -113,6 +114,22 @@ TEST_P(PedidosUnidadPrograma, AnOrderToAnotherUnitIsSavedOnTheDistributionCentre
   EXPECT_EQ(qxtest::TextoDe(*centralBase, "SELECT NOMBRE" + donde), QStringLiteral("CASA CENTRAL"));
   EXPECT_EQ(qxtest::TextoDe(*centralBase, "SELECT UNEGOCIO_DESTINO" + donde), QStringLiteral("2"));
   EXPECT_EQ(qxtest::CuentaDe(*centralBase, QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'NP' AND IDCOMPROBANTE = '%1'").arg(np)), 1);
+}
+
+// The unit list closed without a choice: no destination, and the account is refused.
+TEST_P(PedidosUnidadPrograma, WithoutADestinationUnitTheOrdersAccountIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=SoloNotasPedidoCD;"));
+  EligeUnidad(QString());
+  QApplication::setActiveWindow(w.get());
+  QApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "NP")) << Mensajes();
+  Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(QApplication::focusWidget(), w->CampoEncabezado(QStringLiteral("CUENTA"))) << Foco().toStdString();
+  Escribe(QStringLiteral("2102"));
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(unidades.size(), 2) << Mensajes();
+  EXPECT_EQ(Mensajes(), "Debe seleccionar una Unidad de Negocio distinta a la del usuario MOSTRADOR");
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Nota de Pedido a:  ")) << w->windowTitle().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, PedidosUnidadPrograma, qxtest::kMotores, qxtest::NombreMotorParam);
