@@ -75,19 +75,25 @@ class PedidosUnidadPrograma : public qxtest::DemoAMano {
       });
     });
   }
+  // The program started in the orders mode, the head office set, and an order's account typed:
+  // type NP from the type box, Enter, 2102 and Enter in the account box, the unit list answered
+  // with `unidad` (EligeUnidad).
+  void PedidoConCuenta(const QString& unidad) {
+    ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=SoloNotasPedidoCD;"));
+    HeadOffice();
+    EligeUnidad(unidad);
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "NP")) << Mensajes();
+    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(QApplication::focusWidget(), w->CampoEncabezado(QStringLiteral("CUENTA"))) << Foco().toStdString();
+    Escribe(QStringLiteral("2102"));
+  }
   QStringList unidades;
 };
 
 TEST_P(PedidosUnidadPrograma, AnOrderToAnotherUnitIsSavedOnTheDistributionCentresAccount) {
-  ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=SoloNotasPedidoCD;"));
-  HeadOffice();
-  EligeUnidad(QStringLiteral("2"));
-  QApplication::setActiveWindow(w.get());
-  QApplication::processEvents();
-  ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "NP")) << Mensajes();
-  Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-  ASSERT_EQ(QApplication::focusWidget(), w->CampoEncabezado(QStringLiteral("CUENTA"))) << Foco().toStdString();
-  Escribe(QStringLiteral("2102"));
+  ASSERT_NO_FATAL_FAILURE(PedidoConCuenta(QStringLiteral("2")));
   EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_EQ(unidades, (QStringList{QStringLiteral("1"), QStringLiteral("2")})) << Mensajes();
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("3901")) << Mensajes();
@@ -118,14 +124,7 @@ TEST_P(PedidosUnidadPrograma, AnOrderToAnotherUnitIsSavedOnTheDistributionCentre
 
 // The unit list closed without a choice: no destination, and the account is refused.
 TEST_P(PedidosUnidadPrograma, WithoutADestinationUnitTheOrdersAccountIsRefused) {
-  ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=SoloNotasPedidoCD;"));
-  EligeUnidad(QString());
-  QApplication::setActiveWindow(w.get());
-  QApplication::processEvents();
-  ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "NP")) << Mensajes();
-  Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-  ASSERT_EQ(QApplication::focusWidget(), w->CampoEncabezado(QStringLiteral("CUENTA"))) << Foco().toStdString();
-  Escribe(QStringLiteral("2102"));
+  ASSERT_NO_FATAL_FAILURE(PedidoConCuenta(QString()));
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(unidades.size(), 2) << Mensajes();
   EXPECT_EQ(Mensajes(), "Debe seleccionar una Unidad de Negocio distinta a la del usuario MOSTRADOR");
