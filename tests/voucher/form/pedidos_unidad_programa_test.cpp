@@ -5,7 +5,8 @@
 // destination and the one chosen (SUCURSAL NORTE) names the window; a line and F2 save the order
 // under that account, branch and destination, and the order is copied to the head office (a
 // second database of the same engine, named by the shop's settings in the statistics database)
-// under the shop's account there, which the clerk is told.
+// under the shop's account there, which the clerk is told. With the unit list closed without a
+// choice the account is refused.
 #include <QApplication>
 
 #include "lookup/widgets/Lib_FrmCons3.h"
