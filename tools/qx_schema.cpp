@@ -634,8 +634,69 @@ const char* const kCoeficientesInvertidos =
     "AND ABS(V_MV_CPTEINSUMOS.CANTIDADUD - 1.0 / E.COEFICIENTE) <= 0.00005 "
     "AND ABS(V_MV_CPTEINSUMOS.CANTIDADUD - E.COEFICIENTE) > 0.00005)";
 
-// qx_schema actualiza: an existing company given the tables and indexes of the schema it lacks
-// (a table it has is never changed), and its views made anew from the schema, all in one
+// The column definitions of a CREATE TABLE statement (comments already dropped), each as
+// written, with its name: the parts of the body between top-level commas that are not a table
+// constraint. A bracketed name ([NUMERO ASIENTO]) is given without its brackets.
+struct ColumnDef {
+  QString name, definition;
+};
+QList<ColumnDef> ColumnsOf(const QString& createTable) {
+  QList<ColumnDef> columns;
+  const qsizetype open = createTable.indexOf('('), close = createTable.lastIndexOf(')');
+  if (open < 0 || close <= open) return columns;
+  const QString body = createTable.mid(open + 1, close - open - 1);
+  QStringList parts;
+  QString current;
+  int depth = 0;
+  QChar quote;
+  for (const QChar c : body) {
+    if (!quote.isNull()) {
+      if (c == quote) quote = QChar();
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else if (c == '[') {
+      quote = QChar(']');
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      --depth;
+    } else if (c == ',' && depth == 0) {
+      parts << current.trimmed();
+      current.clear();
+      continue;
+    }
+    current += c;
+  }
+  parts << current.trimmed();
+  static const QStringList constraints{"CONSTRAINT", "PRIMARY", "UNIQUE", "FOREIGN", "CHECK", "INDEX"};
+  for (const QString& part : parts) {
+    if (part.isEmpty()) continue;
+    QString name;
+    if (part.startsWith('[')) {
+      name = part.mid(1, part.indexOf(']') - 1);
+    } else {
+      name = part.section(' ', 0, 0, QString::SectionSkipEmpty);
+      if (constraints.contains(name.toUpper())) continue;
+    }
+    columns.append({name, part});
+  }
+  return columns;
+}
+
+// The names of a table's columns as the engine holds them, in capitals.
+QSet<QString> EngineColumns(ado::Connection& conn, const QString& table) {
+  QSet<QString> names;
+  ado::RecordsetPtr rs = conn.Execute("SELECT * FROM " + table + " WHERE 1 = 0");
+  if (!rs) return names;
+  ado::Fields& fields = rs->Fields();
+  for (int i = 0; i < fields.Count(); ++i) names.insert(fields.Item(i).Name().trimmed().toUpper());
+  rs->Close();
+  return names;
+}
+
+// qx_schema actualiza: an existing company given the tables, the columns of its tables and the
+// indexes of the schema it lacks (a table it has keeps its rows and its columns; a column the
+// schema added is added to it, empty), and its views made anew from the schema, all in one
 // transaction. A view of the company's own that depends on one of them stops the run (nothing is
 // changed), so that none is lost. On PostgreSQL what it creates belongs to the owner of the
 // company's tables, and the remade views keep their grants (PgOwnership). In the same transaction
@@ -645,7 +706,7 @@ int Update(const Options& o) {
   const QString schema = FindSchemaDir(o.schemaDir);
   ado::Connection conn;
   OpenCompany(conn, o.connection);
-  int tablas = 0, indices = 0, vistas = 0, invertidas = 0;
+  int tablas = 0, columnas = 0, indices = 0, vistas = 0, invertidas = 0;
   std::optional<PgOwnership> pg;
   try {
     const QSet<QString> tables = EngineNames(conn, "TABLE"), indexes = EngineNames(conn, "INDEX"), views = EngineNames(conn, "VIEW");
@@ -698,6 +759,14 @@ int Update(const Options& o) {
         if (Starts(w, "CREATE", "TABLE") && !tables.contains(NameAt(w, 2).toUpper())) {
           run(QFileInfo(f).fileName(), st);
           ++tablas;
+        } else if (Starts(w, "CREATE", "TABLE")) {
+          const QString table = NameAt(w, 2);
+          const QSet<QString> held = EngineColumns(conn, table);
+          for (const ColumnDef& c : ColumnsOf(st)) {
+            if (held.contains(c.name.toUpper())) continue;
+            run(QFileInfo(f).fileName(), "ALTER TABLE " + table + " ADD " + c.definition);
+            ++columnas;
+          }
         } else if ((Starts(w, "CREATE", "INDEX") || (w.size() >= 4 && Starts(w, "CREATE", "UNIQUE"))) &&
                    !indexes.contains(NameAt(w, Starts(w, "CREATE", "INDEX") ? 2 : 3).toUpper())) {
           run(QFileInfo(f).fileName(), st);
@@ -725,6 +794,7 @@ int Update(const Options& o) {
     throw;
   }
   out() << "Esquema al dia: " << tablas << " tablas y " << indices << " indices agregados, " << vistas << " vistas creadas\n";
+  out() << "Columnas agregadas a tablas existentes: " << columnas << "\n";
   out() << "Lineas de articulos con el coeficiente de su unidad guardado invertido, corregidas: " << invertidas << "\n";
   if (pg) {
     out() << "Lo creado es de " << pg->owner << " (propietario de las tablas de la empresa); " << pg->grants.size()

@@ -1,6 +1,6 @@
 -- What a user needs to save vouchers by hand on the demo company: the operating dates a voucher
 -- date must lie in (an open window from the first stored voucher on), the defaults of a customer
--- whose card names no price class, sale motive or list, delivery notes that move stock, and the
+-- whose card names no price class, sale motive, sale condition or list, delivery notes that move stock, and the
 -- accounting periods of the coming years.
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'FECHAOPERDESDE', '01/01/2020', '', 0);
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'FECHAOPERHASTA', '31/12/2099', '', 0);
@@ -8,6 +8,9 @@ INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VA
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'ClaseDePrecioDefault', '1', '', 0);
 -- The sale motive of a customer whose card names none (its accounting inputs: masters.sql).
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'MotivoVentasDefault', '1', '', 0);
+-- The sale condition of a customer whose card names none (the final consumer, and so an
+-- occasional customer billed under it): cash.
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'CondicionVentaDefault', '1', '', 0);
 -- Delivery notes take the goods out of the deposit (an invoice made from one does not again).
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'DescargaStockRemitos', 'SI', '', 0);
 -- The final consumer buys at the retail list (its prices without VAT, the VAT added on the line).

@@ -6,7 +6,9 @@
 -- Codes of units, deposits, cash boxes and points of sale are texts of 4 characters, right-aligned
 -- with blanks on the left ("   1"); points of sale of vouchers (PDV) are 4 digits ("0001"). A unit
 -- with USAEFC "SI" issues its electronic vouchers from its own PDV, under its own CUIT, with its own
--- certificate (RUTA_CRT) and private key (RUTA_KEY) files.
+-- certificate (RUTA_CRT) and private key (RUTA_KEY) files. SUCURSALCUENTA: the branch of the
+-- distribution centre's account (configuration "CuentaCtroDist", MA_CUENTASSUC) that stands for
+-- the unit, the account's branch of the unit's orders and transfers to another unit.
 
 CREATE TABLE V_TA_UNIDADNEGOCIO (
   CODIGO                VARCHAR(4)   NOT NULL,
@@ -23,6 +25,7 @@ CREATE TABLE V_TA_UNIDADNEGOCIO (
   RUTA_CRT              VARCHAR(255) NULL,
   RUTA_KEY              VARCHAR(255) NULL,
   ruta_reporte          VARCHAR(255) NULL,
+  SUCURSALCUENTA        SMALLINT     NULL,
   CONSTRAINT PK_V_TA_UNIDADNEGOCIO PRIMARY KEY (CODIGO)
 );
 

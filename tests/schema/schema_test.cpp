@@ -335,8 +335,8 @@ TEST_P(SchemaOnEngine, StockBalancesFollowTheMovementsAndSaldosBringsThemInStep)
   EXPECT_EQ(Cantidad(d, saldo), 9);
 }
 
-// A company made before a table, an index and a view of the schema came is given them by
-// "actualiza", in one run, its rows kept; run again, nothing more is added.
+// A company made before a table, a column of a table it has, an index and a view of the schema
+// came is given them by "actualiza", in one run, its rows kept; run again, nothing more is added.
 TEST_P(SchemaOnEngine, ActualizaGivesAnOlderCompanyWhatTheSchemaAdded) {
   const ToolRun creada = Create();
   ASSERT_EQ(creada.exitCode, 0) << Show(creada);
@@ -349,6 +349,9 @@ TEST_P(SchemaOnEngine, ActualizaGivesAnOlderCompanyWhatTheSchemaAdded) {
     c.Execute(QStringLiteral("DROP VIEW SS_V_MV_CPTEINSUMOS_ORIGENES"));
     c.Execute(QStringLiteral("DROP TABLE V_MV_CPTEINSUMOS_ORIGENES"));
     c.Execute(QStringLiteral("DROP INDEX IX_V_MV_CPTEINSUMOS_ORIGEN"));
+    c.Execute(QStringLiteral("DROP VIEW SS_V_TA_UNIDADNEGOCIO"));
+    c.Execute(QStringLiteral("ALTER TABLE V_TA_UNIDADNEGOCIO DROP COLUMN SUCURSALCUENTA"));
+    c.Execute(QStringLiteral("INSERT INTO V_TA_UNIDADNEGOCIO (CODIGO, DESCRIPCION) VALUES ('   1', 'CASA CENTRAL')"));
     c.Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, ANULADA) VALUES ('FC', '000100000001A', 0, 0)"));
     c.Execute(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, CANTIDAD, TC_ORIGEN, "
                              "IDCOMPROBANTEORIGEN) VALUES ('FC', '000100000001A', 0, 1, 'A1', 5, 'RM', '000100000001R')"));
@@ -360,7 +363,12 @@ TEST_P(SchemaOnEngine, ActualizaGivesAnOlderCompanyWhatTheSchemaAdded) {
   const ToolRun r = actualiza();
   ASSERT_EQ(r.exitCode, 0) << Show(r);
   EXPECT_TRUE(r.out.contains(QLatin1String("Esquema al dia: 1 tablas y 3 indices agregados"))) << Show(r);
+  EXPECT_TRUE(r.out.contains(QLatin1String("Columnas agregadas a tablas existentes: 1"))) << Show(r);
   ado::Connection c = Open();
+  EXPECT_EQ(Scalar(c, "SELECT COUNT(*) FROM V_TA_UNIDADNEGOCIO WHERE CODIGO = '   1' AND SUCURSALCUENTA IS NULL").toInt(), 1)
+      << "the unit kept, the column added empty";
+  c.Execute(QStringLiteral("UPDATE V_TA_UNIDADNEGOCIO SET SUCURSALCUENTA = 1 WHERE CODIGO = '   1'"));
+  EXPECT_EQ(Scalar(c, "SELECT SUCURSALCUENTA FROM SS_V_TA_UNIDADNEGOCIO WHERE CODIGO = '   1'").toInt(), 1) << "its synonym made anew";
   EXPECT_EQ(Scalar(c, "SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE IDCOMPROBANTEORIGEN = '000100000001R'").toInt(), 5)
       << "the line's own quantity, read by the view made anew";
   c.Execute(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS_ORIGENES (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, TC_ORIGEN, "
@@ -380,6 +388,7 @@ TEST_P(SchemaOnEngine, ActualizaGivesAnOlderCompanyWhatTheSchemaAdded) {
   const ToolRun otra = actualiza();
   ASSERT_EQ(otra.exitCode, 0) << Show(otra);
   EXPECT_TRUE(otra.out.contains(QLatin1String("Esquema al dia: 0 tablas y 0 indices agregados"))) << Show(otra);
+  EXPECT_TRUE(otra.out.contains(QLatin1String("Columnas agregadas a tablas existentes: 0"))) << Show(otra);
 }
 
 TEST_P(SchemaOnEngine, UniqueKeysRefuseDuplicates) {
@@ -403,8 +412,8 @@ TEST_P(SchemaOnEngine, UniqueKeysRefuseDuplicates) {
        "INSERT INTO TA_TAREAS (USUARIO, TAREA) VALUES ('PEREZ', 'X01')", true},
       {"another task of the same user", "INSERT INTO TA_TAREAS (USUARIO, TAREA) VALUES ('GOMEZ', 'X01')",
        "INSERT INTO TA_TAREAS (USUARIO, TAREA) VALUES ('GOMEZ', 'X02')", false},
-      {"business unit", "INSERT INTO V_TA_UNIDADNEGOCIO (CODIGO, DESCRIPCION) VALUES ('   2', 'A')",
-       "INSERT INTO V_TA_UNIDADNEGOCIO (CODIGO, DESCRIPCION) VALUES ('   2', 'B')", true},
+      {"business unit", "INSERT INTO V_TA_UNIDADNEGOCIO (CODIGO, DESCRIPCION) VALUES ('  92', 'A')",
+       "INSERT INTO V_TA_UNIDADNEGOCIO (CODIGO, DESCRIPCION) VALUES ('  92', 'B')", true},
       {"deposit", "INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('   2', 'A')",
        "INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('   2', 'B')", true},
       {"cash box", "INSERT INTO V_TA_CAJAS (IDCAJAS, DESCRIPCION) VALUES ('   7', 'CAJA 7')",

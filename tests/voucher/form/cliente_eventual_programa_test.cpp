@@ -78,6 +78,29 @@ TEST_P(ClienteEventualPrograma, ATaxIdNoAccountHoldsIsBilledAsAnOccasionalCustom
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
 }
 
+// The same sale on the demo company as it comes, with nothing set for the case: the occasional
+// customer goes under the company's final consumer (1.3.0000), whose card names no sale
+// condition, and the invoice takes the company's default one (cash) and saves.
+TEST_P(ClienteEventualPrograma, OnTheDemoAsItComesTheOccasionalSaleIsFinishedByHand) {
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  GuionEventual({{"CONTACTO", "JUAN PEREZ"}, {"CALLE", "SARMIENTO 10"}, {"LOCALIDAD", "ROSARIO"}}, Qt::Key_F3);
+  QApplication::setActiveWindow(w.get());
+  ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC")) << Mensajes();
+  Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_EQ(QApplication::focusWidget(), w->CampoEncabezado(QStringLiteral("CUENTA")));
+  Escribe(QStringLiteral("20111222333"));
+  EXPECT_EQ(mostrada, 1) << Mensajes();
+  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("1.3.0000"));
+  EXPECT_EQ(Campo("IDCOND_CPRA_VTA").trimmed(), QStringLiteral("1"));
+  ASSERT_NO_FATAL_FAILURE(HastaLasLineas({{"1", "1"}}));
+  const QString fc = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(Filas(QStringLiteral("SELECT CUENTA, NOMBRE, DOMICILIO, LOCALIDAD, DOCUMENTONUMERO, IDCOND_CPRA_VTA FROM V_MV_CPTE "
+                                  "WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
+                      .arg(fc)),
+            QStringList({"1.3.0000|JUAN PEREZ|SARMIENTO 10|ROSARIO|20111222333|1"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ClienteEventualPrograma, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace

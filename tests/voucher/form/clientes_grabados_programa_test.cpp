@@ -4,7 +4,8 @@
 // in cash in the real totals dialog. The invoice is stored for that account, with the address,
 // locality, document and VAT condition the card gives its header. Only the accounts the demo
 // keeps to show a refusal are refused, each with its own words: the cancelled 1013, the blocked
-// 2103 and 2106 of the second seller at the account, and 2104 past its credit limit at the save.
+// 2103 and 2106 of the second seller at the account, and 2104 past its credit limit at the save;
+// and the distribution centre's 3901, kept for the orders between units.
 #include <QApplication>
 #include <QLineEdit>
 
@@ -41,7 +42,8 @@ TEST_P(ClientesGrabados, EveryCustomerTakesAnInvoiceSavedWithF2) {
   } rechazos[] = {{"1013", "La cuenta informada se encuentra cancelada o bloqueada!", true},
                   {"2103", "La cuenta 2103 se encuentra BLOQUEADA.", true},
                   {"2106", "Atencion, La CUENTA 2106 no esta asignado a su codigo de vendedor", true},
-                  {"2104", "Credito Excedido, Limite establecido: 20000", false}};
+                  {"2104", "Credito Excedido, Limite establecido: 20000", false},
+                  {"3901", "Cuenta Reservada para Pedidos de Reposicion y Transferencias", true}};
   const QStringList clientes = Clientes();
   ASSERT_GT(clientes.size(), 30);
   for (const QString& cuenta : clientes) {

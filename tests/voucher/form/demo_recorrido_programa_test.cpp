@@ -90,7 +90,7 @@ class DemoRecorrido : public qxtest::DemoAMano {
 // notices some customers bring are answered as they come (their alerts, the exceeded credit, the
 // question about pending books). Only the accounts the demo keeps to show a refusal are refused:
 // the cancelled 1013, the blocked 2103 and 2106 of the second seller (the demo's users sell as
-// seller 1).
+// seller 1), and the distribution centre's 3901, kept for the orders between units.
 TEST_P(DemoRecorrido, EveryCustomersInvoiceHeaderIsAccepted) {
   ASSERT_NO_FATAL_FAILURE(Arranca());
   const struct Aviso {
@@ -103,7 +103,8 @@ TEST_P(DemoRecorrido, EveryCustomersInvoiceHeaderIsAccepted) {
                 {"2104", "Credito Excedido, Limite establecido: 20000", ui::vbOK},
                 {"2106", "Atencion, La CUENTA 2106 no esta asignado a su codigo de vendedor", 0},
                 {"2110", "Tiene bonos pendientes de facturar.", ui::vbNo},
-                {"3101", "Tiene bonos pendientes de facturar.", ui::vbNo}};
+                {"3101", "Tiene bonos pendientes de facturar.", ui::vbNo},
+                {"3901", "Cuenta Reservada para Pedidos de Reposicion y Transferencias", 0}};
   const std::vector<Ficha> clientes = Clientes();
   ASSERT_GT(clientes.size(), 30u);
   for (const Ficha& f : clientes) {
