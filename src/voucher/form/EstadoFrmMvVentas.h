@@ -168,10 +168,6 @@ struct EstadoInicio {
   // The window makes credit notes of received bonus books (set by the bonus-book loader, which
   // the save command runs again after each save in this mode).
   bool EsNCBonos = false;
-  // The window works through a list of supplier debit notes given in its start parameter: the
-  // mode, and the part of the list not yet done (empty: the list is done and the window closes).
-  bool ModoListaDebitos = false;
-  QString ListaDebitosPendiente;
   // System letter ("V" sales, "C" purchase side), motive table, account view.
   std::array<QString, 3> TablasCuenta;
 
@@ -281,8 +277,9 @@ struct EstadoInicio {
   // The failure of an automatic voucher, written to the program's error log and kept for the
   // caller (empty while none).
   QString ErrorAutoCpte;
-  QString DebitosPendientes;  // the automatic supplier-debit run's list (the note being processed:
-                              // TcCpteActual, IdCpteActual)
+  // The automatic supplier-debit run's list not yet done (the note being processed: TcCpteActual,
+  // IdCpteActual); empty with the run on, the save of the last note closes the window.
+  QString DebitosPendientes;
   // The work orders' estimated start range and a fixed description of their lines: set by a
   // caller before the loader runs (the program sets none).
   QString OtFhIDesde, OtFhIHasta, ConceptoFijo;

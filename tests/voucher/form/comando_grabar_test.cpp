@@ -608,8 +608,8 @@ TEST_P(ComandoGrabar, TheClosingPhaseLoadsTheNextBonusBooksAndEndsADoneDebitList
     bonos.cargas = 0;
     const int cierres = puesto.terminacion.Veces();
     w->Inicio.EsNCBonos = c.bonos;
-    w->Inicio.ModoListaDebitos = c.modoLista;
-    w->Inicio.ListaDebitosPendiente = QString::fromLatin1(c.pendiente);
+    w->Inicio.EsDebitoProveedorAutomatico = c.modoLista;
+    w->Inicio.DebitosPendientes = QString::fromLatin1(c.pendiente);
     w->Comprobante.ErrorValidacion = c.error;
     w->Comando.ProcesandoComando = true;
     w->Comando.GrabandoCpte = true;

@@ -288,6 +288,8 @@ TEST_P(DemoCabeceraServicios, TheTotalsDialogAcceptsItselfOnlyInTheSupplierDebit
     SCOPED_TRACE(enLote ? "in the run" : "by hand");
     ASSERT_NO_FATAL_FAILURE(Factura("2102", "2"));
     w->Inicio.EsDebitoProveedorAutomatico = enLote;
+    // Another note of the run still to come (the save of the last one closes the window).
+    w->Inicio.DebitosPendientes = enLote ? QStringLiteral("NC  000100000015A2102           ") : QString();
     const long facturas = Facturas("2102");
     bool seAcepto = false;
     puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&seAcepto](QObject* v) {

@@ -247,8 +247,8 @@ void FasesGrabar::CierreGrabar() {
   w.Comprobante.RecalculandoLineas = false;
   // Working through received bonus books: the next group is loaded.
   if (w.Inicio.EsNCBonos && !w.Comprobante.ErrorValidacion) w.CargarBonosRecepcionados();
-  // Working through a list of supplier debit notes: the list is done, the window closes.
-  if (w.Inicio.ListaDebitosPendiente.isEmpty() && w.Inicio.ModoListaDebitos) {
+  // Working through the start's list of supplier debit notes: the list is done, the window closes.
+  if (w.Inicio.EsDebitoProveedorAutomatico && w.Inicio.DebitosPendientes.isEmpty()) {
     bool cancelar = false;
     w.Form_Unload(cancelar);
   }
