@@ -5,6 +5,7 @@
 // typed over the lookup's choice save the cheque with its bank and number.
 #include <QApplication>
 #include <QLineEdit>
+#include <functional>
 
 #include "lookup/widgets/Lib_FrmCons3.h"
 #include "platform/ui/widgets/FlexGridView.h"
@@ -58,6 +59,19 @@ class ChequesPago : public qxtest::DemoAMano {
       return 1;
     });
   }
+  // F2 on the voucher, its totals dialog shown and worked by `teclas`, then accepted with F2; the
+  // voucher saved without a refusal.
+  void GrabaCon(const std::function<void(voucher::FrmMvVentasTotales*)>& teclas) {
+    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this, teclas](QObject* v) {
+      auto* d = Muestra(v);
+      teclas(d);
+      Pulsa(Qt::Key_F2);
+      EXPECT_FALSE(d->isVisible()) << Mensajes();
+      return 0;
+    });
+    Pulsa(Qt::Key_F2);
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  }
   int consultas = 0;  // how many times a lookup list was shown
   static QString Fila(const voucher::FrmMvVentasTotales& d, int f) {
     QStringList c;
@@ -76,8 +90,7 @@ TEST_P(ChequesPago, FFiveOnTheCodeListsTheMediaAndOnASalesSeriesOpensNothing) {
   QString fila;
   QStringList antesDeSerie;
   EligeEnLista("CodigoOpcional", "CH", medios);
-  puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
-    auto* d = Muestra(v);
+  ASSERT_NO_FATAL_FAILURE(GrabaCon([&](voucher::FrmMvVentasTotales* d) {
     qxtest::ClicCelda(d->VistaMSFlexGrid2, 1, MP::Cpte);
     Pulsa(Qt::Key_F5);
     QApplication::setActiveWindow(d);  // the dialog active again once the lookup has closed
@@ -92,12 +105,7 @@ TEST_P(ChequesPago, FFiveOnTheCodeListsTheMediaAndOnASalesSeriesOpensNothing) {
     antesDeSerie << d->txtEdit2->text() << QString::number(consultas - modales);
     for (const char* texto : {"", "123", "30/06/2026", "242", "", ""}) Escribe(QString::fromLatin1(texto));
     fila = Fila(*d, 1);
-    Pulsa(Qt::Key_F2);
-    EXPECT_FALSE(d->isVisible()) << Mensajes();
-    return 0;
-  });
-  Pulsa(Qt::Key_F2);
-  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  }));
   EXPECT_TRUE(medios.contains(QStringLiteral("CH"))) << medios.join(QLatin1Char(' ')).toStdString();
   EXPECT_TRUE(medios.contains(QStringLiteral("EF"))) << medios.join(QLatin1Char(' ')).toStdString();
   EXPECT_EQ(antesDeSerie.join(QLatin1Char(' ')).toStdString(), "A 0");
@@ -115,20 +123,14 @@ TEST_P(ChequesPago, TheSameChequeTypedInTwoRowsOfASale) {
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
   QStringList filas;
   std::string avisos;
-  puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
-    auto* d = Muestra(v);
+  ASSERT_NO_FATAL_FAILURE(GrabaCon([&](voucher::FrmMvVentasTotales* d) {
     for (int f = 1; f <= 2; ++f) {
       qxtest::ClicCelda(d->VistaMSFlexGrid2, f, MP::Cpte);
       for (const char* texto : {"CH", "17", "A", "123", "30/06/2026", "121", "", ""}) Escribe(QString::fromLatin1(texto));
     }
     avisos = Mensajes();
     for (int f = 1; f < d->MSFlexGrid2->Rows(); ++f) filas << Fila(*d, f);
-    Pulsa(Qt::Key_F2);
-    EXPECT_FALSE(d->isVisible()) << Mensajes();
-    return 0;
-  });
-  Pulsa(Qt::Key_F2);
-  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  }));
   EXPECT_EQ(avisos, "");
   EXPECT_EQ(filas.join(QLatin1Char('/')).toStdString(),
             "CH|CHEQUES DE TERCEROS|17|BANCO BBVA|A|123|30/06/2026|121,00|48/"
@@ -138,6 +140,44 @@ TEST_P(ChequesPago, TheSameChequeTypedInTwoRowsOfASale) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*)" + cheque), 2);
   EXPECT_DOUBLE_EQ(Numero("SELECT SUM(IMPORTE)" + cheque), 242);
   EXPECT_EQ(Cuenta("SELECT COUNT(*)" + cheque + " AND NroComprobanteBancario = 'A-123'"), 2);
+  EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
+}
+
+// A cheque of 242 and 50 in cash typed in the payment grid (the dialog enters the 50 of change as
+// a cash row of its own), then the cash row clicked and removed with Delete: the totals follow and
+// the change row stays, a row like any other, until it too is removed; the grid keeps the cheque
+// alone, and F2 saves the receipt with it.
+TEST_P(ChequesPago, DeleteRemovesAPaymentRowAndTheTotalsFollow) {
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
+  QStringList filas;
+  QStringList cobrado;
+  ASSERT_NO_FATAL_FAILURE(GrabaCon([&](voucher::FrmMvVentasTotales* d) {
+    qxtest::ClicCelda(d->VistaMSFlexGrid2, 1, MP::Cpte);
+    for (const char* texto : {"CH", "17", "A", "123", "30/06/2026", "242", "", ""}) Escribe(QString::fromLatin1(texto));
+    qxtest::ClicCelda(d->VistaMSFlexGrid2, 2, MP::Cpte);
+    Escribe(QStringLiteral("EF"));
+    qxtest::ClicCelda(d->VistaMSFlexGrid2, 2, MP::Importe);
+    Escribe(QStringLiteral("50"));
+    cobrado << d->TxtTot_Cobrado->text().trimmed();
+    // The cash row, then the change row it left (now second), each removed with Delete.
+    for (int i = 0; i < 2; ++i) {
+      for (int f = 1; f < d->MSFlexGrid2->Rows(); ++f) filas << Fila(*d, f);
+      filas << QStringLiteral("-");
+      qxtest::ClicCelda(d->VistaMSFlexGrid2, 2, MP::Cpte);
+      Pulsa(Qt::Key_Delete);
+      cobrado << d->TxtTot_Cobrado->text().trimmed();
+    }
+    for (int f = 1; f < d->MSFlexGrid2->Rows(); ++f) filas << Fila(*d, f);
+  }));
+  EXPECT_EQ(cobrado.join(QLatin1Char(' ')).toStdString(), "242,00 192,00 242,00");
+  EXPECT_EQ(filas.join(QLatin1Char('/')).toStdString(),
+            "CH|CHEQUES DE TERCEROS|17|BANCO BBVA|A|123|30/06/2026|242,00|48/EF|CAJA EFECTIVO||||||50,00|/"
+            "EF|CAJA EFECTIVO||||||-50,00|/-/"
+            "CH|CHEQUES DE TERCEROS|17|BANCO BBVA|A|123|30/06/2026|242,00|48/EF|CAJA EFECTIVO||||||-50,00|/-/"
+            "CH|CHEQUES DE TERCEROS|17|BANCO BBVA|A|123|30/06/2026|242,00|48");
+  const QString recibo = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'CBCT' AND NUMERO = '00000001' AND LETRA = 'B'");
+  EXPECT_DOUBLE_EQ(Numero("SELECT SUM(IMPORTE)" + recibo + " AND CUENTA = '1.1.03'"), 242);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*)" + recibo + " AND CUENTA = '1.1.01'"), 0) << "no cash line";
   EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
 }
 
