@@ -1,4 +1,5 @@
--- Returns to a supplier: supplier 3801 PROVEEDORA DEVOLUCIONES S.A. (purchase list 3), whose returned goods the
+-- Returns to a supplier: supplier 3801 PROVEEDORA DEVOLUCIONES S.A. (purchase list 3, buying on
+-- account: the debit notes of its returns are charged to its account), whose returned goods the
 -- program started in the supplier-return mode ("DevolucionProveedores") records as a pending
 -- credit note "NCPE" of book 3801 (point of sale 3801, letter X, register type 3801) with its
 -- entry: the supplier on the debit side, the goods difference 5.1.3801 ("CuentaDifMercaderia")
@@ -6,7 +7,7 @@
 INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TIPOVISTA, NUMERO_DOCUMENTO, DOCUMENTO_TIPO, IDVENDEDOR, IVA, CALLE, NUMERO,
   LOCALIDAD, IDMOTIVOVTA, IDMOTIVOCPRA, CLASE, IDCOND_CPRA_VTA)
   VALUES ('3801', 'PROVEEDORA DEVOLUCIONES S.A.', 'PROVEEDORA DEVOLUCIONES S.A.', 'PR', '30715538012', '   1', '   1', '1', 'SAN MARTIN',
-  '3801', 'CORDOBA', '   1', '   1', '1', '   1');
+  '3801', 'CORDOBA', '   1', '   1', '1', '   2');
 UPDATE MA_CUENTAS SET IDLISTA = '   3' WHERE CODIGO = '3801';
 -- What the demo's article 1 costs on the purchase list, the price of its return.
 INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)

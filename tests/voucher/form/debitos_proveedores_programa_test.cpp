@@ -66,9 +66,8 @@ TEST_P(DebitosProveedores, TheBatchSavesOneDebitNotePerPendingCreditNoteAndClose
   const QString primera = Devolucion("2");
   const QString segunda = Devolucion("1");
   ASSERT_FALSE(primera.isEmpty() || segunda.isEmpty());
-  // The supplier buys on account (its terms, as the suppliers' file keeps them): a debit note
-  // without payment means is then accepted.
-  base->Ejecutar(QStringLiteral("UPDATE MA_CUENTAS SET IDCOND_CPRA_VTA = '   2' WHERE CODIGO = '3801'"));
+  // The supplier buys on account (the demo's terms for it): a debit note without payment means
+  // is accepted.
   const long antes = Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'ND'"));
   ASSERT_NO_FATAL_FAILURE(Lote(Item(QStringLiteral("NCPE"), primera, "3801") + Item(QStringLiteral("NCPE"), segunda, "3801")));
   // No box but the test server's missing statistics database.
