@@ -13,6 +13,7 @@
 #include "platform/util/Valores.h"
 #include "support/ClicGrilla.h"
 #include "voucher/form/DemoAMano.h"
+#include "voucher/form/TotalesEnPantalla.h"
 #include "voucher/payment/ModMediosDePago.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
@@ -22,13 +23,7 @@ namespace MP = ModMediosDePago;
 
 class ChequesPago : public qxtest::DemoAMano {
  protected:
-  static voucher::FrmMvVentasTotales* Muestra(QObject* v) {
-    auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
-    d->show();
-    QApplication::setActiveWindow(d);
-    QApplication::processEvents();
-    return d;
-  }
+  static voucher::FrmMvVentasTotales* Muestra(QObject* v) { return qxtest::TotalesEnPantalla(v); }
   // The lookup's list answered by walking down to the row whose `columna` is `clave` and taking it
   // with Enter; what it listed in that column goes to `listado`.
   void EligeEnLista(const char* columna, const char* clave, QStringList& listado) {

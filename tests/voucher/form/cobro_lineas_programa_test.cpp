@@ -14,6 +14,7 @@
 #include "support/ControlesVentana.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/DemoAMano.h"
+#include "voucher/form/TotalesEnPantalla.h"
 #include "voucher/payment/ModMediosDePago.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
@@ -34,14 +35,7 @@ class CobroLineas : public qxtest::DemoAMano {
     l << QStringLiteral("cantidad %1").arg(cantidad) << QStringLiteral("otras %1").arg(distintos);
     return l.join(QLatin1Char(' ')).toStdString();
   }
-  // The totals dialog shown and active, as the clerk finds it.
-  static voucher::FrmMvVentasTotales* Muestra(QObject* v) {
-    auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
-    d->show();
-    QApplication::setActiveWindow(d);
-    QApplication::processEvents();
-    return d;
-  }
+  static voucher::FrmMvVentasTotales* Muestra(QObject* v) { return qxtest::TotalesEnPantalla(v); }
   // The global discount `porcentaje` typed over the one proposed, with Enter.
   static void DescuentoGlobal(voucher::FrmMvVentasTotales& d, const char* porcentaje) {
     QLineEdit* c = d.Campo(QStringLiteral("PorcentDescuento"));
