@@ -1,3 +1,4 @@
+#include "platform/ado/Errors.h"
 #include "accounting/ClsCCosto.h"
 
 #include "accounting/LectorInsert.h"
@@ -48,7 +49,7 @@ std::optional<QSet<QString>> ClsCCosto::CuentasConCCostos(const QStringList& cue
                                 QStringLiteral(" UNION SELECT CODIGO FROM MA_CUENTAS with(nolock) WHERE CODIGO") + en +
                                 QStringLiteral(" AND (NOT CC_DIST IS NULL OR CC_DIST<>'')"),
                             rs);
-        if (rs.State() == ado::adStateClosed) throw vb::VbError(3704, QStringLiteral("MA_CUENTASCCOSTO"));
+        if (rs.State() == ado::adStateClosed) throw vb::VbError(ado::adErrObjectClosed, QStringLiteral("MA_CUENTASCCOSTO"));
         while (!rs.Eof()) {
           const QString codigo = vb::CStr(rs.Fields(QStringLiteral("CODIGO")).Value()).trimmed();
           if (pedidas.contains(codigo)) con.insert(codigo);
@@ -218,7 +219,7 @@ QString ClsCCosto::LeeCCosto(const QString& Periodo, const QString& Mes, const Q
   const auto lee = [&](const QString& sql) {
     ado::Recordset rs;
     db.AbrirRecordset(sql, rs);
-    if (rs.State() == ado::adStateClosed) throw vb::VbError(3704, QStringLiteral("No se pudo leer MV_ASIENTOSCCOSTO"));
+    if (rs.State() == ado::adStateClosed) throw vb::VbError(ado::adErrObjectClosed, QStringLiteral("No se pudo leer MV_ASIENTOSCCOSTO"));
     std::vector<RenglonCCosto> filas;
     while (!rs.Eof()) {
       const auto campo = [&](const char* n) { return rs.Fields(QString::fromLatin1(n)).Value(); };

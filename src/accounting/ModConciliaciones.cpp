@@ -1,3 +1,4 @@
+#include "platform/ado/Errors.h"
 #include "accounting/ModConciliaciones.h"
 
 #include <QList>
@@ -109,7 +110,7 @@ bool LineasBorradas(data::DB_Dll& db, const QStringList& lista, std::vector<Line
             ado::Recordset rs;
             db.AbrirRecordset(QStringLiteral("SELECT * FROM MV_ASIENTOS  with(nolock)  ") + condicion, rs);
             if (rs.State() == ado::adStateClosed)
-              throw vb::VbError(3704, QStringLiteral("No se pudieron leer las lineas de asiento a borrar"));
+              throw vb::VbError(ado::adErrObjectClosed, QStringLiteral("No se pudieron leer las lineas de asiento a borrar"));
             while (!rs.Eof()) {
               leidas.push_back({vb::CStr(rs.Fields(QStringLiteral("Cuenta")).Value()).trimmed(),
                                 rs.Fields(QStringLiteral("fecha")).Value(),
@@ -234,7 +235,7 @@ bool ValidaAltasAsientos(data::DB_Dll& db, const QStringList& ListaDeSentencias)
         ado::Recordset rs;
         db.AbrirRecordset(sql, rs);
         if (rs.State() == ado::adStateClosed)
-          throw vb::VbError(3704, QStringLiteral("No se pudieron leer las conciliaciones de la cuenta ") + pares[0].first);
+          throw vb::VbError(ado::adErrObjectClosed, QStringLiteral("No se pudieron leer las conciliaciones de la cuenta ") + pares[0].first);
         if (!rs.Bof()) {
           const int orden = vb::CInt(rs.Fields(QStringLiteral("ORDEN_LINEA")).Value());
           cuenta = pares.value(orden, pares[0]).first;

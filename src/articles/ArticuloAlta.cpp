@@ -11,6 +11,7 @@
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
 #include "lookup/maestros/CodigoLibre.h"
+#include "platform/ado/NativeErrors.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
@@ -579,7 +580,7 @@ ResultadoGrabacion AltaArticulos(ArticuloVentana& a, int largoCodigo, const Desp
            QString script, texto;
            ModGlobal::GActualizarDatoScript(sentencias, fallido, nro, false, false, script, texto, false);
            if (!fallido) break;
-           if ((nro == 2627 || nro == 2601) && reintentos < 5) {
+           if (ado::native::IsDuplicateKey(nro) && reintentos < 5) {
              const QString siguiente = vb::Trim(ModGlobal::BuscaCodigoLibre(vb::Val(codigo)));
              if (!siguiente.isEmpty()) {
                codigo = siguiente;

@@ -28,7 +28,7 @@ namespace {
 // Attempts of a write whose number another workstation may take first.
 constexpr int kIntentos = 6;
 
-bool EsDuplicado(long nro) { return nro == ado::native::kDuplicateKey || nro == ado::native::kDuplicateIndexKey; }
+bool EsDuplicado(long nro) { return ado::native::IsDuplicateKey(nro); }
 
 QString Texto(ado::Recordset& rs, const char* campo) {
   const int i = rs.Fields().IndexOf(QString::fromLatin1(campo));

@@ -64,7 +64,7 @@ ErrorBase UltimoError() {
   return {true, errores.Item(0).NativeError(), errores.Item(0).Description()};
 }
 bool EsClaveDuplicada(const ErrorBase& e) {
-  return e.nativo == ado::native::kDuplicateKey || e.nativo == ado::native::kDuplicateIndexKey;
+  return ado::native::IsDuplicateKey(e.nativo);
 }
 ErrorBase Ejecuta(const QString& sql) {
   Db().gCnn.Errors().Clear();

@@ -101,7 +101,7 @@ ResultadoMovimiento GrabaMovimiento(const MovimientoCaja& m, QString& error) {
     error = db.gCnn.Errors().Item(0).Description();
     const int nativo = db.gCnn.Errors().Item(0).NativeError();
     db.EjecutaConsultaSQL(QStringLiteral("ROLLBACK TRANSACTION"));
-    return nativo == ado::native::kDuplicateKey || nativo == ado::native::kDuplicateIndexKey ? ResultadoMovimiento::NumeroRechazado
+    return ado::native::IsDuplicateKey(nativo) ? ResultadoMovimiento::NumeroRechazado
                                                                                              : ResultadoMovimiento::Fallido;
   }
   db.gCnn.Errors().Clear();

@@ -394,7 +394,7 @@ QString BusquedaDatos::AltaDirecta(const QString& textoCaja) {
         return codigo;
       } catch (const ado::AdoError& e) {
         if (cnnBusqueda_.TransactionDepth() > 0) cnnBusqueda_.RollbackTrans();
-        const bool duplicado = e.NativeError() == ado::native::kDuplicateKey || e.NativeError() == ado::native::kDuplicateIndexKey;
+        const bool duplicado = ado::native::IsDuplicateKey(e.NativeError());
         // Another workstation took the code meanwhile: the next number.
         if (enInsercion && duplicado && intento < kIntentosAlta) {
           anterior = numero;

@@ -6,6 +6,7 @@
 
 #include "Entorno.h"
 #include "data/DB_Dll.h"
+#include "platform/shell/Desktop.h"
 #include "platform/vb/Ini.h"
 #include "session/Inicio.h"
 #include "session/Instalacion.h"
@@ -107,6 +108,12 @@ TEST(AjustesInstalacion, TheStartUpUsesTheLoginPasswordOfTheInstallation) {
   const data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   EXPECT_EQ(db.gUserPassWord, QStringLiteral("login-9"));
   EXPECT_TRUE(ModGlobal::Estado().ConexionDSN.endsWith(QLatin1String("; PWD=login-9")));
+}
+
+// Whatever became of the process's own environment, the programs it starts get none of the
+// installation's secret variables: the shell layer withholds each one.
+TEST(AjustesInstalacion, EverySecretVariableIsWithheldFromTheProgramsStarted) {
+  for (const QString& v : session::VariablesSecretas()) EXPECT_TRUE(shell::WithheldFromChildren(v)) << v.toStdString();
 }
 
 // The process's own reading takes the secrets from the environment and removes them there, so

@@ -1,3 +1,4 @@
+#include "platform/ado/Errors.h"
 #include "accounting/widgets/FrmConfirmaCCosto.h"
 
 #include "accounting/LectorInsert.h"
@@ -437,7 +438,7 @@ void FrmConfirmaCCosto::PoneEtiquetas(const QString& Cuenta, const vb::Currency&
 QString FrmConfirmaCCosto::DistribucionDeCuenta() const {
   ado::Recordset rs;
   Db().AbrirRecordset(QStringLiteral("SELECT CC_DIST FROM MA_CUENTAS WHERE CODIGO=") + Lit(CuentaCC), rs);
-  if (rs.State() == ado::adStateClosed) throw vb::VbError(3704, QStringLiteral("No se pudo leer la cuenta ") + CuentaCC);
+  if (rs.State() == ado::adStateClosed) throw vb::VbError(ado::adErrObjectClosed, QStringLiteral("No se pudo leer la cuenta ") + CuentaCC);
   QString dist;
   if (!rs.Bof()) dist = util::TextoCampo(rs.Fields(QStringLiteral("CC_DIST")).Value());
   Db().CierraRecordset(rs);
@@ -490,7 +491,7 @@ bool FrmConfirmaCCosto::CargarCcostos(const QString& Cuenta, const vb::Currency&
         origen = QStringLiteral("SELECT * FROM MA_CUENTASCCOSTO with(nolock) WHERE CODIGO=") + Lit(cuenta);
         ado::Recordset cc;
         Db().AbrirRecordset(origen, cc);
-        if (cc.State() == ado::adStateClosed) throw vb::VbError(3704, QStringLiteral("No se pudo leer MA_CUENTASCCOSTO"));
+        if (cc.State() == ado::adStateClosed) throw vb::VbError(ado::adErrObjectClosed, QStringLiteral("No se pudo leer MA_CUENTASCCOSTO"));
         bool porUnidad = false;
         if (!cc.Bof()) {
           const vb::Variant v = cc.Fields(QStringLiteral("VARIABLEPORUD")).Value();
@@ -508,7 +509,7 @@ bool FrmConfirmaCCosto::CargarCcostos(const QString& Cuenta, const vb::Currency&
       },
       [&] {
         Db().AbrirRecordset(origen, rs);
-        if (rs.State() == ado::adStateClosed) throw vb::VbError(3704, QStringLiteral("No se pudo leer la distribucion"));
+        if (rs.State() == ado::adStateClosed) throw vb::VbError(ado::adErrObjectClosed, QStringLiteral("No se pudo leer la distribucion"));
         if (rs.Bof()) {
           if (Db().ExisteEnTabla(QStringLiteral("MA_CUENTAS"), QString(), QStringLiteral("CODIGO"), nullptr, vb::Variant(8),
                                  QStringLiteral("CODIGO=") + Lit(Cuenta) + QStringLiteral(" AND USACCOSTOS=1"))) {

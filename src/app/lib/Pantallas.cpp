@@ -19,6 +19,7 @@
 #include "einvoice/widgets/Pantallas.h"
 #include "lookup/widgets/Pantallas.h"
 #include "platform/ado/Enums.h"
+#include "platform/shell/Desktop.h"
 #include "platform/ui/widgets/Pantallas.h"
 #include "platform/util/Imagenes.h"
 #include "printing/widgets/Pantallas.h"
@@ -64,7 +65,7 @@ QString ClaveAlAzar() {
 // Runs the schema tool on `cadena`; "" when it worked, else what it said.
 QString CreaDemo(const QString& herramienta, const QString& esquema, const QString& cadena) {
   QProcess p;
-  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  QProcessEnvironment e = shell::ChildEnvironment();
   e.insert(QStringLiteral("QX_DEMO_ADMIN_PASSWORD"), ClaveAlAzar());
   e.insert(QStringLiteral("QX_DEMO_USER_PASSWORD"), ClaveAlAzar());
   e.insert(QStringLiteral("QX_DEMO_CASHIER_PASSWORD"), ClaveAlAzar());

@@ -1,3 +1,4 @@
+#include "platform/ado/Errors.h"
 #include "articles/widgets/frmDatosImagen.h"
 
 #include <QCloseEvent>
@@ -393,7 +394,7 @@ double frmDatosImagen::PedidoEnOtrasOCsxDeposito(QString& Unidad, QString& Artic
                         db.SQLValue(vb::Variant(util::CodigoSQL(Articulo, 25))) + QStringLiteral(",") +
                         db.SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(Deposito), 4))),
                     rs);
-  if (rs.State() != ado::adStateOpen) throw vb::VbError(3704, QStringLiteral("TQ_OC_PENDIENTE"));
+  if (rs.State() != ado::adStateOpen) throw vb::VbError(ado::adErrObjectClosed, QStringLiteral("TQ_OC_PENDIENTE"));
   double resultado = 0;
   if (!rs.Eof()) {
     const QString u = vb::Trim(Unidad);

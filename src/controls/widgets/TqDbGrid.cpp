@@ -13,6 +13,7 @@
 #include "controls/ModExportarExcel.h"
 #include "controls/Pasos.h"
 #include "controls/widgets/FrmCampos.h"
+#include "platform/ado/Errors.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Hooks.h"
@@ -603,7 +604,7 @@ void TqDbGrid::CargarPaginas() {
           Db().AbrirRecordset(cuenta, rs, nullptr, 0, 1, -1, true);
           ui::DoEvents();
           QApplication::restoreOverrideCursor();
-          if (rs.State() == 0) vb::Raise(3704, QStringLiteral("TqDbGrid"));
+          if (rs.State() == 0) vb::Raise(ado::adErrObjectClosed, QStringLiteral("TqDbGrid"));
           e.mTotalRegistros = envolver ? (rs.Eof() ? 0 : static_cast<std::int32_t>(vb::CLng(rs.Fields(0).Value()))) : rs.RecordCount();
         }))
       return;

@@ -22,4 +22,8 @@ inline constexpr int kTruncation = 8152;             // string or binary data wo
 inline constexpr int kLoginFailed = 18456;           // login failed
 inline constexpr int kRaisedError = 50000;           // raised by the database's own code (a trigger's or a procedure's RAISERROR)
 
+// A duplicate key, of a constraint or of a bare unique index: the two are one failure to the
+// program (the row is there already).
+inline constexpr bool IsDuplicateKey(long native) { return native == kDuplicateKey || native == kDuplicateIndexKey; }
+
 }  // namespace ado::native

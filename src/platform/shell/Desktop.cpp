@@ -29,6 +29,12 @@ int RunAndWait(const QString& program, const QString& argument, int waitMs) {
   const QByteArray path = QFile::encodeName(program);
   const QByteArray arg = QFile::encodeName(argument);
   char* const argv[] = {const_cast<char*>(path.constData()), const_cast<char*>(arg.constData()), nullptr};
+  // The environment is made before the fork: no allocation happens between fork and exec.
+  std::vector<QByteArray> variables;
+  for (const QString& v : ChildEnvironment().toStringList()) variables.push_back(v.toLocal8Bit());
+  std::vector<char*> envp;
+  for (QByteArray& v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
   constexpr int kStepMs = 10;
   const int steps = std::max(1, waitMs / kStepMs);
   const pid_t between = ::fork();
@@ -41,7 +47,7 @@ int RunAndWait(const QString& program, const QString& argument, int waitMs) {
     const pid_t child = ::fork();
     if (child < 0) ::_exit(127);
     if (child == 0) {
-      ::execv(argv[0], argv);
+      ::execve(argv[0], argv, envp.data());
       ::_exit(127);
     }
     for (int i = 0; i < steps; ++i) {
@@ -65,10 +71,29 @@ int RunAndWait(const QString& program, const QString& argument, int waitMs) {
 
 }  // namespace
 
+bool WithheldFromChildren(const QString& variable) {
+  return variable.startsWith(QLatin1String("QX_CLAVE_")) || variable == QLatin1String("QX_PARAMETROS");
+}
+
+QProcessEnvironment ChildEnvironment() {
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  for (const QString& v : e.keys()) {
+    if (WithheldFromChildren(v)) e.remove(v);
+  }
+  return e;
+}
+
 bool DesktopOpener::Open(const QUrl& target) {
   if (!target.isValid() || target.isEmpty()) return false;
   const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-  if (opener.isEmpty()) return QDesktopServices::openUrl(target);
+  if (opener.isEmpty()) {
+    // The desktop's own services start their helper from this process's environment: the
+    // secrets leave it first (the program read them at its start and keeps them elsewhere).
+    for (const QString& v : QProcessEnvironment::systemEnvironment().keys()) {
+      if (WithheldFromChildren(v)) qunsetenv(v.toLocal8Bit().constData());
+    }
+    return QDesktopServices::openUrl(target);
+  }
   const QString argument = target.isLocalFile() ? target.toLocalFile() : target.toString(QUrl::FullyEncoded);
   return RunAndWait(opener, argument, waitMs_) == 0;
 }
@@ -82,6 +107,7 @@ LaunchResult ProcessLauncher::Launch(const LaunchRequest& request) {
   if (!request.wait) {
     QProcess process;
     process.setProgram(request.program);
+    process.setProcessEnvironment(ChildEnvironment());
     process.setArguments(request.arguments);
     if (!request.workingFolder.isEmpty()) process.setWorkingDirectory(request.workingFolder);
     // Standard input of a detached program: a pipe holding the whole text, its writing end
@@ -118,6 +144,7 @@ LaunchResult ProcessLauncher::Launch(const LaunchRequest& request) {
   QProcess process;
   process.setProgram(request.program);
   process.setArguments(request.arguments);
+  process.setProcessEnvironment(ChildEnvironment());
   if (!request.workingFolder.isEmpty()) process.setWorkingDirectory(request.workingFolder);
   if (request.captureOutput && request.captureError) {
     process.setProcessChannelMode(QProcess::SeparateChannels);

@@ -8,12 +8,21 @@
 //
 // Both are small interfaces so that tests install the recording doubles below.
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 #include <vector>
 
 namespace shell {
+
+// What every program started from here finds in its environment: this process's own, without
+// the installation's secrets. Those are the variables an installation may give its passwords in
+// ("QX_CLAVE_…", instead of instalacion.ini) and the caller's parameter string QX_PARAMETROS,
+// which holds the user's password. A program that needs a password is handed it on its standard
+// input (LaunchRequest::standardInput), never in its environment.
+bool WithheldFromChildren(const QString& variable);
+QProcessEnvironment ChildEnvironment();
 
 // Opens documents, folders and web addresses.
 class DocumentOpener {

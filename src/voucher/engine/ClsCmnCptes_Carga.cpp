@@ -7,6 +7,7 @@
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
+#include "platform/ado/Errors.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Error.h"
@@ -165,7 +166,7 @@ void ClsCmnCptes::AsignarDatosComprobante(const QString& TC, const QString& SucN
     QString texto = sql;
     db.AbrirRecordset(texto, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
     if (rs.State() == ado::adStateClosed) {
-      vb::Raise(3704, QStringLiteral("ADODB.Recordset"), QStringLiteral("Operation is not allowed when the object is closed."));
+      ado::RaiseAdo(ado::adErrObjectClosed, QStringLiteral("ADODB.Recordset"));
     }
   };
   const auto hay = [](ado::Recordset& rs) { return rs.State() != ado::adStateClosed && !(rs.Bof() && rs.Eof()); };

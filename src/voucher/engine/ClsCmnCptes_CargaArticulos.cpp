@@ -4,6 +4,7 @@
 // the line. The rest of the row is filled by ClsCmnCptes_CargaPrecios, _CargaImportes,
 // _CargaMedidas and _CargaUnidades, in that order.
 #include "data/DB_Dll.h"
+#include "platform/ado/Errors.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
@@ -155,7 +156,7 @@ void ClsCmnCptes::CantidadesAplicadas(CargaComprobante& c) {
                   db.SQLValue(vb::Variant(util::CodigoSQL(T(rs, QStringLiteral("IdArticulo")), 25)));
     db.AbrirRecordset(sql, ap, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
     if (ap.State() == ado::adStateClosed) {
-      vb::Raise(3704, QStringLiteral("ADODB.Recordset"), QStringLiteral("Operation is not allowed when the object is closed."));
+      ado::RaiseAdo(ado::adErrObjectClosed, QStringLiteral("ADODB.Recordset"));
     }
     const double valor = carga::Importe(util::ValorCampo(ap.Fields(QStringLiteral("CantidadAplicada")))).ToDouble();
     db.CierraRecordset(ap);

@@ -4,6 +4,7 @@
 // prices, and the lot, series, control and origin columns.
 #include <cmath>
 
+#include "platform/ado/Errors.h"
 #include "data/DB_Dll.h"
 #include "voucher/engine/CargaInterna.h"
 #include "voucher/engine/ClsCmnCptes.h"
@@ -139,7 +140,7 @@ void ClsCmnCptes::CargaUnidadesCostosYLotes(CargaComprobante& c) {
         db.CierraRecordset(c.lista);
         db.AbrirRecordset(sql, c.lista, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
         if (c.lista.State() == ado::adStateClosed) {
-          vb::Raise(3704, QStringLiteral("ADODB.Recordset"), QStringLiteral("Operation is not allowed when the object is closed."));
+          ado::RaiseAdo(ado::adErrObjectClosed, QStringLiteral("ADODB.Recordset"));
         }
         Pon(g, C::AuxListaConIVA,
             c.lista.Eof() ? QStringLiteral("0")

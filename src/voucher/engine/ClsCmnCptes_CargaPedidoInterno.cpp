@@ -4,6 +4,7 @@
 // what was prepared. Each correction is one statement of its own, outside any transaction.
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
+#include "platform/ado/Errors.h"
 #include "platform/ado/Connection.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
@@ -26,7 +27,7 @@ void ClsCmnCptes::RefrescaPedidoInterno(CargaComprobante& c) {
     QString texto = sql;
     db.AbrirRecordset(texto, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
     if (rs.State() == ado::adStateClosed) {
-      vb::Raise(3704, QStringLiteral("ADODB.Recordset"), QStringLiteral("Operation is not allowed when the object is closed."));
+      ado::RaiseAdo(ado::adErrObjectClosed, QStringLiteral("ADODB.Recordset"));
     }
   };
   // After each update: the first error of the connection, if any, is shown; the refresh goes on.

@@ -58,7 +58,7 @@ QString FromVencidas() {
 
 bool EsDuplicado(const std::exception& e) {
   if (const auto* a = dynamic_cast<const ado::AdoError*>(&e))
-    return a->NativeError() == ado::native::kDuplicateKey || a->NativeError() == ado::native::kDuplicateIndexKey;
+    return ado::native::IsDuplicateKey(a->NativeError());
   return false;
 }
 

@@ -6,6 +6,7 @@
 #include "common/sql/Sentencias.h"
 #include "data/DB_Dll.h"
 #include "lookup/maestros/Periodos.h"
+#include "platform/ado/NativeErrors.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
@@ -23,9 +24,6 @@ namespace ModSolicitudCredito {
 
 namespace {
 
-// A duplicate key: of a unique constraint (2627) or of a unique index (2601).
-constexpr int kDuplicado = 2627;
-constexpr int kDuplicadoIndice = 2601;
 const QString kTipo = QStringLiteral("SC");
 
 QString Lit(const QString& v) { return voucher::Db().SQLValue(vb::Variant(v)); }
@@ -208,7 +206,7 @@ bool GeneraCpteSC(vb::Currency Importe, const QString& Vencimiento, const QStrin
     descripcion = db.gCnn.Errors().Item(0).Description();
     nativo = db.gCnn.Errors().Item(0).NativeError();
     db.EjecutaConsultaSQL(QStringLiteral("ROLLBACK TRANSACTION"));
-    if (nativo != kDuplicado && nativo != kDuplicadoIndice) break;
+    if (!ado::native::IsDuplicateKey(nativo)) break;
     ultimoIntentado = n.numero;
   }
   ui::Operador::Actual().MsgBox(QStringLiteral("No se pudo grabar la cuota Nro ") + Cuota +

@@ -106,7 +106,7 @@ Desenlace BuscaIntento(const QString& tipo, const QString& id, const QString& ma
                     QStringLiteral(", ") + Lit(id) + QStringLiteral(", 0)"));
   prueba.Deshace();
   if (r.ok) return Desenlace::NoGrabado;
-  if (r.nativo == ado::native::kDuplicateKey || r.nativo == ado::native::kDuplicateIndexKey) {
+  if (ado::native::IsDuplicateKey(r.nativo)) {
     return LeeMarca(tipo, id, marca);
   }
   return Desenlace::Incierto;

@@ -9,6 +9,7 @@
 
 #include "common/sql/Formatos.h"
 #include "common/sql/Registros.h"
+#include "platform/ado/Errors.h"
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
 #include "platform/ado/Connection.h"
@@ -483,7 +484,7 @@ void FrmMvVentas::RenumeraPorElectronica(const QString& TC, const QString& Sucur
     db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTE_ELECTRONICOS WHERE TC = ") + db.SQLValue(tipo) +
                           QStringLiteral(" AND IDCOMPROBANTE = ") + db.SQLValue(sucursal + numero + letra),
                       rs);
-    if (rs.State() != ado::adStateOpen) vb::Raise(3704, QStringLiteral("RenumeraPorElectronica"), QStringLiteral("Sin lectura"));
+    if (rs.State() != ado::adStateOpen) vb::Raise(ado::adErrObjectClosed, QStringLiteral("RenumeraPorElectronica"), QStringLiteral("Sin lectura"));
     autorizado = !rs.Eof();
     db.CierraRecordset(rs);
   } catch (const std::exception&) {  // unreadable: the operator is told and nothing is moved
