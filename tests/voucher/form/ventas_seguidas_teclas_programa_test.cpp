@@ -312,6 +312,51 @@ TEST_P(VentasSeguidas, AfterTheDeliveryNoteListTheKeysGoWhereTheClerkGoesOn) {
   EXPECT_EQ(QApplication::focusWidget(), enLaCabecera) << Foco().toStdString();
 }
 
+// At a lumber yard ("MADERERA" SI) an article that is not measured walks from its code to its
+// unit and then its quantity, on an invoice and on a delivery note: "1" Enter stands on the unit,
+// Enter Enter (the cell opened and confirmed as it stands) keeps it and goes on to the quantity,
+// "2" Enter closes the line and opens the next. Two lines typed ahead that way (1 ×2, 2 ×1) are
+// the lines shown and stored.
+TEST_P(VentasSeguidas, AtALumberYardTheLineWalksFromTheCodeToTheUnitAndTheQuantity) {
+  bool primero = true;
+  for (const char* tc : {"FC", "RM"}) {
+    SCOPED_TRACE(tc);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca({{"MADERERA", "SI"}}));
+    ASSERT_NO_FATAL_FAILURE(EnLaCajaDeTipos("at the start"));
+    ASSERT_NO_FATAL_FAILURE(FlechasHasta(tc));
+    ASSERT_NO_FATAL_FAILURE(TipoEnterCuenta("2102"));
+    ASSERT_NO_FATAL_FAILURE(HastaLasLineas({}));
+    // Step by step: the cell the keys stand on after each Enter.
+    const struct {
+      const char* teclas;
+      int fila;
+      int columna;
+    } pasos[] = {{"1\r", 1, ColArticulos::UD}, {"\r\r", 1, ColArticulos::Cantidad}, {"2\r", 2, ColArticulos::Codigo}};
+    for (const auto& p : pasos) {
+      SCOPED_TRACE(p.teclas);
+      Teclea(QString::fromLatin1(p.teclas));
+      ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+      EXPECT_EQ(w->MSFlexGrid2->Row(), p.fila);
+      EXPECT_EQ(w->MSFlexGrid2->Col(), p.columna);
+    }
+    // The next line typed ahead at once.
+    Teclea(QStringLiteral("2\r\r\r1\r"));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_EQ(Lineas(), (QStringList{"1 2", "2 1"}));
+    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+    const QString clave = Clave13();
+    ASSERT_NO_FATAL_FAILURE(F2ConDialogo());
+    EXPECT_EQ(Guardado(QString::fromLatin1(tc), clave).toStdString(), "2102") << Mensajes();
+    const QString lineas = QStringLiteral(" FROM V_MV_CPTEINSUMOS WHERE TC = '%1' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tc), clave);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*)") + lineas), 2) << "the lines stored";
+    for (const auto& [articulo, cantidad] : {std::pair{"1", 2.0}, std::pair{"2", 1.0}})
+      EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT CANTIDAD") + lineas + QStringLiteral(" AND LTRIM(IDARTICULO) = '%1'").arg(QLatin1String(articulo))),
+                       cantidad)
+          << articulo;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, VentasSeguidas, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
