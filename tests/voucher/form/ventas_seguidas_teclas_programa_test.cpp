@@ -11,12 +11,14 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 #include <string>
 #include <vector>
 
+#include "lookup/widgets/Lib_FrmCons3.h"
 #include "platform/ui/widgets/ListView.h"
 #include "platform/ui/widgets/OperadorQt.h"
 #include "voucher/form/DemoAMano.h"
@@ -354,6 +356,60 @@ TEST_P(VentasSeguidas, AtALumberYardTheLineWalksFromTheCodeToTheUnitAndTheQuanti
       EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT CANTIDAD") + lineas + QStringLiteral(" AND LTRIM(IDARTICULO) = '%1'").arg(QLatin1String(articulo))),
                        cantidad)
           << articulo;
+  }
+}
+
+// The delivery notes ticked together ("FacRMConsOpcional" SI, F8 and Yes) on an invoice to
+// 3061: the list opens with the keys on its rows; the arrows move among them, Space ticks the one
+// chosen, Enter accepts. The first note ticked alone loads its lines; the two ticked load both.
+TEST_P(VentasSeguidas, TheConsolidatedListIsWorkedWithTheArrowsSpaceAndEnter) {
+  const struct {
+    const char* nombre;
+    std::vector<int> teclas;
+    QStringList lineas;
+  } casos[] = {
+      {"the first note", {Qt::Key_Space, Qt::Key_Return}, {"6 1", "9 2"}},
+      {"both notes", {Qt::Key_Space, Qt::Key_Down, Qt::Key_Space, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, {"6 1", "9 3", "6 1"}},
+  };
+  bool primero = true;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca({{"FacRMConsOpcional", "SI"}}));
+    ASSERT_NO_FATAL_FAILURE(TipoEnterCuenta("3061"));
+    puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Desea realizar una consulta de remitos consolidados?"));
+    int vistas = 0;
+    QStringList listadas;
+    puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [&](QObject* v) {
+      auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(v);
+      EXPECT_NE(d, nullptr) << "the notes are listed in the lookup library's list";
+      if (!d) return 0;
+      ++vistas;
+      QTimer::singleShot(0, d, [&, d] {
+        QApplication::setActiveWindow(d);
+        Atiende();
+        for (int f = 1; f <= d->ListView1->CantidadFilas(); ++f)
+          listadas << d->ValorColumna(f, QStringLiteral("IDCOMPROBANTE")).trimmed();
+        for (const int tecla : c.teclas) {
+          const QString texto = tecla == Qt::Key_Space ? QStringLiteral(" ") : tecla == Qt::Key_Return ? QStringLiteral("\r") : QString();
+          qt_handleKeyEvent(d->windowHandle(), QEvent::KeyPress, tecla, Qt::NoModifier, texto, false, 1);
+          qt_handleKeyEvent(d->windowHandle(), QEvent::KeyRelease, tecla, Qt::NoModifier, texto, false, 1);
+          Atiende();
+          if (!d->isVisible()) break;
+        }
+        if (d->isVisible()) {
+          ADD_FAILURE() << "the list is still open";
+          d->CmdCancelar_Click();
+        }
+      });
+      return ui::OperadorQt().ShowModal(v);
+    });
+    ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_F8));
+    Atiende();
+    EXPECT_EQ(vistas, 1);
+    EXPECT_EQ(listadas, (QStringList{"000900000063R", "000900000064R"}));
+    EXPECT_EQ(Lineas(), c.lineas) << Mensajes();
+    EXPECT_EQ(Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("RMS"));
   }
 }
 
