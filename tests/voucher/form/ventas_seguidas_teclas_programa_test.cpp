@@ -413,6 +413,45 @@ TEST_P(VentasSeguidas, TheConsolidatedListIsWorkedWithTheArrowsSpaceAndEnter) {
   }
 }
 
+// The budgets' list (F12) on an invoice to 1004, worked from its name box: part of the name
+// typed, Tab gives the list the keys with a row chosen, Enter takes it and the budget is loaded.
+TEST_P(VentasSeguidas, TabFromTheListsNameBoxGivesTheListTheKeysWithARowChosen) {
+  ASSERT_NO_FATAL_FAILURE(TipoEnterCuenta("1004"));
+  QString enfoque, elegida;
+  int fila = 0;
+  puesto.operador.GuionModal(QStringLiteral("FrmConsComprobantes"), [&](QObject* v) {
+    auto* d = qobject_cast<voucher::FrmConsComprobantes*>(v);
+    EXPECT_NE(d, nullptr);
+    if (d) QTimer::singleShot(0, d, [&, d] {
+        QApplication::setActiveWindow(d);
+        Atiende();
+        d->TxtNombre->setFocus();  // a click on the name box
+        Atiende();
+        for (const QChar c : QStringLiteral("LIB")) {
+          qt_handleKeyEvent(d->windowHandle(), QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c), false, 1);
+          qt_handleKeyEvent(d->windowHandle(), QEvent::KeyRelease, c.unicode(), Qt::NoModifier, QString(c), false, 1);
+        }
+        qt_handleKeyEvent(d->windowHandle(), QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"), false, 1);
+        qt_handleKeyEvent(d->windowHandle(), QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"), false, 1);
+        Atiende();
+        enfoque = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        fila = d->ListView1->FilaSeleccionada();
+        elegida = fila > 0 ? d->ListView1->Celda(fila, 2).trimmed() : QString();
+        qt_handleKeyEvent(d->windowHandle(), QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false, 1);
+        qt_handleKeyEvent(d->windowHandle(), QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false, 1);
+        Atiende();
+        if (d->isVisible()) d->CmdCancelar_Click();
+      });
+    return ui::OperadorQt().ShowModal(v);
+  });
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_F12));
+  Atiende();
+  EXPECT_EQ(enfoque, QStringLiteral("ListView1")) << "Tab from the name box";
+  EXPECT_GT(fila, 0) << "a row is chosen";
+  EXPECT_FALSE(elegida.isEmpty());
+  EXPECT_FALSE(Lineas().isEmpty()) << "the budget " << elegida.toStdString() << " is loaded " << Mensajes();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, VentasSeguidas, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
