@@ -9,17 +9,25 @@ CREATE VIEW VT_CLIENTES AS SELECT * FROM MA_CUENTAS WHERE TIPOVISTA = 'CL';
 CREATE VIEW VT_PROVEEDORES AS SELECT * FROM MA_CUENTAS WHERE TIPOVISTA = 'PR';
 
 -- Open (unpaid) vouchers with their outstanding balance and seller, their date and amount, the
--- key taken apart (point of sale, number, letter), what was paid of them, their due date (the
--- voucher's date: a sale is due when it is issued) and their currency.
+-- key taken apart (point of sale, number, letter), what was paid of them, their due date (the one
+-- the voucher stored; its date when it stored none) and their currency. The due date is a column
+-- of each branch, not an expression of the two, so that every engine hands it on as a date.
 CREATE VIEW VE_CPTES_IMPAGOS AS
   SELECT TC, IDCOMPROBANTE, CUENTA, IDVENDEDOR, FECHA, IMPORTE, SALDO,
          SUBSTRING(IDCOMPROBANTE, 1, 4) AS SUCURSAL, SUBSTRING(IDCOMPROBANTE, 5, 8) AS NUMERO,
-         SUBSTRING(IDCOMPROBANTE, 13, 1) AS LETRA, ISNULL(IMPORTE, 0) - SALDO AS PAGO, FECHA AS VENCIMIENTO, MONEDA
+         SUBSTRING(IDCOMPROBANTE, 13, 1) AS LETRA, ISNULL(IMPORTE, 0) - SALDO AS PAGO, VENCIMIENTO, MONEDA
   FROM (
-    SELECT C.TC, C.IDCOMPROBANTE, C.CUENTA, C.IDVENDEDOR, C.FECHA, C.IMPORTE, C.MONEDA,
+    SELECT C.TC, C.IDCOMPROBANTE, C.CUENTA, C.IDVENDEDOR, C.FECHA, C.FECHAESTFIN AS VENCIMIENTO, C.IMPORTE, C.MONEDA,
       ISNULL(C.IMPORTE, 0) - ISNULL((SELECT SUM(A.IMPORTE) FROM MV_APLICACION A
         WHERE A.TCO_ORIGEN = C.TC AND A.IDCOMPROBANTE_ORIGEN = C.IDCOMPROBANTE), 0) AS SALDO
-    FROM V_MV_CPTE C WHERE C.TC IN ('FC', 'ND', 'TK', 'TKFC', 'FP', 'EEFC', 'EEND') AND C.ANULADA = 0) D
+    FROM V_MV_CPTE C WHERE C.TC IN ('FC', 'ND', 'TK', 'TKFC', 'FP', 'EEFC', 'EEND') AND C.ANULADA = 0
+      AND C.FECHAESTFIN IS NOT NULL
+    UNION ALL
+    SELECT C.TC, C.IDCOMPROBANTE, C.CUENTA, C.IDVENDEDOR, C.FECHA, C.FECHA AS VENCIMIENTO, C.IMPORTE, C.MONEDA,
+      ISNULL(C.IMPORTE, 0) - ISNULL((SELECT SUM(A.IMPORTE) FROM MV_APLICACION A
+        WHERE A.TCO_ORIGEN = C.TC AND A.IDCOMPROBANTE_ORIGEN = C.IDCOMPROBANTE), 0) AS SALDO
+    FROM V_MV_CPTE C WHERE C.TC IN ('FC', 'ND', 'TK', 'TKFC', 'FP', 'EEFC', 'EEND') AND C.ANULADA = 0
+      AND C.FECHAESTFIN IS NULL) D
   WHERE SALDO <> 0;
 
 -- Credit vouchers not yet applied, with their pending balance and seller, their key taken apart

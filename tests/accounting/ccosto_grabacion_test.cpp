@@ -3,7 +3,8 @@
 // columns wherever they stand and whatever the detail holds), the text it returns per line, and
 // "CANCELADO". Then the program itself: F2 on an invoice to customer 3401, whose sale account
 // asks for confirmation, opens the split window with the distribution (the operator accepts it
-// with F2 or leaves with Escape); an invoice to 3402 is split unseen; the split rows are saved in
+// with F2 or leaves with Escape; Escape in a cell's editor gives up that edit alone); an invoice
+// to 3402 is split unseen; the split rows are saved in
 // the voucher's transaction and add up to the journal line.
 #include <gmock/gmock.h>
 
@@ -13,6 +14,8 @@
 #include "accounting/ClsCCosto.h"
 #include "accounting/widgets/FrmConfirmaCCosto.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "support/ClicGrilla.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/DemoAMano.h"
 
@@ -149,6 +152,42 @@ TEST_P(CCostoGrabacion, EscapeInTheSplitSavesNothing) {
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE")), antes);
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOSCCOSTO")), 0);
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE CUENTA = '4.1.3401'")), 0);
+}
+
+// In the split a percentage cell clicked and 5 typed opens the cell editor; Escape there gives
+// up the edit alone: the editor hides, the cell keeps its figure, the window stays with the keys
+// on the grid, and F2 then saves the invoice with the split as it was.
+TEST_P(CCostoGrabacion, EscapeInTheCellEditorGoesBackToTheGrid) {
+  bool abierto = false, visible = false, enLaGrilla = false, cancelado = true;
+  QString antes, despues;
+  puesto.operador.GuionModal(QStringLiteral("FrmConfirmaCCosto"), [&](QObject* v) {
+    auto* d = static_cast<accounting::FrmConfirmaCCosto*>(v);
+    return Modal(v, QStringLiteral("centros"), [&, d] {
+      antes = d->Grilla().TextMatrix(1, 3);
+      qxtest::ClicCelda(d->FgCCosto, 1, 3);
+      Pulsa(Qt::Key_5, QStringLiteral("5"));
+      abierto = d->txtEdit2->isVisible();
+      Pulsa(Qt::Key_Escape);
+      visible = d->isVisible();
+      enLaGrilla = QApplication::focusWidget() == d->FgCCosto && !d->txtEdit2->isVisible();
+      cancelado = d->gCancelar;
+      despues = d->Grilla().TextMatrix(1, 3);
+      Pulsa(Qt::Key_F2);
+    });
+  });
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "3401", {{"1", "2"}}));
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_TRUE(abierto) << "the key opened the cell editor";
+  EXPECT_TRUE(visible) << "Escape in the editor leaves the window open";
+  EXPECT_TRUE(enLaGrilla) << "the keys are on the grid";
+  EXPECT_FALSE(cancelado);
+  EXPECT_EQ(despues, antes) << "the edit is given up";
+  const QString donde = QStringLiteral(" FROM MV_ASIENTOSCCOSTO WHERE CUENTA = '4.1.3401'");
+  EXPECT_EQ(Cuenta("SELECT COUNT(*)" + donde), 3);
+  EXPECT_DOUBLE_EQ(Numero("SELECT SUM(PORCENTAJE)" + donde), 100);
+  EXPECT_NEAR(Numero("SELECT SUM(IMPORTE)" + donde),
+              Numero(QStringLiteral("SELECT SUM(IMPORTE) FROM MV_ASIENTOS WHERE CUENTA = '4.1.3401' AND TC = 'FC'")), 0.011);
+  EXPECT_FALSE(puesto.operador.Mensajes().contains(QStringLiteral("Grabacion Cancelada por el Usuario"))) << Mensajes();
 }
 
 // Customer 3402: the account's own complete split goes in without a window.

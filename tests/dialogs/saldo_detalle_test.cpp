@@ -1,6 +1,7 @@
 // The previous-balance detail on the demo company, on both engines: customer
-// 3851's unpaid vouchers and pending credits with their totals and balance, the
-// voucher in dollars drawn in red with its currency, an account with nothing
+// 3851's unpaid vouchers (each with its date and the due date it stored) and
+// pending credits with their totals and balance, the voucher in dollars drawn
+// in red with its currency, an account with nothing
 // open (and one with an apostrophe) giving zeros; and the reprint from the
 // shared menu with real keys and a right click: "Reimprimir Comprobante por
 // Pantalla" prints the selected voucher or receipt once on screen, "Cancelar"
@@ -102,8 +103,8 @@ class SaldoDetalle : public qxtest::DialogoDemo<dialogs::FrmDetalleSaldoAnterior
 TEST_P(SaldoDetalle, ListsTheDebtsAndCreditsWithTheirTotalsAndTheBalance) {
   Abre(QStringLiteral("3851"));
   EXPECT_EQ(Lineas(dlg->LvwPendientes),
-            (QStringList{QStringLiteral("FC  |0038|00003851|A|   8100,00|02/06/2026|02/06/2026"),
-                         QStringLiteral("FC  |0038|00003852|A|    500,00|04/06/2026|04/06/2026"),
+            (QStringList{QStringLiteral("FC  |0038|00003851|A|   8100,00|02/06/2026|02/07/2026"),
+                         QStringLiteral("FC  |0038|00003852|A|    500,00|04/06/2026|04/07/2026"),
                          QStringLiteral("ND  |0038|00003853|A|   1815,50|08/06/2026|08/06/2026")}));
   EXPECT_EQ(Lineas(dlg->LvwCreditos).size(), 2);
   QStringList creditos = Lineas(dlg->LvwCreditos);

@@ -355,6 +355,16 @@ TEST_P(SchemaOnEngine, ActualizaGivesAnOlderCompanyWhatTheSchemaAdded) {
     c.Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, ANULADA) VALUES ('FC', '000100000001A', 0, 0)"));
     c.Execute(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, CANTIDAD, TC_ORIGEN, "
                              "IDCOMPROBANTEORIGEN) VALUES ('FC', '000100000001A', 0, 1, 'A1', 5, 'RM', '000100000001R')"));
+    // The unpaid vouchers as an earlier version listed them: due on their date. An invoice due in
+    // 30 days and one stored without a due date.
+    for (const char* v : {"VE_SALDOAPLICACION", "VE_CPTES_SALDOS_TODOS_UNEG", "Ve_SaldosCta", "VE_CPTES_IMPAGOS"})
+      c.Execute(QStringLiteral("DROP VIEW ") + QLatin1String(v));
+    c.Execute(QStringLiteral("CREATE VIEW VE_CPTES_IMPAGOS AS SELECT TC, IDCOMPROBANTE, CUENTA, FECHA, IMPORTE AS SALDO, "
+                             "FECHA AS VENCIMIENTO FROM V_MV_CPTE WHERE ANULADA = 0"));
+    c.Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, FECHAESTFIN, CUENTA, IMPORTE, ANULADA) "
+                             "VALUES ('FC', '000100000002A', 0, '03/01/2027', '02/02/2027', '2101', 121, 0)"));
+    c.Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, IMPORTE, ANULADA) "
+                             "VALUES ('ND', '000100000003A', 0, '04/01/2027', '2101', 50, 0)"));
     c.Close();
   }
   const auto actualiza = [this] {
@@ -384,6 +394,16 @@ TEST_P(SchemaOnEngine, ActualizaGivesAnOlderCompanyWhatTheSchemaAdded) {
                            "IDCOMPROBANTEORIGEN, CANTIDAD) VALUES ('NC', '000100000001A', 0, 1, 'A1', 'RM', '000100000001R', -3)"));
   EXPECT_EQ(Scalar(c, "SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE IDCOMPROBANTEORIGEN = '000100000001R'").toInt(), 0);
   EXPECT_EQ(Scalar(c, "SELECT COUNT(*) FROM V_RemitosPendientes").toInt(), 0);
+  // The unpaid vouchers made anew: each due on the date it stored, or on its own date.
+  for (const auto& [tc, id, vence] : {std::tuple{"FC", "000100000002A", "02/02/2027"}, std::tuple{"ND", "000100000003A", "04/01/2027"}}) {
+    EXPECT_EQ(Scalar(c, QStringLiteral("SELECT COUNT(*) FROM VE_CPTES_IMPAGOS WHERE TC = '%1' AND IDCOMPROBANTE = '%2' AND "
+                                       "VENCIMIENTO = '%3'")
+                            .arg(QLatin1String(tc), QLatin1String(id), QLatin1String(vence)))
+                  .toInt(),
+              1)
+        << tc;
+  }
+  EXPECT_EQ(Scalar(c, "SELECT Saldo FROM Ve_SaldosCta WHERE Cuenta = '2101'").toDouble(), 171) << "the views over it made anew too";
   c.Close();
   const ToolRun otra = actualiza();
   ASSERT_EQ(otra.exitCode, 0) << Show(otra);

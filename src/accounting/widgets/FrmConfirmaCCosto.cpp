@@ -827,6 +827,9 @@ void FrmConfirmaCCosto::EditKeyCode(ui::FlexGridView& grid, QLineEdit* edit, int
       }
       break;
     case kEsc:
+      // The edit is given up: the editor goes back to the cell's own figure before it hides, so
+      // that nothing later (the grid's focus, F2 on the field last active) takes what was typed.
+      edit->setText(g.TextMatrix(g.Row(), g.Col()));
       edit->hide();
       grid.setFocus();
       break;
@@ -882,6 +885,13 @@ void FrmConfirmaCCosto::txtEdit2_KeyPress(int& KeyAscii) {
 }
 
 void FrmConfirmaCCosto::txtEdit2_KeyDown(int& KeyCode, int Shift) {
+  // Escape in the open cell editor gives up the edit alone: the editor hides and the grid takes
+  // the keys again. The window's Escape (cancel the split) is for the keys outside the editor.
+  if (KeyCode == kEsc && txtEdit2->isVisible()) {
+    EditKeyCode(*FgCCosto, txtEdit2, kEsc, Shift);
+    KeyCode = 0;
+    return;
+  }
   Form_KeyDown(KeyCode, Shift);
   if (KeyCode == 0 || KeyCode == kF2 || KeyCode == kF5) return;
   if (!util::EsTeclaAvanceGrilla(KeyCode, Shift)) return;

@@ -584,7 +584,17 @@ bool FrmConsArticulos::eventFilter(QObject* objeto, QEvent* evento) {
     return true;
   }
   if (objeto == ListView1 && enter) {
-    MuestraCantidad(false);
+    // The quantity is asked for the article chosen in the list; with none there is nothing to ask.
+    if (ListView1->FilaSeleccionada() > 0) MuestraCantidad(false);
+    return true;
+  }
+  // What is typed in the list (the keys are there when the window opens, and after a search) is
+  // a description to search: it goes on in the quick-search box, where Enter runs the search.
+  const QString texto = k->text();
+  if (objeto == ListView1 && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && texto.size() == 1 &&
+      texto.at(0).isPrint()) {
+    TxtBusqueda->setFocus(Qt::OtherFocusReason);
+    TxtBusqueda->insert(texto);
     return true;
   }
   return QWidget::eventFilter(objeto, evento);

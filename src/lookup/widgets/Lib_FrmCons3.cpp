@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <algorithm>
@@ -912,6 +913,13 @@ void Lib_FrmCons3::MSFlexGrid1_KeyPress(int& KeyAscii) {
 }
 
 // ---- Keys ------------------------------------------------------------------------------------------
+
+void Lib_FrmCons3::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;
+  if (ListView1->CantidadFilas() > 0 && ListView1->FilaSeleccionada() <= 0) ListView1->Seleccionar(1);
+  ListView1->setFocus(Qt::OtherFocusReason);
+}
 
 void Lib_FrmCons3::keyPressEvent(QKeyEvent* event) {
   int codigo = ui::CodigoTeclaVB(event->key(), event->modifiers());

@@ -108,6 +108,9 @@ class Lib_FrmCons3 : public QDialog, public VentanaConsultaLista {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  // The dialog opens with the keys on the list, on its chosen row (the first when none is), so
+  // that the arrows move among the rows, Space ticks and Enter accepts from the first key on.
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void reject() override;

@@ -241,13 +241,21 @@ void ChequeosArticulo::EquivalenciaUnidad(int fila, const QString& Codigo, const
 void ChequeosArticulo::CampoValida4(ado::Recordset& Registro) {
   ui::FlexGrid& g = cpte_.Articulos;
   const int fila = g.Row();
+  const int columna = g.Col();
   const QString m = vb::Trim(maestros::Campo(Registro, QStringLiteral("pidemedidas")));
   g.SetTextMatrix(fila, C::PideMedidas,
                   m.isEmpty() ? QStringLiteral("0") : (ModGlobal::ValorBooleano(m, true) ? QStringLiteral("1") : QStringLiteral("0")));
-  const auto color = [&](int columna, ui::OleColor c) {
+  const auto color = [&](int columnaColor, ui::OleColor c) {
+    g.SetRow(fila);
+    g.SetCol(columnaColor);
+    g.SetCellForeColor(c);
+  };
+  // A cell is coloured by making it the current one; the cursor then goes back to the cell whose
+  // code was validated, so that the line walk goes on from it (to the unit, then the quantity)
+  // and not from the length cell coloured last.
+  const auto vuelve = [&] {
     g.SetRow(fila);
     g.SetCol(columna);
-    g.SetCellForeColor(c);
   };
   constexpr ui::OleColor kBlanco = 0xFFFFFF;
   constexpr ui::OleColor kNegro = 0;
@@ -255,6 +263,7 @@ void ChequeosArticulo::CampoValida4(ado::Recordset& Registro) {
     color(C::Espesor, kBlanco);
     color(C::Ancho, kBlanco);
     color(C::AuxCoeficiente, kBlanco);
+    vuelve();
     return;
   }
   g.SetTextMatrix(fila, C::Espesor, maestros::Campo(Registro, QStringLiteral("Espesor")));
@@ -267,6 +276,7 @@ void ChequeosArticulo::CampoValida4(ado::Recordset& Registro) {
   const bool muestraLargo = unidad.compare(vb::Trim(s.MadTiras), Qt::CaseInsensitive) == 0 ||
                             unidad.compare(vb::Trim(s.MadHojas), Qt::CaseInsensitive) == 0;
   color(C::AuxCoeficiente, muestraLargo ? kNegro : kBlanco);
+  vuelve();
 }
 
 // ---- the size variants

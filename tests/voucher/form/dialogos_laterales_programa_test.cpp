@@ -3,8 +3,10 @@
 // "DatosAdicionalesTareasVentas"), typed in an invoice's task grid, opens "Datos Adicionales de
 // Tareas": the technician, the dates and the notes typed there go into the task's row, and its
 // notes are saved with the invoice. The invoice saved on account is then among the debts that the
-// customer's balance detail (Ctrl+L on the next voucher) lists, with the balance it leaves.
+// customer's balance detail (Ctrl+L on the next voucher) lists, with its date, the due date the
+// header showed and the save stored, and the balance it leaves.
 #include <QApplication>
+#include <QDate>
 #include <QTextDocument>
 
 #include "dialogs/widgets/FrmDatosAdicTareas.h"
@@ -86,7 +88,16 @@ TEST_P(DialogosLaterales, ATasksExtraDataGoIntoItsRowAndItsNotesAreSaved) {
   puesto.operador.Limpiar();
 
   const QString fc = Clave13();
+  // The due date the header shows: the customer's sale condition gives 30 days.
+  const QString fecha = w->TextoCampo(QStringLiteral("FECHA")).trimmed();
+  const QString vence = w->TextoCampo(QStringLiteral("Vencimiento")).trimmed();
+  EXPECT_EQ(QDate::fromString(vence, QStringLiteral("dd/MM/yyyy")),
+            QDate::fromString(fecha, QStringLiteral("dd/MM/yyyy")).addDays(30))
+      << fecha.toStdString() << " " << vence.toStdString();
   ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(Texto(QStringLiteral("SELECT FECHAESTFIN FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc)).left(10),
+            vence)
+      << "the due date stored";
   QTextDocument guardadas;
   ui::RtfADocumento(Texto(QStringLiteral("SELECT DESCRIPCIONADICIONAL FROM V_MV_CPTETAREAS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'")
                               .arg(fc)),
@@ -104,7 +115,8 @@ TEST_P(DialogosLaterales, ATasksExtraDataGoIntoItsRowAndItsNotesAreSaved) {
       for (int f = 1; f <= d->LvwPendientes->CantidadFilas(); ++f)
         pendientes << d->LvwPendientes->Celda(f, 1).trimmed() + QLatin1Char(' ') + d->LvwPendientes->Celda(f, 2) +
                           d->LvwPendientes->Celda(f, 3) + d->LvwPendientes->Celda(f, 4) + QLatin1Char(' ') +
-                          d->LvwPendientes->Celda(f, 5).trimmed();
+                          d->LvwPendientes->Celda(f, 5).trimmed() + QLatin1Char(' ') + d->LvwPendientes->Celda(f, 6) +
+                          QLatin1Char(' ') + d->LvwPendientes->Celda(f, 7);
       saldo = d->LblSaldo->text();
       Pulsa(Qt::Key_Escape);
     });
@@ -112,7 +124,7 @@ TEST_P(DialogosLaterales, ATasksExtraDataGoIntoItsRowAndItsNotesAreSaved) {
   });
   ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", "2102"));
   Tecla(QApplication::focusWidget(), Qt::Key_L, QString(), Qt::ControlModifier);
-  EXPECT_TRUE(pendientes.contains(QStringLiteral("FC %1 %2").arg(fc, Importe(total))))
+  EXPECT_TRUE(pendientes.contains(QStringLiteral("FC %1 %2 %3 %4").arg(fc, Importe(total), fecha, vence)))
       << pendientes.join(QStringLiteral(" ; ")).toStdString();
   EXPECT_EQ(saldo, QStringLiteral("SaldoActual: ") + Importe(Saldo("2102").ToDouble()));
 }

@@ -280,7 +280,18 @@ TEST_P(LibrosCobros, TheCombinedTypesSaveTheirCompanionRightAfter) {
       ASSERT_NO_FATAL_FAILURE(Arranca({{"UsaFacturaYRemito", "SI"}}));
     }
     const double stock = Stock("1");
-    ASSERT_NO_FATAL_FAILURE(Comprobante(c.tc, "2102", {{"1", "2"}}));
+    if (c.maderera) {
+      // At a lumber yard the line walks from the code to the unit (kept: the cell opened with
+      // Enter and confirmed with Enter) and then the quantity.
+      ASSERT_NO_FATAL_FAILURE(Comprobante(c.tc, "2102", {}));
+      for (const char* teclas : {"1", "", "", "2"}) {
+        Escribe(QString::fromLatin1(teclas));
+        ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+      }
+    } else {
+      ASSERT_NO_FATAL_FAILURE(Comprobante(c.tc, "2102", {{"1", "2"}}));
+    }
+    EXPECT_EQ(Lineas(), QStringList{"1 2"});
     const QString id = Clave13();
     PulsaGrabar();
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
@@ -305,7 +316,7 @@ TEST_P(LibrosCobros, TheCombinedTypesSaveTheirCompanionRightAfter) {
                          .arg(factura, remito)),
               1);
     const double vendido = -(Movido("FC", factura.toLatin1().constData()) + Movido("RM", remito.toLatin1().constData()));
-    EXPECT_GT(vendido, 0);
+    EXPECT_DOUBLE_EQ(vendido, 2) << "article 1 ×2 left the deposit";
     EXPECT_DOUBLE_EQ(Stock("1"), stock - vendido);
     EXPECT_DOUBLE_EQ(Movido(c.companero, otro.toLatin1().constData()), 0) << "the first voucher took the goods out";
     EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";

@@ -1,13 +1,14 @@
 // Article lines brought into a voucher from the program's other windows, in the program as a user
 // starts it on the demo company, on both engines, with the windows the program registers: an
 // invoice for 2102 typed with real keys; then Ctrl+B opens the article lookup for picking (its
-// search typed, an article taken from its list with Enter and its quantity typed, F2 hands the
-// picked list to the voucher), Ctrl+Q the QR reader (the codes typed one a line, F2), Ctrl+I reads
+// search typed, also at once as it opens, an article taken from its list with Enter and its
+// quantity typed, F2 hands the picked list to the voucher), Ctrl+Q the QR reader (the codes typed one a line, F2), Ctrl+I reads
 // a text file of codes and quantities, or F6 inserts a family's articles through the load filters;
 // each line is entered and priced as a typed one, and F2 with the real totals dialog stores them.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -47,6 +48,31 @@ class LineasTraidas : public qxtest::DemoAMano {
     ASSERT_EQ(c->ListView1->CantidadFilas(), 2);
     c->ListView1->setFocus();
     QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(TomaDeLaLista(c));
+  }
+  // Ctrl+B and, without a click, the search typed at once as the window opens: Enter on the empty
+  // list first (no article, no quantity asked), then "cartucho" and Enter, which go into the
+  // quick-search box and run the search; the keys are then on the list.
+  void PorLaConsultaTecleada() {
+    TeclaVentana(Qt::Key_B, Qt::ControlModifier);
+    QPointer<articles::FrmConsArticulos> c = ConsultaAbierta();
+    ASSERT_FALSE(c.isNull()) << Mensajes();
+    QApplication::setActiveWindow(c);
+    for (const QChar letra : QStringLiteral("\rcartucho\r")) {
+      const int tecla = letra == u'\r' ? int(Qt::Key_Return) : letra.toUpper().unicode();
+      for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(c->windowHandle(), new QKeyEvent(tipo, tecla, Qt::NoModifier, QString(letra)));
+    }
+    for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    ASSERT_FALSE(c.isNull());
+    EXPECT_FALSE(c->FrmCantidad->isVisible()) << "no quantity asked with no article";
+    ASSERT_EQ(c->ListView1->CantidadFilas(), 2) << "the search ran";
+    ASSERT_EQ(QApplication::focusWidget(), c->ListView1);
+    ASSERT_NO_FATAL_FAILURE(TomaDeLaLista(c));
+  }
+  // In the lookup's list: walked with the arrows to article 2, taken with Enter, 3 typed as its
+  // quantity, then F2.
+  void TomaDeLaLista(QPointer<articles::FrmConsArticulos>& c) {
     // The operator walks the list with the arrows to article 2 (the engine gives the order).
     for (int i = 0; i < 3 && c->ListView1->Texto(c->ListView1->FilaSeleccionada()).trimmed() != QLatin1String("2"); ++i)
       Pulsa(c->ListView1->FilaSeleccionada() < 1 ? Qt::Key_Home : Qt::Key_Down);
@@ -142,6 +168,7 @@ TEST_P(LineasTraidas, LinesBroughtFromTheLookupTheQRReaderAFileAndTheFiltersAreS
     void (LineasTraidas::*trae)();
     const char* lineas;  // "code quantity" of the grid and of what is stored
   } casos[] = {{"Ctrl+B, the article lookup", &LineasTraidas::PorLaConsulta, "2 3"},
+               {"Ctrl+B, the search typed ahead", &LineasTraidas::PorLaConsultaTecleada, "2 3"},
                {"Ctrl+Q, the QR reader", &LineasTraidas::PorElQR, "1 1 ; 2 1 ; 1 1"},
                {"Ctrl+I, a text file", &LineasTraidas::PorArchivo, "1 2 ; 2 1.5 ; 3 1"},
                {"F6, the load filters", &LineasTraidas::PorFiltros, "4 3 ; 5 1"}};

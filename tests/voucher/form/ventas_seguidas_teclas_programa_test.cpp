@@ -11,12 +11,14 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 #include <string>
 #include <vector>
 
+#include "lookup/widgets/Lib_FrmCons3.h"
 #include "platform/ui/widgets/ListView.h"
 #include "platform/ui/widgets/OperadorQt.h"
 #include "voucher/form/DemoAMano.h"
@@ -310,6 +312,144 @@ TEST_P(VentasSeguidas, AfterTheDeliveryNoteListTheKeysGoWhereTheClerkGoesOn) {
   EXPECT_TRUE(Lineas().isEmpty()) << Lineas().join(QStringLiteral(", ")).toStdString();
   EXPECT_EQ(QApplication::activeWindow(), w.get());
   EXPECT_EQ(QApplication::focusWidget(), enLaCabecera) << Foco().toStdString();
+}
+
+// At a lumber yard ("MADERERA" SI) an article that is not measured walks from its code to its
+// unit and then its quantity, on an invoice and on a delivery note: "1" Enter stands on the unit,
+// Enter Enter (the cell opened and confirmed as it stands) keeps it and goes on to the quantity,
+// "2" Enter closes the line and opens the next. Two lines typed ahead that way (1 ×2, 2 ×1) are
+// the lines shown and stored.
+TEST_P(VentasSeguidas, AtALumberYardTheLineWalksFromTheCodeToTheUnitAndTheQuantity) {
+  bool primero = true;
+  for (const char* tc : {"FC", "RM"}) {
+    SCOPED_TRACE(tc);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca({{"MADERERA", "SI"}}));
+    ASSERT_NO_FATAL_FAILURE(EnLaCajaDeTipos("at the start"));
+    ASSERT_NO_FATAL_FAILURE(FlechasHasta(tc));
+    ASSERT_NO_FATAL_FAILURE(TipoEnterCuenta("2102"));
+    ASSERT_NO_FATAL_FAILURE(HastaLasLineas({}));
+    // Step by step: the cell the keys stand on after each Enter.
+    const struct {
+      const char* teclas;
+      int fila;
+      int columna;
+    } pasos[] = {{"1\r", 1, ColArticulos::UD}, {"\r\r", 1, ColArticulos::Cantidad}, {"2\r", 2, ColArticulos::Codigo}};
+    for (const auto& p : pasos) {
+      SCOPED_TRACE(p.teclas);
+      Teclea(QString::fromLatin1(p.teclas));
+      ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+      EXPECT_EQ(w->MSFlexGrid2->Row(), p.fila);
+      EXPECT_EQ(w->MSFlexGrid2->Col(), p.columna);
+    }
+    // The next line typed ahead at once.
+    Teclea(QStringLiteral("2\r\r\r1\r"));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_EQ(Lineas(), (QStringList{"1 2", "2 1"}));
+    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+    const QString clave = Clave13();
+    ASSERT_NO_FATAL_FAILURE(F2ConDialogo());
+    EXPECT_EQ(Guardado(QString::fromLatin1(tc), clave).toStdString(), "2102") << Mensajes();
+    const QString lineas = QStringLiteral(" FROM V_MV_CPTEINSUMOS WHERE TC = '%1' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tc), clave);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*)") + lineas), 2) << "the lines stored";
+    for (const auto& [articulo, cantidad] : {std::pair{"1", 2.0}, std::pair{"2", 1.0}})
+      EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT CANTIDAD") + lineas + QStringLiteral(" AND LTRIM(IDARTICULO) = '%1'").arg(QLatin1String(articulo))),
+                       cantidad)
+          << articulo;
+  }
+}
+
+// The delivery notes ticked together ("FacRMConsOpcional" SI, F8 and Yes) on an invoice to
+// 3061: the list opens with the keys on its rows; the arrows move among them, Space ticks the one
+// chosen, Enter accepts. The first note ticked alone loads its lines; the two ticked load both.
+TEST_P(VentasSeguidas, TheConsolidatedListIsWorkedWithTheArrowsSpaceAndEnter) {
+  const struct {
+    const char* nombre;
+    std::vector<int> teclas;
+    QStringList lineas;
+  } casos[] = {
+      {"the first note", {Qt::Key_Space, Qt::Key_Return}, {"6 1", "9 2"}},
+      {"both notes", {Qt::Key_Space, Qt::Key_Down, Qt::Key_Space, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return}, {"6 1", "9 3", "6 1"}},
+  };
+  bool primero = true;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca({{"FacRMConsOpcional", "SI"}}));
+    ASSERT_NO_FATAL_FAILURE(TipoEnterCuenta("3061"));
+    puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Desea realizar una consulta de remitos consolidados?"));
+    int vistas = 0;
+    QStringList listadas;
+    puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [&](QObject* v) {
+      auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(v);
+      EXPECT_NE(d, nullptr) << "the notes are listed in the lookup library's list";
+      if (!d) return 0;
+      ++vistas;
+      QTimer::singleShot(0, d, [&, d] {
+        QApplication::setActiveWindow(d);
+        Atiende();
+        for (int f = 1; f <= d->ListView1->CantidadFilas(); ++f)
+          listadas << d->ValorColumna(f, QStringLiteral("IDCOMPROBANTE")).trimmed();
+        for (const int tecla : c.teclas) {
+          const QString texto = tecla == Qt::Key_Space ? QStringLiteral(" ") : tecla == Qt::Key_Return ? QStringLiteral("\r") : QString();
+          qt_handleKeyEvent(d->windowHandle(), QEvent::KeyPress, tecla, Qt::NoModifier, texto, false, 1);
+          qt_handleKeyEvent(d->windowHandle(), QEvent::KeyRelease, tecla, Qt::NoModifier, texto, false, 1);
+          Atiende();
+          if (!d->isVisible()) break;
+        }
+        if (d->isVisible()) {
+          ADD_FAILURE() << "the list is still open";
+          d->CmdCancelar_Click();
+        }
+      });
+      return ui::OperadorQt().ShowModal(v);
+    });
+    ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_F8));
+    Atiende();
+    EXPECT_EQ(vistas, 1);
+    EXPECT_EQ(listadas, (QStringList{"000900000063R", "000900000064R"}));
+    EXPECT_EQ(Lineas(), c.lineas) << Mensajes();
+    EXPECT_EQ(Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("RMS"));
+  }
+}
+
+// The budgets' list (F12) on an invoice to 1004, worked from its name box: part of the name
+// typed, Tab gives the list the keys with a row chosen, Enter takes it and the budget is loaded.
+TEST_P(VentasSeguidas, TabFromTheListsNameBoxGivesTheListTheKeysWithARowChosen) {
+  ASSERT_NO_FATAL_FAILURE(TipoEnterCuenta("1004"));
+  QString enfoque, elegida;
+  int fila = 0;
+  puesto.operador.GuionModal(QStringLiteral("FrmConsComprobantes"), [&](QObject* v) {
+    auto* d = qobject_cast<voucher::FrmConsComprobantes*>(v);
+    EXPECT_NE(d, nullptr);
+    if (d) QTimer::singleShot(0, d, [&, d] {
+        QApplication::setActiveWindow(d);
+        Atiende();
+        d->TxtNombre->setFocus();  // a click on the name box
+        Atiende();
+        for (const QChar c : QStringLiteral("LIB")) {
+          qt_handleKeyEvent(d->windowHandle(), QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c), false, 1);
+          qt_handleKeyEvent(d->windowHandle(), QEvent::KeyRelease, c.unicode(), Qt::NoModifier, QString(c), false, 1);
+        }
+        qt_handleKeyEvent(d->windowHandle(), QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"), false, 1);
+        qt_handleKeyEvent(d->windowHandle(), QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"), false, 1);
+        Atiende();
+        enfoque = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        fila = d->ListView1->FilaSeleccionada();
+        elegida = fila > 0 ? d->ListView1->Celda(fila, 2).trimmed() : QString();
+        qt_handleKeyEvent(d->windowHandle(), QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false, 1);
+        qt_handleKeyEvent(d->windowHandle(), QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), false, 1);
+        Atiende();
+        if (d->isVisible()) d->CmdCancelar_Click();
+      });
+    return ui::OperadorQt().ShowModal(v);
+  });
+  ASSERT_NO_FATAL_FAILURE(Tecla(Qt::Key_F12));
+  Atiende();
+  EXPECT_EQ(enfoque, QStringLiteral("ListView1")) << "Tab from the name box";
+  EXPECT_GT(fila, 0) << "a row is chosen";
+  EXPECT_FALSE(elegida.isEmpty());
+  EXPECT_FALSE(Lineas().isEmpty()) << "the budget " << elegida.toStdString() << " is loaded " << Mensajes();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, VentasSeguidas, qxtest::kMotores, qxtest::NombreMotorParam);

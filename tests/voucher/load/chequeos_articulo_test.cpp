@@ -313,7 +313,11 @@ TEST_P(ChequeosArticulo, TheLumberYardMeasuresOfTheRecord) {
     SCOPED_TRACE(std::string(c.codigo) + " " + c.ud);
     Limpia();
     G2().SetTextMatrix(1, Col::UD, QString::fromLatin1(c.ud));
+    G2().SetRow(1);
+    G2().SetCol(Col::Codigo);
     chequeos.CampoValida4(Articulo(QString::fromLatin1(c.codigo)));
+    EXPECT_EQ(G2().Row(), 1);
+    EXPECT_EQ(G2().Col(), Col::Codigo) << "the cursor is back on the code, the cells coloured";
     EXPECT_EQ(Celda(1, Col::PideMedidas).toStdString(), c.pide);
     EXPECT_EQ(util::TextoANumero(Celda(1, Col::Espesor)), util::TextoANumero(QString::fromLatin1(c.espesor)));
     G2().SetRow(1);

@@ -306,10 +306,11 @@ bool FrmConsComprobantes::eventFilter(QObject* objeto, QEvent* evento) {
     QTimer::singleShot(0, caja, [this, caja] { caja == TxtNombre ? TxtNombre_GotFocus() : TxtNumero_GotFocus(); });
   } else if (caja && evento->type() == QEvent::KeyPress) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
-    // The arrows and page keys in a search box go on in the list, which takes the keys with a row
-    // chosen (Enter there accepts it).
+    // The arrows and page keys in a search box, and Tab, go on in the list, which takes the keys
+    // with a row chosen (Enter there accepts it). Enter walks the boxes to Buscar.
     const int k = tecla->key();
-    if ((k == Qt::Key_Down || k == Qt::Key_Up || k == Qt::Key_PageDown || k == Qt::Key_PageUp) &&
+    const bool tab = k == Qt::Key_Tab && tecla->modifiers() == Qt::NoModifier;
+    if ((k == Qt::Key_Down || k == Qt::Key_Up || k == Qt::Key_PageDown || k == Qt::Key_PageUp || tab) &&
         ListView1->CantidadFilas() > 0) {
       ListView1->setFocus(Qt::TabFocusReason);
       return true;
