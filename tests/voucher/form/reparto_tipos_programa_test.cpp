@@ -132,6 +132,29 @@ TEST_P(RepartoPorTipo, TheDriversCodeFitsItsFieldAndLeavesWithTheBox) {
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_RESERVAS" + donde), 0);
 }
 
+// The delivery notes of the delivery run ("RemitosReparto" start mode) with the delivery data
+// taken as they are ("IncluirEnRepartoNoPideChofer" SI) take the module's default driver
+// ("ChoferRepartoDefault"): one longer than its field stops the save with the message that names
+// the field, and nothing is stored.
+TEST_P(RepartoPorTipo, ADefaultDriverLongerThanItsFieldStopsTheSaveThatAsksNothing) {
+  PoneClave("IncluirEnRepartoNoPideChofer", QStringLiteral("SI"));
+  PoneClave("ChoferRepartoDefault", QStringLiteral("12345"));
+  ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=RemitosReparto;"));
+  ASSERT_NO_FATAL_FAILURE(Comprobante("RM", "2102", {{"1", "2"}}));
+  ASSERT_TRUE(Caja()->isChecked()) << "the run's notes go with the box ticked";
+  int datosReparto = 0;
+  puesto.operador.GuionModal(QStringLiteral("FrmDatosReparto"), [&](QObject* v) {
+    return Modal(v, QStringLiteral("reparto"), [&] { ++datosReparto; });
+  });
+  const QString id = Clave13();
+  PulsaGrabar();
+  EXPECT_EQ(datosReparto, 0) << "the delivery data are not asked";
+  EXPECT_EQ(puesto.operador.Mensajes(),
+            QStringList{QStringLiteral("El código del Chofer Asignado admite hasta 4 caracteres: \"12345\" tiene 5.")});
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND IDCOMPROBANTE = '%1'").arg(id)), 0);
+  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102")) << "the note stays on screen";
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, RepartoPorTipo, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
