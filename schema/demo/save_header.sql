@@ -1,10 +1,14 @@
 -- Deliveries of the demo company: a carrier (a supplier whose name holds an apostrophe), two
--- drivers, the book of the trips ("VJ", letter X, point of sale 0001) and an automatic voucher
--- of customer 2101 with an additional charge waiting for its period.
+-- drivers, the delivery module's settings (off), the book of the trips ("VJ", letter X, point of
+-- sale 0001) and an automatic voucher of customer 2101 with an additional charge waiting for its
+-- period.
 INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TIPOVISTA, CALLE, NUMERO, LOCALIDAD)
   VALUES ('T01', 'TRANSPORTES D''ANGELO', 'TRANSPORTES D''ANGELO', 'PR', 'San Martin', '250', 'Rosario');
 INSERT INTO MA_CHOFERES (CODIGO, APELLIDO, NOMBRES, VEHICULO) VALUES ('   1', 'PEREZ', 'JUAN CARLOS', 'AB123CD');
 INSERT INTO MA_CHOFERES (CODIGO, APELLIDO, NOMBRES, VEHICULO) VALUES ('   2', 'GOMEZ', 'ANA', 'AC456EF');
+-- The delivery module, off: set to SI it offers the header's delivery box (and for credit notes).
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'USAMODULOREPARTOS', 'NO', '', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'INCLUIRENREPARTONC', 'NO', '', 0);
 INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, X_SUC_DEFAULT, X_NRO_DESDE, X_NRO_HASTA, X_ULTIMO_NRO)
   SELECT 'VJ', 1, 'VIAJE DE REPARTO', 'Ventas', 'X', '0001', 1, 99999999, 0 WHERE NOT EXISTS (SELECT 1 FROM V_TA_CPTE WHERE CODIGO = 'VJ');
 INSERT INTO MA_CUENTAS_AUTOCPTES (CUENTA, FECHAULTMOV) VALUES ('2101', '01/12/2023');

@@ -31,6 +31,17 @@ constexpr long kBlanco = 16777215;
 constexpr int kAzul = 5;
 constexpr int kGris = 15;
 const QString kFormatoImporte = QStringLiteral("#,##0.00");
+// A price of a list whose prices include VAT, as the article lookup lists it ("121,00 c/iva"):
+// the amount, then this mark.
+const QString kMarcaConIva = QStringLiteral(" c/iva");
+const QString kFormatoImporteConIva = QStringLiteral("#,##0.00\" c/iva\"");
+
+// The amount of a text that ends in the VAT mark, without it; a null text for any other.
+QString SinMarcaConIva(const QString& texto) {
+  const QString t = texto.trimmed();
+  if (t.size() <= kMarcaConIva.size() || !t.endsWith(kMarcaConIva, Qt::CaseInsensitive)) return QString();
+  return t.left(t.size() - kMarcaConIva.size()).trimmed();
+}
 const QString kFormatoFecha = QStringLiteral("dd/mm/yyyy");
 const QString kFormatoHora = QStringLiteral("hh:mm:ss");
 
@@ -336,7 +347,12 @@ void ExportarGrillaExcel(const ListaExportable& Lista, bool Preview, bool SoloMa
       if (cabecera.Width <= 50) continue;
       Paso([&] {
         office::Hoja& h = Activa();
-        if (util::TextoAImporte(t) > vb::Currency()) {
+        // A price with the VAT mark is a number too: the cell holds the amount and shows the
+        // mark through its number format.
+        if (const QString importe = SinMarcaConIva(t); !importe.isEmpty() && util::EsNumero(importe)) {
+          h.Cells(filaHoja, cabecera.Position).formato.numero = kFormatoImporteConIva;
+          h.Asigna(filaHoja, cabecera.Position, importe);
+        } else if (util::TextoAImporte(t) > vb::Currency()) {
           h.Cells(filaHoja, cabecera.Position).formato.numero = kFormatoImporte;
           h.Asigna(filaHoja, cabecera.Position, t.trimmed());
         } else if (vb::IsDate(vb::Variant(t)) && BarraDeFecha(t)) {

@@ -64,6 +64,21 @@ std::int16_t CodigoTipoDocAFIP(const QString& tipoDocumento) {
   return 99;
 }
 
+DocumentoReceptor DocumentoReceptorAFIP(const QString& tipoDocumento, const QString& numeroDocumento) {
+  DocumentoReceptor d;
+  d.numero = numeroDocumento;
+  for (const QChar c : QStringLiteral("- /.")) d.numero.remove(c);
+  d.tipo = CodigoTipoDocAFIP(tipoDocumento);
+  if (d.tipo == 96 && (d.numero == QLatin1String("0") || d.numero == QLatin1String("1") || d.numero.isEmpty() ||
+                       d.numero.startsWith(QLatin1String("99999")))) {
+    d.tipo = 99;
+  }
+  // A receiver not identified goes with number 0, whatever the voucher holds (the authority
+  // refuses any other number with that type, and a customer without a document is read as "1").
+  if (d.tipo == 99) d.numero = QStringLiteral("0");
+  return d;
+}
+
 QString CodigoCondIVAReceptorAFIP(const QString& condicionIVA) {
   const double valor = vb::Val(condicionIVA);
   if (valor != std::floor(valor)) return QString();

@@ -22,6 +22,16 @@ std::int16_t CodigoTipoCpteAFIP(const QString& tipo, const QString& letra, bool 
 // (CUIT 80, CUIL 86, CDI 87, LE 89, LC 90, CIEXTRANJERA 91, DNI 96, PASAPORTE 94); 99 otherwise.
 std::int16_t CodigoTipoDocAFIP(const QString& tipoDocumento);
 
+// The receiver's document as the authority is sent it, and so as the electronic record and the
+// printed QR code name it: the type's code (CodigoTipoDocAFIP) and the number without "-", " ",
+// "/" and "."; a DNI whose number is "0", "1", empty or begins with "99999" is a receiver not
+// identified, 99 with number "0", and any type 99 goes with number "0".
+struct DocumentoReceptor {
+  std::int16_t tipo = 99;
+  QString numero;
+};
+DocumentoReceptor DocumentoReceptorAFIP(const QString& tipoDocumento, const QString& numeroDocumento);
+
 // The authority's receiver VAT-condition id (decimal text) of the customer's local VAT-condition
 // code (its leading number, whole numbers only); empty text when it has none.
 QString CodigoCondIVAReceptorAFIP(const QString& condicionIVA);

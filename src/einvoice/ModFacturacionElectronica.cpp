@@ -231,17 +231,9 @@ bool Autorizacion::UltimoAutorizado() {
 
 bool Autorizacion::Documento() {
   concepto_ = cpte_.concepto;
-  nroDoc_ = cpte_.nroDocCliente;
-  for (const QChar c : QStringLiteral("- /.")) nroDoc_.remove(c);
-  tipoDoc_ = CodigoTipoDocAFIP(cpte_.tipoDocCliente);
-  if (tipoDoc_ == 96 && (nroDoc_ == QLatin1String("0") || nroDoc_ == QLatin1String("1") || nroDoc_.isEmpty() ||
-                         nroDoc_.startsWith(QLatin1String("99999")))) {
-    nroDoc_ = QStringLiteral("0");
-    tipoDoc_ = 99;
-  }
-  // A receiver not identified goes with number 0, whatever the voucher holds (the authority
-  // refuses any other number with that type, and a customer without a document is read as "1").
-  if (tipoDoc_ == 99) nroDoc_ = QStringLiteral("0");
+  const DocumentoReceptor receptor = DocumentoReceptorAFIP(cpte_.tipoDocCliente, cpte_.nroDocCliente);
+  tipoDoc_ = receptor.tipo;
+  nroDoc_ = receptor.numero;
   TiposDocumentoARCA tipos;
   if (tipoDoc_ == 80 && !ModGlobal::ValidaCUIT(nroDoc_, cpte_.tipoDocCliente, tipos))
     return Falla(QStringLiteral("El Cuit informado no es valido, verifiquelo y vuelva a intentarlo"), true);

@@ -299,7 +299,7 @@ QString SentenciasAutorizacion(const data::DB_Dll& db, const clsCpteElect& c, co
                   txt(c.TC),
                   txt(idComprobante),
                   num(codigos.tipoDocAFIP),
-                  txt(c.nroDocCliente),
+                  txt(codigos.nroDocAFIP),
                   num(codigos.tipoCpteAFIP),
                   num(c.Sucursal),
                   txt(c.Numero),

@@ -106,11 +106,13 @@ QString CodigoUnidadMedida(const QString& descripcion);
 // The same of a unit id, its description read from V_TA_UNIDAD.
 QString UnidadMedidaAFIP(data::DB_Dll& db, const QString& idUnidad);
 
-// The codes and barcode of an authorised voucher, as the authority's code tables give them.
+// The codes and barcode of an authorised voucher, as the authority's code tables give them, and
+// the receiver's document as it was authorised (DocumentoReceptorAFIP).
 struct CodigosAutorizacion {
   int tipoDocAFIP = 99;
   int tipoCpteAFIP = 0;
   QString codigoBarras;
+  QString nroDocAFIP;
 };
 
 // The statements that store an authorised voucher, joined by CR LF: the electronic voucher row,

@@ -93,6 +93,26 @@ TEST_P(CodigosBase, DocumentTypesByCodeOrDescription) {
   }
 }
 
+// The receiver as the authority is sent it: a DNI without a usable number is not identified (99,
+// number 0), and so is any type 99; the separators go; any other document stays as typed.
+TEST_P(CodigosBase, TheReceiversDocumentAsTheAuthorityIsSentIt) {
+  ARCA_ENTORNO(e, GetParam());
+  const struct {
+    const char* tipo;
+    const char* numero;
+    int codigo;
+    const char* enviado;
+  } casos[] = {{"3", "", 99, "0"},          {"3", "0", 99, "0"},          {"3", "1", 99, "0"},
+               {"3", "99999999", 99, "0"},  {"3", "30.111.222", 96, "30111222"}, {"3", "9999", 96, "9999"},
+               {"1", "30-71234567-1", 80, "30712345671"}, {"1", "", 80, ""}, {"13", "12345", 99, "0"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.tipo) + " / " + c.numero);
+    const fe::DocumentoReceptor d = fe::DocumentoReceptorAFIP(QString::fromLatin1(c.tipo), QString::fromLatin1(c.numero));
+    EXPECT_EQ(d.tipo, c.codigo);
+    EXPECT_EQ(d.numero, QString::fromLatin1(c.enviado));
+  }
+}
+
 TEST_P(CodigosBase, BarcodeText) {
   ARCA_ENTORNO(e, GetParam());
   e.Cfg(QStringLiteral("CUIT"), QStringLiteral("30-71234567/1"));

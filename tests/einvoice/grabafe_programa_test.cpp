@@ -10,7 +10,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -23,6 +27,8 @@
 #include "einvoice/widgets/frmDatosExportacion.h"
 #include "platform/ado/Connection.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/widgets/ToolbarView.h"
+#include "printing/imprime_base.h"
 #include "session/ModGlobal.h"
 #include "FilaElectronicaAjena.h"
 #include "support/ParteInstalada.h"
@@ -163,6 +169,60 @@ TEST_P(GrabaFE, AnElectronicInvoiceIsAuthorisedAndStoredInItsTransaction) {
   ASSERT_NO_FATAL_FAILURE(Graba("EF"));
   ASSERT_NO_FATAL_FAILURE(Autorizado("FC", siguiente, 6));
   EXPECT_EQ(arca.Logins(), 1) << "one ticket serves both";
+}
+
+// The demo's final consumer 1.3.0000 has a DNI and no number: the authority is sent a receiver
+// not identified (99, number 0), and the voucher says the same where it names the receiver: its
+// electronic row, and the QR code printed on it (the print toggle pressed, the invoice's form on
+// a PDF printer), read back from the PDF by an independent reader.
+TEST_P(GrabaFE, AReceiverWithoutANumberIsStoredAndPrintedAsTheAuthorityReceivedIt) {
+  QTemporaryDir salida;
+  ASSERT_TRUE(salida.isValid());
+  ASSERT_NO_FATAL_FAILURE(qxtest::CopiaFormularios(puesto.CarpetaPrograma()));
+  auto renderer = std::make_shared<qxtest::RendererConCola>(salida.path());
+  util::ImpresorReportes::Actual().FijaMotor(renderer);
+  util::ImpresorReportes::Actual().FijaImpresoras({});
+  qxtest::InstalaImpresoraPdf(salida.path(), QStringLiteral("PDF Facturas"));
+  base->Ejecutar(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET DestinoDefault = 'Impresora', impresora = 'PDF Facturas|LPT1:' "
+                                "WHERE TC = 'FC' AND LETRA = 'B'"));
+  ASSERT_EQ(Texto(QStringLiteral("SELECT LTRIM(DOCUMENTO_TIPO) FROM MA_CUENTAS WHERE CODIGO = '1.3.0000'")), QStringLiteral("3"));
+  ASSERT_NO_FATAL_FAILURE(FacturaB());
+  const QString id = Id();
+  arca.UltimoAutorizado(6, 10, NumeroEnPantalla() - 1);
+  // The print toggle, clicked.
+  QToolButton* imprimir = qxtest::Control<ui::ToolbarView>(*w, QStringLiteral("TbarImp"))->Boton(1);
+  ASSERT_NE(imprimir, nullptr);
+  for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const QPoint p = imprimir->rect().center();
+    QMouseEvent e(tipo, p, imprimir->mapToGlobal(p), Qt::LeftButton,
+                  tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(imprimir, &e);
+  }
+  QApplication::processEvents();
+  ASSERT_EQ(qxtest::Barra(*w, QStringLiteral("TbarImp"))->Buttons(1).Value(), ui::tbrPressed);
+  traza.clear();
+  ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+  ASSERT_NO_FATAL_FAILURE(Autorizado("FC", id, 6));
+
+  ASSERT_EQ(arca.Comprobantes().size(), 1);
+  const ServidorArca::ComprobanteRecibido r = arca.Comprobantes().first();
+  EXPECT_EQ(r.detalle.value(QStringLiteral("DocTipo")), QStringLiteral("99"));
+  EXPECT_EQ(r.detalle.value(QStringLiteral("DocNro")), QStringLiteral("0"));
+  const QString donde = QStringLiteral(" FROM V_MV_CPTE_ELECTRONICOS WHERE TC = 'FC' AND IDCOMPROBANTE = '") + id + "'";
+  EXPECT_EQ(Texto("SELECT Tipo_Doc" + donde), QStringLiteral("99"));
+  EXPECT_EQ(Texto("SELECT Nro_Doc" + donde), QStringLiteral("0"));
+
+  ASSERT_EQ(renderer->trabajos.size(), 1) << Mensajes();
+  ASSERT_FALSE(renderer->trabajos[0].pdf.isEmpty());
+  QX_QR_PDF(qr, renderer->trabajos[0].pdf, salida.path());
+  const QString prefijo = QStringLiteral("https://www.afip.gob.ar/fe/qr/?p=");
+  ASSERT_TRUE(qr.startsWith(prefijo)) << qr.toStdString();
+  const QJsonObject d = QJsonDocument::fromJson(QByteArray::fromBase64(qr.mid(prefijo.size()).toLatin1())).object();
+  EXPECT_EQ(d.value(QStringLiteral("tipoDocRec")).toInt(), 99);
+  EXPECT_EQ(d.value(QStringLiteral("nroDocRec")).toInteger(), 0);
+  EXPECT_EQ(d.value(QStringLiteral("tipoCmp")).toInt(), 6);
+  EXPECT_EQ(d.value(QStringLiteral("nroCmp")).toInt(), id.mid(4, 8).toInt());
+  EXPECT_EQ(QString::number(d.value(QStringLiteral("codAut")).toInteger()), r.cae);
 }
 
 // The service authorised further than the book: the save is rolled back with the numbering

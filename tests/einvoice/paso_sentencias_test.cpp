@@ -42,7 +42,8 @@ TEST_P(PasoSentencias, TheAuthorisationIsStoredAsTheStepBuildsIt) {
   r.success = true;
   r.Cae = QStringLiteral("76123456789012");
   r.vtoCae = QStringLiteral("20270106");
-  const fe::CodigosAutorizacion codigos{96, 6, QStringLiteral("3070000000100601076123456789012202701065")};
+  const fe::CodigosAutorizacion codigos{96, 6, QStringLiteral("3070000000100601076123456789012202701065"),
+                                        QStringLiteral("30111222")};
   e.base->Ejecutar(QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA) VALUES "
                                   "('11301', 'FC', '0010', '00000042', 'B')"));
   e.base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES ('FC', '001000000042B')"));
@@ -90,7 +91,7 @@ TEST_P(PasoSentencias, AnExportVoucherAlsoStoresItsExportRow) {
   fe::ResCpteEleC r;
   r.Cae = QStringLiteral("76000000000001");
   const QString sentencias = fe::SentenciasAutorizacion(ModGlobal::Estado().DbDllPrincipal(), c,
-                                                        QStringLiteral("001000000042E"), r, {80, 19, QString()}, true);
+                                                        QStringLiteral("001000000042E"), r, {80, 19, QString(), c.nroDocCliente}, true);
   const QStringList partes = sentencias.split(QStringLiteral("\r\n"));
   ASSERT_EQ(partes.size(), 4);
   for (const QString& s : partes) e.base->Ejecutar(s);

@@ -20,6 +20,7 @@
 #include "platform/vb/Conversion.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/form/servicios/ServiciosReparto.h"
 
 namespace dialogs {
 
@@ -182,6 +183,14 @@ void FrmDatosReparto::Consultar() {
 void FrmDatosReparto::CmdAceptar_Click() {
   if (!TXTFIELDS[0]->text().trimmed().isEmpty() && !FechaValida(TXTFIELDS[0]->text())) {
     ui::Operador::Actual().MsgBox(QStringLiteral("Fecha Incorrecta"), ui::vbInformation, QStringLiteral("Atención"));
+    return;
+  }
+  // The voucher stores the driver's code in four characters: a longer one is told here, where
+  // the operator can mend it.
+  if (const QString largo = voucher::ChoferDemasiadoLargo(TXTFIELDS[3]->text()); !largo.isEmpty()) {
+    ui::Operador::Actual().MsgBox(largo, ui::vbInformation, QStringLiteral("Aviso"));
+    TXTFIELDS[3]->setFocus();
+    TXTFIELDS[3]->selectAll();
     return;
   }
   if (TXTFIELDS[3]->text().trimmed().isEmpty() && !ChoferLibre &&

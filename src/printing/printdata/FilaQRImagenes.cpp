@@ -132,12 +132,17 @@ void AgregaFilaQRImagenes(DatosImpresion& d) {
     const bool pesos = moneda == QLatin1String("1");
     const QVariant ctz = pesos ? QVariant(1) : CotizacionDelDia(d, fecha, moneda);
     const qint32 tipo = ModFacturacionElectronica::CodigoTipoCpteAFIP(d.TC, d.Letra, d.FacturaCredito);
-    const int tipoDoc = ModFacturacionElectronica::CodigoTipoDocAFIP(Campo(c, "documentotipo"));
+    // A domestic voucher's receiver as it was authorised (a DNI without a number is 99 / 0); an
+    // export voucher's as its header holds it.
+    ModFacturacionElectronica::DocumentoReceptor receptor{
+        ModFacturacionElectronica::CodigoTipoDocAFIP(Campo(c, "documentotipo")), SinSeparadores(Campo(c, "DOCUMENTONUMERO"))};
+    if (vb::Trim(d.Letra).compare(QLatin1String("E"), Qt::CaseInsensitive) != 0)
+      receptor = ModFacturacionElectronica::DocumentoReceptorAFIP(Campo(c, "documentotipo"), Campo(c, "DOCUMENTONUMERO"));
     textoQR = PyQR::Texto(1, fecha.toString(QStringLiteral("yyyy-MM-dd")),
                           SinSeparadores(ModGlobal::Cfg(QStringLiteral("CUIT"))), d.Sucursal.toInt(), tipo,
                           d.Numero.toInt(), FmtNroAS400::FormatoNumeroFijo(Campo(c, "Importe"), 13, 2),
-                          pesos ? QStringLiteral("PES") : QStringLiteral("DOL"), ctz, tipoDoc,
-                          SinSeparadores(Campo(c, "DOCUMENTONUMERO")), QLatin1String(kAutorizadoPorCAE), d.CAE);
+                          pesos ? QStringLiteral("PES") : QStringLiteral("DOL"), ctz, receptor.tipo,
+                          receptor.numero, QLatin1String(kAutorizadoPorCAE), d.CAE);
   });
   // The image is made in memory (no file goes between it and the row) while the build reads on:
   // with the rows gathered, on one of the program's worker threads, kept from build to build (it

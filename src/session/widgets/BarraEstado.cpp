@@ -195,13 +195,19 @@ void ActualizaBarraEstado(session::BarraEstado& BarraEstado, const QString& Mens
     BarraEstado.SetTexto(QStringLiteral("BASEDEDATOS"), t);
     BarraEstado.SetToolTip(QStringLiteral("BASEDEDATOS"), t);
   });
+  ActualizaPanelCaja(BarraEstado);
+  paso([&] { BarraEstado.SetTexto(QStringLiteral("VERSION"), TextoVersion()); });
+  for (const char* clave : {"SERVER", "USUARIO"}) {
+    paso([&] { BarraEstado.SetToolTip(QString::fromLatin1(clave), BarraEstado.Texto(QString::fromLatin1(clave))); });
+  }
+}
+
+void ActualizaPanelCaja(session::BarraEstado& BarraEstado) {
+  const auto paso = data::IgnoraErrores;
   QString caja;
   paso([&] { caja = TextoCajaActual(); });
   paso([&] { BarraEstado.SetTexto(QStringLiteral("CAJA"), caja); });
-  paso([&] { BarraEstado.SetTexto(QStringLiteral("VERSION"), TextoVersion()); });
-  for (const char* clave : {"SERVER", "USUARIO", "CAJA"}) {
-    paso([&] { BarraEstado.SetToolTip(QString::fromLatin1(clave), BarraEstado.Texto(QString::fromLatin1(clave))); });
-  }
+  paso([&] { BarraEstado.SetToolTip(QStringLiteral("CAJA"), BarraEstado.Texto(QStringLiteral("CAJA"))); });
 }
 
 }  // namespace ModGlobal

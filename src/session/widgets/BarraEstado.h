@@ -93,5 +93,8 @@ inline constexpr double kPartesBarraEstado[] = {0.05, 0.15, 0.15, 0.15, 0.10, 0.
 // Puts the message in MENSAJE; when SERVER is empty, also sizes the panels and fills server,
 // user, database, cash box (see TextoCajaActual) and version. Every failing step is skipped.
 void ActualizaBarraEstado(session::BarraEstado& BarraEstado, const QString& Mensaje);
+// The cash-box panel (text and tooltip) of the session's cash box as it stands now: the change
+// of cash box shows there at once.
+void ActualizaPanelCaja(session::BarraEstado& BarraEstado);
 
 }  // namespace ModGlobal

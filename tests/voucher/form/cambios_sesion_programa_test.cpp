@@ -62,8 +62,9 @@ class CambiosSesion : public qxtest::DemoAMano {
     for (int i = 0; i < lista->count(); ++i) r << lista->itemText(i);
     return r;
   }
-  QString PanelUsuario() const {
-    return qxtest::Control<session::BarraEstado>(*w, QStringLiteral("sbStatusBar"))->Texto(QStringLiteral("USUARIO"));
+  QString PanelUsuario() const { return Panel("USUARIO"); }
+  QString Panel(const char* clave) const {
+    return qxtest::Control<session::BarraEstado>(*w, QStringLiteral("sbStatusBar"))->Texto(QString::fromLatin1(clave));
   }
 };
 
@@ -122,18 +123,22 @@ TEST_P(CambiosSesion, TheUserChangeHandsTheSessionToTheChosenUser) {
 
 // The chooser of a user who is not the central administrator offers his own unit and, at first,
 // only his own cash box; picking the unit again in its list brings every cash box of the unit,
-// his own first. "Siguiente" on cash box 3341 moves the session there, and the next invoice's
-// lines are stored at that box. Closing the chooser without "Siguiente" changes nothing.
+// his own first. "Siguiente" on cash box 3341 moves the session there, the status bar's cash-box
+// panel shows it at once, and the next invoice's lines are stored at that box. Closing the
+// chooser without "Siguiente" changes nothing.
 TEST_P(CambiosSesion, TheChooserMovesTheSessionToTheChosenCashBox) {
   ASSERT_NO_FATAL_FAILURE(Arranca());
   ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC"));
   ASSERT_EQ(vb::Trim(ModGlobal::Estado().CajaActual), QStringLiteral("1"));
+  const QString panelAntes = Panel("CAJA");
+  EXPECT_TRUE(panelAntes.trimmed() == QStringLiteral("1 CAJA 1")) << panelAntes.toStdString();
 
   puesto.operador.GuionModal(session::FrmUnegocio::kNombre, [&](QObject* v) {
     return Modal(v, QStringLiteral("unidad"), [&] { Pulsa(Qt::Key_Escape); });
   });
   ASSERT_NO_FATAL_FAILURE(ItemOperaciones("Mnu_CambiarUnidadNegocio"));
   EXPECT_EQ(vb::Trim(ModGlobal::Estado().CajaActual), QStringLiteral("1"));
+  EXPECT_EQ(Panel("CAJA"), panelAntes);
 
   QStringList unidades, cajasAlAbrir, cajasDeLaUnidad, puntos;
   QString titulo;
@@ -164,6 +169,9 @@ TEST_P(CambiosSesion, TheChooserMovesTheSessionToTheChosenCashBox) {
   // The points of sale of the invoice's books, each once.
   EXPECT_EQ(puntos, (QStringList{"0001", "0002", "0010", "0011"}));
   EXPECT_EQ(ModGlobal::Estado().CajaActual, QStringLiteral("3341"));
+  EXPECT_EQ(Panel("CAJA"), QStringLiteral("3341 CAJA 3341"));
+  EXPECT_EQ(qxtest::Control<session::BarraEstado>(*w, QStringLiteral("sbStatusBar"))->ToolTip(QStringLiteral("CAJA")),
+            QStringLiteral("3341 CAJA 3341"));
   EXPECT_EQ(ModGlobal::Estado().UnidadNegocioActual, QStringLiteral("   1"));
   EXPECT_EQ(Campo("SUCURSAL"), QStringLiteral("0001"));
   puesto.operador.Limpiar();

@@ -4,6 +4,14 @@
 
 namespace voucher {
 
+QString ChoferDemasiadoLargo(const QString& chofer) {
+  if (chofer.trimmed().size() <= kAnchoCodigoChofer) return QString();
+  return QStringLiteral("El código del Chofer Asignado admite hasta %1 caracteres: \"%2\" tiene %3.")
+      .arg(kAnchoCodigoChofer)
+      .arg(chofer.trimmed())
+      .arg(chofer.trimmed().size());
+}
+
 CajasReparto ServiciosReparto::Cajas() { return {}; }
 bool ServiciosReparto::Mostrar(CajasReparto&) { return true; }
 void ServiciosReparto::Descarga() {}

@@ -19,6 +19,12 @@ enum CajaReparto {
 };
 using CajasReparto = std::array<QString, 5>;
 
+// The width of a driver's code as it is stored (MA_CHOFERES.CODIGO, the voucher's CHOFER).
+constexpr int kAnchoCodigoChofer = 4;
+// The operator's message, naming the field, for a driver code (trimmed) wider than that; empty
+// when it fits.
+QString ChoferDemasiadoLargo(const QString& chofer);
+
 class ServiciosReparto {
  public:
   virtual ~ServiciosReparto() = default;

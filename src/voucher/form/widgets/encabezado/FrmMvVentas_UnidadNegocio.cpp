@@ -15,6 +15,7 @@
 #include "session/Empresa.h"
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
+#include "session/widgets/BarraEstado.h"
 #include "session/widgets/FrmUnegocio.h"
 #include "session/widgets/Frm_LoginV.h"
 #include "voucher/form/servicios/ServiciosConsumidorFinal.h"
@@ -75,6 +76,10 @@ void FrmMvVentas::CambiaUnidadNegocio() {
   data::IgnoraErrores([&] { elegir.Mostrar(); });
   data::IgnoraErrores([&] { puntoVenta = vb::Trim(elegir.CboPDV->currentText()); });
   data::IgnoraErrores([&] { sesion.UnidadNegocioActual = vb::Trim(sesion.UnidadNegocioActual).rightJustified(4, QLatin1Char(' ')); });
+  // The status bar shows the cash box the session now works at.
+  data::IgnoraErrores([&] {
+    if (sbStatusBar) ModGlobal::ActualizaPanelCaja(*sbStatusBar);
+  });
   data::IgnoraErrores([&] {
     QString razon, cuit, inicio, iibb, condicion, pv, domicilio;
     ModGlobal::DatosEmpresaUnidadNegocio(sesion.UnidadNegocioActual, razon, cuit, inicio, iibb, condicion, pv, domicilio);

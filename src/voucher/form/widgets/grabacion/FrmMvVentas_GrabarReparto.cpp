@@ -78,7 +78,13 @@ PasoGrabar FasesGrabar::GrabarDatosReparto() {
     dialogo.Descarga();
     return SaleDesbloqueado();
   }
-  // 5.-6. The driver; the delivery module's notes need one, which becomes its default.
+  // 5.-6. The driver (a code the voucher can store); the delivery module's notes need one, which
+  // becomes its default.
+  if (const QString largo = ChoferDemasiadoLargo(cajas[kRepartoChofer]); !largo.isEmpty()) {
+    dialogo.Descarga();
+    ui::Operador::Actual().MsgBox(largo, ui::vbInformation, QStringLiteral("Aviso al operador"));
+    return SaleDesbloqueado();
+  }
   w.Entrega.ChoferEntrega = cajas[kRepartoChofer];
   if (w.Inicio.EsRemitosReparto) {
     const QString chofer = vb::Trim(w.Entrega.ChoferEntrega);

@@ -215,7 +215,16 @@ void RespuestasGrabacion::PreparaFCElectronica(QString& SqleFC, QString& mensaje
     return;
   }
   fe::CodigosAutorizacion codigos;
-  codigos.tipoDocAFIP = fe::CodigoTipoDocAFIP(cpte.tipoDocCliente);
+  // A domestic voucher's receiver as the authority was sent it (a DNI without a number goes as
+  // 99 / 0); an export voucher names its receiver by the destination instead.
+  if (e.EsExportacionElectronica) {
+    codigos.tipoDocAFIP = fe::CodigoTipoDocAFIP(cpte.tipoDocCliente);
+    codigos.nroDocAFIP = cpte.nroDocCliente;
+  } else {
+    const fe::DocumentoReceptor receptor = fe::DocumentoReceptorAFIP(cpte.tipoDocCliente, cpte.nroDocCliente);
+    codigos.tipoDocAFIP = receptor.tipo;
+    codigos.nroDocAFIP = receptor.numero;
+  }
   codigos.tipoCpteAFIP = fe::CodigoTipoCpteAFIP(cpte.TC, cpte.Letra, cpte.pEsMiPyMEsFCE);
   codigos.codigoBarras =
       fe::CodigoBarrasCpte(cpte.TC, cpte.Sucursal, cpte.Letra, r.Cae, r.vtoCae, cpte.pEsMiPyMEsFCE);

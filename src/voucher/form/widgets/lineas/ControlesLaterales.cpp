@@ -124,6 +124,8 @@ void ControlesLaterales::CmdSaldo_Click() {
 }
 
 void ControlesLaterales::ChkReparto_Click() {
+  // A voucher taken off the delivery run keeps no driver from its delivery data.
+  if (!w.ChkReparto->isChecked()) w.Entrega.ChoferEntrega.clear();
   const QString base = w.FNTC();
   const bool ver = (base == QLatin1String("RM") || base == QLatin1String("FC") || base == QLatin1String("FP")) &&
                    w.ChkReparto->isChecked() && w.Inicio.EntregadoMostrador;
