@@ -261,9 +261,10 @@ TotalesCaja TotalesDelDia(const DiaCaja& dia, const QString& IdCaja, const QStri
     const bool caja = IgualSinEspacios(l.cuenta, efectivo);
     if (DelLibroVentas(l)) suma(t.TotalVenta, firmado);
     if (EsUno(l.tc, {"FP", "NCFP"}) && l.secuencia == 1) suma(t.TotalProforma, firmado);
-    // The collections: the debit lines of receipts.
-    if (debe && EsUno(l.tc, {"CB", "CBCT"})) suma(t.TotalCob, firmado);
-    if (debe && EsUno(l.tc, {"CBFP"})) suma(t.TotalCobP, firmado);
+    // The collections: what the receipts took on each payment means, net of the change given
+    // back and of the refunds (a credit note's receipt pays out on the credit side).
+    if (DeMedioDePago(l) && EsUno(l.tc, {"CB", "CBCT"})) suma(t.TotalCob, firmado);
+    if (DeMedioDePago(l) && EsUno(l.tc, {"CBFP"})) suma(t.TotalCobP, firmado);
     if (caja && debe && !EsUno(l.tc, {"CB", "CBCT", "CBFP", "TK", "TKFC", "FC"}) && !EsTransferencia(l))
       suma(t.TotalOtrosIngresos, l.importe);
     if (IgualSinEspacios(l.cuenta, egreso)) suma(t.TotalGastos, firmado);
@@ -278,7 +279,9 @@ TotalesCaja TotalesDelDia(const DiaCaja& dia, const QString& IdCaja, const QStri
   t.TotalEfectivoInformado = ObtieneEfectivoInformado(IdCaja, FechaOperativa);
   t.CambioInicial = ObtieneCambioInicial(IdCaja, FechaOperativa);
   t.CambioFinal = t.TotalEfectivoInformado;
-  t.DifCaja = t.TotalEfectivoInformado - (t.CambioInicial + (t.TotalEfectivo - t.TotalGastos));
+  // The cash expected in the drawer: the opening change and the cash account's balance of the
+  // day, which already holds every withdrawal and income of the box once.
+  t.DifCaja = t.TotalEfectivoInformado - (t.CambioInicial + t.TotalEfectivo);
   return t;
 }
 

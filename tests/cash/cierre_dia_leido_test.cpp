@@ -199,7 +199,8 @@ QStringList TotalesDeLasVistas(const qxtest::BaseTemporal& base, const QString& 
                        kDia + QStringLiteral("'");
   const vb::Currency informado = Suma(base, QStringLiteral("SELECT TotalEfectivoInformado") + fila);
   const vb::Currency inicial = Suma(base, QStringLiteral("SELECT CambioInicial") + fila);
-  const vb::Currency dif = informado - (inicial + (efectivoCobrado - gastos));
+  // Declared minus expected: the opening change and the cash account's balance of the day.
+  const vb::Currency dif = informado - (inicial + efectivoCobrado);
   QStringList t;
   for (const vb::Currency& c : {venta, proforma, cob, cobP, otrosIngresos, gastos, tarjetas, efectivoCobrado, informado, otros, inicial,
                                 informado, dif})

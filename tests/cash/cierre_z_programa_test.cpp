@@ -211,14 +211,14 @@ TEST_P(CierreZPrograma, TheZCloseStoresTheBoxRowWithItsTotalsAndTheDateIsRefused
   // The totals of the day of box 1: the sales book (1210), the proformas (300), the card
   // collection (400: a collection and a card payment), the withdrawal (150) out of the cash
   // account's 1210; no declared cash nor opening change, so the difference is minus the cash
-  // expected (1210 - 150).
+  // expected (1210 - 150, the withdrawal counted once).
   const struct {
     const char* columna;
     double valor;
   } totales[] = {{"TotalVenta", 1210},   {"TotalProforma", 300},       {"TotalCob", 400},    {"TotalCobP", 0},
                  {"TotalOtrosIngresos", 0}, {"TotalGastos", 150},     {"TotalTarjetas", 400}, {"TotalEfectivo", 1060},
                  {"TotalEfectivoInformado", 0}, {"TotalOtros", 0},    {"CambioInicial", 0}, {"CambioFinal", 0},
-                 {"DifCaja", -910}};
+                 {"DifCaja", -1060}};
   for (const auto& t : totales) {
     SCOPED_TRACE(t.columna);
     EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT %1 FROM V_MV_CIERRECAJA WHERE IdCierre = 3342").arg(QLatin1String(t.columna))),
@@ -241,7 +241,7 @@ TEST_P(CierreZPrograma, TheZCloseStoresTheBoxRowWithItsTotalsAndTheDateIsRefused
                                         QStringLiteral("1 CAJA 1"), QStringLiteral("15/06/2026"),
                                         QStringLiteral("EFECTIVO COBRADO"), QStringLiteral("1060"),
                                         QStringLiteral("EGRESOS"), QStringLiteral("150"), QStringLiteral("SALDO FINAL"),
-                                        QStringLiteral("-910")}));
+                                        QStringLiteral("-1060")}));
   }
 
   // After a restart the day offered is told closed for box 1 at once, before a voucher is typed
