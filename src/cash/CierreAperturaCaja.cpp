@@ -11,6 +11,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "common/sql/Formatos.h"
 #include "session/Configuracion.h"
@@ -306,6 +307,22 @@ std::vector<GrupoMedio> MediosDePago(const DiaCaja& dia) {
   return grupos;
 }
 
+// A group's balance is in pesos; a group of another currency says which, how much of it the
+// balance is at its rate and the rate ("DOLARES 0,25 COTIZ. 1030"), beside the balance. Empty
+// (not set) for the local currency.
+vb::Variant MonedaDelGrupo(const GrupoMedio& g) {
+  const LineaDia& l = *g.primera;
+  const QString moneda = vb::Trim(l.moneda);
+  if (!l.conMoneda || moneda.isEmpty() || moneda == QLatin1String("1")) return vb::Variant();
+  QString nombre = vb::Trim(util::TextoCampo(Db().DatosTabla(QStringLiteral("TA_MONEDAS"), moneda, QStringLiteral("DESCRIPCION"),
+                                                             QStringLiteral("CODIGO"), vb::Variant(8), QString(), true, true)));
+  if (nombre.isEmpty()) nombre = QStringLiteral("MONEDA ") + moneda;
+  if (!l.cotizacion || *l.cotizacion <= vb::Currency()) return vb::Variant(nombre);
+  const vb::Currency enMoneda = g.saldo.suma / *l.cotizacion;
+  return vb::Variant(nombre + QStringLiteral(" ") + vb::CStr(vb::Variant(enMoneda)) + QStringLiteral(" COTIZ. ") +
+                     vb::CStr(vb::Variant(*l.cotizacion)));
+}
+
 // The sales-totals section, ordered by name: sales and credit notes of the sales VAT book,
 // proformas and their credit notes (the latter's amounts negated).
 struct TotalVentas {
@@ -510,7 +527,7 @@ bool CierreZ(bool EsCierreZ, QString& IdCaja, const QString& FechaOperativa, boo
     for (const GrupoMedio& g : MediosDePago(delDia))
       mp << FilaImpresion(clave, QStringLiteral("MP"), vb::Variant(),
                           {g.primera->conDescripcion ? vb::Variant(g.primera->descripcion) : vb::Variant::Null(),
-                           g.saldo.Valor(), vb::Variant(), vb::Variant(g.saldo.lineas), vb::Variant(), vb::Variant()});
+                           g.saldo.Valor(), MonedaDelGrupo(g), vb::Variant(g.saldo.lineas), vb::Variant(), vb::Variant()});
   }
   {
     ado::Recordset rs;

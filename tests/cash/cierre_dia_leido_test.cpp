@@ -240,15 +240,25 @@ QStringList FilasDeImpresion(const qxtest::BaseTemporal& base, bool ciego, long 
     // The payment-means balances as VT_CONSOLIDADO_CAJA defines them, summed as amounts (the
     // engines do not carry the money type through the view's balance column); groups of one
     // account in the order of their currency and rate.
+    // A group of another currency than the local one names it, with the balance in that currency
+    // at the group's rate and the rate.
     for (const QString& r : Filas(base, QStringLiteral("SELECT C.DESCRIPCION, SUM(CASE WHEN A.[DEBE-HABER] = 'D' THEN A.IMPORTE ELSE "
-                                                       "-A.IMPORTE END), COUNT(*) FROM MV_ASIENTOS A INNER JOIN MA_CUENTAS C ON "
-                                                       "C.CODIGO = A.CUENTA WHERE C.MEDIODEPAGO IS NOT NULL AND C.MEDIODEPAGO <> '' "
+                                                       "-A.IMPORTE END), COUNT(*), MAX(M.DESCRIPCION), MAX(A.COTIZACION) FROM "
+                                                       "MV_ASIENTOS A INNER JOIN MA_CUENTAS C ON C.CODIGO = A.CUENTA LEFT JOIN "
+                                                       "TA_MONEDAS M ON M.CODIGO = LTRIM(A.MONEDA) AND LTRIM(A.MONEDA) <> '1' WHERE C.MEDIODEPAGO IS NOT NULL AND C.MEDIODEPAGO <> '' "
                                                        "AND A.FECHA = ") +
                                             dia + QStringLiteral(" AND A.IDCAJAS = '3341' GROUP BY A.CUENTA, A.IDCAJAS, C.DESCRIPCION, "
                                                                  "A.MONEDA, A.COTIZACION ORDER BY A.CUENTA, C.DESCRIPCION, A.MONEDA, "
                                                                  "A.COTIZACION"))) {
       const QStringList c = r.split(QLatin1Char('|'));
-      f << QStringLiteral("MP|<null>|%1|%2|<null>|%3|<null>|<null>").arg(c[0], c[1] == QLatin1String("<null>") ? QString() : c[1], c[2]);
+      QString moneda = QStringLiteral("<null>");
+      if (c[3] != QLatin1String("<null>")) {
+        const vb::Currency cotizacion = util::TextoAImporte(c[4]);
+        moneda = c[3].trimmed() + QStringLiteral(" ") + vb::CStr(vb::Variant(util::TextoAImporte(c[1]) / cotizacion)) +
+                 QStringLiteral(" COTIZ. ") + vb::CStr(vb::Variant(cotizacion));
+      }
+      f << QStringLiteral("MP|<null>|%1|%2|%4|%3|<null>|<null>")
+               .arg(c[0], c[1] == QLatin1String("<null>") ? QString() : c[1], c[2], moneda);
     }
   }
   for (const QString& r : Filas(base, QStringLiteral("SELECT CuentaMoneda, Denominacion, Cantidad, Valor FROM V_MV_CierreCaja00 "
