@@ -100,10 +100,11 @@ bool Suma(const QString& sql, vb::Currency& total) {
 
 // Closes the row of the box and date with its totals (computed before: a total that could not be
 // read leaves the row as it is) in one transaction; with `abre` the missing row is made in the
-// same transaction, with `cierraDia` the day row is closed too. A number taken meanwhile by
-// another workstation starts the transaction again with a new one.
+// same transaction, with `cierraDia` the day row is closed too; without `sella` the row only
+// takes its totals and stays open (a change of shift). A number taken meanwhile by another
+// workstation starts the transaction again with a new one.
 bool CierraEnTransaccion(const QString& IdCaja, const QString& FechaOperativa, bool abre, bool cierraDia,
-                         const TotalesCaja& totales, long& IdCierre) {
+                         const TotalesCaja& totales, long& IdCierre, bool sella = true) {
   if (!totales.completos) return false;
   for (int intento = 0; intento < kIntentosNumero; ++intento) {
     long id = ObtieneIdCierre(IdCaja, FechaOperativa);
@@ -114,9 +115,10 @@ bool CierraEnTransaccion(const QString& IdCaja, const QString& FechaOperativa, b
       if (id == 0) return false;
       script << InsertaFila(id, IdCaja, FechaOperativa);
     }
-    script << QStringLiteral("UPDATE V_MV_CIERRECAJA SET FECHACIERRE = ") + Texto(AhoraServidor()) +
-                  QStringLiteral(", USUARIO = ") + Texto(Db().gUsuario) + QStringLiteral(" WHERE IDCIERRE = ") +
-                  QString::number(id);
+    if (sella)
+      script << QStringLiteral("UPDATE V_MV_CIERRECAJA SET FECHACIERRE = ") + Texto(AhoraServidor()) +
+                    QStringLiteral(", USUARIO = ") + Texto(Db().gUsuario) + QStringLiteral(" WHERE IDCIERRE = ") +
+                    QString::number(id);
     script << SentenciaTotales(id, totales);
     if (cierraDia) {
       script << QStringLiteral("UPDATE V_MV_COMANDACAB SET CERRADA = 1, USUARIO = ") +
@@ -494,16 +496,21 @@ bool CierreZ(bool EsCierreZ, QString& IdCaja, const QString& FechaOperativa, boo
   // sales totals of the summary all come from them.
   const DiaCaja delDia = LeeDia(IdCaja, fecha);
   long idCierre = 0;
-  if (ciego || EsCierreZ) {
+  if (EsCierreZ) {
     // The box's row (made when missing) closed with its totals, and under blind close the day
     // too: all or nothing, committed before the summary is printed. The Z close ends the box's
     // day for every cashier (its date can no longer be invoiced at the box); the day row shared
     // by all boxes is closed only by a cashier under blind close.
     if (!CierraEnTransaccion(IdCaja, fecha, true, ciego, TotalesDelDia(delDia, IdCaja, fecha), idCierre)) return false;
+  } else if (ciego) {
+    // A change of shift under blind close: the row (made when missing) takes the totals of the
+    // day so far, which its summary shows, and stays open; the day goes on at the box and at
+    // every other box of the shop.
+    if (!CierraEnTransaccion(IdCaja, fecha, true, false, TotalesDelDia(delDia, IdCaja, fecha), idCierre, false)) return false;
   } else if (!VerificaApertura(IdCaja, fecha, idCierre)) {
     return false;
   }
-  // Once the box's row is closed the close is done, whatever happens to its summary: a summary
+  // Once the box's row is stored the close is done, whatever happens to its summary: a summary
   // that cannot be made or printed is told as such, and the close is not reported as failed.
   const bool cerrado = ciego || EsCierreZ;
   const auto sinResumen = [&]() {

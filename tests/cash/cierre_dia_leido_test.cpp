@@ -378,9 +378,15 @@ TEST_P(CierreDiaLeido, TheXAndZClosesOfABusyDayWriteWhatTheViewsGive) {
           << traza.join(QStringLiteral("\n")).toStdString();
       const long id = cac::ObtieneIdCierre(caja, kDia);
       ASSERT_EQ(id, 3342);
-      const bool cerrado = z || ciego;
+      // Only the Z closes the box; the blind cashier's change of shift stores the totals of the
+      // day so far in the open row, and the day goes on.
+      const bool cerrado = z;
       EXPECT_EQ(Valor(*base, "SELECT FECHACIERRE FROM V_MV_CIERRECAJA WHERE IdCierre = 3342").isEmpty(), !cerrado);
-      if (cerrado) {
+      if (!z) {
+        EXPECT_EQ(cac::EstadoCaja(QStringLiteral("3341"), kDia), cac::kAbierto);
+        EXPECT_TRUE(Valor(*base, "SELECT CERRADA FROM V_MV_COMANDACAB WHERE FECHA = '15/06/2026'").isEmpty());
+      }
+      if (z || ciego) {
         EXPECT_EQ(Lineas(TotalesGuardados(*base, id)), Lineas(TotalesDeLasVistas(*base, QStringLiteral("3341"))));
       }
       EXPECT_EQ(Lineas(FilasImpresas(*base)), Lineas(FilasDeImpresion(*base, ciego, id)));
