@@ -51,6 +51,20 @@ QString Lee(const QString& ruta, int lineas = 1) {
 
 class CierreZVentana : public ::testing::TestWithParam<Motor> {};
 
+// The window of box 3341 on 15/06/2026, loaded, shown and active.
+void Muestra(cash::frmCierreZVentas& w) {
+  w.FhOperativa = QStringLiteral("15/06/2026");
+  w.IdCaja = QStringLiteral("3341");
+  w.Form_Load();
+  w.show();
+  QApplication::setActiveWindow(&w);
+}
+// A button pressed with the space bar.
+void Presiona(QPushButton* b) {
+  b->setFocus();
+  cajatest::Pulsa(Qt::Key_Space, QStringLiteral(" "));
+}
+
 TEST_P(CierreZVentana, AFailedZCloseIsToldAndStartsNothing) {
   qxtest::Puesto puesto(cajatest::OpcionesVentanas());
   CAJA_DEMO(base, GetParam(), {"INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', "
@@ -112,13 +126,8 @@ TEST_P(CierreZVentana, AGoodZCloseHandsTheFollowUpProgramsTheirTextsOnStandardIn
   Stub(puesto.CarpetaPrograma(), voucher::kProgramaInformesDiferidos);
   Stub(puesto.CarpetaPrograma(), cash::kProgramaEnvioTPV);
   cash::frmCierreZVentas w;
-  w.FhOperativa = QStringLiteral("15/06/2026");
-  w.IdCaja = QStringLiteral("3341");
-  w.Form_Load();
-  w.show();
-  QApplication::setActiveWindow(&w);
-  w.CmdImprimir->setFocus();
-  cajatest::Pulsa(Qt::Key_Space, QStringLiteral(" "));
+  Muestra(w);
+  Presiona(w.CmdImprimir);
   EXPECT_EQ(fin.Veces(), 1);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(CierreAperturaCaja::EstadoCaja(QStringLiteral("3341"), QStringLiteral("15/06/2026")), CierreAperturaCaja::kCerrado);
@@ -190,13 +199,8 @@ TEST_P(CierreZVentana, ABlindCashiersShiftChangeLeavesTheBoxAndTheDayOpen) {
     return voucher::ServiciosValidacion::Actual().EstadoCaja(QString::fromLatin1(caja), QStringLiteral("15/06/2026"));
   };
   cash::frmCierreZVentas w;
-  w.FhOperativa = QStringLiteral("15/06/2026");
-  w.IdCaja = QStringLiteral("3341");
-  w.Form_Load();
-  w.show();
-  QApplication::setActiveWindow(&w);
-  w.cmdCierreX->setFocus();
-  cajatest::Pulsa(Qt::Key_Space, QStringLiteral(" "));
+  Muestra(w);
+  Presiona(w.cmdCierreX);
   ASSERT_EQ(impresora.impresor->impresiones.size(), 1u) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
   EXPECT_EQ(impresora.impresor->impresiones[0].reporte, QStringLiteral("CX80MM"));
   const QString fila = QStringLiteral(" FROM V_MV_CIERRECAJA WHERE IdCaja = '3341' AND FechaOperativa = '15/06/2026'");
@@ -209,8 +213,7 @@ TEST_P(CierreZVentana, ABlindCashiersShiftChangeLeavesTheBoxAndTheDayOpen) {
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(fin.Veces(), 0);
   // The day's end.
-  w.CmdImprimir->setFocus();
-  cajatest::Pulsa(Qt::Key_Space, QStringLiteral(" "));
+  Presiona(w.CmdImprimir);
   EXPECT_EQ(fin.Veces(), 1);
   EXPECT_FALSE(Valor(*base, QStringLiteral("SELECT FECHACIERRE") + fila).isEmpty());
   EXPECT_EQ(Valor(*base, "SELECT CERRADA FROM V_MV_COMANDACAB WHERE FECHA = '15/06/2026'"), QStringLiteral("1"));
