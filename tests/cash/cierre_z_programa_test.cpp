@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "Caja.h"
+#include "ProgramaCaja.h"
 #include "cash/widgets/FrmFhOperativa.h"
 #include "cash/widgets/frmCierreZVentas.h"
 #include "platform/util/Estado.h"
@@ -103,27 +104,7 @@ class CierreZPrograma : public qxtest::ProgramaDemo {
     puesto.operador.Limpiar();
   }
 
-  // "Operaciones", "Fecha Operativa": the operator types the day over the proposal and presses
-  // ACEPTAR (the warnings of an earlier open day or an old close answered as they come).
-  void FechaOperativa(const QString& fecha) {
-    puesto.operador.GuionModal(QStringLiteral("FrmFhOperativa"), [&](QObject* v) {
-      auto* f = dynamic_cast<cash::FrmFhOperativa*>(v);
-      if (!f) return 0;
-      f->show();
-      QApplication::setActiveWindow(f);
-      f->txtFields[0]->setFocus();
-      f->txtFields[0]->selectAll();
-      qxtest::Teclea(fecha);
-      f->CmdSearch->setFocus();
-      qxtest::Pulsa(Qt::Key_Space, QStringLiteral(" "));
-      return 1;
-    });
-    QApplication::setActiveWindow(w.get());
-    qxtest::ItemMenu(*w, "mnuFhOperativa")->trigger();
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    ASSERT_EQ(ModGlobal::Estado().FechaOperativaActual, fecha) << Mensajes();
-  }
+  void FechaOperativa(const QString& fecha) { cajatest::FechaOperativaPorMenu(*w, puesto.operador, fecha); }
 
   // "Operaciones", "Cierre Z" picked in the voucher window's menu; in the window "CIERRE Z" the operator ticks "Mostrar resultado
   // por Pantalla", presses the X button (its report shown on screen and closed), unticks the box
