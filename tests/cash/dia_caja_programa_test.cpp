@@ -1,7 +1,7 @@
 // A shop day of box 1 driven through the running program on the demo company, on both engines,
 // with the cashier's own ledger kept step by step: the operating date taken from the menu, a
-// cash sale, a sale paid by debit card and cash with change, a sale cancelled in the totals
-// dialog, a withdrawal and an income typed in the movement window (Ctrl+P), then the X close
+// cash sale, a sale paid by debit card and cash with change, a sale paid in dollars with change
+// in pesos, an invoice on account, a sale cancelled in the totals dialog, a withdrawal and an income typed in the movement window (Ctrl+P), then the X close
 // and the Z close printed on the ticket printer. The close row the Z stores, the payment-means
 // rows of the X and the Z ticket (read back from their PDF with pdftotext) hold what the drawer
 // holds. A night shift (the operating date the day before the server's) books the voucher on
@@ -17,14 +17,17 @@
 #include "printing/widgets/MotorInformesQt.h"
 #include "session/FechaServidor.h"
 #include "voucher/form/DemoAMano.h"
+#include "platform/vb/Conversion.h"
 #include "voucher/form/TotalesEnPantalla.h"
+#include "voucher/payment/widgets/FrmCotiz.h"
 
 namespace {
 
 // What the cashier writes down as the day goes: the cash in the drawer, the card coupons, what
-// the receipts collected (net of change), what left the drawer, what came in otherwise, the sales.
+// the receipts collected (net of change), what left the drawer, what came in otherwise, the sales,
+// what other payment means took (the dollars, in pesos).
 struct Libreta {
-  double cajon = 0, tarjetas = 0, cobrado = 0, egresos = 0, ingresos = 0, ventas = 0;
+  double cajon = 0, tarjetas = 0, cobrado = 0, egresos = 0, ingresos = 0, ventas = 0, otros = 0;
   int facturas = 0;
 };
 
@@ -145,6 +148,7 @@ class DiaCajaPrograma : public qxtest::DemoAMano {
                  {"TotalCob", nullptr, l.cobrado},
                  {"TotalEfectivo", "EFECTIVO COBRADO", l.cajon},
                  {"TotalTarjetas", nullptr, l.tarjetas},
+                 {"TotalOtros", nullptr, l.otros},
                  {"TotalOtrosIngresos", "OTROS INGRESOS", l.ingresos},
                  {"TotalGastos", "EGRESOS", l.egresos},
                  {"DifCaja", "SALDO FINAL", -l.cajon}};  // nothing declared: minus what the drawer holds
@@ -152,13 +156,16 @@ class DiaCajaPrograma : public qxtest::DemoAMano {
       SCOPED_TRACE(f.columna);
       EXPECT_DOUBLE_EQ(Cierre(f.columna, fecha), f.valor);
       if (f.rotulo) {
-        EXPECT_TRUE(ticketZ.contains(QString::fromLatin1(f.rotulo) + QLatin1Char(' ') + QString::number(f.valor)))
+        EXPECT_TRUE(ticketZ.contains(QString::fromLatin1(f.rotulo) + QLatin1Char(' ') + Importe(f.valor)))
             << ticketZ.toStdString();
       }
     }
-    EXPECT_TRUE(ticketZ.contains(QStringLiteral("01 ACUMULADO VENTAS %1 %2").arg(l.facturas).arg(l.ventas)))
+    EXPECT_TRUE(ticketZ.contains(QStringLiteral("01 ACUMULADO VENTAS %1 %2").arg(l.facturas).arg(Importe(l.ventas))))
         << ticketZ.toStdString();
   }
+
+  // An amount as the print rows carry it ("434", "-15,5").
+  static QString Importe(double v) { return vb::CStr(vb::Variant(vb::Currency::FromDouble(v))); }
 
   QString pdf, ticketX, ticketZ, fechaMovimiento;
 };
@@ -173,6 +180,26 @@ TEST_P(DiaCajaPrograma, TheXAndZClosesHoldWhatTheDrawerHolds) {
   // 100 by debit card, 200 in cash: 58 of change out of the drawer.
   ASSERT_NO_FATAL_FAILURE(Venta({{"TD", "100"}, {"EF", "200"}}));
   l.ventas += 242, l.cobrado += 242, l.tarjetas += 100, l.cajon += 200 - 58, ++l.facturas;
+  // A quarter dollar at the day's rate (257,50) for a sale of 242: 15,50 of change in pesos.
+  puesto.operador.GuionModal(QStringLiteral("FrmCotiz"), [&](QObject* o) {
+    auto* v = static_cast<payment::FrmCotiz*>(o);
+    v->show();
+    QApplication::setActiveWindow(v);
+    v->TxtCantidad->setFocus();
+    QApplication::processEvents();
+    Escribe(QStringLiteral("0,25"));
+    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+    return v->result();
+  });
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
+  ASSERT_NO_FATAL_FAILURE(Graba("US"));
+  puesto.operador.QuitarGuionModal(QStringLiteral("FrmCotiz"));
+  l.ventas += 242, l.cobrado += 242, l.otros += 257.5, l.cajon -= 15.5, ++l.facturas;
+  // An invoice on account: a sale, nothing into the drawer.
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}}));
+  const double aCuenta = util::TextoAImporte(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()).ToDouble();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  l.ventas += aCuenta, ++l.facturas;
   // A sale cancelled in the totals dialog: nothing stored.
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "1"}}));
   puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
@@ -193,10 +220,13 @@ TEST_P(DiaCajaPrograma, TheXAndZClosesHoldWhatTheDrawerHolds) {
 
   ASSERT_NO_FATAL_FAILURE(Cierres());
   // The X ticket: the live payment-means balances of the box, the drawer's and the card's.
-  EXPECT_TRUE(ticketX.contains(QStringLiteral("CAJA EFECTIVO 5 ") + QString::number(l.cajon))) << ticketX.toStdString();
+  const QString cajon = QStringLiteral("CAJA EFECTIVO 6 ") + vb::CStr(vb::Variant(vb::Currency::FromDouble(l.cajon)));
+  EXPECT_TRUE(ticketX.contains(cajon)) << ticketX.toStdString();
+  EXPECT_TRUE(ticketX.contains(QStringLiteral("CAJA DOLARES 1 257,5 DOLARES 0,25 COTIZ. 1030"))) << ticketX.toStdString();
   EXPECT_TRUE(ticketX.contains(QStringLiteral("TARJETA DE DEBITO 1 ") + QString::number(l.tarjetas))) << ticketX.toStdString();
   ASSERT_NO_FATAL_FAILURE(ComoLaLibreta(l, QStringLiteral("15/06/2026")));
-  EXPECT_TRUE(ticketZ.contains(QStringLiteral("CAJA EFECTIVO 5 ") + QString::number(l.cajon))) << ticketZ.toStdString();
+  EXPECT_TRUE(ticketZ.contains(cajon)) << ticketZ.toStdString();
+  EXPECT_TRUE(ticketZ.contains(QStringLiteral("CAJA DOLARES 1 257,5 DOLARES 0,25 COTIZ. 1030"))) << ticketZ.toStdString();
 }
 
 // The night shift: the server's day has turned, the operating date is the day before. The
