@@ -1,7 +1,8 @@
 // A shop day of box 1 driven through the running program on the demo company, on both engines,
 // with the cashier's own ledger kept step by step: the operating date taken from the menu, a
 // cash sale, a sale paid by debit card and cash with change, a sale paid in dollars with change
-// in pesos, an invoice on account, a sale cancelled in the totals dialog, a withdrawal and an income typed in the movement window (Ctrl+P), then the X close
+// in pesos, a sale paid by cheque, a credit note refunded in cash, an invoice on account, a sale
+// cancelled in the totals dialog, a withdrawal and an income typed in the movement window (Ctrl+P), then the X close
 // and the Z close printed on the ticket printer. The close row the Z stores, the payment-means
 // rows of the X and the Z ticket (read back from their PDF with pdftotext) hold what the drawer
 // holds. A night shift (the operating date the day before the server's) books the voucher on
@@ -18,6 +19,7 @@
 #include "session/FechaServidor.h"
 #include "voucher/form/DemoAMano.h"
 #include "platform/vb/Conversion.h"
+#include "support/ClicGrilla.h"
 #include "voucher/form/TotalesEnPantalla.h"
 #include "voucher/payment/widgets/FrmCotiz.h"
 
@@ -28,7 +30,8 @@ namespace {
 // what other payment means took (the dollars, in pesos).
 struct Libreta {
   double cajon = 0, tarjetas = 0, cobrado = 0, egresos = 0, ingresos = 0, ventas = 0, otros = 0;
-  int facturas = 0;
+  int facturas = 0, notas = 0;
+  double devuelto = 0;  // the credit notes' total
 };
 
 class DiaCajaPrograma : public qxtest::DemoAMano {
@@ -160,7 +163,10 @@ class DiaCajaPrograma : public qxtest::DemoAMano {
             << ticketZ.toStdString();
       }
     }
-    EXPECT_TRUE(ticketZ.contains(QStringLiteral("01 ACUMULADO VENTAS %1 %2").arg(l.facturas).arg(Importe(l.ventas))))
+    EXPECT_TRUE(ticketZ.contains(QStringLiteral("01 ACUMULADO VENTAS %1 %2").arg(l.facturas).arg(Importe(l.ventas + l.devuelto))))
+        << ticketZ.toStdString();
+    EXPECT_TRUE(ticketZ.contains(QStringLiteral("02 ACUM NOTA DE CREDITO %1 ").arg(l.notas) +
+                                 (l.notas ? Importe(-l.devuelto) : QStringLiteral("IVA"))))
         << ticketZ.toStdString();
   }
 
@@ -195,6 +201,26 @@ TEST_P(DiaCajaPrograma, TheXAndZClosesHoldWhatTheDrawerHolds) {
   ASSERT_NO_FATAL_FAILURE(Graba("US"));
   puesto.operador.QuitarGuionModal(QStringLiteral("FrmCotiz"));
   l.ventas += 242, l.cobrado += 242, l.otros += 257.5, l.cajon -= 15.5, ++l.facturas;
+  // A third-party cheque of 242 typed cell by cell in the payment grid (medium, bank, series,
+  // number, due date, amount, the clearing left at its default).
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
+  puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
+    auto* d = qxtest::TotalesEnPantalla(v);
+    qxtest::ClicCelda(d->VistaMSFlexGrid2, 1, ModMediosDePago::Cpte);
+    for (const char* texto : {"CH", "17", "A", "123", "30/06/2026", "242", "", ""}) Escribe(QString::fromLatin1(texto));
+    if (d->isVisible()) Pulsa(Qt::Key_F2);
+    return 0;
+  });
+  Pulsa(Qt::Key_F2);
+  puesto.operador.QuitarGuionModal(QStringLiteral("FrmMvVentasTotales"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  puesto.operador.Limpiar();
+  l.ventas += 242, l.cobrado += 242, l.otros += 242, ++l.facturas;
+  // A credit note of 121 to the final consumer, refunded in cash: out of the drawer and off the
+  // collections.
+  ASSERT_NO_FATAL_FAILURE(Comprobante("NC", "1.3.0000", {{"1", "1"}}));
+  ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+  l.ventas -= 121, l.cobrado -= 121, l.cajon -= 121, l.devuelto += 121, ++l.notas;
   // An invoice on account: a sale, nothing into the drawer.
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}}));
   const double aCuenta = util::TextoAImporte(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()).ToDouble();
@@ -220,7 +246,7 @@ TEST_P(DiaCajaPrograma, TheXAndZClosesHoldWhatTheDrawerHolds) {
 
   ASSERT_NO_FATAL_FAILURE(Cierres());
   // The X ticket: the live payment-means balances of the box, the drawer's and the card's.
-  const QString cajon = QStringLiteral("CAJA EFECTIVO 6 ") + vb::CStr(vb::Variant(vb::Currency::FromDouble(l.cajon)));
+  const QString cajon = QStringLiteral("CAJA EFECTIVO 7 ") + vb::CStr(vb::Variant(vb::Currency::FromDouble(l.cajon)));
   EXPECT_TRUE(ticketX.contains(cajon)) << ticketX.toStdString();
   EXPECT_TRUE(ticketX.contains(QStringLiteral("CAJA DOLARES 1 257,5 DOLARES 0,25 COTIZ. 1030"))) << ticketX.toStdString();
   EXPECT_TRUE(ticketX.contains(QStringLiteral("TARJETA DE DEBITO 1 ") + QString::number(l.tarjetas))) << ticketX.toStdString();
