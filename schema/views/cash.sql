@@ -1,13 +1,16 @@
 -- What the cash register reads of the journal: the sales VAT book (the header line of each sales
--- entry), the collections (the debit lines of receipts) and the day's payment-means balances.
+-- entry), the collections (the receipts' lines on payment means, both sides: the change given
+-- back and a credit note's refund are paid out on the credit side, so their signed sum is what
+-- was collected) and the day's payment-means balances.
 CREATE VIEW LibroIvaVentas AS
   SELECT FECHA, TC, SUCURSAL, NUMERO, LETRA, IDCAJAS, IMPORTE, [DEBE-HABER], LIVA_TOTAL, LIVA_IMPIVA, LIVA_IMPIVA2,
          LIVA_IMPIVA3, LIVA_IMPIVA4
   FROM MV_ASIENTOS WHERE LIVA_TIPO = 'Ventas';
 
 CREATE VIEW v_cobranzasporusuario AS
-  SELECT FECHA, TC, SUCURSAL, NUMERO, LETRA, IDCAJAS, CUENTA, IMPORTE, [DEBE-HABER], USUARIO_LOGEADO
-  FROM MV_ASIENTOS WHERE TC IN ('CB', 'CBCT', 'CBFP') AND [DEBE-HABER] = 'D';
+  SELECT A.FECHA, A.TC, A.SUCURSAL, A.NUMERO, A.LETRA, A.IDCAJAS, A.CUENTA, A.IMPORTE, A.[DEBE-HABER], A.USUARIO_LOGEADO
+  FROM MV_ASIENTOS A INNER JOIN MA_CUENTAS C ON C.CODIGO = A.CUENTA
+  WHERE A.TC IN ('CB', 'CBCT', 'CBFP') AND C.MEDIODEPAGO IS NOT NULL AND C.MEDIODEPAGO <> '';
 
 CREATE VIEW VT_CONSOLIDADO_CAJA AS
   SELECT A.FECHA AS fecha, A.IDCAJAS, A.CUENTA, C.DESCRIPCION, A.MONEDA, A.COTIZACION,

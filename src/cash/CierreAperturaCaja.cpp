@@ -11,6 +11,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "common/sql/Formatos.h"
 #include "session/Configuracion.h"
@@ -99,10 +100,11 @@ bool Suma(const QString& sql, vb::Currency& total) {
 
 // Closes the row of the box and date with its totals (computed before: a total that could not be
 // read leaves the row as it is) in one transaction; with `abre` the missing row is made in the
-// same transaction, with `cierraDia` the day row is closed too. A number taken meanwhile by
-// another workstation starts the transaction again with a new one.
+// same transaction, with `cierraDia` the day row is closed too; without `sella` the row only
+// takes its totals and stays open (a change of shift). A number taken meanwhile by another
+// workstation starts the transaction again with a new one.
 bool CierraEnTransaccion(const QString& IdCaja, const QString& FechaOperativa, bool abre, bool cierraDia,
-                         const TotalesCaja& totales, long& IdCierre) {
+                         const TotalesCaja& totales, long& IdCierre, bool sella = true) {
   if (!totales.completos) return false;
   for (int intento = 0; intento < kIntentosNumero; ++intento) {
     long id = ObtieneIdCierre(IdCaja, FechaOperativa);
@@ -113,9 +115,10 @@ bool CierraEnTransaccion(const QString& IdCaja, const QString& FechaOperativa, b
       if (id == 0) return false;
       script << InsertaFila(id, IdCaja, FechaOperativa);
     }
-    script << QStringLiteral("UPDATE V_MV_CIERRECAJA SET FECHACIERRE = ") + Texto(AhoraServidor()) +
-                  QStringLiteral(", USUARIO = ") + Texto(Db().gUsuario) + QStringLiteral(" WHERE IDCIERRE = ") +
-                  QString::number(id);
+    if (sella)
+      script << QStringLiteral("UPDATE V_MV_CIERRECAJA SET FECHACIERRE = ") + Texto(AhoraServidor()) +
+                    QStringLiteral(", USUARIO = ") + Texto(Db().gUsuario) + QStringLiteral(" WHERE IDCIERRE = ") +
+                    QString::number(id);
     script << SentenciaTotales(id, totales);
     if (cierraDia) {
       script << QStringLiteral("UPDATE V_MV_COMANDACAB SET CERRADA = 1, USUARIO = ") +
@@ -261,9 +264,10 @@ TotalesCaja TotalesDelDia(const DiaCaja& dia, const QString& IdCaja, const QStri
     const bool caja = IgualSinEspacios(l.cuenta, efectivo);
     if (DelLibroVentas(l)) suma(t.TotalVenta, firmado);
     if (EsUno(l.tc, {"FP", "NCFP"}) && l.secuencia == 1) suma(t.TotalProforma, firmado);
-    // The collections: the debit lines of receipts.
-    if (debe && EsUno(l.tc, {"CB", "CBCT"})) suma(t.TotalCob, firmado);
-    if (debe && EsUno(l.tc, {"CBFP"})) suma(t.TotalCobP, firmado);
+    // The collections: what the receipts took on each payment means, net of the change given
+    // back and of the refunds (a credit note's receipt pays out on the credit side).
+    if (DeMedioDePago(l) && EsUno(l.tc, {"CB", "CBCT"})) suma(t.TotalCob, firmado);
+    if (DeMedioDePago(l) && EsUno(l.tc, {"CBFP"})) suma(t.TotalCobP, firmado);
     if (caja && debe && !EsUno(l.tc, {"CB", "CBCT", "CBFP", "TK", "TKFC", "FC"}) && !EsTransferencia(l))
       suma(t.TotalOtrosIngresos, l.importe);
     if (IgualSinEspacios(l.cuenta, egreso)) suma(t.TotalGastos, firmado);
@@ -278,7 +282,9 @@ TotalesCaja TotalesDelDia(const DiaCaja& dia, const QString& IdCaja, const QStri
   t.TotalEfectivoInformado = ObtieneEfectivoInformado(IdCaja, FechaOperativa);
   t.CambioInicial = ObtieneCambioInicial(IdCaja, FechaOperativa);
   t.CambioFinal = t.TotalEfectivoInformado;
-  t.DifCaja = t.TotalEfectivoInformado - (t.CambioInicial + (t.TotalEfectivo - t.TotalGastos));
+  // The cash expected in the drawer: the opening change and the cash account's balance of the
+  // day, which already holds every withdrawal and income of the box once.
+  t.DifCaja = t.TotalEfectivoInformado - (t.CambioInicial + t.TotalEfectivo);
   return t;
 }
 
@@ -301,6 +307,22 @@ std::vector<GrupoMedio> MediosDePago(const DiaCaja& dia) {
     ++grupos.back().saldo.lineas;
   }
   return grupos;
+}
+
+// A group's balance is in pesos; a group of another currency says which, how much of it the
+// balance is at its rate and the rate ("DOLARES 0,25 COTIZ. 1030"), beside the balance. Empty
+// (not set) for the local currency.
+vb::Variant MonedaDelGrupo(const GrupoMedio& g) {
+  const LineaDia& l = *g.primera;
+  const QString moneda = vb::Trim(l.moneda);
+  if (!l.conMoneda || moneda.isEmpty() || moneda == QLatin1String("1")) return vb::Variant();
+  QString nombre = vb::Trim(util::TextoCampo(Db().DatosTabla(QStringLiteral("TA_MONEDAS"), moneda, QStringLiteral("DESCRIPCION"),
+                                                             QStringLiteral("CODIGO"), vb::Variant(8), QString(), true, true)));
+  if (nombre.isEmpty()) nombre = QStringLiteral("MONEDA ") + moneda;
+  if (!l.cotizacion || *l.cotizacion <= vb::Currency()) return vb::Variant(nombre);
+  const vb::Currency enMoneda = g.saldo.suma / *l.cotizacion;
+  return vb::Variant(nombre + QStringLiteral(" ") + vb::CStr(vb::Variant(enMoneda)) + QStringLiteral(" COTIZ. ") +
+                     vb::CStr(vb::Variant(*l.cotizacion)));
 }
 
 // The sales-totals section, ordered by name: sales and credit notes of the sales VAT book,
@@ -474,16 +496,21 @@ bool CierreZ(bool EsCierreZ, QString& IdCaja, const QString& FechaOperativa, boo
   // sales totals of the summary all come from them.
   const DiaCaja delDia = LeeDia(IdCaja, fecha);
   long idCierre = 0;
-  if (ciego || EsCierreZ) {
+  if (EsCierreZ) {
     // The box's row (made when missing) closed with its totals, and under blind close the day
     // too: all or nothing, committed before the summary is printed. The Z close ends the box's
     // day for every cashier (its date can no longer be invoiced at the box); the day row shared
     // by all boxes is closed only by a cashier under blind close.
     if (!CierraEnTransaccion(IdCaja, fecha, true, ciego, TotalesDelDia(delDia, IdCaja, fecha), idCierre)) return false;
+  } else if (ciego) {
+    // A change of shift under blind close: the row (made when missing) takes the totals of the
+    // day so far, which its summary shows, and stays open; the day goes on at the box and at
+    // every other box of the shop.
+    if (!CierraEnTransaccion(IdCaja, fecha, true, false, TotalesDelDia(delDia, IdCaja, fecha), idCierre, false)) return false;
   } else if (!VerificaApertura(IdCaja, fecha, idCierre)) {
     return false;
   }
-  // Once the box's row is closed the close is done, whatever happens to its summary: a summary
+  // Once the box's row is stored the close is done, whatever happens to its summary: a summary
   // that cannot be made or printed is told as such, and the close is not reported as failed.
   const bool cerrado = ciego || EsCierreZ;
   const auto sinResumen = [&]() {
@@ -507,7 +534,7 @@ bool CierreZ(bool EsCierreZ, QString& IdCaja, const QString& FechaOperativa, boo
     for (const GrupoMedio& g : MediosDePago(delDia))
       mp << FilaImpresion(clave, QStringLiteral("MP"), vb::Variant(),
                           {g.primera->conDescripcion ? vb::Variant(g.primera->descripcion) : vb::Variant::Null(),
-                           g.saldo.Valor(), vb::Variant(), vb::Variant(g.saldo.lineas), vb::Variant(), vb::Variant()});
+                           g.saldo.Valor(), MonedaDelGrupo(g), vb::Variant(g.saldo.lineas), vb::Variant(), vb::Variant()});
   }
   {
     ado::Recordset rs;

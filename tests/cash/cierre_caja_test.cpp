@@ -76,16 +76,21 @@ TEST_P(CierreCaja, TheStateOfABoxFollowsItsRowAndTheDay) {
   EXPECT_EQ(cac::ObtieneEfectivoInformado(QStringLiteral("1"), QStringLiteral("14/06/2026")), vb::Currency());
 }
 
-// A day of box 3341: a cash sale of 1210, a cash receipt of 500, a proforma of 300 and its
-// receipt, an income of 200 by another type, a withdrawal of 150 to the expense account, a card
-// payment of 400, a cheque of 100, a transfer from another box and a line of another box.
+// A day of box 3341: a cash sale of 1210, a cash receipt of 500 that gave 58 of change (its own
+// cash row on the credit side), a credit note of 121 refunded in cash by its receipt, a proforma
+// of 300 and its receipt, an income of 200 by another type, a withdrawal of 150 to the expense
+// account, a card payment of 400, a cheque of 100, a transfer from another box and a line of
+// another box.
 QStringList DiaDeCaja() {
   const Linea lineas[] = {
       {"FC", "1001", "D", 1210, 1, nullptr, "3341", "15/06/2026", "Ventas", 1210, 210},
       {"FC", "1.1.01", "D", 1210, 2},
       {"NC", "1001", "H", 121, 1, nullptr, "3341", "15/06/2026", "Ventas", -121, -21},
       {"CBCT", "1.1.01", "D", 500, 1},
-      {"CBCT", "1001", "H", 500, 2},
+      {"CBCT", "1.1.01", "H", 58, 2},
+      {"CBCT", "1001", "H", 442, 3},
+      {"CBCT", "1001", "D", 121, 1},
+      {"CBCT", "1.1.01", "H", 121, 2},
       {"FP", "1001", "D", 300, 1},
       {"CBFP", "1.1.01", "D", 300, 1},
       {"EGR", "1.1.01", "H", 150, 1},
@@ -118,17 +123,20 @@ TEST_P(CierreCaja, TheTotalsOfABoxsDay) {
   } totales[] = {
       {"TotalVenta", t.TotalVenta, 1210 - 121},
       {"TotalProforma", t.TotalProforma, 300},
-      {"TotalCob", t.TotalCob, 500 + 400 + 100},
+      // What the receipts took on payment means: the change and the refund paid out.
+      {"TotalCob", t.TotalCob, 500 - 58 - 121 + 400 + 100},
       {"TotalCobP", t.TotalCobP, 300},
       {"TotalOtrosIngresos", t.TotalOtrosIngresos, 200},  // not the sale, receipts or transfer
       {"TotalGastos", t.TotalGastos, 150},
-      {"TotalEfectivo", t.TotalEfectivo, 1210 + 500 + 300 - 150 + 200},
+      {"TotalEfectivo", t.TotalEfectivo, 1210 + 500 - 58 - 121 + 300 - 150 + 200},
       {"TotalTarjetas", t.TotalTarjetas, 400},
       {"TotalOtros", t.TotalOtros, 100},
       {"TotalEfectivoInformado", t.TotalEfectivoInformado, 2900},
       {"CambioInicial", t.CambioInicial, 1000},
       {"CambioFinal", t.CambioFinal, 2900},
-      {"DifCaja", t.DifCaja, 2900 - (1000 + (2060 - 150))},
+      // Declared minus expected: the opening change and the cash account's balance, which holds
+      // the withdrawal once.
+      {"DifCaja", t.DifCaja, 2900 - (1000 + 1881)},
   };
   for (const auto& c : totales) EXPECT_EQ(c.valor, vb::Currency::FromDouble(c.esperado)) << c.nombre;
 
@@ -151,14 +159,14 @@ TEST_P(CierreCaja, ClosingARowStoresItsTotalsAndClosingAgainReplacesThem) {
   EXPECT_EQ(id, 3352);
   EXPECT_FALSE(Valor(*base, "SELECT FECHACIERRE FROM V_MV_CIERRECAJA WHERE IdCierre = 3352").isEmpty());
   EXPECT_EQ(Valor(*base, "SELECT USUARIO FROM V_MV_CIERRECAJA WHERE IdCierre = 3352"), cajatest::Principal().gUsuario);
-  EXPECT_EQ(Monto(*base, "SELECT TotalEfectivo FROM V_MV_CIERRECAJA WHERE IdCierre = 3352"), 2060);
-  EXPECT_EQ(Monto(*base, "SELECT DifCaja FROM V_MV_CIERRECAJA WHERE IdCierre = 3352"), -10);
+  EXPECT_EQ(Monto(*base, "SELECT TotalEfectivo FROM V_MV_CIERRECAJA WHERE IdCierre = 3352"), 1881);
+  EXPECT_EQ(Monto(*base, "SELECT DifCaja FROM V_MV_CIERRECAJA WHERE IdCierre = 3352"), 19);
   EXPECT_EQ(cac::EstadoCaja(QStringLiteral("3341"), QStringLiteral("15/06/2026")), cac::kCerrado);
 
   // A later line and a second closing: fresh totals.
   base->Ejecutar(cajatest::Inserta({"ING", "1.1.01", "D", 10, 1}, 99));
   ASSERT_TRUE(cac::CierraCaja(QStringLiteral("3341"), QStringLiteral("15/06/2026"), id));
-  EXPECT_EQ(Monto(*base, "SELECT TotalEfectivo FROM V_MV_CIERRECAJA WHERE IdCierre = 3352"), 2070);
+  EXPECT_EQ(Monto(*base, "SELECT TotalEfectivo FROM V_MV_CIERRECAJA WHERE IdCierre = 3352"), 1891);
   EXPECT_EQ(Monto(*base, "SELECT TotalOtrosIngresos FROM V_MV_CIERRECAJA WHERE IdCierre = 3352"), 210);
 
   // A box without a row closes nothing.

@@ -199,7 +199,8 @@ QStringList TotalesDeLasVistas(const qxtest::BaseTemporal& base, const QString& 
                        kDia + QStringLiteral("'");
   const vb::Currency informado = Suma(base, QStringLiteral("SELECT TotalEfectivoInformado") + fila);
   const vb::Currency inicial = Suma(base, QStringLiteral("SELECT CambioInicial") + fila);
-  const vb::Currency dif = informado - (inicial + (efectivoCobrado - gastos));
+  // Declared minus expected: the opening change and the cash account's balance of the day.
+  const vb::Currency dif = informado - (inicial + efectivoCobrado);
   QStringList t;
   for (const vb::Currency& c : {venta, proforma, cob, cobP, otrosIngresos, gastos, tarjetas, efectivoCobrado, informado, otros, inicial,
                                 informado, dif})
@@ -239,15 +240,25 @@ QStringList FilasDeImpresion(const qxtest::BaseTemporal& base, bool ciego, long 
     // The payment-means balances as VT_CONSOLIDADO_CAJA defines them, summed as amounts (the
     // engines do not carry the money type through the view's balance column); groups of one
     // account in the order of their currency and rate.
+    // A group of another currency than the local one names it, with the balance in that currency
+    // at the group's rate and the rate.
     for (const QString& r : Filas(base, QStringLiteral("SELECT C.DESCRIPCION, SUM(CASE WHEN A.[DEBE-HABER] = 'D' THEN A.IMPORTE ELSE "
-                                                       "-A.IMPORTE END), COUNT(*) FROM MV_ASIENTOS A INNER JOIN MA_CUENTAS C ON "
-                                                       "C.CODIGO = A.CUENTA WHERE C.MEDIODEPAGO IS NOT NULL AND C.MEDIODEPAGO <> '' "
+                                                       "-A.IMPORTE END), COUNT(*), MAX(M.DESCRIPCION), MAX(A.COTIZACION) FROM "
+                                                       "MV_ASIENTOS A INNER JOIN MA_CUENTAS C ON C.CODIGO = A.CUENTA LEFT JOIN "
+                                                       "TA_MONEDAS M ON M.CODIGO = LTRIM(A.MONEDA) AND LTRIM(A.MONEDA) <> '1' WHERE C.MEDIODEPAGO IS NOT NULL AND C.MEDIODEPAGO <> '' "
                                                        "AND A.FECHA = ") +
                                             dia + QStringLiteral(" AND A.IDCAJAS = '3341' GROUP BY A.CUENTA, A.IDCAJAS, C.DESCRIPCION, "
                                                                  "A.MONEDA, A.COTIZACION ORDER BY A.CUENTA, C.DESCRIPCION, A.MONEDA, "
                                                                  "A.COTIZACION"))) {
       const QStringList c = r.split(QLatin1Char('|'));
-      f << QStringLiteral("MP|<null>|%1|%2|<null>|%3|<null>|<null>").arg(c[0], c[1] == QLatin1String("<null>") ? QString() : c[1], c[2]);
+      QString moneda = QStringLiteral("<null>");
+      if (c[3] != QLatin1String("<null>")) {
+        const vb::Currency cotizacion = util::TextoAImporte(c[4]);
+        moneda = c[3].trimmed() + QStringLiteral(" ") + vb::CStr(vb::Variant(util::TextoAImporte(c[1]) / cotizacion)) +
+                 QStringLiteral(" COTIZ. ") + vb::CStr(vb::Variant(cotizacion));
+      }
+      f << QStringLiteral("MP|<null>|%1|%2|%4|%3|<null>|<null>")
+               .arg(c[0], c[1] == QLatin1String("<null>") ? QString() : c[1], c[2], moneda);
     }
   }
   for (const QString& r : Filas(base, QStringLiteral("SELECT CuentaMoneda, Denominacion, Cantidad, Valor FROM V_MV_CierreCaja00 "
@@ -367,9 +378,15 @@ TEST_P(CierreDiaLeido, TheXAndZClosesOfABusyDayWriteWhatTheViewsGive) {
           << traza.join(QStringLiteral("\n")).toStdString();
       const long id = cac::ObtieneIdCierre(caja, kDia);
       ASSERT_EQ(id, 3342);
-      const bool cerrado = z || ciego;
+      // Only the Z closes the box; the blind cashier's change of shift stores the totals of the
+      // day so far in the open row, and the day goes on.
+      const bool cerrado = z;
       EXPECT_EQ(Valor(*base, "SELECT FECHACIERRE FROM V_MV_CIERRECAJA WHERE IdCierre = 3342").isEmpty(), !cerrado);
-      if (cerrado) {
+      if (!z) {
+        EXPECT_EQ(cac::EstadoCaja(QStringLiteral("3341"), kDia), cac::kAbierto);
+        EXPECT_TRUE(Valor(*base, "SELECT CERRADA FROM V_MV_COMANDACAB WHERE FECHA = '15/06/2026'").isEmpty());
+      }
+      if (z || ciego) {
         EXPECT_EQ(Lineas(TotalesGuardados(*base, id)), Lineas(TotalesDeLasVistas(*base, QStringLiteral("3341"))));
       }
       EXPECT_EQ(Lineas(FilasImpresas(*base)), Lineas(FilasDeImpresion(*base, ciego, id)));

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "Caja.h"
+#include "ProgramaCaja.h"
 #include "cash/widgets/FrmFhOperativa.h"
 #include "cash/widgets/frmCierreZVentas.h"
 #include "platform/util/Estado.h"
@@ -103,27 +104,7 @@ class CierreZPrograma : public qxtest::ProgramaDemo {
     puesto.operador.Limpiar();
   }
 
-  // "Operaciones", "Fecha Operativa": the operator types the day over the proposal and presses
-  // ACEPTAR (the warnings of an earlier open day or an old close answered as they come).
-  void FechaOperativa(const QString& fecha) {
-    puesto.operador.GuionModal(QStringLiteral("FrmFhOperativa"), [&](QObject* v) {
-      auto* f = dynamic_cast<cash::FrmFhOperativa*>(v);
-      if (!f) return 0;
-      f->show();
-      QApplication::setActiveWindow(f);
-      f->txtFields[0]->setFocus();
-      f->txtFields[0]->selectAll();
-      qxtest::Teclea(fecha);
-      f->CmdSearch->setFocus();
-      qxtest::Pulsa(Qt::Key_Space, QStringLiteral(" "));
-      return 1;
-    });
-    QApplication::setActiveWindow(w.get());
-    qxtest::ItemMenu(*w, "mnuFhOperativa")->trigger();
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    ASSERT_EQ(ModGlobal::Estado().FechaOperativaActual, fecha) << Mensajes();
-  }
+  void FechaOperativa(const QString& fecha) { cajatest::FechaOperativaPorMenu(*w, puesto.operador, fecha); }
 
   // "Operaciones", "Cierre Z" picked in the voucher window's menu; in the window "CIERRE Z" the operator ticks "Mostrar resultado
   // por Pantalla", presses the X button (its report shown on screen and closed), unticks the box
@@ -211,14 +192,14 @@ TEST_P(CierreZPrograma, TheZCloseStoresTheBoxRowWithItsTotalsAndTheDateIsRefused
   // The totals of the day of box 1: the sales book (1210), the proformas (300), the card
   // collection (400: a collection and a card payment), the withdrawal (150) out of the cash
   // account's 1210; no declared cash nor opening change, so the difference is minus the cash
-  // expected (1210 - 150).
+  // expected (1210 - 150, the withdrawal counted once).
   const struct {
     const char* columna;
     double valor;
   } totales[] = {{"TotalVenta", 1210},   {"TotalProforma", 300},       {"TotalCob", 400},    {"TotalCobP", 0},
                  {"TotalOtrosIngresos", 0}, {"TotalGastos", 150},     {"TotalTarjetas", 400}, {"TotalEfectivo", 1060},
                  {"TotalEfectivoInformado", 0}, {"TotalOtros", 0},    {"CambioInicial", 0}, {"CambioFinal", 0},
-                 {"DifCaja", -910}};
+                 {"DifCaja", -1060}};
   for (const auto& t : totales) {
     SCOPED_TRACE(t.columna);
     EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT %1 FROM V_MV_CIERRECAJA WHERE IdCierre = 3342").arg(QLatin1String(t.columna))),
@@ -241,7 +222,7 @@ TEST_P(CierreZPrograma, TheZCloseStoresTheBoxRowWithItsTotalsAndTheDateIsRefused
                                         QStringLiteral("1 CAJA 1"), QStringLiteral("15/06/2026"),
                                         QStringLiteral("EFECTIVO COBRADO"), QStringLiteral("1060"),
                                         QStringLiteral("EGRESOS"), QStringLiteral("150"), QStringLiteral("SALDO FINAL"),
-                                        QStringLiteral("-910")}));
+                                        QStringLiteral("-1060")}));
   }
 
   // After a restart the day offered is told closed for box 1 at once, before a voucher is typed

@@ -16,7 +16,9 @@
 #include "cash/widgets/frmCierreZVentas.h"
 #include "platform/ui/Hooks.h"
 #include "session/FechaServidor.h"
+#include "cash/ServiciosCaja.h"
 #include "voucher/form/servicios/ServiciosMenus.h"
+#include "voucher/form/servicios/ServiciosValidacion.h"
 
 namespace {
 
@@ -48,6 +50,20 @@ QString Lee(const QString& ruta, int lineas = 1) {
 }
 
 class CierreZVentana : public ::testing::TestWithParam<Motor> {};
+
+// The window of box 3341 on 15/06/2026, loaded, shown and active.
+void Muestra(cash::frmCierreZVentas& w) {
+  w.FhOperativa = QStringLiteral("15/06/2026");
+  w.IdCaja = QStringLiteral("3341");
+  w.Form_Load();
+  w.show();
+  QApplication::setActiveWindow(&w);
+}
+// A button pressed with the space bar.
+void Presiona(QPushButton* b) {
+  b->setFocus();
+  cajatest::Pulsa(Qt::Key_Space, QStringLiteral(" "));
+}
 
 TEST_P(CierreZVentana, AFailedZCloseIsToldAndStartsNothing) {
   qxtest::Puesto puesto(cajatest::OpcionesVentanas());
@@ -110,13 +126,8 @@ TEST_P(CierreZVentana, AGoodZCloseHandsTheFollowUpProgramsTheirTextsOnStandardIn
   Stub(puesto.CarpetaPrograma(), voucher::kProgramaInformesDiferidos);
   Stub(puesto.CarpetaPrograma(), cash::kProgramaEnvioTPV);
   cash::frmCierreZVentas w;
-  w.FhOperativa = QStringLiteral("15/06/2026");
-  w.IdCaja = QStringLiteral("3341");
-  w.Form_Load();
-  w.show();
-  QApplication::setActiveWindow(&w);
-  w.CmdImprimir->setFocus();
-  cajatest::Pulsa(Qt::Key_Space, QStringLiteral(" "));
+  Muestra(w);
+  Presiona(w.CmdImprimir);
   EXPECT_EQ(fin.Veces(), 1);
   EXPECT_FALSE(w.isVisible());
   EXPECT_EQ(CierreAperturaCaja::EstadoCaja(QStringLiteral("3341"), QStringLiteral("15/06/2026")), CierreAperturaCaja::kCerrado);
@@ -168,6 +179,46 @@ TEST_P(CierreZVentana, TheXCloseLeavesTheWindowOpenForAnother) {
   EXPECT_TRUE(impresora.impresor->impresiones[1].pantalla);
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(puesto.terminacion.Veces(), 0);
+}
+
+// The blind cashier CAJERA3341 at box 3341 hands over her shift: "Cierre X para cambio de turno"
+// stores the totals of her day so far in the box's open row (the summary shows them) and closes
+// neither the box nor the day: the voucher's date check, as the program registers it, still lets
+// box 3341 and box 1 sell on that date. The Z close at the end of the day closes both.
+TEST_P(CierreZVentana, ABlindCashiersShiftChangeLeavesTheBoxAndTheDayOpen) {
+  qxtest::Puesto puesto(cajatest::OpcionesVentanas());
+  CAJA_DEMO(base, GetParam(),
+            (QStringList{"INSERT INTO V_MV_COMANDACAB (FECHA) VALUES ('15/06/2026')",
+                         cajatest::Inserta({"FC", "1.1.01", "D", 242, 2}, 1), cajatest::Inserta({"EGR", "1.1.01", "H", 250, 1}, 2),
+                         cajatest::Inserta({"EGR", "5.3341", "D", 250, 2}, 2)}));
+  cajatest::CajeraCiega(*base);
+  cajatest::ImpresorInstalado impresora;
+  ui::TerminacionDePrueba fin(false);
+  cash::RegistraServiciosCaja();
+  const auto estado = [](const char* caja) {
+    return voucher::ServiciosValidacion::Actual().EstadoCaja(QString::fromLatin1(caja), QStringLiteral("15/06/2026"));
+  };
+  cash::frmCierreZVentas w;
+  Muestra(w);
+  Presiona(w.cmdCierreX);
+  ASSERT_EQ(impresora.impresor->impresiones.size(), 1u) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(impresora.impresor->impresiones[0].reporte, QStringLiteral("CX80MM"));
+  const QString fila = QStringLiteral(" FROM V_MV_CIERRECAJA WHERE IdCaja = '3341' AND FechaOperativa = '15/06/2026'");
+  EXPECT_TRUE(Valor(*base, QStringLiteral("SELECT FECHACIERRE") + fila).isEmpty()) << "the shift change closes no box";
+  EXPECT_EQ(cajatest::Monto(*base, QStringLiteral("SELECT TotalEfectivo") + fila), 242 - 250);
+  EXPECT_EQ(cajatest::Monto(*base, QStringLiteral("SELECT TotalGastos") + fila), 250);
+  EXPECT_TRUE(Valor(*base, "SELECT CERRADA FROM V_MV_COMANDACAB WHERE FECHA = '15/06/2026'").isEmpty());
+  EXPECT_EQ(estado("3341"), CierreAperturaCaja::kAbierto);
+  EXPECT_EQ(estado("1"), CierreAperturaCaja::kAbierto);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(fin.Veces(), 0);
+  // The day's end.
+  Presiona(w.CmdImprimir);
+  EXPECT_EQ(fin.Veces(), 1);
+  EXPECT_FALSE(Valor(*base, QStringLiteral("SELECT FECHACIERRE") + fila).isEmpty());
+  EXPECT_EQ(Valor(*base, "SELECT CERRADA FROM V_MV_COMANDACAB WHERE FECHA = '15/06/2026'"), QStringLiteral("1"));
+  EXPECT_EQ(estado("3341"), CierreAperturaCaja::kCerrado);
+  EXPECT_EQ(estado("1"), CierreAperturaCaja::kCerrado);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CierreZVentana, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -25,6 +25,18 @@ TEST_P(InformeCierre, TheZCloseReportShowsItsFourSections) {
        {cajatest::Linea{"FC", "1001", "D", 1210, 1, nullptr, "3341", "10/06/2026", "Ventas", 1210, 210},
         cajatest::Linea{"FC", "1.1.01", "D", 1210, 2, nullptr, "3341", "10/06/2026"}})
     filas << cajatest::Inserta(l, numero++);
+  // A day of a big shop: one more sale, above a hundred million, paid in cash.
+  filas << QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, FECHA, [DEBE-HABER], IMPORTE, IDCAJAS, "
+                          "LIVA_TIPO, LIVA_TOTAL, LIVA_IMPIVA, MONEDA, COTIZACION) VALUES ('1001', 'FC', '3341', '00000008', 'B', 1, "
+                          "'10/06/2026', 'D', 123456789.91, '3341', 'Ventas', 123456789.91, 21426409.91, '   1', 1)")
+        << QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, FECHA, [DEBE-HABER], IMPORTE, IDCAJAS, "
+                          "MONEDA, COTIZACION) VALUES ('1.1.01', 'FC', '3341', '00000008', 'B', 2, '10/06/2026', 'D', 123456789.91, "
+                          "'3341', '   1', 1)");
+  // Twenty-five cents of a dollar taken at 1030 with the dollar cash medium, in pesos as the
+  // receipt stores it (its currency and rate on the line).
+  filas << QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, FECHA, [DEBE-HABER], IMPORTE, IDCAJAS, "
+                          "MONEDA, COTIZACION) VALUES ('1.1.3.01', 'CBCT', '3341', '00000009', 'B', 2, '10/06/2026', 'D', 257.5, "
+                          "'3341', '2', 1030)");
   CAJA_DEMO(base, GetParam(), filas);
   cajatest::SesionCaja();
   const QDir fuente(qxtest::CarpetaInformes());
@@ -43,11 +55,18 @@ TEST_P(InformeCierre, TheZCloseReportShowsItsFourSections) {
   QX_TEXTO_PDF(texto, pdf);
   EXPECT_TRUE(qxtest::EnOrden(texto, {QStringLiteral("EMPRESA DEMO S.A."), QStringLiteral("CIERRE Z"),
                                       QStringLiteral("CIERRE NRO: 3341"), QStringLiteral("3341 CAJA 3341"),
-                                      QStringLiteral("10/06/2026"), QStringLiteral("CAJA EFECTIVO"), QStringLiteral("1210"),
+                                      QStringLiteral("10/06/2026"), QStringLiteral("CAJA EFECTIVO"), QStringLiteral("123457999,91"),
                                       QStringLiteral("BILLETE 10000"), QStringLiteral("BILLETE 100"),
                                       QStringLiteral("EFECTIVO INFORMADO"), QStringLiteral("12600"),
                                       QStringLiteral("SALDO FINAL"), QStringLiteral("01 ACUMULADO VENTAS"),
                                       QStringLiteral("04 ACUM NC PROFORMA")}));
+  // Every amount whole on the roll: nothing cut, the day's sales and their VAT in full; the
+  // dollar medium's row says its currency, the dollars and the rate under its balance in pesos.
+  EXPECT_FALSE(texto.contains(QChar(0x2026))) << texto.toStdString();
+  EXPECT_TRUE(qxtest::EnOrden(texto, {QStringLiteral("CAJA DOLARES"), QStringLiteral("257,5"),
+                                      QStringLiteral("DOLARES 0,25 COTIZ. 1030"), QStringLiteral("01 ACUMULADO VENTAS"),
+                                      QStringLiteral("123457999,91"), QStringLiteral("21426619,91")}))
+      << texto.toStdString();
   // The page as a picture, for a look (kept beside the PDF).
   const QString ppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
   if (!ppm.isEmpty()) {

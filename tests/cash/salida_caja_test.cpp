@@ -125,6 +125,71 @@ TEST_P(SalidaCaja, ANumberTakenMeanwhileIsRenumberedAndAFailedScriptLeavesNothin
   EXPECT_EQ(v.w.Campo(QStringLiteral("Importe"))->text(), QStringLiteral("10,00"));
 }
 
+// An income typed by keys: the type turned to INGRESOS drops the cash-expense account the window
+// proposes for a withdrawal; F2 then asks for the counter account, the expense account typed is
+// refused, and the income saved against "INGRESOS VARIOS" debits the cash account. Turned back
+// to a withdrawal the expense account is proposed again. A night shift whose operating date is
+// the day before the server's books its movements on the operating date.
+TEST_P(SalidaCaja, AnIncomeTakesNoExpenseAccountAndAMovementIsBookedOnTheOperatingDate) {
+  qxtest::Puesto puesto(cajatest::OpcionesVentanas());
+  CAJA_DEMO(base, GetParam(), {});
+  cajatest::SesionCaja();
+  ModGlobal::Estado().FechaOperativaActual = QStringLiteral("14/06/2026");
+  Ventana v;
+  QLineEdit* contra = v.w.Campo(QStringLiteral("CuentaContra"));
+  EXPECT_EQ(contra->text(), QStringLiteral("5.3341"));
+  EXPECT_EQ(v.w.Campo(QStringLiteral("Fecha"))->text(), QStringLiteral("14/06/2026")) << "the operating date, not the server's";
+  v.w.CmbTipo->setFocus();
+  QApplication::processEvents();
+  cajatest::Pulsa(Qt::Key_Down);
+  ASSERT_EQ(v.w.CmbTipo->currentText(), QStringLiteral("INGRESOS"));
+  EXPECT_TRUE(contra->text().isEmpty());
+  EXPECT_EQ(v.w.lblCuentaContra->text(), QStringLiteral("..."));
+  const auto mensajes = [&] { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); };
+  // Without a counter account, then with the expense account typed (Enter, then F2): refused,
+  // nothing saved.
+  const struct {
+    const char* cuenta;
+    const char* mensaje;
+  } rechazos[] = {{"", "Debe ingresar una cuenta de contra partida"},
+                  {"5.3341", "La cuenta de egresos de caja no puede ser la contrapartida de un ingreso."}};
+  for (const auto& r : rechazos) {
+    SCOPED_TRACE(r.cuenta);
+    contra->setFocus();
+    QApplication::processEvents();
+    contra->selectAll();
+    cajatest::Pulsa(Qt::Key_Backspace);
+    cajatest::Teclea(QString::fromLatin1(r.cuenta));
+    puesto.operador.Limpiar();
+    cajatest::Pulsa(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), contra);
+    v.Graba(QStringLiteral("300"));
+    EXPECT_TRUE(puesto.operador.Mensajes().contains(QString::fromUtf8(r.mensaje))) << mensajes();
+    EXPECT_EQ(Valor(*base, "SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'EGR'"), QStringLiteral("0"));
+  }
+  contra->setFocus();
+  QApplication::processEvents();
+  contra->selectAll();
+  cajatest::Pulsa(Qt::Key_Backspace);
+  cajatest::Teclea(QStringLiteral("4.1.01"));
+  cajatest::Pulsa(Qt::Key_Return);
+  EXPECT_EQ(v.w.lblCuentaContra->text(), QStringLiteral("INGRESOS VARIOS")) << mensajes();
+  puesto.operador.Limpiar();
+  v.Graba(QStringLiteral("300"));
+  EXPECT_EQ(Lineas(*base, QStringLiteral("00003341")).toStdString(), "1|1.1.01|D|300|300|3341\n2|4.1.01|H|300|300|3341") << mensajes();
+  EXPECT_EQ(Valor(*base, "SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'EGR' AND FECHA = '14/06/2026'"), QStringLiteral("2"));
+  // Back to a withdrawal: the income's account stays while it is there, an emptied one gets the
+  // expense account back.
+  v.w.CmbTipo->setFocus();
+  QApplication::processEvents();
+  cajatest::Pulsa(Qt::Key_Up);
+  EXPECT_EQ(contra->text(), QStringLiteral("4.1.01"));
+  contra->clear();
+  cajatest::Pulsa(Qt::Key_Down);
+  cajatest::Pulsa(Qt::Key_Up);
+  EXPECT_EQ(contra->text(), QStringLiteral("5.3341"));
+}
+
 // The lookups of F5 by the field's tag, the code-search list under an account being typed, the
 // on-screen keypad typing into the field and its OK moving on, and the notes on several lines.
 TEST_P(SalidaCaja, F5LooksUpTheFieldTheListOpensUnderTheTypedAccountTheKeypadTypesAndTheNotesTakeLines) {

@@ -78,6 +78,24 @@ void PoneTextoDe(QWidget* campo, const QString& texto) {
   if (auto* l = qobject_cast<QLineEdit*>(campo)) l->setText(texto);
   if (auto* p = qobject_cast<QPlainTextEdit*>(campo)) p->setPlainText(texto);
 }
+// The cash-expense account that the window proposes as the counter account of a withdrawal.
+QString CuentaEgreso() { return ModGlobal::Cfg(QStringLiteral("TPV_CUENTAEGRESO")).trimmed(); }
+// The cash-expense accounts: the one the window proposes and the one the box's totals read as
+// its expenses. An income booked against either would be taken off the day's expenses.
+bool EsCuentaEgreso(const QString& cuenta) {
+  const QString c = cuenta.trimmed();
+  if (c.isEmpty()) return false;
+  for (const QString& e : {CuentaEgreso(), ModGlobal::Cfg(QStringLiteral("GOUR_CUENTAEGRESO")).trimmed()})
+    if (!e.isEmpty() && c.compare(e, Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+// The date a movement is booked on: the operating date in force, else the server's day.
+QString FechaDelMovimiento() {
+  const QString operativa = ModGlobal::Estado().FechaOperativaActual.trimmed();
+  if (vb::IsDate(vb::Variant(operativa))) return operativa;
+  return ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 void Fondo(QWidget* campo, const QColor& color) {
   QPalette p = campo->palette();
   p.setColor(QPalette::Base, color);
@@ -201,6 +219,7 @@ FrmSalidaCaja::FrmSalidaCaja(QWidget* parent) : QDialog(parent) {
   connect(UCTecladoNum1, &controls::UCTecladoNum::ImporteModificado, this, [this](QString& t) { UCTecladoNum1_Tecla(t); });
   connect(UCTecladoNum1, &controls::UCTecladoNum::ImporteAceptado, this, [this] { UCTecladoNum1_OK(); });
   connect(cboUNegocio, &QComboBox::activated, this, [this] { AsignarNumeroComprobante(); });
+  connect(CmbTipo, &QComboBox::currentTextChanged, this, [this] { CmbTipo_Cambia(); });
   connect(ChkImprimir, &QCheckBox::toggled, this, [this](bool marcado) {
     ModGlobal::GrabaCfg(QStringLiteral("GOUR_ImprimirSalidaCaja"), vb::Variant(QString::number(marcado ? 1 : 0)));
   });
@@ -224,11 +243,29 @@ void FrmSalidaCaja::Form_Load() {
   CmbTipo->clear();
   CmbTipo->addItems({QStringLiteral("Egresos"), QStringLiteral("INGRESOS")});
   CmbTipo->setCurrentIndex(0);
-  Campo(QStringLiteral("Fecha"))->setText(ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yyyy")));
+  Campo(QStringLiteral("Fecha"))->setText(FechaDelMovimiento());
   Campo(QStringLiteral("Importe"))->clear();
   // As if Enter had been pressed in the date.
   TxtFields_KeyDown(Control(QStringLiteral("Fecha"))->property("Index").toInt(), kEnter);
   forms::AplicarEstiloFormulario(this);
+}
+
+bool FrmSalidaCaja::EsIngreso() const {
+  return CmbTipo->currentText().compare(QLatin1String("INGRESOS"), Qt::CaseInsensitive) == 0;
+}
+
+// The counter account follows the type: an income does not keep the cash-expense account the
+// window proposes for a withdrawal (the operator names what the money comes for), and a
+// withdrawal left without one gets it back.
+void FrmSalidaCaja::CmbTipo_Cambia() {
+  QLineEdit* contra = Campo(QStringLiteral("CuentaContra"));
+  if (!contra) return;
+  if (EsIngreso() && EsCuentaEgreso(contra->text())) {
+    contra->clear();
+    lblCuentaContra->setText(QStringLiteral("..."));
+  } else if (!EsIngreso() && contra->text().trimmed().isEmpty()) {
+    contra->setText(CuentaEgreso());
+  }
 }
 
 void FrmSalidaCaja::Form_Unload() { ModGlobal::GuardaUltimosValoresDB(this); }
@@ -236,7 +273,7 @@ void FrmSalidaCaja::Form_Unload() { ModGlobal::GuardaUltimosValoresDB(this); }
 void FrmSalidaCaja::Inicializa(bool) {
   Campo(QStringLiteral("TC"))->setText(ModGlobal::Cfg(QStringLiteral("TPV_TCEGRESO")));
   TxtObservaciones->setPlainText(QStringLiteral("Egreso de caja"));
-  Campo(QStringLiteral("CuentaContra"))->setText(ModGlobal::Cfg(QStringLiteral("TPV_CUENTAEGRESO")).trimmed());
+  Campo(QStringLiteral("CuentaContra"))->setText(CuentaEgreso());
   CargarUnidadesNegocio();
   if (!TC_DEFAULT.isEmpty()) {
     Campo(QStringLiteral("TC"))->setText(TC_DEFAULT);
@@ -250,7 +287,7 @@ void FrmSalidaCaja::Inicializa(bool) {
                                                         QStringLiteral("CODIGO"), vb::Variant(8), QString(), true, false)));
   }
   QLineEdit* fecha = Campo(QStringLiteral("Fecha"));
-  if (fecha->text().trimmed().isEmpty()) fecha->setText(ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yyyy")));
+  if (fecha->text().trimmed().isEmpty()) fecha->setText(FechaDelMovimiento());
   fecha->setEnabled(true);
   Campo(QStringLiteral("Importe"))->clear();
   UCTecladoNum1->SetImporte(QString());
@@ -335,6 +372,9 @@ void FrmSalidaCaja::CampoValida(QWidget* Texto) {
       return Falla(Texto, QStringLiteral("La cuenta ingresada es incorrecta. Debe ser una cuenta utilizada como Debitos/Creditos bancarios"));
     if (contra && vb::CBool(rs.Fields(QStringLiteral("Titulo")).Value().IsNull() ? vb::Variant(false) : rs.Fields(QStringLiteral("Titulo")).Value()))
       return Falla(Texto, QStringLiteral("La cuenta ingresada no es válida, NO PUDE SER CUENTA TITULO"));
+    // What comes into the drawer is no expense of it.
+    if (contra && EsIngreso() && EsCuentaEgreso(util::TextoCampo(rs.Fields(QStringLiteral("Codigo")).Value())))
+      return Falla(Texto, QStringLiteral("La cuenta de egresos de caja no puede ser la contrapartida de un ingreso."));
     PoneTextoDe(Texto, vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Codigo")).Value())));
     descripcion->setText(vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Descripcion")).Value())));
   } else if (vb::Igual(campo, "Importe")) {
@@ -380,7 +420,7 @@ void FrmSalidaCaja::ActualizarDatos() {
   m.sucursal = Campo(QStringLiteral("SUCURSAL"))->text();
   m.numero = Campo(QStringLiteral("NUMERO"))->text();
   m.letra = Campo(QStringLiteral("LETRA"))->text();
-  m.ingreso = CmbTipo->currentText().compare(QLatin1String("INGRESOS"), Qt::CaseInsensitive) == 0;
+  m.ingreso = EsIngreso();
   m.detalle = TxtObservaciones->toPlainText();
   m.unegocio = util::CodigoSQL(cboUNegocio->currentText().left(4), 4);
   m.recepcion = Recepcion;

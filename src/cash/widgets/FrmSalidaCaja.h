@@ -67,6 +67,9 @@ class FrmSalidaCaja : public QDialog {
   void EjecutaComando(const QString& comando);
   void AsignarNumeroComprobante();
   void CargarUnidadesNegocio();
+  // Whether the movement is an income ("INGRESOS", whatever the letter case); and the type changed.
+  bool EsIngreso() const;
+  void CmbTipo_Cambia();
   // One save attempt; its outcome is left in ErrorValidacion / NumeroDuplicado.
   void ActualizarDatos();
   // The lookup of the field that last had the focus, by its tag.

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <cmath>
 #include <cstring>
 
 #include "data/DB_Dll.h"
@@ -241,6 +242,9 @@ class Maquetador {
         while (t.size() > 1 && vb::Trim(t.last()).isEmpty()) t.removeLast();
       }
       lineas = std::max<int>(lineas, t.size());
+      // A text placed below the row's first line gives the row the lines it reaches down to.
+      if (!t.isEmpty() && !vb::Trim(t.join(QString())).isEmpty() && def_.altoLinea > 0)
+        lineas = std::max<int>(lineas, static_cast<int>(std::ceil((e->y + std::max(e->alto, 0.0)) / def_.altoLinea - 0.001)));
       textos.append(t);
     }
     for (int l = 0; l < lineas; ++l) {

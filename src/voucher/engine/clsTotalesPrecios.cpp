@@ -73,6 +73,25 @@ QString ClavePrecioLista(const QString& CodArticulo) { return util::CodigoSQL(vb
 
 const QString kLecturaPrecios = QStringLiteral("SELECT * FROM VT_MA_PRECIOS_ARTICULOS with(nolock) WHERE IDARTICULO ");
 
+// A price of currency `moneda` ("1" or empty: the local one) in the voucher's foreign currency
+// `monedaCpte` at the rates of `fecha`: its value in pesos over the voucher currency's rate. A
+// rate that cannot be read leaves the price as it stands.
+Money EnMonedaExtranjera(const Money& precio, const QString& moneda, const QString& monedaCpte, const QString& fecha) {
+  auto& precios = ServiciosTotales::Actual().Precios();
+  QString f = fecha;
+  Money enPesos = precio;
+  if (vb::Val(moneda) > 1) {
+    QString m = vb::Trim(moneda);
+    const Money propia = precios.ObtieneCotizacion(m, f);
+    if (!(propia > Money())) return precio;
+    enPesos = precio * propia;
+  }
+  QString destino = vb::Trim(monedaCpte);
+  const Money cotizacion = precios.ObtieneCotizacion(destino, f);
+  if (!(cotizacion > Money())) return precio;
+  return enPesos / cotizacion;
+}
+
 }  // namespace
 
 QString clsTotales::ConsultaPrecioLista(data::DB_Dll& db, const QString& CodArticulo, const QString& idLista,
@@ -264,8 +283,13 @@ clsTotales::Money clsTotales::ImporteLista(ArgumentosLista& a) {
       },
       [&] {
         if (faltante || !ModGlobal::Estado().UsaMultiplesMonedas) return true;
-        if (vb::Val(a.MonedaCpte) > 1) return true;
         if (moneda == vb::Trim(a.MonedaCpte)) return true;
+        if (vb::Val(a.MonedaCpte) > 1) {
+          // A voucher in another currency takes the price converted into it: its value in pesos
+          // (at its own currency's rate) over the rate of the voucher's currency.
+          precio = EnMonedaExtranjera(precio, moneda, a.MonedaCpte, a.fechaCpte);
+          return true;
+        }
         QString m = moneda;
         const Money cotizacion = ServiciosTotales::Actual().Precios().ObtieneCotizacion(m, a.fechaCpte);
         if (cotizacion > Money()) precio = precio * cotizacion;
@@ -341,6 +365,8 @@ clsTotales::Money clsTotales::ImporteLista(ArgumentosLista& a) {
           QString m = vb::Trim(util::TextoCampo(Campo(fila, QStringLiteral("Moneda"))));
           if (vb::Val(m) > 1 && !(vb::Val(a.MonedaCpte) > 1)) {
             precio = precio * ServiciosTotales::Actual().Precios().ObtieneCotizacion(m, a.fechaCpte);
+          } else if (vb::Val(a.MonedaCpte) > 1 && vb::Val(m) != vb::Val(a.MonedaCpte)) {
+            precio = EnMonedaExtranjera(precio, m, a.MonedaCpte, a.fechaCpte);
           }
         }
         return true;

@@ -5,8 +5,10 @@
 // pesos what the order was worth.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 
 #include "platform/ui/MsgBox.h"
+#include "platform/util/Valores.h"
 #include "voucher/form/OrigenesAMano.h"
 
 namespace {
@@ -75,6 +77,51 @@ TEST_P(MonedaGrabada, AnOrderTakenInDollarsKeepsItsCurrency) {
     ASSERT_NO_FATAL_FAILURE(Graba());
     EXPECT_EQ(Moneda("FC", fc).toStdString(), "1 1");
     EXPECT_NEAR(Importe("FC", fc), pedido * c.cotizacion, 0.01 * c.cotizacion) << "what the order was worth";
+  }
+}
+
+// An invoice to 2102 typed in pesos, then the currency box turned to the dollar: the question is
+// asked, on the first voucher after the start as on the next one after a saved voucher, and Yes
+// prices the lines in dollars at the day's rate (1030): the total is the pesos' worth in dollars,
+// and the invoice is stored in dollars with that total and the rate, worth in pesos what its lines
+// were. No keeps the voucher in pesos as it was.
+TEST_P(MonedaGrabada, LinesTypedInPesosSwitchedToDollarsArePricedInDollars) {
+  ASSERT_NO_FATAL_FAILURE(Arranca({{"UsaMultilesMonedas", "SI"}}));
+  const auto total = [&] { return util::TextoAImporte(qxtest::Control<QLabel>(*w, QStringLiteral("LblTotal"))->text()).ToDouble(); };
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez == 0 ? "the first voucher" : "after a saved voucher");
+    ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"6", "2"}}));
+    const double pesos = total();
+    ASSERT_GT(pesos, 0);
+    // No (the arrow pressed once): the voucher stays in pesos.
+    auto* combo = qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"));
+    ASSERT_EQ(combo->currentIndex(), 0);
+    combo->setFocus();
+    QApplication::processEvents();
+    puesto.operador.ResponderMsgBox(ui::vbNo, QStringLiteral("el sistema debe recalcular todos los precios"));
+    Pulsa(Qt::Key_Down);
+    EXPECT_EQ(puesto.operador.Pendientes(), 0) << "the recalculation is asked " << Mensajes();
+    EXPECT_EQ(combo->currentIndex(), 0);
+    EXPECT_DOUBLE_EQ(total(), pesos);
+    // Yes: priced in dollars.
+    puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("el sistema debe recalcular todos los precios"));
+    ASSERT_NO_FATAL_FAILURE(EligeMoneda(1));
+    EXPECT_EQ(puesto.operador.Pendientes(), 0) << "the recalculation is asked " << Mensajes();
+    EXPECT_NEAR(total(), pesos / 1030, 0.02) << "the pesos' worth in dollars";
+    const double dolares = total();
+    const QString fc = Clave13();
+    puesto.operador.Limpiar();
+    PulsaGrabar();
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    // The save tells that the books take the pesos at the day's rate.
+    EXPECT_EQ(puesto.operador.Mensajes().size(), 1) << Mensajes();
+    puesto.operador.Limpiar();
+    EXPECT_EQ(Moneda("FC", fc).toStdString(), "2 1030");
+    EXPECT_NEAR(Importe("FC", fc), dolares, 0.005);
+    EXPECT_NEAR(Importe("FC", fc) * 1030, pesos, 0.02 * 1030) << "worth in pesos what its lines were";
+    // The next voucher starts in pesos.
+    ASSERT_NO_FATAL_FAILURE(EligeMoneda(0));
+    puesto.operador.Limpiar();
   }
 }
 

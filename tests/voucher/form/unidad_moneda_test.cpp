@@ -154,12 +154,18 @@ TEST_P(Moneda, WithLinesTheChangeAsksAndNoPutsTheCurrencyBack) {
   EXPECT_EQ(cabecera.totalizados, QStringList{QStringLiteral("1|2|   1")});
 }
 
-TEST_P(Moneda, LinesWithNoCurrencyConfirmedYetTakeTheChangeSilently) {
+// Lines typed before any currency was confirmed stand in the local currency the voucher starts
+// in: turning the list to another asks as well, and No keeps them in pesos.
+TEST_P(Moneda, LinesWithNoCurrencyConfirmedYetStandInPesos) {
   UnaLinea();
+  puesto.operador.ResponderMsgBox(ui::vbNo);
   qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->setCurrentIndex(1);
-  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty());
-  EXPECT_EQ(w->Comprobante.MonedaCpte, QStringLiteral("2"));
-  EXPECT_TRUE(w->Comprobante.MonedaAnterior.isEmpty());
+  EXPECT_EQ(puesto.operador.Mensajes(),
+            QStringList{QStringLiteral("Al cambiar la moneda el sistema debe recalcular todos los precios, esta seguro de continuar?")});
+  EXPECT_EQ(qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"))->currentIndex(), 0);
+  EXPECT_EQ(w->Comprobante.MonedaCpte, QStringLiteral("1"));
+  EXPECT_EQ(w->Comprobante.MonedaAnterior, QStringLiteral("1"));
+  EXPECT_TRUE(cabecera.totalizados.isEmpty());
 }
 
 TEST_P(Moneda, AFiscalVoucherInForeignCurrencyIsWarnedAndKept) {

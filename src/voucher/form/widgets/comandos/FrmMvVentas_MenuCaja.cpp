@@ -16,6 +16,7 @@
 #include "session/Acciones.h"
 #include "session/Configuracion.h"
 #include "session/Errores.h"
+#include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/servicios/ServiciosInicio.h"
@@ -48,9 +49,20 @@ void MenusVentana::Mnu_mododetrabajo_Click() {
 }
 
 void MenusVentana::mnuFhOperativa_Click() {
-  data::IgnoraErrores([] {
+  data::IgnoraErrores([&] {
+    auto& sesion = ModGlobal::Estado();
+    // The date the window proposed for the voucher on screen: the operating date in force, or the
+    // server's day without one.
+    const QString propuesta = vb::Trim(sesion.FechaOperativaActual).isEmpty()
+                                  ? ModGlobal::FechaServidor().date().toString(QStringLiteral("dd/MM/yyyy"))
+                                  : vb::Trim(sesion.FechaOperativaActual);
     const QString fecha = ServiciosInicio::Actual().PideFechaOperativa(false);
-    if (!fecha.isEmpty()) ModGlobal::Estado().FechaOperativaActual = fecha;
+    if (fecha.isEmpty()) return;
+    sesion.FechaOperativaActual = fecha;
+    // The voucher on screen that still carries that proposal takes the new operating date, so that
+    // its save books it on that day (a date typed over it, or a stored voucher's, stays).
+    if (QLineEdit* caja = w.CampoEncabezado(QStringLiteral("FECHA")); caja && vb::Trim(caja->text()) == propuesta)
+      caja->setText(fecha);
   });
   data::IgnoraErrores(
       [&] { w.lblOperativa->setText(QStringLiteral("Fh.Operativa: ") + ModGlobal::Estado().FechaOperativaActual); });

@@ -29,7 +29,11 @@ void FrmMvVentas::CargaMonedaCotizacion() {
   c.MonedaCpte = QString::number(CmbMoneda->currentIndex() + 1);
   if (!ModGlobal::GridTieneDatos(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3)) {
     c.MonedaAnterior = c.MonedaCpte;
-  } else if (!vb::Trim(c.MonedaAnterior).isEmpty() && vb::Trim(c.MonedaAnterior) != vb::Trim(c.MonedaCpte)) {
+  } else if (vb::Trim(c.MonedaAnterior).isEmpty() ? vb::Trim(c.MonedaCpte) != QLatin1String("1")
+                                                   : vb::Trim(c.MonedaAnterior) != vb::Trim(c.MonedaCpte)) {
+    // Lines typed before any currency was confirmed stand in the local one, which the voucher
+    // starts in: they are not relabelled in another money either.
+    if (vb::Trim(c.MonedaAnterior).isEmpty()) c.MonedaAnterior = QStringLiteral("1");
     const int respuesta = ui::Operador::Actual().MsgBox(
         QStringLiteral("Al cambiar la moneda el sistema debe recalcular todos los precios, esta seguro de continuar?"),
         ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atencion!"));

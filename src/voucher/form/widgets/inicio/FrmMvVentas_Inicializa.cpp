@@ -260,7 +260,11 @@ void FrmMvVentas::Inicializa() {
         const bool modificaDescuento = c.VentasModificaDescuento;
         const bool recalculando = c.RecalculandoLineas;
         const bool comando = c.ComandoEnCurso;
+        // The currency last confirmed outlives the voucher: the next one's lines are asked about
+        // before they change currency.
+        const QString monedaAnterior = c.MonedaAnterior;
         c.Reset();
+        c.MonedaAnterior = monedaAnterior;
         c.ComandoEnCurso = comando;
         c.CuentaGuardada = cuentaGuardada;
         c.VentasModificaDescuento = modificaDescuento;
