@@ -101,7 +101,8 @@ class CorreccionCambiada : public qxtest::FacturaDeOrigenes {
   }
 
   // The other workstation's process: in `modo` ("" the everyday start) it corrects `tc` `id` to
-  // `cantidad`, or (with no mode) invoices note `id` whole by F8; its commit held `retencion` ms.
+  // `cantidad`, or (with no mode) invoices note `id` whole by F8, or (with no key) saves a new
+  // voucher `tc` of `cantidad` of article 1; its commit held `retencion` ms.
   struct Proceso {
     QTemporaryDir carpeta;
     QProcess p;
@@ -172,7 +173,9 @@ TEST_P(CorreccionCambiada, DISABLED_OtroPuesto) {
   puesto.operador.Limpiar();
   const QByteArray tipo = Var("QX_CC_TIPO").toLatin1(), cantidad = Var("QX_CC_CANTIDAD").toLatin1();
   const QString clave = Var("QX_CC_CLAVE");
-  if (Var("QX_CC_MODO").isEmpty()) {
+  if (clave.isEmpty()) {
+    ASSERT_NO_FATAL_FAILURE(Comprobante(tipo.constData(), "2102", {{"1", cantidad.constData()}}));
+  } else if (Var("QX_CC_MODO").isEmpty()) {
     ASSERT_NO_FATAL_FAILURE(Factura("2102"));
     ASSERT_TRUE(EligeCon(Qt::Key_F8, clave)) << Mensajes();
   } else {
@@ -295,6 +298,43 @@ TEST_P(CorreccionCambiada, ANoteInvoicedMeanwhileIsNotCorrected) {
     EXPECT_TRUE(Estado("RM", rm).startsWith(QLatin1String("cabeceras 1 anulada 0 importe"))) << Estado("RM", rm).toStdString();
     EXPECT_TRUE(Estado("RM", rm).contains(QLatin1String(" cantidad 5 filas de stock 1 movido -5 "))) << Estado("RM", rm).toStdString();
     EXPECT_EQ(Numero(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc)), 5);
+  }
+}
+
+// FC (or RM) 1 x 2 corrected to 3 while another workstation saves a voucher of its own of the
+// same type (this totals dialog open, or at the same time), several rounds: the correction is
+// stored under its own number, of 3, and no number is told for it.
+TEST_P(CorreccionCambiada, ACorrectionKeepsItsNumberWhenAnotherWorkstationSavesMeanwhile) {
+  struct Caso {
+    const char* nombre;
+    const char* tc;
+    const char* modo;
+    Momento cuando;
+  } casos[] = {
+      {"an invoice, with this totals dialog open", "FC", kFacturas, Momento::ConLosTotales},
+      {"an invoice, at the same time (round 1)", "FC", kFacturas, Momento::ALaVez},
+      {"an invoice, at the same time (round 2)", "FC", kFacturas, Momento::ALaVez},
+      {"a delivery note, at the same time", "RM", kRemitos, Momento::ALaVez},
+  };
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QString id = Guarda(c.tc, {{"1", "2"}});
+    ASSERT_NO_FATAL_FAILURE(Reinicia(c.modo));
+    ASSERT_NO_FATAL_FAILURE(TecleaGuardado(c.tc, id));
+    ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
+    puesto.operador.Limpiar();
+    const QString dicho = Compite(c.cuando, "", c.tc, QString(), "1");
+    ASSERT_TRUE(dicho.startsWith(QLatin1String("grabado "))) << dicho.toStdString();
+    EXPECT_NE(dicho.mid(8), id);
+    EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_EQ(Numeros().join(QLatin1Char('|')).toStdString(), "");
+    EXPECT_EQ(w->Grabacion.IdComprobanteGrabado, id);
+    const QString estado = Estado(c.tc, id);
+    EXPECT_TRUE(estado.contains(QLatin1String("cabeceras 1 anulada 0 "))) << estado.toStdString();
+    EXPECT_TRUE(estado.contains(QLatin1String(" cantidad 3 filas de stock 1 movido -3 "))) << estado.toStdString();
   }
 }
 
