@@ -126,7 +126,7 @@ OrigenRehecho RehaceOrigen(const QStringList& textos, const ui::FlexGrid& articu
 // The stored voucher a copy of before the correction line names by its type and key, when it is
 // one the correction modes correct: the copy is its correction. Then `leido` takes the correction
 // (the mode, the voucher, the source its stored header names and the version stored now) and the
-// copy at `archivo` says so from then on. A stored voucher of another account is not that
+// live copy `archivo` says so from then on (a chosen archive, empty, stays as it is). A stored voucher of another account is not that
 // voucher's correction either: refused (the answer, for the operator). Empty: the copy is a
 // voucher of its own, or that correction.
 QString CorreccionAnterior(const voucher::VentanaComprobante& ventana, const QStringList& textos, const QString& archivo,
@@ -182,7 +182,7 @@ QString CorreccionAnterior(const voucher::VentanaComprobante& ventana, const QSt
   leido.OrigenCorreccion = origen;
   leido.VersionCorreccion = voucher::version::Lee(base, clave);
   leido.HayCorreccion = true;
-  ModAutoSaveCarga::AnotaCorreccion(archivo, leido);
+  if (!archivo.isEmpty()) ModAutoSaveCarga::AnotaCorreccion(archivo, leido);
   return QString();
 }
 
@@ -282,7 +282,7 @@ voucher::CopiaRestaurada AutosaveCarga::RestauraAutosave(voucher::VentanaComprob
   // stored: saved as a voucher of its own it would store that sale a second time beside it.
   bool anterior = false;
   if (!leido.HayCorreccion && !leido.EsNuevo) {
-    const QString rechazo = CorreccionAnterior(ventana, textos, archivo, leido);
+    const QString rechazo = CorreccionAnterior(ventana, textos, ruta.isEmpty() ? archivo : QString(), leido);
     if (!rechazo.isEmpty()) return rechaza(rechazo, QStringLiteral("YAGRABADO_"));
     anterior = leido.HayCorreccion;
   }
