@@ -21,14 +21,12 @@ const QString kCambio = QStringLiteral("El comprobante cambio desde que se cargo
 QString L(const QString& v) { return maestros::Principal().SQLValue(vb::Variant(v)); }
 QString Tc4(const QString& tc) { return util::CodigoSQL(vb::Trim(tc), 4); }
 
-// The application rows that name voucher `tc` `id`, on either side.
+// The application rows that name voucher `tc` `id`, on either side (each side by its indexed
+// key: the read runs with the voucher's header held).
 QString CondicionAplicaciones(const QString& tc, const QString& id) {
-  const ClaveComprobante c = ClaveComprobante::DeTexto(id);
-  const QString t = L(Tc4(tc));
-  return QStringLiteral("(TC = ") + t + QStringLiteral(" AND IDCOMPROBANTE = ") + L(vb::Trim(id)) +
-         QStringLiteral(") OR (TCO_ORIGEN = ") + t + QStringLiteral(" AND (IDCOMPROBANTE_ORIGEN = ") + L(vb::Trim(id)) +
-         QStringLiteral(" OR (SUCURSAL_ORIGEN = ") + L(c.Sucursal()) + QStringLiteral(" AND NUMERO_ORIGEN = ") +
-         L(c.Numero()) + QStringLiteral(" AND LETRA_ORIGEN = ") + L(c.Letra()) + QStringLiteral(")))");
+  const QString t = L(Tc4(tc)), k = L(vb::Trim(id));
+  return QStringLiteral("(TC = ") + t + QStringLiteral(" AND IDCOMPROBANTE = ") + k + QStringLiteral(") OR (TCO_ORIGEN = ") +
+         t + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + k + QStringLiteral(")");
 }
 
 // A version as its parts: the header's mark and the application rows, each "applying voucher >
