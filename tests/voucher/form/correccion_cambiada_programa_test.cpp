@@ -2,12 +2,13 @@
 // it on the demo company and both engines. The operator starts the program in a correction
 // mode, types a stored voucher's key (it reloads), changes its quantity and presses F2; meanwhile
 // the voucher is annulled (while the totals dialog is open, or while the program is down after a
-// crash, the correction then recovered from its copy), corrected on another workstation, or a
-// delivery note invoiced there (the other workstation a process of its own on the same database,
+// crash, the correction then recovered from its copy), corrected on another workstation, a
+// delivery note invoiced or an invoice credited there (the other workstation a process of its own on the same database,
 // with its keys and the real totals dialog; done while this totals dialog is open, or at the same
 // time: its transaction open and its commit held a moment when this save starts). This save is
 // then refused, told what changed, and nothing of it is stored: the voucher, its lines, stock
-// rows and balance stay as the other change left them, and no number is told.
+// rows and balance stay as the other change left them, and no number is told. A correction
+// stored while another workstation saved a voucher of its own keeps its number and tells none.
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
@@ -101,8 +102,9 @@ class CorreccionCambiada : public qxtest::FacturaDeOrigenes {
   }
 
   // The other workstation's process: in `modo` ("" the everyday start) it corrects `tc` `id` to
-  // `cantidad`, or (with no mode) invoices note `id` whole by F8, or (with no key) saves a new
-  // voucher `tc` of `cantidad` of article 1; its commit held `retencion` ms.
+  // `cantidad`, or (with no mode) invoices note `id` whole by F8, makes a credit note (`tc` "NC")
+  // of `cantidad` applied to invoice `id`, or (with no key) saves a new voucher `tc` of
+  // `cantidad` of article 1; its commit held `retencion` ms.
   struct Proceso {
     QTemporaryDir carpeta;
     QProcess p;
@@ -175,6 +177,16 @@ TEST_P(CorreccionCambiada, DISABLED_OtroPuesto) {
   const QString clave = Var("QX_CC_CLAVE");
   if (clave.isEmpty()) {
     ASSERT_NO_FATAL_FAILURE(Comprobante(tipo.constData(), "2102", {{"1", cantidad.constData()}}));
+  } else if (tipo == "NC") {
+    // A credit note of 2102 applied to the invoice, typed in its applied fields.
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(TipoYCuenta("NC", "2102"));
+    CampoAplicado("AP_SUCURSAL", clave.mid(0, 4));
+    CampoAplicado("AP_NUMERO", clave.mid(4, 8));
+    CampoAplicado("AP_LETRA", clave.mid(12, 1));
+    ASSERT_FALSE(Lineas().isEmpty()) << "the invoice's lines copied " << Mensajes();
+    ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, cantidad.constData()));
   } else if (Var("QX_CC_MODO").isEmpty()) {
     ASSERT_NO_FATAL_FAILURE(Factura("2102"));
     ASSERT_TRUE(EligeCon(Qt::Key_F8, clave)) << Mensajes();
@@ -298,6 +310,30 @@ TEST_P(CorreccionCambiada, ANoteInvoicedMeanwhileIsNotCorrected) {
     EXPECT_TRUE(Estado("RM", rm).startsWith(QLatin1String("cabeceras 1 anulada 0 importe"))) << Estado("RM", rm).toStdString();
     EXPECT_TRUE(Estado("RM", rm).contains(QLatin1String(" cantidad 5 filas de stock 1 movido -5 "))) << Estado("RM", rm).toStdString();
     EXPECT_EQ(Numero(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc)), 5);
+  }
+}
+
+// FC 1 x 5 corrected here to 3 while another workstation stores a credit note of 2 applied to it
+// (this totals dialog open, or at the same time): the correction is refused naming the note; the
+// invoice stays of 5, its stock row -5.
+TEST_P(CorreccionCambiada, AnInvoiceCreditedMeanwhileIsNotCorrected) {
+  bool primero = true;
+  for (const Momento cuando : {Momento::ConLosTotales, Momento::ALaVez}) {
+    SCOPED_TRACE(cuando == Momento::ConLosTotales ? "with this totals dialog open" : "at the same time");
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QString fc = Guarda("FC", {{"1", "5"}});
+    ASSERT_NO_FATAL_FAILURE(Reinicia(kFacturas));
+    ASSERT_NO_FATAL_FAILURE(TecleaGuardado("FC", fc));
+    ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
+    puesto.operador.Limpiar();
+    const QString dicho = Compite(cuando, "", "NC", fc, "2");
+    ASSERT_TRUE(dicho.startsWith(QLatin1String("grabado "))) << dicho.toStdString();
+    const QString nc = dicho.mid(8);
+    Rechazada(Aviso("FC", fc, "se le aplico NC ") + nc.left(4) + QLatin1Char('-') + nc.mid(4) + QLatin1Char('.'), "3");
+    const QString estado = Estado("FC", fc);
+    EXPECT_TRUE(estado.contains(QLatin1String("cabeceras 1 anulada 0 importe 605 cantidad 5 filas de stock 1 movido -5 ")))
+        << estado.toStdString();
   }
 }
 
