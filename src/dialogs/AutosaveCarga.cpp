@@ -13,6 +13,7 @@
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/VentanaComprobante.h"
 #include "voucher/load/MotorCarga.h"
+#include "voucher/save/VersionAlmacenada.h"
 
 namespace dialogs {
 
@@ -122,6 +123,69 @@ OrigenRehecho RehaceOrigen(const QStringList& textos, const ui::FlexGrid& articu
   return o;
 }
 
+// The stored voucher a copy of before the correction line names by its type and key, when it is
+// one the correction modes correct: the copy is its correction. Then `leido` takes the correction
+// (the mode, the voucher, the source its stored header names and the version stored now) and the
+// live copy `archivo` says so from then on (a chosen archive, empty, stays as it is). A stored voucher of another account is not that
+// voucher's correction either: refused (the answer, for the operator). Empty: the copy is a
+// voucher of its own, or that correction.
+QString CorreccionAnterior(const voucher::VentanaComprobante& ventana, const QStringList& textos, const QString& archivo,
+                           ModAutoSaveCarga::Anexo& leido) {
+  const QString tipoTexto = textos.last().trimmed().isEmpty() ? ventana.TextoTipoComprobante() : textos.last();
+  const QString base = vb::Trim(voucher::PliegaTipo(tipoTexto).base).toUpper();
+  QString modo;
+  if (base == QLatin1String("RM")) modo = QStringLiteral("ModificacionRemitos");
+  for (const char* t : {"FC", "NC", "ND", "TK", "TKFC"})
+    if (base == QLatin1String(t)) modo = QStringLiteral("ModificacionFacturas");
+  const QString sucursal = vb::Trim(TextoDe(textos, "SUCURSAL")), numero = vb::Trim(TextoDe(textos, "NUMERO")),
+                letra = vb::Trim(TextoDe(textos, "LETRA"));
+  if (modo.isEmpty() || util::TextoANumero(sucursal) <= 0 || util::TextoANumero(numero) <= 0 || letra.isEmpty())
+    return QString();
+  const QString clave = voucher::ClaveComprobante(voucher::ClaveComprobante::ConCeros(sucursal, 4),
+                                                  voucher::ClaveComprobante::ConCeros(numero, 8), letra)
+                            .Texto();
+  QString cuenta, origen;
+  bool hay = false;
+  try {
+    data::DB_Dll& db = maestros::Principal();
+    ado::Recordset rs;
+    maestros::Abrir(db,
+                    QStringLiteral("SELECT CUENTA, TcOrigen, ComprobanteOrigen FROM V_MV_CPTE WITH(NOLOCK) WHERE TC = ") +
+                        maestros::Texto(db, base) + QStringLiteral(" AND IDCOMPROBANTE = ") + maestros::Texto(db, clave) +
+                        QStringLiteral(" AND IDCOMPLEMENTO = 0"),
+                    rs);
+    hay = maestros::HayFila(rs);
+    if (hay) {
+      cuenta = vb::Trim(maestros::Campo(rs, QStringLiteral("CUENTA")));
+      const QString comprobanteOrigen = vb::Trim(maestros::Campo(rs, QStringLiteral("ComprobanteOrigen")));
+      if (!comprobanteOrigen.isEmpty())
+        origen = vb::Trim(maestros::Campo(rs, QStringLiteral("TcOrigen"))).toUpper() + QLatin1Char('|') + comprobanteOrigen;
+    }
+    db.CierraRecordset(rs);
+  } catch (const std::exception&) {
+    // Whether its number is stored cannot be read: it is not recovered as a voucher of its own.
+    return QStringLiteral("su copia es de una version anterior del programa, que no decia si corregia un comprobante "
+                          "grabado, y no se pudo leer si su numero ") +
+           base + QLatin1Char(' ') + sucursal + QLatin1Char('-') + numero + letra + QStringLiteral(" ya esta grabado.");
+  }
+  if (!hay) return QString();
+  const QString nombre = base + QLatin1Char(' ') + voucher::ClaveComprobante::DeTexto(clave).Sucursal() +
+                         QLatin1Char('-') + voucher::ClaveComprobante::DeTexto(clave).Numero() + letra;
+  if (cuenta.compare(vb::Trim(TextoDe(textos, "CUENTA")), Qt::CaseInsensitive) != 0) {
+    return QStringLiteral("su copia es de una version anterior del programa, que no decia si corregia un comprobante "
+                          "grabado, y su numero es el del comprobante ") +
+           nombre + QStringLiteral(", ya grabado para otra cuenta; grabada como comprobante nuevo podria repetir una venta.");
+  }
+  leido.ModoCorreccion = modo;
+  leido.TipoCorreccion = base;
+  leido.ClaveCorreccion = clave;
+  leido.OrigenCorreccion = origen;
+  leido.VersionCorreccion = voucher::version::Lee(base, clave);
+  leido.HayCorreccion = true;
+  if (!archivo.isEmpty()) ModAutoSaveCarga::AnotaCorreccion(archivo, leido);
+  return QString();
+}
+
 }  // namespace
 
 QString AutosaveCarga::CarpetaTemporal() { return ModAutoSaveCarga::CarpetaTemporal(); }
@@ -169,6 +233,7 @@ ModAutoSaveCarga::Anexo AutosaveCarga::AnexoDe(voucher::VentanaComprobante& vent
                                                       voucher::ClaveComprobante::ConCeros(numero, 8), letra)
                                 .Texto();
     anexo.OrigenCorreccion = ventana.Cabecera.OrigenAlmacenado;
+    anexo.VersionCorreccion = ventana.Cabecera.VersionAlmacenada;
   }
   return anexo;
 }
@@ -213,11 +278,22 @@ voucher::CopiaRestaurada AutosaveCarga::RestauraAutosave(voucher::VentanaComprob
   ModAutoSaveCarga::Anexo leido;
   leido.OtrosConceptos = &conceptos;
   if (!ModAutoSaveCarga::RestauraAutosave(archivo, textos, articulos, &leido)) return r;
+  // A copy of before the copies said whether they correct a stored voucher, whose key names one
+  // stored: saved as a voucher of its own it would store that sale a second time beside it.
+  bool anterior = false;
+  if (!leido.HayCorreccion && !leido.EsNuevo) {
+    const QString rechazo = CorreccionAnterior(ventana, textos, ruta.isEmpty() ? archivo : QString(), leido);
+    if (!rechazo.isEmpty()) return rechaza(rechazo, QStringLiteral("YAGRABADO_"));
+    anterior = leido.HayCorreccion;
+  }
   // The correction of a stored voucher laid over a new voucher would store a second one beside it:
   // outside the start mode that corrects it, it is refused and kept (the live one moved out of
   // the way of the next voucher's copy) for a start in that mode.
   if (leido.HayCorreccion && leido.ModoCorreccion.compare(ModoCorreccion(ventana.Inicio), Qt::CaseInsensitive) != 0) {
-    r.rechazo = QStringLiteral("es la correccion del comprobante ") + NombreCorregido(leido) +
+    r.rechazo = (anterior ? QStringLiteral("su copia es de una version anterior del programa, que no decia que corregia un "
+                                           "comprobante grabado; ")
+                          : QString()) +
+                QStringLiteral("es la correccion del comprobante ") + NombreCorregido(leido) +
                 QStringLiteral(", y se recupera iniciando el programa en ") + NombreModoCorreccion(leido.ModoCorreccion) +
                 QLatin1Char('.');
     r.conservada = true;
@@ -284,6 +360,10 @@ voucher::CopiaRestaurada AutosaveCarga::RestauraAutosave(voucher::VentanaComprob
   if (leido.HayCorreccion) {
     r.correccion = true;
     ventana.Cabecera.OrigenAlmacenado = leido.OrigenCorreccion;
+    // The version it was reloaded as; a copy that did not keep it replaces the version stored now.
+    ventana.Cabecera.VersionAlmacenada =
+        !leido.VersionCorreccion.isEmpty() ? leido.VersionCorreccion
+                                           : voucher::version::Lee(leido.TipoCorreccion, leido.ClaveCorreccion);
   }
   return r;
 }

@@ -178,8 +178,11 @@ QList<QByteArray> LineasArchivo(const QStringList& cabecera, const ui::FlexGrid&
     }
     if (anexo->Tareas > 0) lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("TAREAS"), {QString::number(anexo->Tareas)}));
     if (!anexo->ModoCorreccion.isEmpty()) {
-      lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("CORRECCION"), {anexo->ModoCorreccion, anexo->TipoCorreccion,
-                                                                             anexo->ClaveCorreccion, anexo->OrigenCorreccion}));
+      lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("CORRECCION"),
+                                              {anexo->ModoCorreccion, anexo->TipoCorreccion, anexo->ClaveCorreccion,
+                                               anexo->OrigenCorreccion, anexo->VersionCorreccion}));
+    } else {
+      lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("NUEVO"), {QStringLiteral("1")}));
     }
   }
   return lineas;
@@ -301,7 +304,10 @@ void LeeAnexo(const QStringList& lineas, qsizetype l, Anexo& anexo) {
       anexo.TipoCorreccion = campos.value(2).trimmed();
       anexo.ClaveCorreccion = campos.value(3).trimmed();
       anexo.OrigenCorreccion = campos.value(4).trimmed();
+      anexo.VersionCorreccion = campos.value(5).trimmed();
       anexo.HayCorreccion = true;
+    } else if (tipo == QLatin1String("NUEVO")) {
+      anexo.EsNuevo = true;
     }
   }
 }
@@ -429,6 +435,18 @@ bool ApartaCorreccion(const QString& modo, QString* destino) {
   if (!QFile::rename(ruta, nombre)) return false;
   if (destino) *destino = nombre;
   return true;
+}
+
+bool AnotaCorreccion(const QString& ruta, const Anexo& anexo) {
+  QFile archivo(ruta.isEmpty() ? RutaAutosave() : ruta);
+  if (!archivo.open(QIODevice::ReadOnly)) return false;
+  QByteArray bytes = archivo.readAll();
+  archivo.close();
+  if (!bytes.isEmpty() && !bytes.endsWith('\n')) bytes += vb::ToWindows1252(kFin);
+  bytes += vb::ToWindows1252(LineaCampos(QStringLiteral("CORRECCION"), {anexo.ModoCorreccion, anexo.TipoCorreccion,
+                                                                        anexo.ClaveCorreccion, anexo.OrigenCorreccion,
+                                                                        anexo.VersionCorreccion}));
+  return Escribe(archivo.fileName(), {bytes}, {});
 }
 
 bool RetomaCorreccion(const QString& modo) {

@@ -20,13 +20,17 @@
 //                                                grid, and a voucher that had tasks cannot come
 //                                                back whole from it)
 //   CORRECCION|<the correction start mode>|<the stored voucher's type>|<its key, 13 characters>|
-//          <the source its stored header names, "type|key">   (written last, and only by a window
+//          <the source its stored header names, "type|key">|<the stored version it was reloaded
+//          as (voucher/save/VersionAlmacenada.h)>     (written last, and only by a window
 //                                                that corrects a stored voucher)
+//   NUEVO|1                                    (written last by a window that corrects nothing:
+//                                                the copy is a voucher of its own)
 // A reader of the first three kinds stops after the n article rows, so it reads such a file as
 // before, and a reader of the annex passes over a kind it does not know; a file without the later
 // kinds (written before them, or with no Anexo) restores the header and the article grid only,
 // and leaves the label, the delivery place, the other-concepts grid and the currency as they are;
-// a file without the correction line is a voucher of its own.
+// a file with the line NUEVO is a voucher of its own; a file with neither was written before
+// them, and may be a correction whose stored voucher it does not name.
 // Inside a value "|" is written "\|", a backslash "\\", CR "\r" and LF "\n"; a reader meets other
 // backslashes as they are, so files written before those escapes read as before.
 //
@@ -94,7 +98,13 @@ struct Anexo {
   QString TipoCorreccion;
   QString ClaveCorreccion;
   QString OrigenCorreccion;
+  // The version of the stored voucher the correction was reloaded as (empty in a copy that did
+  // not keep it).
+  QString VersionCorreccion;
   bool HayCorreccion = false;
+  // Read back: the file says the copy is a voucher of its own (written by a window that
+  // corrects nothing).
+  bool EsNuevo = false;
   // The task lines the voucher had (none kept in the copy); read back, what the file counts.
   int Tareas = 0;
 };
@@ -142,6 +152,10 @@ bool HayAutosave();
 QString RutaCorreccion(const QString& modo);
 bool ApartaCorreccion(const QString& modo, QString* destino = nullptr);
 bool RetomaCorreccion(const QString& modo);
+// Adds to the copy at `ruta` (empty: the live file) the correction line of `anexo`: a copy that
+// did not say what it corrects, found to be the correction of a stored voucher, says it from then
+// on. Answers whether the whole file was written (a failed write leaves it as it was).
+bool AnotaCorreccion(const QString& ruta, const Anexo& anexo);
 // Renames the live file to its archive name for `motivo`; when that fails the live file stays
 // for the next start. Answers whether it was archived (true also when there was none); the
 // archive's path goes to `destino` when given.

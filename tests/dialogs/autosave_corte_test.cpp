@@ -132,11 +132,13 @@ Copia LeeCopia(const QString& ruta) {
       otros.size() != 3 || otros[0] != QLatin1String("GRID3"))
     return c;
   const int k = otros[1].toInt(), m3 = otros[2].toInt();
-  if (lineas.size() != n + 5 + k) return c;
+  if (lineas.size() != n + 6 + k) return c;
   for (int r = 0; r < k; ++r) {
     const QStringList row = campos(n + 5 + r);
     if (row.size() != m3 + 1 || row[0] != QLatin1String("ROW3")) return c;
   }
+  // The last line: the copy is a voucher of its own.
+  if (campos(n + 5 + k) != QStringList{QStringLiteral("NUEVO"), QStringLiteral("1")}) return c;
   c.entera = true;
   c.filas = n;
   c.cuenta = cab[1];

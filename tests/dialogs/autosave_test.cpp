@@ -148,12 +148,13 @@ TEST_F(Autosave, TheWindowsAnnexComesBackWholeAndAFileWithoutItRestoresAsBefore)
   anexo.OtrosConceptos = &otros;
   ASSERT_TRUE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, false, estado, &anexo));
   const QList<QByteArray> lineas = Lee(Ruta()).split('\n');
-  ASSERT_EQ(lineas.size(), 10);  // CAB, GRID, 2 ROW, LBLTC, LUGARENTREGA, GRID3, 2 ROW3 and the last end
+  ASSERT_EQ(lineas.size(), 11);  // CAB, GRID, 2 ROW, LBLTC, LUGARENTREGA, GRID3, 2 ROW3, NUEVO and the last end
   EXPECT_EQ(lineas[4], QByteArray("LBLTC|RMS\r"));
   EXPECT_EQ(lineas[5], QByteArray("LUGARENTREGA|TRANSPORTES \\| SUR   RUTA 9 \r"));
   EXPECT_EQ(lineas[6], QByteArray("GRID3|2|7\r"));
   EXPECT_EQ(lineas[7], QByteArray("ROW3|000100000001A,000100000002A|0|||RMS||\r"));
   EXPECT_EQ(lineas[8], QByteArray("ROW3|Flete \\| urgente||150||||\r"));
+  EXPECT_EQ(lineas[9], QByteArray("NUEVO|1\r"));
   // The label changed alone is written at once.
   anexo.EtiquetaOrigen = QStringLiteral("RM");
   EXPECT_TRUE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, false, estado, &anexo));
@@ -244,7 +245,7 @@ TEST_F(Autosave, TheCurrencyAndTheRateOfTheSourceItKeepsComeBack) {
     anexo.CotizacionOrigen = vb::Currency::FromDouble(c.cotizacion);
     ASSERT_TRUE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, true, estado, &anexo));
     const QList<QByteArray> lineas = Lee(Ruta()).split('\n');
-    ASSERT_EQ(lineas.size(), 7);  // CAB, GRID, ROW, LBLTC, LUGARENTREGA, MONEDA and the last end
+    ASSERT_EQ(lineas.size(), 8);  // CAB, GRID, ROW, LBLTC, LUGARENTREGA, MONEDA, NUEVO and the last end
     EXPECT_EQ(lineas[5], QByteArray(c.linea));
     const ModAutoSaveCarga::Anexo leido = Relee();
     EXPECT_TRUE(leido.HayMoneda);
@@ -297,11 +298,13 @@ TEST_F(Autosave, TheCorrectionOfAStoredVoucherIsTheLastLineAndOlderReadersPassOv
   anexo.TipoCorreccion = QStringLiteral("FC");
   anexo.ClaveCorreccion = QStringLiteral("000100000004A");
   anexo.OrigenCorreccion = QStringLiteral("RM|000100000002A");
+  anexo.VersionCorreccion = QStringLiteral("1;5f0c;NC 000100000009A>FC 000100000004A=100.5");
   ASSERT_TRUE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, false, estado, &anexo));
   const QList<QByteArray> lineas = Lee(Ruta()).split('\n');
   ASSERT_EQ(lineas.size(), 9);  // CAB, GRID, ROW, LBLTC, LUGARENTREGA, GRID3, MONEDA, CORRECCION and the last end
   EXPECT_EQ(lineas[6], QByteArray("MONEDA|1||\r"));
-  EXPECT_EQ(lineas[7], QByteArray("CORRECCION|ModificacionFacturas|FC|000100000004A|RM\\|000100000002A\r"));
+  EXPECT_EQ(lineas[7], QByteArray("CORRECCION|ModificacionFacturas|FC|000100000004A|RM\\|000100000002A|"
+                                  "1;5f0c;NC 000100000009A>FC 000100000004A=100.5\r"));
   EXPECT_TRUE(ModAutoSaveCarga::FaltaEnCopia(QString()).isEmpty()) << ModAutoSaveCarga::FaltaEnCopia(QString()).toStdString();
 
   const ModAutoSaveCarga::Anexo leido = Relee();
@@ -310,6 +313,8 @@ TEST_F(Autosave, TheCorrectionOfAStoredVoucherIsTheLastLineAndOlderReadersPassOv
   EXPECT_EQ(leido.TipoCorreccion, anexo.TipoCorreccion);
   EXPECT_EQ(leido.ClaveCorreccion, anexo.ClaveCorreccion);
   EXPECT_EQ(leido.OrigenCorreccion, anexo.OrigenCorreccion);
+  EXPECT_EQ(leido.VersionCorreccion, anexo.VersionCorreccion);
+  EXPECT_FALSE(leido.EsNuevo);
   EXPECT_TRUE(leido.HayMoneda);
   // Without the annex: the header and the articles as written.
   QStringList textos(35);
@@ -319,10 +324,13 @@ TEST_F(Autosave, TheCorrectionOfAStoredVoucherIsTheLastLineAndOlderReadersPassOv
   EXPECT_EQ(textos[0], QStringLiteral("2102"));
   ASSERT_EQ(soloArticulos.Rows(), 2);
   for (int c = 0; c < 120; ++c) EXPECT_EQ(soloArticulos.TextMatrix(1, c), grilla.TextMatrix(1, c)) << c;
-  // A voucher of its own writes no such line.
+  // A voucher of its own writes no such line: its last line says it is one.
   ModAutoSaveCarga::Anexo propio;
   ASSERT_TRUE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, false, estado, &propio));
   EXPECT_FALSE(Lee(Ruta()).contains("CORRECCION"));
+  EXPECT_TRUE(Lee(Ruta()).endsWith("\r\nNUEVO|1\r\n"));
+  EXPECT_TRUE(Relee().EsNuevo);
+  EXPECT_FALSE(Relee().HayCorreccion);
 
   const QString ruta = puesto.CarpetaTemporal() + QStringLiteral("caso.asv");
   const struct {
@@ -552,8 +560,9 @@ TEST_F(Autosave, TheReaderTakesWhatTheFileHoldsAndStopsAtDamage) {
 }
 
 // What a copy lacks of what the writer writes whole. A copy the writer wrote, cut at each of its
-// bytes, lacks something at every cut but two: after its last article row's line end (the whole
-// copy of a program of before the annex) and at its end. Files written by hand: rows short or
+// bytes, lacks something at every cut but three: after its last article row's line end (the whole
+// copy of a program of before the annex), before its last line (that of a program of before that
+// line) and at its end. Files written by hand: rows short or
 // missing, a line of another kind among the rows, an annex begun and not ended; a whole file of
 // LF line ends, a foreign file and a missing one lack nothing.
 TEST_F(Autosave, ACopyCutShortOrBrokenIsToldAndAWholeOneIsNot) {
@@ -572,11 +581,14 @@ TEST_F(Autosave, ACopyCutShortOrBrokenIsToldAndAWholeOneIsNot) {
   EXPECT_EQ(ModAutoSaveCarga::FaltaEnCopia(QString()), QString());
   const qsizetype finFilas = entera.indexOf("LBLTC|");
   ASSERT_GT(finFilas, 0);
+  // (Cut before its last line it is the whole copy of a program of before that line.)
+  const qsizetype ultima = entera.indexOf("NUEVO|");
+  ASSERT_GT(ultima, finFilas);
   const QString ruta = puesto.CarpetaTemporal() + QStringLiteral("cortada.asv");
   for (qsizetype corte = 1; corte < entera.size(); ++corte) {
     Graba(ruta, entera.left(corte));
     const QString falta = ModAutoSaveCarga::FaltaEnCopia(ruta);
-    EXPECT_EQ(falta.isEmpty(), corte == finFilas) << "cut at " << corte << ": " << falta.toStdString();
+    EXPECT_EQ(falta.isEmpty(), corte == finFilas || corte == ultima) << "cut at " << corte << ": " << falta.toStdString();
   }
   const struct {
     const char* nombre;

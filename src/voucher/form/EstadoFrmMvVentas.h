@@ -316,6 +316,9 @@ struct EstadoCabecera {
   // A stored voucher reloaded for a correction: the source its header names ("type|key"). Its
   // applications stand as stored; the save writes none again for that source.
   QString OrigenAlmacenado;
+  // The version of the stored voucher reloaded for a correction (voucher/save/VersionAlmacenada.h),
+  // which its save replaces only when it is still the stored one.
+  QString VersionAlmacenada;
   void Reset() { *this = EstadoCabecera(); }
 };
 

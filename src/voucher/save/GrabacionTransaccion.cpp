@@ -28,6 +28,7 @@
 #include "voucher/save/PendienteOrigenes.h"
 #include "voucher/save/ScriptAgrupado.h"
 #include "voucher/save/SentenciasExigidas.h"
+#include "voucher/save/VersionAlmacenada.h"
 
 namespace voucher {
 
@@ -127,7 +128,13 @@ QString MotorGrabacion::ArmaScriptTransaccion() {
   const QString despues = kCR + kCR + g.SentenciaFinal;
   QString script = SentenciasDelScript(g.ListaDeSentencias, antes, despues);
   // A stored voucher being changed: its rows are deleted first, inside the same transaction.
-  if (Inicio.EsModificacionRemitos || Inicio.EsModificacionFacturas) SqlEliminaCpte(script);
+  if (Inicio.EsModificacionRemitos || Inicio.EsModificacionFacturas) {
+    SqlEliminaCpte(script);
+    // Before anything of it is deleted: the stored voucher is the version the correction reloaded.
+    const QStringList version =
+        version::Sentencias(FNTC(), ClaveCampos().Texto(), Cabecera.VersionAlmacenada, Grabacion.Exigidas);
+    script = version.join(kCRLF) + kCRLF + script;
+  }
   if (Inicio.EsModificacionPedidos || Inicio.EsModificacionPresupuestos) SqlEliminaCpte(script);
   if (Inicio.EsModificacionRecepcion) SqlEliminaCpte(script);
   // The rows of a table go in one statement each run (the lines, their stock rows, the entry's
@@ -334,6 +341,12 @@ bool TransaccionDeGrabacion::Envia(data::TransaccionScript& t) {
     // still had what the lines take, or another workstation took them meanwhile: then nothing
     // of the voucher is kept.
     QString tomada = ExigenciaIncumplida(g_.Exigidas, Db().gCnn.StatementResults());
+    // The corrected voucher changed since it was reloaded: told what changed, read once this
+    // script's rows are undone, as the others left it.
+    if (version::EsCambio(tomada)) {
+      t.Deshace();
+      tomada = version::Cambio(tipo_, g_.SucNroLetra, m_.Cabecera.VersionAlmacenada);
+    }
     if (tomada.isEmpty()) tomada = origenes::TomaDeMasEnOrigenes(m_, tipo_);
     if (tomada.isEmpty()) return true;
     g_.ScriptTransaccion = QStringLiteral("ROLLBACK TRANSACTION");

@@ -201,6 +201,63 @@ TEST_P(RecuperacionCorreccion, ACopyOfACorrectionCorrectsItsVoucherInItsModeAndI
   });
 }
 
+// The first start after an upgrade: the copy of the correction was written by the release before
+// the copy named what it corrects (no correction line, nothing saying it is a voucher of its
+// own). Recovered in the everyday start it is not stored as a new voucher beside the one its key
+// names: refused, told which voucher it corrects and in which mode it is recovered, and kept for
+// that mode, nothing stored; there it corrects that voucher (one voucher, quantity 3, its stock
+// moved by 3 once) and tells no number.
+TEST_P(RecuperacionCorreccion, ACopyOfTheReleaseBeforeThatNamesAStoredVoucherIsRecoveredOnlyAsItsCorrection) {
+  CadaCaso([&](const Caso& c, const Guardados& g) {
+    const QString &corregido = g.corregido, &otro = g.otro, &nombre = g.nombre;
+    const QString modo = QString::fromLatin1(c.modo).section(QLatin1Char('='), 1).chopped(1);
+    const QString guardada = ModAutoSaveCarga::RutaCorreccion(modo);
+    const long antes = DelCliente(c.tc);
+    const double stock = Stock("1");
+    ASSERT_NO_FATAL_FAILURE(Reinicia(c.modo));
+    ASSERT_NO_FATAL_FAILURE(TecleaGuardado(c.tc, corregido));
+    ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
+    // Lost; the copy as that release wrote it: the same lines without the correction line.
+    ASSERT_NO_FATAL_FAILURE(Reinicia(nullptr, true, [](const QString& ruta) {
+      QByteArray copia = Lee(ruta);
+      const qsizetype i = copia.indexOf("\r\nCORRECCION|");
+      ASSERT_GT(i, 0) << copia.toStdString();
+      copia.truncate(i + 2);
+      QFile f(ruta);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      f.write(copia);
+    }));
+    EXPECT_TRUE(Ofrecida());
+    const QList<ui::OperadorGuionado::Caja> rechazos = Rechazos();
+    ASSERT_EQ(rechazos.size(), 1) << Mensajes();
+    EXPECT_EQ(rechazos[0].prompt,
+              QStringLiteral("La carga pendiente sin grabar no se recupero: su copia es de una version anterior del programa, "
+                             "que no decia que corregia un comprobante grabado; es la correccion del comprobante ") +
+                  nombre + QStringLiteral(", y se recupera iniciando el programa en ") + QLatin1String(c.palabra) +
+                  QStringLiteral("\r\nLa copia quedo guardada para ese inicio en:\r\n") + guardada);
+    EXPECT_TRUE(Lee(guardada).contains(QStringLiteral("\r\nCORRECCION|%1|%2|%3|").arg(modo, QLatin1String(c.tc), corregido).toLatin1()));
+    EXPECT_TRUE(Lineas().isEmpty());
+    PulsaGrabar();
+    EXPECT_EQ(DelCliente(c.tc), antes);
+    EXPECT_EQ(Guardado(c.tc, corregido), QStringLiteral("1 x 2"));
+    EXPECT_DOUBLE_EQ(Stock("1"), stock);
+
+    // The correction mode offers it and it corrects the voucher it names.
+    ASSERT_NO_FATAL_FAILURE(Reinicia(c.modo, true));
+    EXPECT_TRUE(Ofrecida());
+    EXPECT_TRUE(Rechazos().isEmpty()) << Rechazos().value(0).prompt.toStdString();
+    ASSERT_EQ(Clave13(), corregido) << Mensajes();
+    ASSERT_EQ(Lineas(), QStringList{QStringLiteral("1 3")}) << Mensajes();
+    PulsaGrabar();
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+    EXPECT_EQ(DelCliente(c.tc), antes) << "no voucher beside it";
+    EXPECT_EQ(Guardado(c.tc, corregido), QStringLiteral("1 x 3"));
+    EXPECT_EQ(Guardado(c.tc, otro), QStringLiteral("1 x 5"));
+    EXPECT_DOUBLE_EQ(Stock("1"), stock - 1);
+  });
+}
+
 // A copy of a correction archived (its offer answered "No") and chosen later in "Insertar desde
 // cargas anteriores": over a voucher typed in the everyday start it is refused, told, and the
 // file and the voucher on screen stay as they were; in the correction mode, over the other stored

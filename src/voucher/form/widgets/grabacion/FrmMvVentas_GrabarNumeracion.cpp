@@ -93,9 +93,12 @@ PasoGrabar FasesGrabar::TrasGrabacion(CorridaGrabar& corrida) {
     // Only a number the save drew was taken (an entry's, a stock voucher's) and the voucher's own
     // number is still free: the save goes again under it, drawing those numbers again, so that the
     // voucher numbers stay consecutive (the books' counter may have moved past it meanwhile).
+    // A stored voucher being corrected keeps its number whatever was taken: it is the one stored
+    // under it (its save, sent again, finds out whether it changed meanwhile).
     const QString id = ClaveDelEncabezado(w).Texto();
-    const bool mismoNumero = w.Grabacion.ColisionGuarda && !w.Comprobante.EsComprobanteElectronico &&
-                             !guardas::CpteGuardado(ModGlobal::Estado().DbDllPrincipal(), w.FNTC(), id);
+    const bool correccion = w.Inicio.EsModificacionRemitos || w.Inicio.EsModificacionFacturas;
+    const bool mismoNumero = correccion || (w.Grabacion.ColisionGuarda && !w.Comprobante.EsComprobanteElectronico &&
+                                            !guardas::CpteGuardado(ModGlobal::Estado().DbDllPrincipal(), w.FNTC(), id));
     if (!mismoNumero) {
       if (w.Comprobante.EsComprobanteElectronico) ServiciosComprobante::Actual().ARCA().VerificaNumeracionFE(QString());
       w.AsignarNumeroComprobante(true);

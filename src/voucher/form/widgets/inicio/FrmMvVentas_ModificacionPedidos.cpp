@@ -21,6 +21,7 @@
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 #include "voucher/form/widgets/inicio/ArranqueVentana.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
+#include "voucher/save/VersionAlmacenada.h"
 
 namespace voucher {
 
@@ -89,6 +90,9 @@ void ArranqueVentana::RemitoDesdePedidoInicio() {
 
 void FrmMvVentas::RecargaComprobante(const QString& TC, const QString& IdComprobante, ado::Recordset& RsCabecera) {
   const QString base = FNTC();
+  // The version the correction replaces, read before its rows: what changes of it from here on
+  // refuses the correction's save.
+  Cabecera.VersionAlmacenada = version::Lee(TC, IdComprobante);
   ClsCmnCptes& motor = gCmnCpte();
   motor.InicializaGrids(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, &EditorDe(TxtEdit), &EditorDe(txtEdit2),
                         &EditorDe(txtEdit3), obj(), base, nullptr);
