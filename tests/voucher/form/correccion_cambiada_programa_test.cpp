@@ -16,10 +16,10 @@
 #include <QThread>
 #include <memory>
 
+#include "support/RetieneCommit.h"
 #include "support/Support.h"
 #include "voucher/form/EstacionesDemo.h"
 #include "voucher/form/FacturaDeOrigenes.h"
-#include "voucher/form/servicios/ServiciosGrabacion.h"
 
 namespace {
 
@@ -34,25 +34,6 @@ enum class Momento {
   ALaVez,         // the other workstation's transaction open when this save starts
 };
 constexpr int kRetencionMs = 3000;
-
-// Holds the save's commit, once its script ran, for `ms`, leaving a file first so that the other
-// workstation knows the transaction is open.
-class RetieneCommit : public voucher::ServiciosGrabacion {
- public:
-  RetieneCommit(QString archivo, int ms)
-      : archivo_(std::move(archivo)), ms_(ms), antes_(voucher::ServiciosGrabacion::Instalar(this)) {}
-  ~RetieneCommit() override { voucher::ServiciosGrabacion::Instalar(antes_); }
-  void Punto(const QString& nombre, QStringList&) override {
-    if (ms_ <= 0 || nombre != QLatin1String("antes del commit")) return;
-    QFile(archivo_).open(QIODevice::WriteOnly);
-    QThread::msleep(static_cast<unsigned long>(ms_));
-  }
-
- private:
-  QString archivo_;
-  int ms_;
-  voucher::ServiciosGrabacion* antes_;
-};
 
 class CorreccionCambiada : public qxtest::FacturaDeOrigenes {
  protected:
@@ -196,7 +177,7 @@ TEST_P(CorreccionCambiada, DISABLED_OtroPuesto) {
     ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, cantidad.constData()));
   }
   puesto.operador.Limpiar();
-  RetieneCommit retiene(Var("QX_CC_RETENIDO"), Var("QX_CC_RETENCION").toInt());
+  qxtest::RetieneCommit retiene(Var("QX_CC_RETENIDO"), Var("QX_CC_RETENCION").toInt());
   PulsaGrabar();
   qxtest::estaciones::Anota(salida, w->Comprobante.ErrorValidacion
                                         ? QStringLiteral("rechazado ") + QString::fromStdString(Mensajes())

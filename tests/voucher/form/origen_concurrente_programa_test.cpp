@@ -21,12 +21,12 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/util/Valores.h"
 #include "support/ControlesVentana.h"
+#include "support/RetieneCommit.h"
 #include "support/Support.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/EligeEnConsulta.h"
 #include "voucher/form/EstacionesDemo.h"
-#include "voucher/form/servicios/ServiciosGrabacion.h"
 
 namespace {
 
@@ -272,25 +272,6 @@ class OrigenConcurrente : public qxtest::DemoAMano {
   }
 };
 
-// Holds the save's commit, once its script ran, for `ms`: first it leaves a file, so that the
-// other workstation knows the transaction is open.
-class RetieneCommit : public voucher::ServiciosGrabacion {
- public:
-  RetieneCommit(QString archivo, int ms)
-      : archivo_(std::move(archivo)), ms_(ms), antes_(voucher::ServiciosGrabacion::Instalar(this)) {}
-  ~RetieneCommit() override { voucher::ServiciosGrabacion::Instalar(antes_); }
-  void Punto(const QString& nombre, QStringList&) override {
-    if (ms_ <= 0 || nombre != QLatin1String("antes del commit")) return;
-    QFile(archivo_).open(QIODevice::WriteOnly);
-    QThread::msleep(static_cast<unsigned long>(ms_));
-  }
-
- private:
-  QString archivo_;
-  int ms_;
-  voucher::ServiciosGrabacion* antes_;
-};
-
 // The other workstation: the program started on the database it is given, the voucher typed, its
 // sources taken and saved as it is told; what it was told written down.
 TEST_P(OrigenConcurrente, DISABLED_OtroPuesto) {
@@ -312,7 +293,7 @@ TEST_P(OrigenConcurrente, DISABLED_OtroPuesto) {
     ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, cantidad.constData()));
   }
   puesto.operador.Limpiar();
-  RetieneCommit retiene(Var("QX_OC_RETENIDO"), Var("QX_OC_RETENCION").toInt());
+  qxtest::RetieneCommit retiene(Var("QX_OC_RETENIDO"), Var("QX_OC_RETENCION").toInt());
   PulsaGrabar(medio.isEmpty() ? nullptr : medio.constData());
   qxtest::estaciones::Anota(salida, w->Comprobante.ErrorValidacion
                                         ? QStringLiteral("rechazado ") + QString::fromStdString(Mensajes())
