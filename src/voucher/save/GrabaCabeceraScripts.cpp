@@ -49,8 +49,9 @@ void MotorGrabacion::SqlEliminaCpte(QString& SqlTemp) {
   // written twice.
   if (Inicio.EsModificacionRemitos || Inicio.EsModificacionFacturas) {
     // (The note's count of what it has left to invoice, as the lines' save counts it down.)
+    // (Sources loaded together were not counted down.)
     const bool devuelveAFacturar =
-        !vb::IgualSinBlancos(FNTC(), "RM") &&
+        !vb::IgualSinBlancos(FNTC(), "RM") && !retiro::DeVariosOrigenes(FNTC(), id) &&
         (Inicio.FacturacionPedidosKelto ||
          ModGlobal::ValorBooleano(ModGlobal::Cfg(QStringLiteral("EntregaParcialRemito")), true));
     // (And what an order or budget counts prepared, as the lines' save counts it up.)

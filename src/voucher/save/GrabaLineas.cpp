@@ -25,6 +25,7 @@
 #include "voucher/save/DetalleGrabado.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabaLineasInterno.h"
+#include "voucher/save/RetiroAlmacenado.h"
 
 namespace voucher {
 
@@ -157,6 +158,9 @@ void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias,
   auto& sesion = ModGlobal::Estado();
   const bool entregaParcial = ModGlobal::ValorBooleano(ModGlobal::Cfg(QStringLiteral("EntregaParcialRemito")), true);
   const bool pendienteEnRemito = Inicio.FacturacionPedidosKelto || entregaParcial;
+  // A stored voucher of several sources loaded together, corrected: as when it was saved at once,
+  // its lines count down nothing of the source its header names.
+  const bool deVarios = Grabacion.Modificando && retiro::DeVariosOrigenes(TC, SucNroLetra);
   ProporcionalPercep = Totales().ImporteProporcionalPercep(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3);
 
   const QString tipoBase = vb::Trim(FNTC());
@@ -315,8 +319,10 @@ void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias,
       }
     }
 
-    for (const QString& s : ActualizacionesLineaOrigen(fila, AP_TC, AP_SucNroLetra, pendienteEnRemito)) {
-      AgregaSentencia(ListaDeSentencias, s);
+    if (!deVarios) {
+      for (const QString& s : ActualizacionesLineaOrigen(fila, AP_TC, AP_SucNroLetra, pendienteEnRemito)) {
+        AgregaSentencia(ListaDeSentencias, s);
+      }
     }
     if (Controles.InsumosExentos) PorIVA = 0;
   }

@@ -126,6 +126,20 @@ QStringList OrigenesAlmacenados(const QString& tc, const QString& id) {
   return origenes;
 }
 
+bool DeVariosOrigenes(const QString& tc, const QString& id) {
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT DISTINCT TCO_ORIGEN, IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = ") + L(Tc4(tc)) +
+                      QStringLiteral(" AND IDCOMPROBANTE = ") + L(vb::Trim(id)) +
+                      QStringLiteral(" AND TCO_ORIGEN IN ('RM', 'NP', 'PR', 'OT')"),
+                  rs);
+  int origenes = 0;
+  for (; maestros::HayFila(rs) && origenes < 2; rs.MoveNext()) ++origenes;
+  db.CierraRecordset(rs);
+  return origenes > 1;
+}
+
 std::optional<vb::Currency> AplicacionAlmacenada(const QString& tc, const QString& id, const QString& tcOrigen,
                                                  const QString& idOrigen) {
   data::DB_Dll& db = maestros::Principal();

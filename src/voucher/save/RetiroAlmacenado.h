@@ -26,6 +26,12 @@ QStringList RetiroDelAlmacenado(const QString& tc, const QString& id, bool devue
 // gone once the script runs).
 QStringList OrigenesAlmacenados(const QString& tc, const QString& id);
 
+// Whether stored voucher `tc` `id` was made of several sources loaded together (its
+// applications name more than one delivery note, order, budget or work order): each source then
+// holds its own application and its lines count nothing down of the source the header names, so
+// a correction keeps those applications and gives nothing back to that source.
+bool DeVariosOrigenes(const QString& tc, const QString& id);
+
 // The amount of the application rows of stored voucher `tc` `id` to source `tcOrigen` `idOrigen`;
 // nothing when it has none.
 std::optional<vb::Currency> AplicacionAlmacenada(const QString& tc, const QString& id, const QString& tcOrigen,
