@@ -19,7 +19,8 @@ namespace ModGlobal {
 inline const QStringList kTiposOrigenLiberables = {QStringLiteral("RM"), QStringLiteral("OT"), QStringLiteral("PR"),
                                                    QStringLiteral("NP")};
 
-// An application of the cancelled voucher to one of its sources.
+// An application of the cancelled voucher to one of its sources (Id 0: one a correction of the
+// credit note that freed it writes again in the same script, so it is named by its key).
 struct OrigenAplicado {
   long Id = 0;
   QString TC;
@@ -38,10 +39,13 @@ QString AcreditadoSQL(const QString& columnaTC, const QString& columnaId, const 
 // application row to an "RM", "OT", "PR" or "NP" voucher, when the cancelled voucher exists, has
 // something uncredited (its total less the standing credit notes applied to it, the credit note
 // `TipoCredito` `IdCredito` itself left out) and the credit note covers it (in absolute value).
-// Empty otherwise. A failing query raises.
+// Empty otherwise. `Restituidos`: applications the script writes again before the release (a
+// stored credit note corrected gives back what its release freed), counted as stored ones. A
+// failing query raises.
 std::vector<OrigenAplicado> OrigenesLiberables(const QString& TipoAnulado, const QString& IdAnulado,
                                                const vb::Currency& TotalCredito, const QString& TipoCredito = QString(),
-                                               const QString& IdCredito = QString());
+                                               const QString& IdCredito = QString(),
+                                               const std::vector<OrigenAplicado>& Restituidos = {});
 
 // The statements of the release of `Origenes`, the sources of the cancelled voucher
 // (`TipoAnulado`, `IdAnulado`), by the credit note (`TipoCredito`, `IdCredito`): each application
@@ -64,7 +68,8 @@ QStringList SentenciasLiberacionNC(const QString& TipoAnulado, const QString& Id
 // statements, otherwise none.
 QStringList PreparaLiberaAplicacionesNC(const QString& TipoAnulado, const QString& IdAnulado,
                                         const vb::Currency& TotalCredito, const QString& IdCredito,
-                                        const QString& TipoCredito);
+                                        const QString& TipoCredito,
+                                        const std::vector<OrigenAplicado>& Restituidos = {});
 
 // The release alone, after the credit note was saved: the question, then the statements in one
 // transaction; a failing statement rolls them all back and the database's message is shown.

@@ -57,6 +57,10 @@ void MotorGrabacion::SqlEliminaCpte(QString& SqlTemp) {
     // (And what an order or budget counts prepared, as the lines' save counts it up.)
     const bool devuelvePreparada = !vb::IgualSinBlancos(FNTC(), "NP") && !Inicio.FacturaNPPreparadas;
     for (const QString& s : retiro::RetiroDelAlmacenado(FNTC(), id, devuelveAFacturar, devuelvePreparada)) texto += kCrLf + s;
+    // A credit note that freed the sources of the invoice it cancels gives them back first.
+    if (vb::IgualAAlgunoSinBlancos(FNTC(), {"NC", "NCFP"})) {
+      for (const QString& s : retiro::DeshaceLiberacion(FNTC(), id)) texto += kCrLf + s;
+    }
   }
   SqlTemp = texto + kCrLf + SqlTemp;
 }

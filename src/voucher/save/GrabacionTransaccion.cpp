@@ -24,6 +24,7 @@
 #include "voucher/form/servicios/ServiciosAsientos.h"
 #include "voucher/form/servicios/ServiciosGrabacion.h"
 #include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/RetiroAlmacenado.h"
 #include "voucher/save/GrabacionInterno.h"
 #include "voucher/save/PendienteOrigenes.h"
 #include "voucher/save/ScriptAgrupado.h"
@@ -248,8 +249,11 @@ bool TransaccionDeGrabacion::AntesDelScript() {
   }
   // 22. The release of the applications of a cancelling credit note (the question is asked now).
   if (EsUno(tipo_, {"NC", "NCFP"}) && m_.Inicio.IdViaje.trimmed().isEmpty()) {
+    // (A stored note corrected has given back, at the head of the script, what its release freed.)
+    const std::vector<ModGlobal::OrigenAplicado> restituidos =
+        g_.Modificando ? retiro::OrigenesLiberadosPor(tipo_, g_.SucNroLetra) : std::vector<ModGlobal::OrigenAplicado>{};
     for (const QString& s : ModGlobal::PreparaLiberaAplicacionesNC(g_.AP_TC, g_.AP_SucNroLetra, m_.Totales().mTotal,
-                                                                   g_.SucNroLetra, tipo_)) {
+                                                                   g_.SucNroLetra, tipo_, restituidos)) {
       AgregaSentencia(lista, s);
     }
   }
@@ -335,6 +339,8 @@ bool TransaccionDeGrabacion::Envia(data::TransaccionScript& t) {
     // of the voucher is kept.
     QString tomada = ExigenciaIncumplida(g_.Exigidas, Db().gCnn.StatementResults());
     if (tomada.isEmpty()) tomada = origenes::TomaDeMasEnOrigenes(m_, tipo_);
+    // A correction leaves the credit notes applied to the voucher within what it holds.
+    if (tomada.isEmpty() && g_.Modificando) tomada = retiro::AcreditadoDeMas(tipo_, g_.SucNroLetra);
     if (tomada.isEmpty()) return true;
     g_.ScriptTransaccion = QStringLiteral("ROLLBACK TRANSACTION");
     Falla(t, {g_.CopiaEnviada, 0, QString(), 1, tomada});

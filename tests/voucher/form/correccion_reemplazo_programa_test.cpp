@@ -39,8 +39,9 @@ bool NumeradoAparte(const QString& tc) {
 
 class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
  protected:
-  // Every row of the tables the save writes, table by table, as "column=value" texts sorted.
-  QMap<QString, QStringList> Contenido() const {
+  // Every row of the tables the save writes, table by table, as "column=value" texts sorted;
+  // `sinComparar`: columns also left out.
+  QMap<QString, QStringList> Contenido(const QStringList& sinComparar = {}) const {
     QMap<QString, QStringList> todo;
     data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
     for (const char* tabla : kTablas) {
@@ -63,7 +64,7 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
         sinNumero("TC_ORIGEN", {"CPTE_ORIGEN", "IDCOMPROBANTE_ORIGEN"});
         QStringList texto;
         for (auto it = fila.cbegin(); it != fila.cend(); ++it) {
-          if (!ColumnaIgnorada(it.key())) texto << it.key() + QLatin1Char('=') + it.value();
+          if (!ColumnaIgnorada(it.key()) && !sinComparar.contains(it.key())) texto << it.key() + QLatin1Char('=') + it.value();
         }
         filas << texto.join(QLatin1Char(' '));
       }
@@ -110,6 +111,7 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
   using DemoAMano::Comprobante;
   using DemoAMano::Graba;
   using DemoAMano::Guarda;
+  using ProgramaDemo::PoneClave;
 
   // An order of 2102 typed and saved; its key.
   QString Pedido(std::initializer_list<std::pair<const char*, const char*>> lineas) {
@@ -153,6 +155,55 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
     Graba();
     return nc;
   }
+  // The same, of the whole invoice: the release of the invoice's sources asked and answered
+  // `respuesta`.
+  QString NotaQueLibera(const QString& fc, const char* cantidad, int respuesta) {
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    TipoYCuenta("NC", "2102");
+    CampoAplicado("AP_SUCURSAL", fc.mid(0, 4));
+    CampoAplicado("AP_NUMERO", fc.mid(4, 8));
+    CampoAplicado("AP_LETRA", fc.mid(12, 1));
+    EXPECT_FALSE(Lineas().isEmpty()) << "the invoice's lines copied " << Mensajes();
+    if (cantidad) CambiaCantidad(1, cantidad);
+    puesto.operador.Limpiar();
+    const QString nc = Clave13();
+    puesto.operador.ResponderMsgBox(respuesta, QStringLiteral("Esta Nota de Credito es por anulacion total del comprobante"));
+    PulsaGrabar();
+    EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_EQ(puesto.operador.Pendientes(), 0) << "the release is asked " << Mensajes();
+    puesto.operador.Limpiar();
+    return nc;
+  }
+  // The release asked again on F2 of the correction, answered Yes.
+  void LiberaDeNuevo() {
+    puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Esta Nota de Credito es por anulacion total del comprobante"));
+  }
+  // Delivery notes of 2102, one per list of lines; their keys joined by ",". Notes are ticked
+  // together from then on (the program started again takes the key).
+  QString Remitos(std::initializer_list<std::initializer_list<std::pair<const char*, const char*>>> notas) {
+    PoneClave("FacRMConsOpcional", QStringLiteral("SI"));
+    QStringList claves;
+    for (const auto& lineas : notas) claves << Remito(lineas);
+    return claves.join(QLatin1Char(','));
+  }
+  // An invoice of 2102 of the notes `rms` ticked together by F8, `cantidad` typed over the first
+  // merged line when given.
+  QString FacturaConsolidada(const QString& rms, const char* cantidad) {
+    Factura("2102");
+    TildaConF8(rms.split(QLatin1Char(',')));
+    EXPECT_FALSE(Lineas().isEmpty()) << Mensajes();
+    if (cantidad) CambiaCantidad(1, cantidad);
+    const QString fc = Clave13();
+    Graba();
+    return fc;
+  }
+  // The note `rm` invoiced whole by F8 and that invoice credited whole, the release answered Yes.
+  QString FacturadoYLiberado(const QString& rm) {
+    const QString fc = FacturaDelRemito(rm, nullptr);
+    NotaQueLibera(fc, nullptr, ui::vbYes);
+    return fc;
+  }
 };
 
 // Each case: a fresh company where the voucher is saved as the correction leaves it, at once;
@@ -171,11 +222,16 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
     std::function<QString(CorreccionReemplazo&, const QString& fuente)> primero, deUnaVez;
     // The change typed in the reloaded voucher (nothing: saved unchanged).
     std::function<void(CorreccionReemplazo&)> cambio;
+    // Columns not compared: what the tick list's merged line keeps of its first source (the
+    // quantity that source still had, no former price), which the reloaded line, knowing each
+    // source's share, gives whole.
+    QStringList sinComparar = {};
   };
   const auto remito5 = [](CorreccionReemplazo& t) { return t.Remito({{"1", "5"}}); };
   const auto cantidad = [](const char* q) { return [q](CorreccionReemplazo& t) { t.CambiaCantidad(1, q); }; };
   const auto ninguno = [](CorreccionReemplazo&) {};
   const auto nada = [](CorreccionReemplazo&) { return QString(); };
+  const QStringList lineaFundida = {QStringLiteral("CANTIDAD_ORIGEN"), QStringLiteral("PRECIOOLD")};
   const Caso casos[] = {
       {"an invoice of a note, corrected down", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102", nullptr, remito5,
        [](CorreccionReemplazo& t, const QString& rm) { return t.FacturaDelRemito(rm, nullptr); },
@@ -235,6 +291,34 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
          return fc;
        },
        ninguno},
+      // Sources ticked together into one invoice: each keeps its own share.
+      {"an invoice of two notes ticked together, corrected down", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102",
+       nullptr, [](CorreccionReemplazo& t) { return t.Remitos({{{"1", "3"}}, {{"1", "2"}}}); },
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); },
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, "4"); }, cantidad("4"), lineaFundida},
+      {"an invoice of two notes ticked together, corrected up", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102",
+       nullptr, [](CorreccionReemplazo& t) { return t.Remitos({{{"1", "3"}}, {{"1", "2"}}}); },
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, "4"); },
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); }, cantidad("5"), lineaFundida},
+      {"an invoice of two notes ticked together, unchanged", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102",
+       nullptr, [](CorreccionReemplazo& t) { return t.Remitos({{{"52", "2"}}, {{"52", "3"}}}); },
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); },
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); }, ninguno, lineaFundida},
+      // A credit note that freed the sources of the invoice it cancels, corrected to part of it:
+      // it frees nothing, as a note of that part saved at once.
+      {"a releasing credit note, corrected to part", " @ParametroAdicional=ModificacionFacturas;", "NC", "2102", nullptr,
+       [](CorreccionReemplazo& t) { return t.FacturaDelRemito(t.Remito({{"1", "5"}}), nullptr); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaQueLibera(fc, nullptr, ui::vbYes); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaAplicada(fc, "3"); }, cantidad("3")},
+      {"a releasing credit note of a note of 8, corrected to part", " @ParametroAdicional=ModificacionFacturas;", "NC", "2102",
+       nullptr, [](CorreccionReemplazo& t) { return t.FacturaDelRemito(t.Remito({{"8", "2"}}), nullptr); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaQueLibera(fc, nullptr, ui::vbYes); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaAplicada(fc, "1"); }, cantidad("1")},
+      {"a releasing credit note, unchanged", " @ParametroAdicional=ModificacionFacturas;", "NC", "2102", nullptr,
+       [](CorreccionReemplazo& t) { return t.FacturaDelRemito(t.Remito({{"1", "5"}}), nullptr); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaQueLibera(fc, nullptr, ui::vbYes); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaQueLibera(fc, nullptr, ui::vbYes); },
+       [](CorreccionReemplazo& t) { t.LiberaDeNuevo(); }},
   };
   bool primero = true;
   for (const Caso& c : casos) {
@@ -246,7 +330,7 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
     ASSERT_NO_FATAL_FAILURE(Reinicia());
     const QString clave = c.deUnaVez(*this, fuente);
     ASSERT_FALSE(HasFatalFailure());
-    const QMap<QString, QStringList> deUnaVez = Contenido();
+    const QMap<QString, QStringList> deUnaVez = Contenido(c.sinComparar);
 
     // Saved first as it was, then corrected.
     OtroCaso(primero);
@@ -259,7 +343,61 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
     ASSERT_FALSE(HasFatalFailure());
     PulsaGrabar(c.medio);
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
-    EXPECT_EQ(Diferencias(deUnaVez, Contenido()).toStdString(), "");
+    EXPECT_EQ(puesto.operador.Pendientes(), 0) << "what the correction was to be asked " << Mensajes();
+    EXPECT_EQ(Diferencias(deUnaVez, Contenido(c.sinComparar)).toStdString(), "");
+  }
+}
+
+// A correction that would leave an invoice holding less than the credit notes applied to it
+// credit (those notes are another voucher's rows, which the correction does not take back) is
+// refused on F2, naming the notes, and nothing of it is stored: the invoice, its stock and the
+// customer's balance stay as they were. Corrected within what the notes credit, it is stored.
+TEST_P(CorreccionReemplazo, ACorrectionThatLeavesAnInvoiceBelowItsCreditNotesIsRefused) {
+  struct Caso {
+    const char* nombre;
+    const char* articulo;
+    const char* facturada;
+    const char* acreditada;
+    const char* corregida;
+    const char* dice;  // what the refusal tells of the amounts (nullptr: stored)
+  };
+  const Caso casos[] = {
+      {"a note of the whole invoice", "1", "5", "5", "4", "acreditan 605,00, mas que su nuevo total de 484,00"},
+      {"a note of part, the invoice below it", "1", "5", "2", "1", "acreditan 242,00, mas que su nuevo total de 121,00"},
+      {"a note of 3 of 4, the invoice corrected to 2", "7", "4", "3", "2",
+       "acreditan 23205,00, mas que su nuevo total de 15470,00"},
+      {"a note of 1 of 4, the invoice corrected to 2", "7", "4", "1", "2", nullptr},
+      {"a note of 3 of 4, the invoice corrected to 3", "7", "4", "3", "3", nullptr},
+  };
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QString fc = Guarda("FC", {{c.articulo, c.facturada}});
+    const QString nc = NotaAplicada(fc, c.acreditada);
+    ASSERT_FALSE(HasFatalFailure());
+    const QMap<QString, QStringList> antes = Contenido();
+    const double stock = Stock(c.articulo);
+    const vb::Currency saldo = Saldo("2102");
+
+    ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC", "2102", fc));
+    ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, c.corregida));
+    PulsaGrabar();
+    const QString dicho = puesto.operador.Mensajes().join(QStringLiteral(" | "));
+    if (!c.dice) {
+      EXPECT_FALSE(w->Comprobante.ErrorValidacion) << dicho.toStdString();
+      EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc)),
+                       7735.0 * QByteArray(c.corregida).toDouble());
+      EXPECT_DOUBLE_EQ(Stock(c.articulo), stock + QByteArray(c.facturada).toDouble() - QByteArray(c.corregida).toDouble());
+      continue;
+    }
+    EXPECT_TRUE(w->Comprobante.ErrorValidacion) << "refused";
+    EXPECT_TRUE(dicho.contains(QStringLiteral("NC ") + nc.mid(0, 4) + QLatin1Char('-') + nc.mid(4))) << dicho.toStdString();
+    EXPECT_TRUE(dicho.contains(QString::fromUtf8(c.dice))) << dicho.toStdString();
+    EXPECT_EQ(Diferencias(antes, Contenido()).toStdString(), "") << "nothing stored";
+    EXPECT_DOUBLE_EQ(Stock(c.articulo), stock);
+    EXPECT_EQ(Saldo("2102"), saldo);
   }
 }
 
