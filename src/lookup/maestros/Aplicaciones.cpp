@@ -166,6 +166,12 @@ QStringList SentenciasLiberacionNC(const QString& TipoAnulado, const QString& Id
                         idAnulado + QStringLiteral(" AND TCO_ORIGEN = ") + tc + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + id;
     }
     sentencias << QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 0 WHERE ") + origen;
+    // A work order's tasks the cancelled voucher invoiced (stamped with its key) may be invoiced
+    // again.
+    if (vb::IgualSinBlancos(o.TC, "OT")) {
+      sentencias << QStringLiteral("UPDATE V_MV_CPTETAREAS SET NROFACTURA = NULL WHERE ") + origen +
+                        QStringLiteral(" AND NROFACTURA = ") + idAnulado;
+    }
     // What the credit note gives back to the source: for each article, on the credit note's first
     // line of it, what the cancelled voucher took of the source, as a negative share of the line,
     // up to what is left to give back of the article.

@@ -49,7 +49,8 @@ std::vector<OrigenAplicado> OrigenesLiberables(const QString& TipoAnulado, const
 
 // The statements of the release of `Origenes`, the sources of the cancelled voucher
 // (`TipoAnulado`, `IdAnulado`), by the credit note (`TipoCredito`, `IdCredito`): each application
-// row deleted, each source reopened (FINALIZADA 0) and each source line of an article of the
+// row deleted, each source reopened (FINALIZADA 0), a work order's tasks the cancelled voucher
+// invoiced (their NROFACTURA its key) left to invoice again, and each source line of an article of the
 // credit note given back the credited quantity (at most its prepared quantity when it has one,
 // never above its own quantity) with Recepcion 0. What the source owes counts as given back what
 // the cancelled voucher took of it, article by article, up to what the credit note returns of the

@@ -97,6 +97,53 @@ TEST_P(OrdenPorTareas, TheTasksNoInvoiceTookAreInvoicedByF7UntilNoneIsLeft) {
   EXPECT_TRUE(Tareas().isEmpty());
 }
 
+// A credit note that cancels the invoice of a task, saved with the release of the invoice's work
+// order (Yes), frees the task: F7 offers it again beside the one still waiting, and an invoice of
+// it takes it.
+TEST_P(OrdenPorTareas, ACancellingCreditNoteFreesTheTasksOfTheInvoice) {
+  ASSERT_NO_FATAL_FAILURE(Arranca({{"OTFacturaTareasParciales", "SI"}}));
+  ASSERT_NO_FATAL_FAILURE(Factura("1003"));
+  QStringList ofrecidas;
+  GuionPicker(1, ofrecidas);
+  ASSERT_TRUE(EligeCon(Qt::Key_F7, kOrden)) << Mensajes();
+  ASSERT_EQ(Tareas(), QStringList{QStringLiteral("2")}) << Mensajes();
+  const QString fc = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+
+  // The credit note of the whole invoice, typed in its applied fields (the window copies the
+  // invoice's lines), the release answered Yes (the other notices taken as they come).
+  QApplication::setActiveWindow(w.get());
+  QApplication::processEvents();
+  ASSERT_NO_FATAL_FAILURE(TipoYCuenta("NC", "1003"));
+  CampoAplicado("AP_SUCURSAL", fc.mid(0, 4));
+  CampoAplicado("AP_NUMERO", fc.mid(4, 8));
+  CampoAplicado("AP_LETRA", fc.mid(12, 1));
+  ASSERT_EQ(Tareas(), QStringList{QStringLiteral("2")}) << "the invoice's task copied " << Mensajes();
+  puesto.operador.Limpiar();
+  puesto.operador.SetResponderMsgBox([](const ui::OperadorGuionado::Caja& c) {
+    if (c.prompt.contains(QLatin1String("Esta Nota de Credito es por anulacion total del comprobante"))) return int(ui::vbYes);
+    return ui::EstiloMensaje::Desde(c.estilo).RespuestaPredeterminada();
+  });
+  PulsaGrabar("EF");
+  puesto.operador.SetResponderMsgBox(nullptr);
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
+  const QStringList dicho = puesto.operador.Mensajes();
+  EXPECT_TRUE(dicho.join(QLatin1Char(' ')).contains(QStringLiteral("OT") + kOrden)) << Mensajes();
+  puesto.operador.Limpiar();
+  EXPECT_EQ(Estampadas(), (QStringList{QStringLiteral("1 000500000052A"), QStringLiteral("3 -"), QStringLiteral("2 -")}))
+      << "the credited invoice's task is free again";
+
+  // F7 offers both tasks again; the training invoiced anew takes the new invoice's number.
+  ASSERT_NO_FATAL_FAILURE(Factura("1003"));
+  GuionPicker(1, ofrecidas);
+  ASSERT_TRUE(EligeCon(Qt::Key_F7, kOrden)) << Mensajes();
+  EXPECT_EQ(ofrecidas, (QStringList{QStringLiteral("3"), QStringLiteral("2")}));
+  EXPECT_EQ(Tareas(), QStringList{QStringLiteral("2")}) << Mensajes();
+  const QString otra = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+  EXPECT_EQ(Estampadas(), (QStringList{QStringLiteral("1 000500000052A"), QStringLiteral("3 -"), QStringLiteral("2 ") + otra}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, OrdenPorTareas, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
