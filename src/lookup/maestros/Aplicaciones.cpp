@@ -159,12 +159,7 @@ QStringList SentenciasLiberacionNC(const QString& TipoAnulado, const QString& Id
   for (const OrigenAplicado& o : Origenes) {
     const QString tc = maestros::Texto(db, util::CodigoSQL(o.TC, 4)), id = maestros::Texto(db, o.IdComprobante);
     const QString origen = QStringLiteral("TC = ") + tc + QStringLiteral(" AND IDCOMPROBANTE = ") + id;
-    if (o.Id > 0) {
-      sentencias << QStringLiteral("DELETE FROM MV_APLICACION WHERE ID = ") + QString::number(o.Id);
-    } else {
-      sentencias << QStringLiteral("DELETE FROM MV_APLICACION WHERE TC = ") + tipoAnulado + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                        idAnulado + QStringLiteral(" AND TCO_ORIGEN = ") + tc + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + id;
-    }
+    sentencias << QStringLiteral("DELETE FROM MV_APLICACION WHERE ID = ") + QString::number(o.Id);
     sentencias << QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 0 WHERE ") + origen;
     // A work order's tasks the cancelled voucher invoiced (stamped with its key) may be invoiced
     // again.
@@ -221,9 +216,9 @@ QStringList SentenciasLiberacionNC(const QString& TipoAnulado, const QString& Id
 
 QStringList PreparaLiberaAplicacionesNC(const QString& TipoAnulado, const QString& IdAnulado,
                                         const vb::Currency& TotalCredito, const QString& IdCredito,
-                                        const QString& TipoCredito, const std::vector<OrigenAplicado>& Restituidos) {
+                                        const QString& TipoCredito) {
   const std::vector<OrigenAplicado> origenes =
-      OrigenesLiberables(TipoAnulado, IdAnulado, TotalCredito, TipoCredito, IdCredito, Restituidos);
+      OrigenesLiberables(TipoAnulado, IdAnulado, TotalCredito, TipoCredito, IdCredito);
   if (origenes.empty()) return {};
   QString lista;
   for (const OrigenAplicado& o : origenes) lista += o.TC + o.IdComprobante + QStringLiteral("\r\n");

@@ -19,8 +19,8 @@ namespace ModGlobal {
 inline const QStringList kTiposOrigenLiberables = {QStringLiteral("RM"), QStringLiteral("OT"), QStringLiteral("PR"),
                                                    QStringLiteral("NP")};
 
-// An application of the cancelled voucher to one of its sources (Id 0: one a correction of the
-// credit note that freed it writes again in the same script, so it is named by its key).
+// An application of the cancelled voucher to one of its sources (Id 0: one a stored credit
+// note's release deleted, named by its key).
 struct OrigenAplicado {
   long Id = 0;
   QString TC;
@@ -39,9 +39,8 @@ QString AcreditadoSQL(const QString& columnaTC, const QString& columnaId, const 
 // application row to an "RM", "OT", "PR" or "NP" voucher, when the cancelled voucher exists, has
 // something uncredited (its total less the standing credit notes applied to it, the credit note
 // `TipoCredito` `IdCredito` itself left out) and the credit note covers it (in absolute value).
-// Empty otherwise. `Restituidos`: applications the script writes again before the release (a
-// stored credit note corrected gives back what its release freed), counted as stored ones. A
-// failing query raises.
+// Empty otherwise. `Restituidos`: applications a stored credit note's release deleted, counted as
+// stored ones (whether the note, corrected, still frees them). A failing query raises.
 std::vector<OrigenAplicado> OrigenesLiberables(const QString& TipoAnulado, const QString& IdAnulado,
                                                const vb::Currency& TotalCredito, const QString& TipoCredito = QString(),
                                                const QString& IdCredito = QString(),
@@ -69,8 +68,7 @@ QStringList SentenciasLiberacionNC(const QString& TipoAnulado, const QString& Id
 // statements, otherwise none.
 QStringList PreparaLiberaAplicacionesNC(const QString& TipoAnulado, const QString& IdAnulado,
                                         const vb::Currency& TotalCredito, const QString& IdCredito,
-                                        const QString& TipoCredito,
-                                        const std::vector<OrigenAplicado>& Restituidos = {});
+                                        const QString& TipoCredito);
 
 // The release alone, after the credit note was saved: the question, then the statements in one
 // transaction; a failing statement rolls them all back and the database's message is shown.

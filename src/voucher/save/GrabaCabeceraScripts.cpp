@@ -57,8 +57,9 @@ void MotorGrabacion::SqlEliminaCpte(QString& SqlTemp) {
     // (And what an order or budget counts prepared, as the lines' save counts it up.)
     const bool devuelvePreparada = !vb::IgualSinBlancos(FNTC(), "NP") && !Inicio.FacturaNPPreparadas;
     for (const QString& s : retiro::RetiroDelAlmacenado(FNTC(), id, devuelveAFacturar, devuelvePreparada)) texto += kCrLf + s;
-    // A credit note that freed the sources of the invoice it cancels gives them back first.
-    if (vb::IgualAAlgunoSinBlancos(FNTC(), {"NC", "NCFP"})) {
+    // A credit note that freed the sources of the invoice it cancels and no longer cancels all of
+    // it gives them back first.
+    if (vb::IgualAAlgunoSinBlancos(FNTC(), {"NC", "NCFP"}) && !retiro::SigueLiberando(FNTC(), id, Totales().mTotal)) {
       for (const QString& s : retiro::DeshaceLiberacion(FNTC(), id)) texto += kCrLf + s;
     }
   }

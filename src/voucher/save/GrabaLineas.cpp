@@ -161,7 +161,8 @@ void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias,
   // A stored voucher of several sources loaded together, corrected: as when it was saved at once,
   // its lines count down nothing of the source its header names.
   const bool deVarios = Grabacion.Modificando && retiro::DeVariosOrigenes(TC, SucNroLetra);
-  const bool notaCorregida = Grabacion.Modificando && EsUno(TC, {"NC", "NCFP"});
+  const bool liberacionDeshecha =
+      Grabacion.Modificando && EsUno(TC, {"NC", "NCFP"}) && !retiro::SigueLiberando(TC, SucNroLetra, Totales().mTotal);
   ProporcionalPercep = Totales().ImporteProporcionalPercep(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3);
 
   const QString tipoBase = vb::Trim(FNTC());
@@ -290,10 +291,10 @@ void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias,
     // A row that knows what each of its sources gave it is given out over them: the line names
     // the first, and when it took from several, or more than they gave, each source's share is
     // stored beside it (V_MV_CPTEINSUMOS_ORIGENES), which is what the source counts as taken.
-    // (A stored credit note corrected: what its release gave back to the sources is taken back at
-    // the head of the script, and its release, when it still cancels the invoice, gives it anew.)
+    // (A stored credit note corrected to part of the invoice: what its release gave back to the
+    // sources is taken back at the head of the script.)
     QList<origenlinea::Parte> deLaFila = origenlinea::DeFila(g, fila);
-    if (notaCorregida) {
+    if (liberacionDeshecha) {
       deLaFila.removeIf([](const origenlinea::Parte& p) { return p.cantidad < 0; });
     }
     const QList<origenlinea::Parte> partes = origenlinea::Reparte(deLaFila, cantidad.ToDouble());

@@ -151,20 +151,43 @@ std::vector<ModGlobal::OrigenAplicado> OrigenesLiberadosPor(const QString& tc, c
   return origenes;
 }
 
-QStringList DeshaceLiberacion(const QString& tc, const QString& id) {
-  const std::vector<ModGlobal::OrigenAplicado> liberados = OrigenesLiberadosPor(tc, id);
-  if (liberados.empty()) return {};
+namespace {
+
+// The voucher stored credit note `tc` `id` cancels, as its header names it: "type|key", empty
+// when none.
+QString AnuladoPor(const QString& tc, const QString& id) {
   data::DB_Dll& db = maestros::Principal();
-  // The invoice the note cancels, as its header names it.
   ado::Recordset rs;
   maestros::Abrir(db, QStringLiteral("SELECT TCORIGEN, COMPROBANTEORIGEN FROM V_MV_CPTE WHERE TC = ") + L(Tc4(tc)) +
                           QStringLiteral(" AND IDCOMPROBANTE = ") + L(vb::Trim(id)) + QStringLiteral(" AND IDCOMPLEMENTO = 0"),
                   rs);
   const bool hay = maestros::HayFila(rs);
-  const QString tcAnulado = hay ? vb::Trim(maestros::Campo(rs, QStringLiteral("TCORIGEN"))) : QString();
-  const QString idAnulado = hay ? vb::Trim(maestros::Campo(rs, QStringLiteral("COMPROBANTEORIGEN"))) : QString();
+  const QString tipo = hay ? vb::Trim(maestros::Campo(rs, QStringLiteral("TCORIGEN"))) : QString();
+  const QString clave = hay ? vb::Trim(maestros::Campo(rs, QStringLiteral("COMPROBANTEORIGEN"))) : QString();
   db.CierraRecordset(rs);
-  if (tcAnulado.isEmpty() || idAnulado.isEmpty()) return {};
+  return tipo.isEmpty() || clave.isEmpty() ? QString() : tipo + QLatin1Char('|') + clave;
+}
+
+}  // namespace
+
+bool SigueLiberando(const QString& tc, const QString& id, const vb::Currency& total) {
+  const std::vector<ModGlobal::OrigenAplicado> liberados = OrigenesLiberadosPor(tc, id);
+  if (liberados.empty()) return false;
+  const QString anulado = AnuladoPor(tc, id);
+  if (anulado.isEmpty()) return false;
+  return !ModGlobal::OrigenesLiberables(anulado.section(QLatin1Char('|'), 0, 0), anulado.section(QLatin1Char('|'), 1), total, tc,
+                                        id, liberados)
+              .empty();
+}
+
+QStringList DeshaceLiberacion(const QString& tc, const QString& id) {
+  const std::vector<ModGlobal::OrigenAplicado> liberados = OrigenesLiberadosPor(tc, id);
+  if (liberados.empty()) return {};
+  data::DB_Dll& db = maestros::Principal();
+  const QString anuladoPor = AnuladoPor(tc, id);
+  if (anuladoPor.isEmpty()) return {};
+  const QString tcAnulado = anuladoPor.section(QLatin1Char('|'), 0, 0), idAnulado = anuladoPor.section(QLatin1Char('|'), 1);
+  ado::Recordset rs;
   maestros::Abrir(db, QStringLiteral("SELECT CUENTA, IMPORTE_S_IVA FROM V_MV_CPTE WHERE TC = ") + L(Tc4(tcAnulado)) +
                           QStringLiteral(" AND IDCOMPROBANTE = ") + L(idAnulado) + QStringLiteral(" AND IDCOMPLEMENTO = 0"),
                   rs);
@@ -293,6 +316,39 @@ QString AcreditadoDeMas(const QString& tc, const QString& id) {
   }
   db.CierraRecordset(rs);
   return mensaje;
+}
+
+QString LiberadoTomadoDeNuevo(const std::vector<ModGlobal::OrigenAplicado>& liberados) {
+  data::DB_Dll& db = maestros::Principal();
+  for (const ModGlobal::OrigenAplicado& o : liberados) {
+    if (!grabalineas::EsUno(o.TC, {"RM", "NP", "PR"})) continue;
+    const QString ot = L(Tc4(o.TC)), oid = L(o.IdComprobante);
+    ado::Recordset rs;
+    maestros::Abrir(db,
+                    QStringLiteral("SELECT I.IDARTICULO, SUM(") +
+                        Stock::CantidadBaseSQL(QStringLiteral("ABS(ISNULL(I.CANTIDAD, 0))"), QStringLiteral("I")) +
+                        QStringLiteral(") AS TIENE, ISNULL((SELECT SUM(A.CantidadAplicadaBase) FROM VT_V_MV_INSUMOS_APLICACION A WHERE "
+                                       "A.TCO_ORIGEN = ") +
+                        ot + QStringLiteral(" AND A.IDCOMPROBANTEORIGEN = ") + oid +
+                        QStringLiteral(" AND A.IDARTICULO = I.IDARTICULO), 0) AS TOMADO FROM ") +
+                        QLatin1String(Stock::kLineasEnUnidadBase) + QStringLiteral(" I WHERE I.TC = ") + ot +
+                        QStringLiteral(" AND I.IDCOMPROBANTE = ") + oid + QStringLiteral(" GROUP BY I.IDARTICULO ORDER BY I.IDARTICULO"),
+                    rs);
+    QString mensaje;
+    for (; mensaje.isEmpty() && maestros::HayFila(rs); rs.MoveNext()) {
+      const double tiene = util::TextoANumero(maestros::Campo(rs, QStringLiteral("TIENE")));
+      const double tomado = util::TextoANumero(maestros::Campo(rs, QStringLiteral("TOMADO")));
+      if (tomado <= tiene + 0.00005) continue;
+      mensaje = QStringLiteral("La nota de credito libero ") + origenes::Legible(o.TC, o.IdComprobante) +
+                QStringLiteral(", que otro comprobante volvio a tomar: corregida asi ya no lo libera y quedarian tomados ") +
+                vb::CStr(vb::Variant(tomado)) + QStringLiteral(" del articulo ") +
+                vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO"))) + QStringLiteral(" de ") + vb::CStr(vb::Variant(tiene)) +
+                QStringLiteral(". Anule antes ese comprobante. No se guardo nada del comprobante.");
+    }
+    db.CierraRecordset(rs);
+    if (!mensaje.isEmpty()) return mensaje;
+  }
+  return {};
 }
 
 bool DeVariosOrigenes(const QString& tc, const QString& id) {

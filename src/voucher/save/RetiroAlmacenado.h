@@ -33,13 +33,18 @@ QStringList OrigenesAlmacenados(const QString& tc, const QString& id);
 // lines name them, what it gave back to each), named by their key (Id 0).
 std::vector<ModGlobal::OrigenAplicado> OrigenesLiberadosPor(const QString& tc, const QString& id);
 
+// Whether stored credit note `tc` `id`, which freed the sources of the invoice it cancels, still
+// cancels all of it at its corrected total `total`: its release then stands as it is (no
+// question again, its shares written again as they were); otherwise its correction takes the
+// release back (DeshaceLiberacion). False when the note freed nothing.
+bool SigueLiberando(const QString& tc, const QString& id, const vb::Currency& total);
+
 // The sentences that take back what the release of stored credit note `tc` `id` did, so that its
 // correction starts from the sources as the invoice it cancelled left them: each freed source's
 // lines owe again what the invoice took (what the note gave back off their quantity to invoice,
 // never below 0), the invoice's application to the source is written again (its net, or the
 // source's own total when the invoice applied several sources, as its save gave them) and the
-// source is finished again when served whole. They follow the deletion of the note's own rows;
-// the correction's own release, when the note still cancels the invoice, frees them again.
+// source is finished again when served whole. They follow the deletion of the note's own rows.
 QStringList DeshaceLiberacion(const QString& tc, const QString& id);
 
 // Inside the open transaction, once the script of a correction of voucher `tc` `id` has run: the
@@ -48,6 +53,12 @@ QStringList DeshaceLiberacion(const QString& tc, const QString& id);
 // now holds: more than its new total, or more of an article than its new lines hold. Empty
 // otherwise.
 QString AcreditadoDeMas(const QString& tc, const QString& id);
+
+// Inside the open transaction, once the script of a correction of a credit note has run: the
+// message that refuses it when a source its stored release freed (`liberados`, read before the
+// script) now counts more taken of an article than it holds: another voucher took it again since
+// the release, and the corrected note no longer frees it. Empty otherwise.
+QString LiberadoTomadoDeNuevo(const std::vector<ModGlobal::OrigenAplicado>& liberados);
 
 // Whether stored voucher `tc` `id` was made of several sources loaded together (its
 // applications name more than one delivery note, order, budget or work order): each source then

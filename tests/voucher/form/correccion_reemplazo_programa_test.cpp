@@ -175,10 +175,6 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
     puesto.operador.Limpiar();
     return nc;
   }
-  // The release asked again on F2 of the correction, answered Yes.
-  void LiberaDeNuevo() {
-    puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Esta Nota de Credito es por anulacion total del comprobante"));
-  }
   // Delivery notes of 2102, one per list of lines; their keys joined by ",". Notes are ticked
   // together from then on (the program started again takes the key).
   QString Remitos(std::initializer_list<std::initializer_list<std::pair<const char*, const char*>>> notas) {
@@ -305,7 +301,8 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
        [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); },
        [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); }, ninguno, lineaFundida},
       // A credit note that freed the sources of the invoice it cancels, corrected to part of it:
-      // it frees nothing, as a note of that part saved at once.
+      // it frees nothing, as a note of that part saved at once; unchanged, its release stands
+      // (nothing asked again).
       {"a releasing credit note, corrected to part", " @ParametroAdicional=ModificacionFacturas;", "NC", "2102", nullptr,
        [](CorreccionReemplazo& t) { return t.FacturaDelRemito(t.Remito({{"1", "5"}}), nullptr); },
        [](CorreccionReemplazo& t, const QString& fc) { return t.NotaQueLibera(fc, nullptr, ui::vbYes); },
@@ -318,7 +315,7 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
        [](CorreccionReemplazo& t) { return t.FacturaDelRemito(t.Remito({{"1", "5"}}), nullptr); },
        [](CorreccionReemplazo& t, const QString& fc) { return t.NotaQueLibera(fc, nullptr, ui::vbYes); },
        [](CorreccionReemplazo& t, const QString& fc) { return t.NotaQueLibera(fc, nullptr, ui::vbYes); },
-       [](CorreccionReemplazo& t) { t.LiberaDeNuevo(); }},
+       ninguno},
   };
   bool primero = true;
   for (const Caso& c : casos) {
@@ -398,6 +395,45 @@ TEST_P(CorreccionReemplazo, ACorrectionThatLeavesAnInvoiceBelowItsCreditNotesIsR
     EXPECT_EQ(Diferencias(antes, Contenido()).toStdString(), "") << "nothing stored";
     EXPECT_DOUBLE_EQ(Stock(c.articulo), stock);
     EXPECT_EQ(Saldo("2102"), saldo);
+  }
+}
+
+// A credit note that freed the delivery note of the invoice it cancels, the note then invoiced
+// again by another invoice: corrected to part, the credit note would no longer free it and the
+// note would be invoiced twice, so F2 is refused naming it and nothing is stored; corrected
+// unchanged, its release stands (nothing asked again) and the database stays as it was.
+TEST_P(CorreccionReemplazo, ACreditNoteWhoseFreedNoteWasInvoicedAgainIsNotCorrectedToPart) {
+  struct Caso {
+    const char* nombre;
+    const char* cantidad;  // typed over the note's line (nullptr: unchanged)
+    bool rechazada;
+  };
+  const Caso casos[] = {{"corrected to part", "3", true}, {"unchanged", nullptr, false}};
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QString rm = Remito({{"1", "5"}});
+    const QString fc = FacturaDelRemito(rm, nullptr);
+    const QString nc = NotaQueLibera(fc, nullptr, ui::vbYes);
+    FacturaDelRemito(rm, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    // (HS, the account's balance a header records, is left out: a voucher saved again counts in
+    // it the invoice saved after it.)
+    const QStringList sinComparar = {QStringLiteral("HS")};
+    const QMap<QString, QStringList> antes = Contenido(sinComparar);
+
+    ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "NC", "2102", nc));
+    if (c.cantidad) {
+      ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, c.cantidad));
+    }
+    PulsaGrabar();
+    const QString dicho = puesto.operador.Mensajes().join(QStringLiteral(" | "));
+    EXPECT_EQ(w->Comprobante.ErrorValidacion, c.rechazada) << dicho.toStdString();
+    EXPECT_EQ(dicho.contains(QStringLiteral("RM ") + rm.mid(0, 4) + QLatin1Char('-') + rm.mid(4)), c.rechazada)
+        << dicho.toStdString();
+    EXPECT_EQ(Diferencias(antes, Contenido(sinComparar)).toStdString(), "");
   }
 }
 
