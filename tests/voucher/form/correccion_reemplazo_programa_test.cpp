@@ -357,6 +357,9 @@ TEST_P(CorreccionReemplazo, ACorrectionThatLeavesAnInvoiceBelowItsCreditNotesIsR
     const char* acreditada;
     const char* corregida;
     const char* dice;  // what the refusal tells of the amounts (nullptr: stored)
+    // A second line of article 7, invoiced, credited whole and corrected to these (nullptr: none).
+    const char* facturada7 = nullptr;
+    const char* corregida7 = nullptr;
   };
   const Caso casos[] = {
       {"a note of the whole invoice", "1", "5", "5", "4", "acreditan 605,00, mas que su nuevo total de 484,00"},
@@ -365,13 +368,17 @@ TEST_P(CorreccionReemplazo, ACorrectionThatLeavesAnInvoiceBelowItsCreditNotesIsR
        "acreditan 23205,00, mas que su nuevo total de 15470,00"},
       {"a note of 1 of 4, the invoice corrected to 2", "7", "4", "1", "2", nullptr},
       {"a note of 3 of 4, the invoice corrected to 3", "7", "4", "3", "3", nullptr},
+      // More in all, but less of the credited article than the note returned of it.
+      {"a note of both lines, the first corrected below it", "1", "5", "5", "4",
+       "acreditan 5 del articulo 1, mas de lo que ahora tiene (4)", "1", "2"},
   };
   bool primero = true;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     OtroCaso(primero);
     ASSERT_NO_FATAL_FAILURE(Arranca());
-    const QString fc = Guarda("FC", {{c.articulo, c.facturada}});
+    const QString fc = c.facturada7 ? Guarda("FC", {{c.articulo, c.facturada}, {"7", c.facturada7}})
+                                    : Guarda("FC", {{c.articulo, c.facturada}});
     const QString nc = NotaAplicada(fc, c.acreditada);
     ASSERT_FALSE(HasFatalFailure());
     const QMap<QString, QStringList> antes = Contenido();
@@ -380,6 +387,9 @@ TEST_P(CorreccionReemplazo, ACorrectionThatLeavesAnInvoiceBelowItsCreditNotesIsR
 
     ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC", "2102", fc));
     ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, c.corregida));
+    if (c.corregida7) {
+      ASSERT_NO_FATAL_FAILURE(CambiaCantidad(2, c.corregida7));
+    }
     PulsaGrabar();
     const QString dicho = puesto.operador.Mensajes().join(QStringLiteral(" | "));
     if (!c.dice) {
