@@ -139,35 +139,28 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
     GrabaPreguntandoPedido(ui::vbNo);
     return fc;
   }
-  // A credit note of 2102 applied to invoice `fc`, typed in its applied fields, `cantidad` over
-  // the first line the window copies.
-  QString NotaAplicada(const QString& fc, const char* cantidad) {
+  // A credit note of 2102 applied to invoice `fc`, typed in its applied fields up to its lines
+  // (the window copies the invoice's), `cantidad` over the first line when given; its key.
+  QString NotaTecleada(const QString& fc, const char* cantidad) {
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
     TipoYCuenta("NC", "2102");
-    CampoAplicado("AP_SUCURSAL", fc.mid(0, 4));
-    CampoAplicado("AP_NUMERO", fc.mid(4, 8));
-    CampoAplicado("AP_LETRA", fc.mid(12, 1));
-    EXPECT_FALSE(Lineas().isEmpty()) << "the invoice's lines copied " << Mensajes();
-    CambiaCantidad(1, cantidad);
-    puesto.operador.Limpiar();
-    const QString nc = Clave13();
-    Graba();
-    return nc;
-  }
-  // The same, of the whole invoice: the release of the invoice's sources asked and answered
-  // `respuesta`.
-  QString NotaQueLibera(const QString& fc, const char* cantidad, int respuesta) {
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    TipoYCuenta("NC", "2102");
-    CampoAplicado("AP_SUCURSAL", fc.mid(0, 4));
-    CampoAplicado("AP_NUMERO", fc.mid(4, 8));
-    CampoAplicado("AP_LETRA", fc.mid(12, 1));
+    AplicadoA(fc);
     EXPECT_FALSE(Lineas().isEmpty()) << "the invoice's lines copied " << Mensajes();
     if (cantidad) CambiaCantidad(1, cantidad);
     puesto.operador.Limpiar();
-    const QString nc = Clave13();
+    return Clave13();
+  }
+  // The same, saved.
+  QString NotaAplicada(const QString& fc, const char* cantidad) {
+    const QString nc = NotaTecleada(fc, cantidad);
+    Graba();
+    return nc;
+  }
+  // The same, of the whole invoice when `cantidad` is nullptr: the release of the invoice's
+  // sources asked and answered `respuesta`.
+  QString NotaQueLibera(const QString& fc, const char* cantidad, int respuesta) {
+    const QString nc = NotaTecleada(fc, cantidad);
     puesto.operador.ResponderMsgBox(respuesta, QStringLiteral("Esta Nota de Credito es por anulacion total del comprobante"));
     PulsaGrabar();
     EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
@@ -192,12 +185,6 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
     if (cantidad) CambiaCantidad(1, cantidad);
     const QString fc = Clave13();
     Graba();
-    return fc;
-  }
-  // The note `rm` invoiced whole by F8 and that invoice credited whole, the release answered Yes.
-  QString FacturadoYLiberado(const QString& rm) {
-    const QString fc = FacturaDelRemito(rm, nullptr);
-    NotaQueLibera(fc, nullptr, ui::vbYes);
     return fc;
   }
 };

@@ -65,9 +65,7 @@ class OrdenPorTareas : public qxtest::FacturaDeOrigenes {
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
     TipoYCuenta("NC", "1003");
-    CampoAplicado("AP_SUCURSAL", fc.mid(0, 4));
-    CampoAplicado("AP_NUMERO", fc.mid(4, 8));
-    CampoAplicado("AP_LETRA", fc.mid(12, 1));
+    AplicadoA(fc);
     EXPECT_EQ(Tareas(), QStringList{QStringLiteral("2")}) << "the invoice's task copied " << Mensajes();
     nc = Clave13();
     puesto.operador.Limpiar();
