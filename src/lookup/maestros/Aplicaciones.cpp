@@ -1,6 +1,8 @@
 // Release of source vouchers by a cancelling credit note.
 #include "lookup/maestros/Aplicaciones.h"
 
+#include <algorithm>
+
 #include "common/sql/Scripts.h"
 #include "lookup/maestros/Lecturas.h"
 #include "platform/ui/MsgBox.h"
@@ -40,7 +42,7 @@ QString NotaExcluida(const QString& TipoCredito, const QString& IdCredito, const
 
 std::vector<OrigenAplicado> OrigenesLiberables(const QString& TipoAnulado, const QString& IdAnulado,
                                                const vb::Currency& TotalCredito, const QString& TipoCredito,
-                                               const QString& IdCredito) {
+                                               const QString& IdCredito, const std::vector<OrigenAplicado>& Restituidos) {
   std::vector<OrigenAplicado> origenes;
   const QString tipo = vb::Trim(TipoAnulado);
   const QString id = vb::Trim(IdAnulado);
@@ -64,6 +66,12 @@ std::vector<OrigenAplicado> OrigenesLiberables(const QString& TipoAnulado, const
     rs.MoveNext();
   }
   db.CierraRecordset(rs);
+  for (const OrigenAplicado& r : Restituidos) {
+    const bool yaEsta = std::any_of(origenes.begin(), origenes.end(), [&r](const OrigenAplicado& o) {
+      return vb::IgualSinBlancos(o.TC, r.TC) && vb::IgualSinBlancos(o.IdComprobante, r.IdComprobante);
+    });
+    if (!yaEsta) origenes.push_back(r);
+  }
   if (origenes.empty()) return origenes;
 
   // Only a credit note for all the voucher still has uncredited frees its sources: its total
@@ -153,6 +161,12 @@ QStringList SentenciasLiberacionNC(const QString& TipoAnulado, const QString& Id
     const QString origen = QStringLiteral("TC = ") + tc + QStringLiteral(" AND IDCOMPROBANTE = ") + id;
     sentencias << QStringLiteral("DELETE FROM MV_APLICACION WHERE ID = ") + QString::number(o.Id);
     sentencias << QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 0 WHERE ") + origen;
+    // A work order's tasks the cancelled voucher invoiced (stamped with its key) may be invoiced
+    // again.
+    if (vb::IgualSinBlancos(o.TC, "OT")) {
+      sentencias << QStringLiteral("UPDATE V_MV_CPTETAREAS SET NROFACTURA = NULL WHERE ") + origen +
+                        QStringLiteral(" AND NROFACTURA = ") + idAnulado;
+    }
     // What the credit note gives back to the source: for each article, on the credit note's first
     // line of it, what the cancelled voucher took of the source, as a negative share of the line,
     // up to what is left to give back of the article.

@@ -19,7 +19,8 @@ namespace ModGlobal {
 inline const QStringList kTiposOrigenLiberables = {QStringLiteral("RM"), QStringLiteral("OT"), QStringLiteral("PR"),
                                                    QStringLiteral("NP")};
 
-// An application of the cancelled voucher to one of its sources.
+// An application of the cancelled voucher to one of its sources (Id 0: one a stored credit
+// note's release deleted, named by its key).
 struct OrigenAplicado {
   long Id = 0;
   QString TC;
@@ -38,14 +39,17 @@ QString AcreditadoSQL(const QString& columnaTC, const QString& columnaId, const 
 // application row to an "RM", "OT", "PR" or "NP" voucher, when the cancelled voucher exists, has
 // something uncredited (its total less the standing credit notes applied to it, the credit note
 // `TipoCredito` `IdCredito` itself left out) and the credit note covers it (in absolute value).
-// Empty otherwise. A failing query raises.
+// Empty otherwise. `Restituidos`: applications a stored credit note's release deleted, counted as
+// stored ones (whether the note, corrected, still frees them). A failing query raises.
 std::vector<OrigenAplicado> OrigenesLiberables(const QString& TipoAnulado, const QString& IdAnulado,
                                                const vb::Currency& TotalCredito, const QString& TipoCredito = QString(),
-                                               const QString& IdCredito = QString());
+                                               const QString& IdCredito = QString(),
+                                               const std::vector<OrigenAplicado>& Restituidos = {});
 
 // The statements of the release of `Origenes`, the sources of the cancelled voucher
 // (`TipoAnulado`, `IdAnulado`), by the credit note (`TipoCredito`, `IdCredito`): each application
-// row deleted, each source reopened (FINALIZADA 0) and each source line of an article of the
+// row deleted, each source reopened (FINALIZADA 0), a work order's tasks the cancelled voucher
+// invoiced (their NROFACTURA its key) left to invoice again, and each source line of an article of the
 // credit note given back the credited quantity (at most its prepared quantity when it has one,
 // never above its own quantity) with Recepcion 0. What the source owes counts as given back what
 // the cancelled voucher took of it, article by article, up to what the credit note returns of the

@@ -49,13 +49,19 @@ void MotorGrabacion::SqlEliminaCpte(QString& SqlTemp) {
   // written twice.
   if (Inicio.EsModificacionRemitos || Inicio.EsModificacionFacturas) {
     // (The note's count of what it has left to invoice, as the lines' save counts it down.)
+    // (Sources loaded together were not counted down.)
     const bool devuelveAFacturar =
-        !vb::IgualSinBlancos(FNTC(), "RM") &&
+        !vb::IgualSinBlancos(FNTC(), "RM") && !retiro::DeVariosOrigenes(FNTC(), id) &&
         (Inicio.FacturacionPedidosKelto ||
          ModGlobal::ValorBooleano(ModGlobal::Cfg(QStringLiteral("EntregaParcialRemito")), true));
     // (And what an order or budget counts prepared, as the lines' save counts it up.)
     const bool devuelvePreparada = !vb::IgualSinBlancos(FNTC(), "NP") && !Inicio.FacturaNPPreparadas;
     for (const QString& s : retiro::RetiroDelAlmacenado(FNTC(), id, devuelveAFacturar, devuelvePreparada)) texto += kCrLf + s;
+    // A credit note that freed the sources of the invoice it cancels and no longer cancels all of
+    // it gives them back first.
+    if (vb::IgualAAlgunoSinBlancos(FNTC(), {"NC", "NCFP"}) && !retiro::SigueLiberando(FNTC(), id, Totales().mTotal)) {
+      for (const QString& s : retiro::DeshaceLiberacion(FNTC(), id)) texto += kCrLf + s;
+    }
   }
   SqlTemp = texto + kCrLf + SqlTemp;
 }

@@ -25,6 +25,7 @@
 #include "voucher/save/DetalleGrabado.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabaLineasInterno.h"
+#include "voucher/save/RetiroAlmacenado.h"
 
 namespace voucher {
 
@@ -157,6 +158,11 @@ void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias,
   auto& sesion = ModGlobal::Estado();
   const bool entregaParcial = ModGlobal::ValorBooleano(ModGlobal::Cfg(QStringLiteral("EntregaParcialRemito")), true);
   const bool pendienteEnRemito = Inicio.FacturacionPedidosKelto || entregaParcial;
+  // A stored voucher of several sources loaded together, corrected: as when it was saved at once,
+  // its lines count down nothing of the source its header names.
+  const bool deVarios = Grabacion.Modificando && retiro::DeVariosOrigenes(TC, SucNroLetra);
+  const bool liberacionDeshecha =
+      Grabacion.Modificando && EsUno(TC, {"NC", "NCFP"}) && !retiro::SigueLiberando(TC, SucNroLetra, Totales().mTotal);
   ProporcionalPercep = Totales().ImporteProporcionalPercep(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3);
 
   const QString tipoBase = vb::Trim(FNTC());
@@ -285,7 +291,13 @@ void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias,
     // A row that knows what each of its sources gave it is given out over them: the line names
     // the first, and when it took from several, or more than they gave, each source's share is
     // stored beside it (V_MV_CPTEINSUMOS_ORIGENES), which is what the source counts as taken.
-    const QList<origenlinea::Parte> partes = origenlinea::Reparte(origenlinea::DeFila(g, fila), cantidad.ToDouble());
+    // (A stored credit note corrected to part of the invoice: what its release gave back to the
+    // sources is taken back at the head of the script.)
+    QList<origenlinea::Parte> deLaFila = origenlinea::DeFila(g, fila);
+    if (liberacionDeshecha) {
+      deLaFila.removeIf([](const origenlinea::Parte& p) { return p.cantidad < 0; });
+    }
+    const QList<origenlinea::Parte> partes = origenlinea::Reparte(deLaFila, cantidad.ToDouble());
     // The line names its first source it took from (not one a credit note gave back to).
     OrigenLinea origen = partes.isEmpty() ? OrigenDeLinea(g, fila, MSFlexGrid3, AP_TC, AP_SucNroLetra)
                                           : OrigenLinea{partes.first().tc, partes.first().clave};
@@ -315,8 +327,10 @@ void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias,
       }
     }
 
-    for (const QString& s : ActualizacionesLineaOrigen(fila, AP_TC, AP_SucNroLetra, pendienteEnRemito)) {
-      AgregaSentencia(ListaDeSentencias, s);
+    if (!deVarios) {
+      for (const QString& s : ActualizacionesLineaOrigen(fila, AP_TC, AP_SucNroLetra, pendienteEnRemito)) {
+        AgregaSentencia(ListaDeSentencias, s);
+      }
     }
     if (Controles.InsumosExentos) PorIVA = 0;
   }

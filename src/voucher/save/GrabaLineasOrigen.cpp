@@ -195,6 +195,9 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
   std::optional<vb::Currency> aplicadoAntes;
   const auto filaA = [&] {
     if (vb::Trim(AP_SucNroLetra).isEmpty()) return;
+    // Sources loaded together each keep the application they were given (their own total), as
+    // the voucher saved at once gives them whatever its quantities.
+    if (origenAlmacenado && retiro::DeVariosOrigenes(TC, SucNroLetra)) return;
     if (origenAlmacenado) {
       const QString tcOrigen = util::CodigoSQL(tipoEtiqueta, 4);
       aplicadoAntes = retiro::AplicacionAlmacenada(TC, SucNroLetra, tcOrigen, AP_SucNroLetra);

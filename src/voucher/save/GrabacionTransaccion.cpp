@@ -24,6 +24,7 @@
 #include "voucher/form/servicios/ServiciosAsientos.h"
 #include "voucher/form/servicios/ServiciosGrabacion.h"
 #include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/RetiroAlmacenado.h"
 #include "voucher/save/GrabacionInterno.h"
 #include "voucher/save/PendienteOrigenes.h"
 #include "voucher/save/ScriptAgrupado.h"
@@ -254,7 +255,9 @@ bool TransaccionDeGrabacion::AntesDelScript() {
     AgregaSentencia(lista, sql);
   }
   // 22. The release of the applications of a cancelling credit note (the question is asked now).
-  if (EsUno(tipo_, {"NC", "NCFP"}) && m_.Inicio.IdViaje.trimmed().isEmpty()) {
+  // (A stored note corrected that freed them and still cancels the whole voucher keeps its release.)
+  if (EsUno(tipo_, {"NC", "NCFP"}) && m_.Inicio.IdViaje.trimmed().isEmpty() &&
+      !(g_.Modificando && retiro::SigueLiberando(tipo_, g_.SucNroLetra, m_.Totales().mTotal))) {
     for (const QString& s : ModGlobal::PreparaLiberaAplicacionesNC(g_.AP_TC, g_.AP_SucNroLetra, m_.Totales().mTotal,
                                                                    g_.SucNroLetra, tipo_)) {
       AgregaSentencia(lista, s);
@@ -322,6 +325,11 @@ bool TransaccionDeGrabacion::Envia(data::TransaccionScript& t) {
   sv_.Punto(kPuntoAntesScript, g_.ListaDeSentencias);
   g_.TransaccionAbierta = true;
   g_.CopiaEnviada = g_.ScriptTransaccion;
+  // (What the release of a stored credit note freed, before the script gives it back.)
+  const std::vector<ModGlobal::OrigenAplicado> liberados =
+      g_.Modificando && EsUno(tipo_, {"NC", "NCFP"}) && !retiro::SigueLiberando(tipo_, g_.SucNroLetra, m_.Totales().mTotal)
+          ? retiro::OrigenesLiberadosPor(tipo_, g_.SucNroLetra)
+          : std::vector<ModGlobal::OrigenAplicado>{};
   const data::TransaccionScript::Resultado r = t.Inicia(g_.ScriptTransaccion);
   // 12. Its failure: a taken number is a collision the caller renumbers.
   if (!r.ok) {
@@ -348,6 +356,10 @@ bool TransaccionDeGrabacion::Envia(data::TransaccionScript& t) {
       tomada = version::Cambio(tipo_, g_.SucNroLetra, m_.Cabecera.VersionAlmacenada);
     }
     if (tomada.isEmpty()) tomada = origenes::TomaDeMasEnOrigenes(m_, tipo_);
+    // A correction leaves the credit notes applied to the voucher within what it holds.
+    if (tomada.isEmpty() && g_.Modificando) tomada = retiro::AcreditadoDeMas(tipo_, g_.SucNroLetra);
+    // Nor a source its stored release freed and another voucher took again.
+    if (tomada.isEmpty()) tomada = retiro::LiberadoTomadoDeNuevo(liberados);
     if (tomada.isEmpty()) return true;
     g_.ScriptTransaccion = QStringLiteral("ROLLBACK TRANSACTION");
     Falla(t, {g_.CopiaEnviada, 0, QString(), 1, tomada});

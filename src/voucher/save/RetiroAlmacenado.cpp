@@ -1,11 +1,14 @@
 #include "voucher/save/RetiroAlmacenado.h"
 
+#include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
 #include "lookup/maestros/Lecturas.h"
 #include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/Stock.h"
+#include "voucher/save/EscrituraOrigenes.h"
 #include "voucher/save/GrabaLineasInterno.h"
 
 namespace voucher::retiro {
@@ -124,6 +127,242 @@ QStringList OrigenesAlmacenados(const QString& tc, const QString& id) {
     db.CierraRecordset(rs);
   }
   return origenes;
+}
+
+std::vector<ModGlobal::OrigenAplicado> OrigenesLiberadosPor(const QString& tc, const QString& id) {
+  data::DB_Dll& db = maestros::Principal();
+  QStringList tipos;
+  for (const QString& t : ModGlobal::kTiposOrigenLiberables) tipos << L(t);
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT DISTINCT TC_ORIGEN, IDCOMPROBANTEORIGEN FROM V_MV_CPTEINSUMOS_ORIGENES WHERE TC = ") +
+                      L(Tc4(tc)) + QStringLiteral(" AND IDCOMPROBANTE = ") + L(vb::Trim(id)) +
+                      QStringLiteral(" AND CANTIDAD < 0 AND TC_ORIGEN IN (") + tipos.join(QStringLiteral(", ")) +
+                      QStringLiteral(")"),
+                  rs);
+  std::vector<ModGlobal::OrigenAplicado> origenes;
+  for (; maestros::HayFila(rs); rs.MoveNext()) {
+    ModGlobal::OrigenAplicado o;
+    o.TC = vb::Trim(maestros::Campo(rs, QStringLiteral("TC_ORIGEN"))).toUpper();
+    o.IdComprobante = vb::Trim(maestros::Campo(rs, QStringLiteral("IDCOMPROBANTEORIGEN")));
+    origenes.push_back(o);
+  }
+  db.CierraRecordset(rs);
+  return origenes;
+}
+
+namespace {
+
+// The voucher stored credit note `tc` `id` cancels, as its header names it: "type|key", empty
+// when none.
+QString AnuladoPor(const QString& tc, const QString& id) {
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db, QStringLiteral("SELECT TCORIGEN, COMPROBANTEORIGEN FROM V_MV_CPTE WHERE TC = ") + L(Tc4(tc)) +
+                          QStringLiteral(" AND IDCOMPROBANTE = ") + L(vb::Trim(id)) + QStringLiteral(" AND IDCOMPLEMENTO = 0"),
+                  rs);
+  const bool hay = maestros::HayFila(rs);
+  const QString tipo = hay ? vb::Trim(maestros::Campo(rs, QStringLiteral("TCORIGEN"))) : QString();
+  const QString clave = hay ? vb::Trim(maestros::Campo(rs, QStringLiteral("COMPROBANTEORIGEN"))) : QString();
+  db.CierraRecordset(rs);
+  return tipo.isEmpty() || clave.isEmpty() ? QString() : tipo + QLatin1Char('|') + clave;
+}
+
+}  // namespace
+
+bool SigueLiberando(const QString& tc, const QString& id, const vb::Currency& total) {
+  const std::vector<ModGlobal::OrigenAplicado> liberados = OrigenesLiberadosPor(tc, id);
+  if (liberados.empty()) return false;
+  const QString anulado = AnuladoPor(tc, id);
+  if (anulado.isEmpty()) return false;
+  return !ModGlobal::OrigenesLiberables(anulado.section(QLatin1Char('|'), 0, 0), anulado.section(QLatin1Char('|'), 1), total, tc,
+                                        id, liberados)
+              .empty();
+}
+
+QStringList DeshaceLiberacion(const QString& tc, const QString& id) {
+  const std::vector<ModGlobal::OrigenAplicado> liberados = OrigenesLiberadosPor(tc, id);
+  if (liberados.empty()) return {};
+  data::DB_Dll& db = maestros::Principal();
+  const QString anuladoPor = AnuladoPor(tc, id);
+  if (anuladoPor.isEmpty()) return {};
+  const QString tcAnulado = anuladoPor.section(QLatin1Char('|'), 0, 0), idAnulado = anuladoPor.section(QLatin1Char('|'), 1);
+  ado::Recordset rs;
+  maestros::Abrir(db, QStringLiteral("SELECT CUENTA, IMPORTE_S_IVA FROM V_MV_CPTE WHERE TC = ") + L(Tc4(tcAnulado)) +
+                          QStringLiteral(" AND IDCOMPROBANTE = ") + L(idAnulado) + QStringLiteral(" AND IDCOMPLEMENTO = 0"),
+                  rs);
+  const bool anulado = maestros::HayFila(rs);
+  const QString cuenta = anulado ? vb::Trim(maestros::Campo(rs, QStringLiteral("CUENTA"))) : QString();
+  const vb::Currency neto = anulado ? util::TextoAImporte(maestros::Campo(rs, QStringLiteral("IMPORTE_S_IVA"))) : vb::Currency();
+  db.CierraRecordset(rs);
+  if (!anulado) return {};
+  // Several sources loaded together each had their own total applied.
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT COUNT(*) AS APLICADOS FROM MV_APLICACION WHERE TC = ") + L(Tc4(tcAnulado)) +
+                      QStringLiteral(" AND IDCOMPROBANTE = ") + L(idAnulado) + QStringLiteral(" AND TCO_ORIGEN IN ('RM', 'NP', 'PR', 'OT')"),
+                  rs);
+  const long otras = maestros::HayFila(rs) ? static_cast<long>(util::TextoANumero(maestros::Campo(rs, QStringLiteral("APLICADOS")))) : 0;
+  db.CierraRecordset(rs);
+  const bool varios = otras + static_cast<long>(liberados.size()) > 1;
+
+  QStringList s;
+  for (const ModGlobal::OrigenAplicado& o : liberados) {
+    const QString ot = L(Tc4(o.TC)), oid = L(o.IdComprobante);
+    // What the note gave back to the source, by article.
+    maestros::Abrir(db,
+                    QStringLiteral("SELECT IDARTICULO, -SUM(CANTIDAD) AS DADO FROM V_MV_CPTEINSUMOS_ORIGENES WHERE TC = ") +
+                        L(Tc4(tc)) + QStringLiteral(" AND IDCOMPROBANTE = ") + L(vb::Trim(id)) +
+                        QStringLiteral(" AND CANTIDAD < 0 AND TC_ORIGEN = ") + ot + QStringLiteral(" AND IDCOMPROBANTEORIGEN = ") +
+                        oid + QStringLiteral(" GROUP BY IDARTICULO"),
+                    rs);
+    for (; maestros::HayFila(rs); rs.MoveNext()) {
+      const QString q = util::TextoAImporte(maestros::Campo(rs, QStringLiteral("DADO"))).ToInvariantText();
+      const QString nuevo = QStringLiteral("ISNULL(CANTIDADAFACTURAR, 0) - ") + q;
+      // (The mark of a line an invoice counted down, which the release cleared; sources loaded
+      // together are not counted down.)
+      s << QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURAR = CASE WHEN ") + nuevo + QStringLiteral(" < 0 THEN 0 ELSE ") +
+               nuevo + QStringLiteral(" END, RECEPCION = ") + (varios ? QStringLiteral("NULL") : QStringLiteral("-999")) +
+               QStringLiteral(" WHERE TC = ") + ot + QStringLiteral(" AND IDCOMPROBANTE = ") + oid +
+               QStringLiteral(" AND IDARTICULO = ") + L(maestros::Campo(rs, QStringLiteral("IDARTICULO")));
+    }
+    db.CierraRecordset(rs);
+    // The invoice's application to it, as the invoice's save wrote it.
+    vb::Currency importe = neto;
+    QString complemento;
+    if (varios) {
+      maestros::Abrir(db, QStringLiteral("SELECT IMPORTE, IDCOMPLEMENTO FROM V_MV_CPTE WHERE TC = ") + ot +
+                              QStringLiteral(" AND IDCOMPROBANTE = ") + oid,
+                      rs);
+      const bool fuente = maestros::HayFila(rs);
+      importe = fuente ? util::TextoAImporte(maestros::Campo(rs, QStringLiteral("IMPORTE"))) : vb::Currency();
+      complemento = fuente ? maestros::Campo(rs, QStringLiteral("IDCOMPLEMENTO")) : QString();
+      db.CierraRecordset(rs);
+    }
+    QStringList aplicacion;
+    grabalineas::AgregaAplicacion(aplicacion, cuenta, Tc4(tcAnulado), idAnulado, Tc4(o.TC), o.IdComprobante, importe,
+                                  complemento);
+    for (const QString& a : aplicacion) {
+      if (!a.isEmpty()) s << a;
+    }
+    if (grabalineas::EsUno(o.TC, {"RM", "NP", "PR"})) {
+      QStringList cierre;
+      grabalineas::CierraOrigenServido(cierre, o.TC, o.IdComprobante);
+      for (const QString& c : cierre) {
+        if (!c.isEmpty()) s << c;
+      }
+    }
+  }
+  return s;
+}
+
+QString AcreditadoDeMas(const QString& tc, const QString& id) {
+  data::DB_Dll& db = maestros::Principal();
+  const QString t = L(Tc4(tc)), k = L(vb::Trim(id));
+  const QString notas = QStringLiteral("N.TC IN ('NC', 'NCFP', 'EENC') AND N.TCORIGEN = ") + t +
+                        QStringLiteral(" AND N.COMPROBANTEORIGEN = ") + k + QStringLiteral(" AND N.ANULADA = 0 AND N.IDCOMPLEMENTO = 0");
+  // The notes and what each applies to the voucher.
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT N.TC, N.IDCOMPROBANTE, ISNULL((SELECT SUM(A.IMPORTE) FROM MV_APLICACION A WHERE A.TC = N.TC "
+                                 "AND A.IDCOMPROBANTE = N.IDCOMPROBANTE AND A.TCO_ORIGEN = ") +
+                      t + QStringLiteral(" AND A.IDCOMPROBANTE_ORIGEN = ") + k +
+                      QStringLiteral("), 0) AS APLICADO FROM V_MV_CPTE N WHERE ") + notas +
+                      QStringLiteral(" ORDER BY N.TC, N.IDCOMPROBANTE"),
+                  rs);
+  QStringList nombres;
+  vb::Currency aplicado;
+  for (; maestros::HayFila(rs); rs.MoveNext()) {
+    nombres << origenes::Legible(maestros::Campo(rs, QStringLiteral("TC")), vb::Trim(maestros::Campo(rs, QStringLiteral("IDCOMPROBANTE"))));
+    aplicado = aplicado + util::TextoAImporte(maestros::Campo(rs, QStringLiteral("APLICADO")));
+  }
+  db.CierraRecordset(rs);
+  if (nombres.isEmpty()) return {};
+  const QString legible = origenes::Legible(tc, vb::Trim(id));
+  const QString cabeza = QStringLiteral("No se puede modificar ") + legible + QStringLiteral(": las notas de credito ") +
+                         nombres.join(QStringLiteral(", ")) + QStringLiteral(" aplicadas a el acreditan ");
+  const QString cola = QStringLiteral(". Anule o corrija antes esas notas de credito. No se guardo nada del comprobante.");
+  const auto importe = [](const vb::Currency& c) { return vb::CStr(ModGlobal::FmtMoneda(vb::CStr(vb::Variant(c)))); };
+  // Its total as the script left it.
+  maestros::Abrir(db, QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = ") + t + QStringLiteral(" AND IDCOMPROBANTE = ") + k +
+                          QStringLiteral(" AND IDCOMPLEMENTO = 0"),
+                  rs);
+  const vb::Currency total = maestros::HayFila(rs) ? util::TextoAImporte(maestros::Campo(rs, QStringLiteral("IMPORTE"))) : vb::Currency();
+  db.CierraRecordset(rs);
+  const auto absoluto = [](const vb::Currency& c) { return c < vb::Currency() ? -c : c; };
+  if (absoluto(aplicado) > absoluto(total)) {
+    return cabeza + importe(absoluto(aplicado)) + QStringLiteral(", mas que su nuevo total de ") + importe(absoluto(total)) + cola;
+  }
+  // By article, in its base unit: what the notes credited and what the voucher's lines hold now.
+  const QString base = Stock::CantidadBaseSQL(QStringLiteral("ABS(ISNULL(I.CANTIDAD, 0))"), QStringLiteral("I"));
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT I.IDARTICULO, SUM(") + base + QStringLiteral(") AS ACREDITADO, ISNULL((SELECT SUM(") +
+                      Stock::CantidadBaseSQL(QStringLiteral("ABS(ISNULL(F.CANTIDAD, 0))"), QStringLiteral("F")) +
+                      QStringLiteral(") FROM ") + QLatin1String(Stock::kLineasEnUnidadBase) + QStringLiteral(" F WHERE F.TC = ") + t +
+                      QStringLiteral(" AND F.IDCOMPROBANTE = ") + k +
+                      QStringLiteral(" AND F.IDARTICULO = I.IDARTICULO), 0) AS TIENE FROM ") +
+                      QLatin1String(Stock::kLineasEnUnidadBase) +
+                      QStringLiteral(" I INNER JOIN V_MV_CPTE N ON N.TC = I.TC AND N.IDCOMPROBANTE = I.IDCOMPROBANTE AND "
+                                     "N.IDCOMPLEMENTO = I.IDCOMPLEMENTO WHERE ") +
+                      notas + QStringLiteral(" GROUP BY I.IDARTICULO ORDER BY I.IDARTICULO"),
+                  rs);
+  QString mensaje;
+  for (; mensaje.isEmpty() && maestros::HayFila(rs); rs.MoveNext()) {
+    const double acreditado = util::TextoANumero(maestros::Campo(rs, QStringLiteral("ACREDITADO")));
+    const double tiene = util::TextoANumero(maestros::Campo(rs, QStringLiteral("TIENE")));
+    if (acreditado <= tiene + 0.00005) continue;
+    mensaje = cabeza + vb::CStr(vb::Variant(acreditado)) + QStringLiteral(" del articulo ") +
+              vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO"))) + QStringLiteral(", mas de lo que ahora tiene (") +
+              vb::CStr(vb::Variant(tiene)) + QStringLiteral(")") + cola;
+  }
+  db.CierraRecordset(rs);
+  return mensaje;
+}
+
+QString LiberadoTomadoDeNuevo(const std::vector<ModGlobal::OrigenAplicado>& liberados) {
+  data::DB_Dll& db = maestros::Principal();
+  for (const ModGlobal::OrigenAplicado& o : liberados) {
+    if (!grabalineas::EsUno(o.TC, {"RM", "NP", "PR"})) continue;
+    const QString ot = L(Tc4(o.TC)), oid = L(o.IdComprobante);
+    ado::Recordset rs;
+    maestros::Abrir(db,
+                    QStringLiteral("SELECT I.IDARTICULO, SUM(") +
+                        Stock::CantidadBaseSQL(QStringLiteral("ABS(ISNULL(I.CANTIDAD, 0))"), QStringLiteral("I")) +
+                        QStringLiteral(") AS TIENE, ISNULL((SELECT SUM(A.CantidadAplicadaBase) FROM VT_V_MV_INSUMOS_APLICACION A WHERE "
+                                       "A.TCO_ORIGEN = ") +
+                        ot + QStringLiteral(" AND A.IDCOMPROBANTEORIGEN = ") + oid +
+                        QStringLiteral(" AND A.IDARTICULO = I.IDARTICULO), 0) AS TOMADO FROM ") +
+                        QLatin1String(Stock::kLineasEnUnidadBase) + QStringLiteral(" I WHERE I.TC = ") + ot +
+                        QStringLiteral(" AND I.IDCOMPROBANTE = ") + oid + QStringLiteral(" GROUP BY I.IDARTICULO ORDER BY I.IDARTICULO"),
+                    rs);
+    QString mensaje;
+    for (; mensaje.isEmpty() && maestros::HayFila(rs); rs.MoveNext()) {
+      const double tiene = util::TextoANumero(maestros::Campo(rs, QStringLiteral("TIENE")));
+      const double tomado = util::TextoANumero(maestros::Campo(rs, QStringLiteral("TOMADO")));
+      if (tomado <= tiene + 0.00005) continue;
+      mensaje = QStringLiteral("La nota de credito libero ") + origenes::Legible(o.TC, o.IdComprobante) +
+                QStringLiteral(", que otro comprobante volvio a tomar: corregida asi ya no lo libera y quedarian tomados ") +
+                vb::CStr(vb::Variant(tomado)) + QStringLiteral(" del articulo ") +
+                vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO"))) + QStringLiteral(" de ") + vb::CStr(vb::Variant(tiene)) +
+                QStringLiteral(". Anule antes ese comprobante. No se guardo nada del comprobante.");
+    }
+    db.CierraRecordset(rs);
+    if (!mensaje.isEmpty()) return mensaje;
+  }
+  return {};
+}
+
+bool DeVariosOrigenes(const QString& tc, const QString& id) {
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT DISTINCT TCO_ORIGEN, IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = ") + L(Tc4(tc)) +
+                      QStringLiteral(" AND IDCOMPROBANTE = ") + L(vb::Trim(id)) +
+                      QStringLiteral(" AND TCO_ORIGEN IN ('RM', 'NP', 'PR', 'OT')"),
+                  rs);
+  int origenes = 0;
+  for (; maestros::HayFila(rs) && origenes < 2; rs.MoveNext()) ++origenes;
+  db.CierraRecordset(rs);
+  return origenes > 1;
 }
 
 std::optional<vb::Currency> AplicacionAlmacenada(const QString& tc, const QString& id, const QString& tcOrigen,

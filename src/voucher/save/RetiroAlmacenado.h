@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <optional>
 
+#include <vector>
+
+#include "lookup/maestros/Aplicaciones.h"
 #include "platform/vb/Currency.h"
 
 namespace voucher::retiro {
@@ -25,6 +28,43 @@ QStringList RetiroDelAlmacenado(const QString& tc, const QString& id, bool devue
 // lines and their shares), the keys "type|key" read before the save (the stored version is
 // gone once the script runs).
 QStringList OrigenesAlmacenados(const QString& tc, const QString& id);
+
+// The sources the release of stored credit note `tc` `id` freed (the negative shares of its
+// lines name them, what it gave back to each), named by their key (Id 0).
+std::vector<ModGlobal::OrigenAplicado> OrigenesLiberadosPor(const QString& tc, const QString& id);
+
+// Whether stored credit note `tc` `id`, which freed the sources of the invoice it cancels, still
+// cancels all of it at its corrected total `total`: its release then stands as it is (no
+// question again, its shares written again as they were); otherwise its correction takes the
+// release back (DeshaceLiberacion). False when the note freed nothing.
+bool SigueLiberando(const QString& tc, const QString& id, const vb::Currency& total);
+
+// The sentences that take back what the release of stored credit note `tc` `id` did, so that its
+// correction starts from the sources as the invoice it cancelled left them: each freed source's
+// lines owe again what the invoice took (what the note gave back off their quantity to invoice,
+// never below 0), the invoice's application to the source is written again (its net, or the
+// source's own total when the invoice applied several sources, as its save gave them) and the
+// source is finished again when served whole. They follow the deletion of the note's own rows.
+QStringList DeshaceLiberacion(const QString& tc, const QString& id);
+
+// Inside the open transaction, once the script of a correction of voucher `tc` `id` has run: the
+// message that refuses it when the standing credit notes applied to the voucher (another
+// voucher's rows, which the correction does not take back) would apply more than the voucher
+// now holds: more than its new total, or more of an article than its new lines hold. Empty
+// otherwise.
+QString AcreditadoDeMas(const QString& tc, const QString& id);
+
+// Inside the open transaction, once the script of a correction of a credit note has run: the
+// message that refuses it when a source its stored release freed (`liberados`, read before the
+// script) now counts more taken of an article than it holds: another voucher took it again since
+// the release, and the corrected note no longer frees it. Empty otherwise.
+QString LiberadoTomadoDeNuevo(const std::vector<ModGlobal::OrigenAplicado>& liberados);
+
+// Whether stored voucher `tc` `id` was made of several sources loaded together (its
+// applications name more than one delivery note, order, budget or work order): each source then
+// holds its own application and its lines count nothing down of the source the header names, so
+// a correction keeps those applications and gives nothing back to that source.
+bool DeVariosOrigenes(const QString& tc, const QString& id);
 
 // The amount of the application rows of stored voucher `tc` `id` to source `tcOrigen` `idOrigen`;
 // nothing when it has none.

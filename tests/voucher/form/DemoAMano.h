@@ -203,6 +203,12 @@ class DemoAMano : public ProgramaDemo {
     caja->selectAll();
     Escribe(texto);
   }
+  // The voucher of key `clave` typed in the applied-voucher boxes (point of sale, number, letter).
+  void AplicadoA(const QString& clave) {
+    CampoAplicado("AP_SUCURSAL", clave.mid(0, 4));
+    CampoAplicado("AP_NUMERO", clave.mid(4, 8));
+    CampoAplicado("AP_LETRA", clave.mid(12, 1));
+  }
   // In a correction mode: the stored voucher of type `tc` and key `clave` for `cuenta` typed by
   // its number and letter, which reloads it.
   void TecleaGuardado(const char* tc, const QString& clave, const char* cuenta = "2102") {

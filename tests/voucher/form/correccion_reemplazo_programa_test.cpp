@@ -39,8 +39,9 @@ bool NumeradoAparte(const QString& tc) {
 
 class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
  protected:
-  // Every row of the tables the save writes, table by table, as "column=value" texts sorted.
-  QMap<QString, QStringList> Contenido() const {
+  // Every row of the tables the save writes, table by table, as "column=value" texts sorted;
+  // `sinComparar`: columns also left out.
+  QMap<QString, QStringList> Contenido(const QStringList& sinComparar = {}) const {
     QMap<QString, QStringList> todo;
     data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
     for (const char* tabla : kTablas) {
@@ -63,7 +64,7 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
         sinNumero("TC_ORIGEN", {"CPTE_ORIGEN", "IDCOMPROBANTE_ORIGEN"});
         QStringList texto;
         for (auto it = fila.cbegin(); it != fila.cend(); ++it) {
-          if (!ColumnaIgnorada(it.key())) texto << it.key() + QLatin1Char('=') + it.value();
+          if (!ColumnaIgnorada(it.key()) && !sinComparar.contains(it.key())) texto << it.key() + QLatin1Char('=') + it.value();
         }
         filas << texto.join(QLatin1Char(' '));
       }
@@ -110,6 +111,7 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
   using DemoAMano::Comprobante;
   using DemoAMano::Graba;
   using DemoAMano::Guarda;
+  using ProgramaDemo::PoneClave;
 
   // An order of 2102 typed and saved; its key.
   QString Pedido(std::initializer_list<std::pair<const char*, const char*>> lineas) {
@@ -137,21 +139,53 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
     GrabaPreguntandoPedido(ui::vbNo);
     return fc;
   }
-  // A credit note of 2102 applied to invoice `fc`, typed in its applied fields, `cantidad` over
-  // the first line the window copies.
-  QString NotaAplicada(const QString& fc, const char* cantidad) {
+  // A credit note of 2102 applied to invoice `fc`, typed in its applied fields up to its lines
+  // (the window copies the invoice's), `cantidad` over the first line when given; its key.
+  QString NotaTecleada(const QString& fc, const char* cantidad) {
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
     TipoYCuenta("NC", "2102");
-    CampoAplicado("AP_SUCURSAL", fc.mid(0, 4));
-    CampoAplicado("AP_NUMERO", fc.mid(4, 8));
-    CampoAplicado("AP_LETRA", fc.mid(12, 1));
+    AplicadoA(fc);
     EXPECT_FALSE(Lineas().isEmpty()) << "the invoice's lines copied " << Mensajes();
-    CambiaCantidad(1, cantidad);
+    if (cantidad) CambiaCantidad(1, cantidad);
     puesto.operador.Limpiar();
-    const QString nc = Clave13();
+    return Clave13();
+  }
+  // The same, saved.
+  QString NotaAplicada(const QString& fc, const char* cantidad) {
+    const QString nc = NotaTecleada(fc, cantidad);
     Graba();
     return nc;
+  }
+  // The same, of the whole invoice when `cantidad` is nullptr: the release of the invoice's
+  // sources asked and answered `respuesta`.
+  QString NotaQueLibera(const QString& fc, const char* cantidad, int respuesta) {
+    const QString nc = NotaTecleada(fc, cantidad);
+    puesto.operador.ResponderMsgBox(respuesta, QStringLiteral("Esta Nota de Credito es por anulacion total del comprobante"));
+    PulsaGrabar();
+    EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_EQ(puesto.operador.Pendientes(), 0) << "the release is asked " << Mensajes();
+    puesto.operador.Limpiar();
+    return nc;
+  }
+  // Delivery notes of 2102, one per list of lines; their keys joined by ",". Notes are ticked
+  // together from then on (the program started again takes the key).
+  QString Remitos(std::initializer_list<std::initializer_list<std::pair<const char*, const char*>>> notas) {
+    PoneClave("FacRMConsOpcional", QStringLiteral("SI"));
+    QStringList claves;
+    for (const auto& lineas : notas) claves << Remito(lineas);
+    return claves.join(QLatin1Char(','));
+  }
+  // An invoice of 2102 of the notes `rms` ticked together by F8, `cantidad` typed over the first
+  // merged line when given.
+  QString FacturaConsolidada(const QString& rms, const char* cantidad) {
+    Factura("2102");
+    TildaConF8(rms.split(QLatin1Char(',')));
+    EXPECT_FALSE(Lineas().isEmpty()) << Mensajes();
+    if (cantidad) CambiaCantidad(1, cantidad);
+    const QString fc = Clave13();
+    Graba();
+    return fc;
   }
 };
 
@@ -171,11 +205,16 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
     std::function<QString(CorreccionReemplazo&, const QString& fuente)> primero, deUnaVez;
     // The change typed in the reloaded voucher (nothing: saved unchanged).
     std::function<void(CorreccionReemplazo&)> cambio;
+    // Columns not compared: what the tick list's merged line keeps of its first source (the
+    // quantity that source still had, no former price), which the reloaded line, knowing each
+    // source's share, gives whole.
+    QStringList sinComparar = {};
   };
   const auto remito5 = [](CorreccionReemplazo& t) { return t.Remito({{"1", "5"}}); };
   const auto cantidad = [](const char* q) { return [q](CorreccionReemplazo& t) { t.CambiaCantidad(1, q); }; };
   const auto ninguno = [](CorreccionReemplazo&) {};
   const auto nada = [](CorreccionReemplazo&) { return QString(); };
+  const QStringList lineaFundida = {QStringLiteral("CANTIDAD_ORIGEN"), QStringLiteral("PRECIOOLD")};
   const Caso casos[] = {
       {"an invoice of a note, corrected down", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102", nullptr, remito5,
        [](CorreccionReemplazo& t, const QString& rm) { return t.FacturaDelRemito(rm, nullptr); },
@@ -235,6 +274,35 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
          return fc;
        },
        ninguno},
+      // Sources ticked together into one invoice: each keeps its own share.
+      {"an invoice of two notes ticked together, corrected down", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102",
+       nullptr, [](CorreccionReemplazo& t) { return t.Remitos({{{"1", "3"}}, {{"1", "2"}}}); },
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); },
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, "4"); }, cantidad("4"), lineaFundida},
+      {"an invoice of two notes ticked together, corrected up", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102",
+       nullptr, [](CorreccionReemplazo& t) { return t.Remitos({{{"1", "3"}}, {{"1", "2"}}}); },
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, "4"); },
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); }, cantidad("5"), lineaFundida},
+      {"an invoice of two notes ticked together, unchanged", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102",
+       nullptr, [](CorreccionReemplazo& t) { return t.Remitos({{{"52", "2"}}, {{"52", "3"}}}); },
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); },
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); }, ninguno, lineaFundida},
+      // A credit note that freed the sources of the invoice it cancels, corrected to part of it:
+      // it frees nothing, as a note of that part saved at once; unchanged, its release stands
+      // (nothing asked again).
+      {"a releasing credit note, corrected to part", " @ParametroAdicional=ModificacionFacturas;", "NC", "2102", nullptr,
+       [](CorreccionReemplazo& t) { return t.FacturaDelRemito(t.Remito({{"1", "5"}}), nullptr); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaQueLibera(fc, nullptr, ui::vbYes); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaAplicada(fc, "3"); }, cantidad("3")},
+      {"a releasing credit note of a note of 8, corrected to part", " @ParametroAdicional=ModificacionFacturas;", "NC", "2102",
+       nullptr, [](CorreccionReemplazo& t) { return t.FacturaDelRemito(t.Remito({{"8", "2"}}), nullptr); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaQueLibera(fc, nullptr, ui::vbYes); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaAplicada(fc, "1"); }, cantidad("1")},
+      {"a releasing credit note, unchanged", " @ParametroAdicional=ModificacionFacturas;", "NC", "2102", nullptr,
+       [](CorreccionReemplazo& t) { return t.FacturaDelRemito(t.Remito({{"1", "5"}}), nullptr); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaQueLibera(fc, nullptr, ui::vbYes); },
+       [](CorreccionReemplazo& t, const QString& fc) { return t.NotaQueLibera(fc, nullptr, ui::vbYes); },
+       ninguno},
   };
   bool primero = true;
   for (const Caso& c : casos) {
@@ -246,7 +314,7 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
     ASSERT_NO_FATAL_FAILURE(Reinicia());
     const QString clave = c.deUnaVez(*this, fuente);
     ASSERT_FALSE(HasFatalFailure());
-    const QMap<QString, QStringList> deUnaVez = Contenido();
+    const QMap<QString, QStringList> deUnaVez = Contenido(c.sinComparar);
 
     // Saved first as it was, then corrected.
     OtroCaso(primero);
@@ -259,7 +327,110 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
     ASSERT_FALSE(HasFatalFailure());
     PulsaGrabar(c.medio);
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
-    EXPECT_EQ(Diferencias(deUnaVez, Contenido()).toStdString(), "");
+    EXPECT_EQ(puesto.operador.Pendientes(), 0) << "what the correction was to be asked " << Mensajes();
+    EXPECT_EQ(Diferencias(deUnaVez, Contenido(c.sinComparar)).toStdString(), "");
+  }
+}
+
+// A correction that would leave an invoice holding less than the credit notes applied to it
+// credit (those notes are another voucher's rows, which the correction does not take back) is
+// refused on F2, naming the notes, and nothing of it is stored: the invoice, its stock and the
+// customer's balance stay as they were. Corrected within what the notes credit, it is stored.
+TEST_P(CorreccionReemplazo, ACorrectionThatLeavesAnInvoiceBelowItsCreditNotesIsRefused) {
+  struct Caso {
+    const char* nombre;
+    const char* articulo;
+    const char* facturada;
+    const char* acreditada;
+    const char* corregida;
+    const char* dice;  // what the refusal tells of the amounts (nullptr: stored)
+    // A second line of article 7, invoiced, credited whole and corrected to these (nullptr: none).
+    const char* facturada7 = nullptr;
+    const char* corregida7 = nullptr;
+  };
+  const Caso casos[] = {
+      {"a note of the whole invoice", "1", "5", "5", "4", "acreditan 605,00, mas que su nuevo total de 484,00"},
+      {"a note of part, the invoice below it", "1", "5", "2", "1", "acreditan 242,00, mas que su nuevo total de 121,00"},
+      {"a note of 3 of 4, the invoice corrected to 2", "7", "4", "3", "2",
+       "acreditan 23205,00, mas que su nuevo total de 15470,00"},
+      {"a note of 1 of 4, the invoice corrected to 2", "7", "4", "1", "2", nullptr},
+      {"a note of 3 of 4, the invoice corrected to 3", "7", "4", "3", "3", nullptr},
+      // More in all, but less of the credited article than the note returned of it.
+      {"a note of both lines, the first corrected below it", "1", "5", "5", "4",
+       "acreditan 5 del articulo 1, mas de lo que ahora tiene (4)", "1", "2"},
+  };
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QString fc = c.facturada7 ? Guarda("FC", {{c.articulo, c.facturada}, {"7", c.facturada7}})
+                                    : Guarda("FC", {{c.articulo, c.facturada}});
+    const QString nc = NotaAplicada(fc, c.acreditada);
+    ASSERT_FALSE(HasFatalFailure());
+    const QMap<QString, QStringList> antes = Contenido();
+    const double stock = Stock(c.articulo);
+    const vb::Currency saldo = Saldo("2102");
+
+    ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC", "2102", fc));
+    ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, c.corregida));
+    if (c.corregida7) {
+      ASSERT_NO_FATAL_FAILURE(CambiaCantidad(2, c.corregida7));
+    }
+    PulsaGrabar();
+    const QString dicho = puesto.operador.Mensajes().join(QStringLiteral(" | "));
+    if (!c.dice) {
+      EXPECT_FALSE(w->Comprobante.ErrorValidacion) << dicho.toStdString();
+      EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc)),
+                       7735.0 * QByteArray(c.corregida).toDouble());
+      EXPECT_DOUBLE_EQ(Stock(c.articulo), stock + QByteArray(c.facturada).toDouble() - QByteArray(c.corregida).toDouble());
+      continue;
+    }
+    EXPECT_TRUE(w->Comprobante.ErrorValidacion) << "refused";
+    EXPECT_TRUE(dicho.contains(QStringLiteral("NC ") + nc.mid(0, 4) + QLatin1Char('-') + nc.mid(4))) << dicho.toStdString();
+    EXPECT_TRUE(dicho.contains(QString::fromUtf8(c.dice))) << dicho.toStdString();
+    EXPECT_EQ(Diferencias(antes, Contenido()).toStdString(), "") << "nothing stored";
+    EXPECT_DOUBLE_EQ(Stock(c.articulo), stock);
+    EXPECT_EQ(Saldo("2102"), saldo);
+  }
+}
+
+// A credit note that freed the delivery note of the invoice it cancels, the note then invoiced
+// again by another invoice: corrected to part, the credit note would no longer free it and the
+// note would be invoiced twice, so F2 is refused naming it and nothing is stored; corrected
+// unchanged, its release stands (nothing asked again) and the database stays as it was.
+TEST_P(CorreccionReemplazo, ACreditNoteWhoseFreedNoteWasInvoicedAgainIsNotCorrectedToPart) {
+  struct Caso {
+    const char* nombre;
+    const char* cantidad;  // typed over the note's line (nullptr: unchanged)
+    bool rechazada;
+  };
+  const Caso casos[] = {{"corrected to part", "3", true}, {"unchanged", nullptr, false}};
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QString rm = Remito({{"1", "5"}});
+    const QString fc = FacturaDelRemito(rm, nullptr);
+    const QString nc = NotaQueLibera(fc, nullptr, ui::vbYes);
+    FacturaDelRemito(rm, nullptr);
+    ASSERT_FALSE(HasFatalFailure());
+    // (HS, the account's balance a header records, is left out: a voucher saved again counts in
+    // it the invoice saved after it.)
+    const QStringList sinComparar = {QStringLiteral("HS")};
+    const QMap<QString, QStringList> antes = Contenido(sinComparar);
+
+    ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "NC", "2102", nc));
+    if (c.cantidad) {
+      ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, c.cantidad));
+    }
+    PulsaGrabar();
+    const QString dicho = puesto.operador.Mensajes().join(QStringLiteral(" | "));
+    EXPECT_EQ(w->Comprobante.ErrorValidacion, c.rechazada) << dicho.toStdString();
+    EXPECT_EQ(dicho.contains(QStringLiteral("RM ") + rm.mid(0, 4) + QLatin1Char('-') + rm.mid(4)), c.rechazada)
+        << dicho.toStdString();
+    EXPECT_EQ(Diferencias(antes, Contenido(sinComparar)).toStdString(), "");
   }
 }
 

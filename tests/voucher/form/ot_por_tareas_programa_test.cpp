@@ -50,6 +50,40 @@ class OrdenPorTareas : public qxtest::FacturaDeOrigenes {
     }
     return l;
   }
+  // Task 2 of the order invoiced by F7 (paid in cash), then a credit note of that whole invoice,
+  // typed in its applied fields (the window copies the invoice's task), saved with the release
+  // answered Yes (the other notices taken as they come); the invoice's key, the note's in `nc`.
+  // What the save told goes to `dicho`.
+  QString FacturadaYAcreditada(QString& nc, QStringList& dicho) {
+    QStringList ofrecidas;
+    Factura("1003");
+    GuionPicker(1, ofrecidas);
+    EXPECT_TRUE(EligeCon(Qt::Key_F7, kOrden)) << Mensajes();
+    EXPECT_EQ(Tareas(), QStringList{QStringLiteral("2")}) << Mensajes();
+    const QString fc = Clave13();
+    Graba("EF");
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    TipoYCuenta("NC", "1003");
+    AplicadoA(fc);
+    EXPECT_EQ(Tareas(), QStringList{QStringLiteral("2")}) << "the invoice's task copied " << Mensajes();
+    nc = Clave13();
+    puesto.operador.Limpiar();
+    GrabaLiberando("EF");
+    EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
+    dicho = puesto.operador.Mensajes();
+    puesto.operador.Limpiar();
+    return fc;
+  }
+  // F2 with the release answered Yes, the other notices taken as they come.
+  void GrabaLiberando(const char* medio) {
+    puesto.operador.SetResponderMsgBox([](const ui::OperadorGuionado::Caja& c) {
+      if (c.prompt.contains(QLatin1String("Esta Nota de Credito es por anulacion total del comprobante"))) return int(ui::vbYes);
+      return ui::EstiloMensaje::Desde(c.estilo).RespuestaPredeterminada();
+    });
+    PulsaGrabar(medio);
+    puesto.operador.SetResponderMsgBox(nullptr);
+  }
   // The order's tasks as "task invoice" (the invoice's key, or "-" while none took it).
   QStringList Estampadas() const {
     return Filas(QStringLiteral("SELECT IDTAREA, CASE WHEN ISNULL(NROFACTURA, '') = '' THEN '-' ELSE NROFACTURA END FROM V_MV_CPTETAREAS WHERE TC = 'OT' AND "
@@ -95,6 +129,50 @@ TEST_P(OrdenPorTareas, TheTasksNoInvoiceTookAreInvoicedByF7UntilNoneIsLeft) {
   ASSERT_NO_FATAL_FAILURE(Factura("1003"));
   EXPECT_FALSE(EligeCon(Qt::Key_F7, kOrden)) << "a work order whose tasks were all invoiced is not pending";
   EXPECT_TRUE(Tareas().isEmpty());
+}
+
+// A credit note that cancels the invoice of a task, saved with the release of the invoice's work
+// order (Yes), frees the task: F7 offers it again beside the one still waiting, and an invoice of
+// it takes it.
+TEST_P(OrdenPorTareas, ACancellingCreditNoteFreesTheTasksOfTheInvoice) {
+  ASSERT_NO_FATAL_FAILURE(Arranca({{"OTFacturaTareasParciales", "SI"}}));
+  QString nc;
+  QStringList dicho;
+  ASSERT_NO_FATAL_FAILURE(FacturadaYAcreditada(nc, dicho));
+  EXPECT_TRUE(dicho.join(QLatin1Char(' ')).contains(QStringLiteral("OT") + kOrden)) << dicho.join(" | ").toStdString();
+  EXPECT_EQ(Estampadas(), (QStringList{QStringLiteral("1 000500000052A"), QStringLiteral("3 -"), QStringLiteral("2 -")}))
+      << "the credited invoice's task is free again";
+
+  // F7 offers both tasks again; the training invoiced anew takes the new invoice's number.
+  ASSERT_NO_FATAL_FAILURE(Factura("1003"));
+  QStringList ofrecidas;
+  GuionPicker(1, ofrecidas);
+  ASSERT_TRUE(EligeCon(Qt::Key_F7, kOrden)) << Mensajes();
+  EXPECT_EQ(ofrecidas, (QStringList{QStringLiteral("3"), QStringLiteral("2")}));
+  EXPECT_EQ(Tareas(), QStringList{QStringLiteral("2")}) << Mensajes();
+  const QString otra = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+  EXPECT_EQ(Estampadas(), (QStringList{QStringLiteral("1 000500000052A"), QStringLiteral("3 -"), QStringLiteral("2 ") + otra}));
+}
+
+// That credit note corrected unchanged asks nothing again, and the task stays free.
+TEST_P(OrdenPorTareas, ACancellingCreditNoteCorrectedUnchangedKeepsTheTaskFree) {
+  ASSERT_NO_FATAL_FAILURE(Arranca({{"OTFacturaTareasParciales", "SI"}}));
+  QString nc;
+  QStringList dicho;
+  FacturadaYAcreditada(nc, dicho);
+  ASSERT_FALSE(HasFatalFailure());
+  const QStringList libre = {QStringLiteral("1 000500000052A"), QStringLiteral("3 -"), QStringLiteral("2 -")};
+  ASSERT_EQ(Estampadas(), libre);
+
+  ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=ModificacionFacturas;"));
+  ASSERT_NO_FATAL_FAILURE(TecleaGuardado("NC", nc, "1003"));
+  ASSERT_EQ(Tareas(), QStringList{QStringLiteral("2")}) << Mensajes();
+  puesto.operador.Limpiar();
+  PulsaGrabar("EF");
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
+  EXPECT_FALSE(puesto.operador.Mensajes().join(QLatin1Char(' ')).contains(QStringLiteral("anulacion total"))) << Mensajes();
+  EXPECT_EQ(Estampadas(), libre);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, OrdenPorTareas, qxtest::kMotores, qxtest::NombreMotorParam);
