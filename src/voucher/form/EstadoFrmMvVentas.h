@@ -17,6 +17,7 @@
 
 #include "platform/vb/Currency.h"
 #include "platform/vb/Variant.h"
+#include "voucher/engine/PagoPropuesto.h"
 
 namespace voucher {
 
@@ -316,6 +317,8 @@ struct EstadoCabecera {
   // A stored voucher reloaded for a correction: the source its header names ("type|key"). Its
   // applications stand as stored; the save writes none again for that source.
   QString OrigenAlmacenado;
+  // The payment its own receipt recorded, which its totals dialog opens with.
+  PagosPropuestos PagosAlmacenados;
   void Reset() { *this = EstadoCabecera(); }
 };
 

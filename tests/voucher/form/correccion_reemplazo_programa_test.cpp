@@ -11,7 +11,10 @@
 #include <QMap>
 #include <functional>
 
+#include "support/ClicGrilla.h"
 #include "voucher/form/FacturaDeOrigenes.h"
+#include "voucher/payment/ModMediosDePago.h"
+#include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
 namespace {
 
@@ -137,6 +140,92 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
     GrabaPreguntandoPedido(ui::vbNo);
     return fc;
   }
+  // F2 on a cash sale whose totals dialog is paid in its quick-entry boxes: each medium typed
+  // with Enter, its amount typed over the one proposed with Enter, then F2.
+  void GrabaPagando(std::initializer_list<std::pair<const char*, const char*>> pagos) {
+    const std::vector<std::pair<const char*, const char*>> lista(pagos);
+    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this, lista](QObject* v) {
+      auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+      d->show();
+      QApplication::setActiveWindow(d);
+      QApplication::processEvents();
+      for (const auto& [medio, importe] : lista) {
+        d->TxtAux1->setFocus();
+        QApplication::processEvents();
+        d->TxtAux1->selectAll();
+        Escribe(QString::fromLatin1(medio));
+        d->TxtAux2->selectAll();
+        Escribe(QString::fromLatin1(importe));
+      }
+      if (d->isVisible()) Pulsa(Qt::Key_F2);
+      return 0;
+    });
+    Pulsa(Qt::Key_F2);
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+    puesto.operador.Limpiar();
+  }
+  // F2 on a cash sale paid by a third-party cheque typed cell by cell in the payment grid: the
+  // medium CH, bank 17, series A, number 123, its due date and `importe`, the clearing left to
+  // its default; then F2.
+  void GrabaConCheque(const char* importe) {
+    const QString monto = QString::fromLatin1(importe);
+    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this, monto](QObject* v) {
+      auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+      d->show();
+      QApplication::setActiveWindow(d);
+      QApplication::processEvents();
+      qxtest::ClicCelda(d->VistaMSFlexGrid2, 1, ModMediosDePago::Cpte);
+      for (const QString& texto : {QStringLiteral("CH"), QStringLiteral("17"), QStringLiteral("A"), QStringLiteral("123"),
+                                   QStringLiteral("30/06/2026"), monto, QString(), QString()})
+        Escribe(texto);
+      if (d->isVisible()) Pulsa(Qt::Key_F2);
+      return 0;
+    });
+    Pulsa(Qt::Key_F2);
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+    puesto.operador.Limpiar();
+  }
+  // The total of stored invoice `fc`.
+  double Importe(const QString& fc) const {
+    return Numero(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc));
+  }
+  // A cash invoice of the final consumer of `lineas`, saved by `paga`; its key.
+  QString Contado(std::initializer_list<std::pair<const char*, const char*>> lineas,
+                  const std::function<void(CorreccionReemplazo&)>& paga) {
+    Comprobante("FC", "1.3.0000", lineas);
+    const QString fc = Clave13();
+    paga(*this);
+    return fc;
+  }
+  // The receipt CBCT 0001-00000900A of 2102 as the suite's collections program writes it: its
+  // header (no mark of this program's save), one application per invoice of `facturas` (key and
+  // amount), and its entry: the cash on the debit side, the customer on the credit side.
+  void ReciboDeCobranzas(const std::vector<std::pair<QString, double>>& facturas) {
+    double total = 0;
+    for (const auto& [fc, importe] : facturas) {
+      total += importe;
+      base->Ejecutar(QStringLiteral("INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, IMPORTE, CUENTA, "
+                                    "SUCURSAL, NUMERO, LETRA, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN) VALUES ('CBCT', "
+                                    "'000100000900A', 'FC', '%1', %2, '2102', '0001', '00000900', 'A', '%3', '%4', '%5')")
+                         .arg(fc, QString::number(importe, 'f', 2), fc.mid(0, 4), fc.mid(4, 8), fc.mid(12, 1)));
+    }
+    const QString t = QString::number(total, 'f', 2);
+    base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, NOMBRE, CONDICIONIVA, COTIZACION, "
+                                  "IMPORTE, SUCURSAL, NUMERO, LETRA, OBSERVACIONES) VALUES ('CBCT', '000100000900A', "
+                                  "'15/06/2026', '2102', 'CLIENTE DE COBRANZAS', 1, 1, %1, '0001', '00000900', 'A', "
+                                  "'COBRANZA DE FACTURAS')")
+                       .arg(t));
+    for (const auto& [cuenta, lado, secuencia] : {std::tuple{"1.1.01", "D", 1}, std::tuple{"2102", "H", 2}}) {
+      base->Ejecutar(QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, FECHA, [DEBE-HABER], "
+                                    "IMPORTE, DETALLE, MONEDA, COTIZACION, [NUMERO ASIENTO], MES_OPERATIVO, PERIODO, TIPO_REG) "
+                                    "VALUES ('%1', 'CBCT', '0001', '00000900', 'A', %2, '15/06/2026', '%3', %4, "
+                                    "'COBRANZA DE FACTURAS', '   1', 1, 900, 6, 2026, 'CAJA')")
+                         .arg(QLatin1String(cuenta), QString::number(secuencia), QLatin1String(lado), t));
+    }
+  }
+
   // A credit note of 2102 applied to invoice `fc`, typed in its applied fields, `cantidad` over
   // the first line the window copies.
   QString NotaAplicada(const QString& fc, const char* cantidad) {
@@ -171,6 +260,12 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
     std::function<QString(CorreccionReemplazo&, const QString& fuente)> primero, deUnaVez;
     // The change typed in the reloaded voucher (nothing: saved unchanged).
     std::function<void(CorreccionReemplazo&)> cambio;
+    // What another program writes once the voucher is stored, before the correction (nothing
+    // when not given).
+    std::function<void(CorreccionReemplazo&, const QString& fuente, const QString& clave)> despues = {};
+    // The payment rows the correction's totals dialog opens with, as "code amount" (checked when
+    // given).
+    QStringList pagosAlAbrir = {};
   };
   const auto remito5 = [](CorreccionReemplazo& t) { return t.Remito({{"1", "5"}}); };
   const auto cantidad = [](const char* q) { return [q](CorreccionReemplazo& t) { t.CambiaCantidad(1, q); }; };
@@ -234,7 +329,47 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
          t.Graba("EF");
          return fc;
        },
-       ninguno},
+       ninguno, {}, {"EF 242"}},
+      // Paid by debit card or by cheque: F2 on the correction's dialog as it comes keeps the medium.
+      {"a cash invoice paid by debit card, unchanged", " @ParametroAdicional=ModificacionFacturas;", "FC", "1.3.0000", nullptr,
+       nada,
+       [](CorreccionReemplazo& t, const QString&) { return t.Contado({{"1", "2"}}, [](CorreccionReemplazo& u) { u.GrabaPagando({{"TD", "242"}}); }); },
+       [](CorreccionReemplazo& t, const QString&) { return t.Contado({{"1", "2"}}, [](CorreccionReemplazo& u) { u.GrabaPagando({{"TD", "242"}}); }); },
+       ninguno, {}, {"TD 242"}},
+      {"a cash invoice paid by cheque, unchanged", " @ParametroAdicional=ModificacionFacturas;", "FC", "1.3.0000", nullptr, nada,
+       [](CorreccionReemplazo& t, const QString&) { return t.Contado({{"1", "2"}}, [](CorreccionReemplazo& u) { u.GrabaConCheque("242"); }); },
+       [](CorreccionReemplazo& t, const QString&) { return t.Contado({{"1", "2"}}, [](CorreccionReemplazo& u) { u.GrabaConCheque("242"); }); },
+       ninguno, {}, {"CH 242"}},
+      {"a cash invoice paid by card and cash with change, unchanged", " @ParametroAdicional=ModificacionFacturas;", "FC",
+       "1.3.0000", nullptr, nada,
+       [](CorreccionReemplazo& t, const QString&) {
+         return t.Contado({{"1", "2"}}, [](CorreccionReemplazo& u) { u.GrabaPagando({{"TD", "100"}, {"EF", "200"}}); });
+       },
+       [](CorreccionReemplazo& t, const QString&) {
+         return t.Contado({{"1", "2"}}, [](CorreccionReemplazo& u) { u.GrabaPagando({{"TD", "100"}, {"EF", "200"}}); });
+       },
+       ninguno, {}, {"TD 100", "EF 200", "EF -58"}},
+      // Corrected up: the card stays, the clerk pays only the rest.
+      {"a cash invoice paid by debit card, corrected up and the rest paid in cash", " @ParametroAdicional=ModificacionFacturas;",
+       "FC", "1.3.0000", "EF", nada,
+       [](CorreccionReemplazo& t, const QString&) { return t.Contado({{"1", "2"}}, [](CorreccionReemplazo& u) { u.GrabaPagando({{"TD", "242"}}); }); },
+       [](CorreccionReemplazo& t, const QString&) {
+         return t.Contado({{"1", "3"}}, [](CorreccionReemplazo& u) { u.GrabaPagando({{"TD", "242"}, {"EF", "121"}}); });
+       },
+       cantidad("3"), {}, {"TD 242"}},
+      // A later receipt of the collections program paying it and another invoice stays as it is.
+      {"an invoice on account a later receipt paid, unchanged", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102",
+       nullptr, [](CorreccionReemplazo& t) { return t.Guarda("FC", {{"6", "1"}}); },
+       [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"1", "2"}}); },
+       [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"1", "2"}}); }, ninguno,
+       [](CorreccionReemplazo& t, const QString& otra, const QString& fc) {
+         t.ReciboDeCobranzas({{fc, 242}, {otra, t.Importe(otra)}});
+       }},
+      {"an invoice on account a later receipt paid in part, corrected up", " @ParametroAdicional=ModificacionFacturas;", "FC",
+       "2102", nullptr, nada,
+       [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"1", "2"}}); },
+       [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"1", "3"}}); }, cantidad("3"),
+       [](CorreccionReemplazo& t, const QString&, const QString& fc) { t.ReciboDeCobranzas({{fc, 242}}); }},
   };
   bool primero = true;
   for (const Caso& c : casos) {
@@ -246,6 +381,7 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
     ASSERT_NO_FATAL_FAILURE(Reinicia());
     const QString clave = c.deUnaVez(*this, fuente);
     ASSERT_FALSE(HasFatalFailure());
+    if (c.despues) c.despues(*this, fuente, clave);
     const QMap<QString, QStringList> deUnaVez = Contenido();
 
     // Saved first as it was, then corrected.
@@ -254,13 +390,49 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
     ASSERT_EQ(c.previo(*this), fuente);
     ASSERT_NO_FATAL_FAILURE(Reinicia());
     ASSERT_EQ(c.primero(*this, fuente), clave);
+    if (c.despues) c.despues(*this, fuente, clave);
     ASSERT_NO_FATAL_FAILURE(Recarga(c.modo, c.tc, c.cuenta, clave));
     c.cambio(*this);
     ASSERT_FALSE(HasFatalFailure());
     PulsaGrabar(c.medio);
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
+    if (!c.pagosAlAbrir.isEmpty()) {
+      EXPECT_EQ(pagosAlAbrir, c.pagosAlAbrir) << dialogo.join(" / ").toStdString();
+    }
     EXPECT_EQ(Diferencias(deUnaVez, Contenido()).toStdString(), "");
   }
+}
+
+// An invoice of 2102 of 2 (242) that a receipt of the collections program paid whole: corrected
+// down to 1 (121), F2 says what the receipt collected and that the total may not end below it,
+// and nothing is stored (every table as before, the customer's balance 0); saved unchanged after
+// it, it is accepted and the receipt stays.
+TEST_P(CorreccionReemplazo, ACorrectionBelowWhatAnotherReceiptCollectedIsRefusedAndStoresNothing) {
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  const QString fc = Guarda("FC", {{"1", "2"}});
+  ASSERT_FALSE(HasFatalFailure());
+  ReciboDeCobranzas({{fc, 242}});
+  const QMap<QString, QStringList> antes = Contenido();
+  const vb::Currency saldo = Saldo("2102");
+  ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC", "2102", fc));
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "1"));
+  PulsaGrabar();
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  ASSERT_EQ(puesto.operador.Mensajes().size(), 1) << Mensajes();
+  const QString aviso = puesto.operador.Mensajes().first();
+  EXPECT_TRUE(aviso.contains(QLatin1String("CBCT 0001-00000900A")) && aviso.contains(QLatin1String("242")) &&
+              aviso.contains(QLatin1String("no puede quedar por debajo de lo cobrado")))
+      << aviso.toStdString();
+  EXPECT_EQ(Diferencias(antes, Contenido()).toStdString(), "");
+  EXPECT_EQ(Saldo("2102"), saldo);
+
+  // Back to 2 and saved: accepted, the receipt as it was.
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "2"));
+  PulsaGrabar();
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
+  EXPECT_EQ(Diferencias(antes, Contenido()).toStdString(), "");
+  EXPECT_EQ(Saldo("2102"), saldo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CorreccionReemplazo, qxtest::kMotores, qxtest::NombreMotorParam);
