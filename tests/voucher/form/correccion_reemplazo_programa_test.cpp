@@ -140,23 +140,15 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
     GrabaPreguntandoPedido(ui::vbNo);
     return fc;
   }
-  // F2 on a cash sale whose totals dialog is paid in its quick-entry boxes: each medium typed
-  // with Enter, its amount typed over the one proposed with Enter, then F2.
-  void GrabaPagando(std::initializer_list<std::pair<const char*, const char*>> pagos) {
-    const std::vector<std::pair<const char*, const char*>> lista(pagos);
-    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this, lista](QObject* v) {
+  // F2 on a cash sale whose totals dialog, shown, is worked by `teclas` and accepted with F2; saved
+  // without a notice.
+  void GrabaConTeclas(const std::function<void(voucher::FrmMvVentasTotales&)>& teclas) {
+    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this, teclas](QObject* v) {
       auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
       d->show();
       QApplication::setActiveWindow(d);
       QApplication::processEvents();
-      for (const auto& [medio, importe] : lista) {
-        d->TxtAux1->setFocus();
-        QApplication::processEvents();
-        d->TxtAux1->selectAll();
-        Escribe(QString::fromLatin1(medio));
-        d->TxtAux2->selectAll();
-        Escribe(QString::fromLatin1(importe));
-      }
+      teclas(*d);
       if (d->isVisible()) Pulsa(Qt::Key_F2);
       return 0;
     });
@@ -165,27 +157,31 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
     EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
     puesto.operador.Limpiar();
   }
-  // F2 on a cash sale paid by a third-party cheque typed cell by cell in the payment grid: the
-  // medium CH, bank 17, series A, number 123, its due date and `importe`, the clearing left to
-  // its default; then F2.
+  // Paid in the dialog's quick-entry boxes: each medium typed with Enter, its amount typed over
+  // the one proposed with Enter.
+  void GrabaPagando(std::initializer_list<std::pair<const char*, const char*>> pagos) {
+    const std::vector<std::pair<const char*, const char*>> lista(pagos);
+    GrabaConTeclas([lista](voucher::FrmMvVentasTotales& d) {
+      for (const auto& [medio, importe] : lista) {
+        d.TxtAux1->setFocus();
+        QApplication::processEvents();
+        d.TxtAux1->selectAll();
+        Escribe(QString::fromLatin1(medio));
+        d.TxtAux2->selectAll();
+        Escribe(QString::fromLatin1(importe));
+      }
+    });
+  }
+  // Paid by a third-party cheque typed cell by cell in the payment grid: the medium CH, bank 17,
+  // series A, number 123, its due date and `importe`, the clearing left to its default.
   void GrabaConCheque(const char* importe) {
     const QString monto = QString::fromLatin1(importe);
-    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this, monto](QObject* v) {
-      auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
-      d->show();
-      QApplication::setActiveWindow(d);
-      QApplication::processEvents();
-      qxtest::ClicCelda(d->VistaMSFlexGrid2, 1, ModMediosDePago::Cpte);
+    GrabaConTeclas([monto](voucher::FrmMvVentasTotales& d) {
+      qxtest::ClicCelda(d.VistaMSFlexGrid2, 1, ModMediosDePago::Cpte);
       for (const QString& texto : {QStringLiteral("CH"), QStringLiteral("17"), QStringLiteral("A"), QStringLiteral("123"),
                                    QStringLiteral("30/06/2026"), monto, QString(), QString()})
         Escribe(texto);
-      if (d->isVisible()) Pulsa(Qt::Key_F2);
-      return 0;
     });
-    Pulsa(Qt::Key_F2);
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
-    puesto.operador.Limpiar();
   }
   // The total of stored invoice `fc`.
   double Importe(const QString& fc) const {
