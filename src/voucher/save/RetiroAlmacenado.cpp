@@ -29,7 +29,7 @@ QString PartesAsiento(const QString& tc, const QString& id) {
 QString RecibosAplicados(const QString& tc, const QString& id) {
   const QString t = L(Tc4(tc)), k = L(vb::Trim(id));
   return QStringLiteral("(TCO_ORIGEN = ") + t + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + k +
-         QStringLiteral(" AND TC IN ('CBCT', 'CBFP')) OR (TC = ") + t + QStringLiteral(" AND IDCOMPROBANTE = ") + k +
+         QStringLiteral(" AND TC IN ('CB', 'CBCT', 'CBFP')) OR (TC = ") + t + QStringLiteral(" AND IDCOMPROBANTE = ") + k +
          QStringLiteral(" AND TCO_ORIGEN IN ('CBCT', 'CBFP'))");
 }
 
@@ -42,7 +42,7 @@ QStringList RecibosAplicadosA(const QString& tc, const QString& id) {
                   aplicado);
   QStringList recibos;
   for (; maestros::HayFila(aplicado); aplicado.MoveNext()) {
-    const bool esRecibo = grabalineas::EsUno(maestros::Campo(aplicado, QStringLiteral("TC")), {"CBCT", "CBFP"});
+    const bool esRecibo = grabalineas::EsUno(maestros::Campo(aplicado, QStringLiteral("TC")), {"CB", "CBCT", "CBFP"});
     const QString rtc = vb::Trim(maestros::Campo(aplicado, esRecibo ? QStringLiteral("TC") : QStringLiteral("TCO_ORIGEN")));
     const QString rid = vb::Trim(
         maestros::Campo(aplicado, esRecibo ? QStringLiteral("IDCOMPROBANTE") : QStringLiteral("IDCOMPROBANTE_ORIGEN")));

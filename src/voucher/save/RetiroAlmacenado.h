@@ -34,7 +34,8 @@ std::optional<vb::Currency> AplicacionAlmacenada(const QString& tc, const QStrin
                                                  const QString& idOrigen);
 
 // The condition (for MV_APLICACION) of the application rows of the receipts stored voucher `tc`
-// `id` was collected with (a refund of a credit note is the note applied to the receipt).
+// `id` was collected with: its own receipt, a later one of the suite's collections program
+// ("CB"), another's (a refund of a credit note is the note applied to the receipt).
 QString RecibosAplicados(const QString& tc, const QString& id);
 
 // The receipts applied to stored voucher `tc` `id` (or, for a refund, the receipts it is applied

@@ -195,30 +195,30 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
     paga(*this);
     return fc;
   }
-  // The receipt CBCT 0001-00000900A of 2102 as the suite's collections program writes it: its
-  // header (no mark of this program's save), one application per invoice of `facturas` (key and
-  // amount), and its entry: the cash on the debit side, the customer on the credit side.
-  void ReciboDeCobranzas(const std::vector<std::pair<QString, double>>& facturas) {
+  // The receipt 0001-00000900A of 2102 of type `tipo` as the suite's collections program writes it:
+  // its header (no mark of this program's save), one application per invoice of `facturas` (key
+  // and amount), and its entry: the cash on the debit side, the customer on the credit side.
+  void ReciboDeCobranzas(const std::vector<std::pair<QString, double>>& facturas, const QString& tipo = QStringLiteral("CBCT")) {
     double total = 0;
     for (const auto& [fc, importe] : facturas) {
       total += importe;
       base->Ejecutar(QStringLiteral("INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, IMPORTE, CUENTA, "
-                                    "SUCURSAL, NUMERO, LETRA, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN) VALUES ('CBCT', "
+                                    "SUCURSAL, NUMERO, LETRA, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN) VALUES ('%6', "
                                     "'000100000900A', 'FC', '%1', %2, '2102', '0001', '00000900', 'A', '%3', '%4', '%5')")
-                         .arg(fc, QString::number(importe, 'f', 2), fc.mid(0, 4), fc.mid(4, 8), fc.mid(12, 1)));
+                         .arg(fc, QString::number(importe, 'f', 2), fc.mid(0, 4), fc.mid(4, 8), fc.mid(12, 1), tipo));
     }
     const QString t = QString::number(total, 'f', 2);
     base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, NOMBRE, CONDICIONIVA, COTIZACION, "
-                                  "IMPORTE, SUCURSAL, NUMERO, LETRA, OBSERVACIONES) VALUES ('CBCT', '000100000900A', "
+                                  "IMPORTE, SUCURSAL, NUMERO, LETRA, OBSERVACIONES) VALUES ('%2', '000100000900A', "
                                   "'15/06/2026', '2102', 'CLIENTE DE COBRANZAS', 1, 1, %1, '0001', '00000900', 'A', "
                                   "'COBRANZA DE FACTURAS')")
-                       .arg(t));
+                       .arg(t, tipo));
     for (const auto& [cuenta, lado, secuencia] : {std::tuple{"1.1.01", "D", 1}, std::tuple{"2102", "H", 2}}) {
       base->Ejecutar(QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, FECHA, [DEBE-HABER], "
                                     "IMPORTE, DETALLE, MONEDA, COTIZACION, [NUMERO ASIENTO], MES_OPERATIVO, PERIODO, TIPO_REG) "
-                                    "VALUES ('%1', 'CBCT', '0001', '00000900', 'A', %2, '15/06/2026', '%3', %4, "
+                                    "VALUES ('%1', '%5', '0001', '00000900', 'A', %2, '15/06/2026', '%3', %4, "
                                     "'COBRANZA DE FACTURAS', '   1', 1, 900, 6, 2026, 'CAJA')")
-                         .arg(QLatin1String(cuenta), QString::number(secuencia), QLatin1String(lado), t));
+                         .arg(QLatin1String(cuenta), QString::number(secuencia), QLatin1String(lado), t, tipo));
     }
   }
 
@@ -399,36 +399,40 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
   }
 }
 
-// An invoice of 2102 of 2 (242) that a receipt of the collections program paid whole: corrected
-// down to 1 (121), F2 says what the receipt collected and that the total may not end below it,
-// and nothing is stored (every table as before, the customer's balance 0); saved unchanged after
-// it, it is accepted and the receipt stays.
+// An invoice of 2102 of 2 (242) that a receipt of the collections program paid whole (a receipt
+// at once "CBCT", or a collection "CB"): corrected down to 1 (121), F2 says what the receipt
+// collected and that the total may not end below it, and nothing is stored (every table as before,
+// the customer's balance as before); back to 2 and saved, it is accepted and the receipt stays.
 TEST_P(CorreccionReemplazo, ACorrectionBelowWhatAnotherReceiptCollectedIsRefusedAndStoresNothing) {
-  ASSERT_NO_FATAL_FAILURE(Arranca());
-  const QString fc = Guarda("FC", {{"1", "2"}});
-  ASSERT_FALSE(HasFatalFailure());
-  ReciboDeCobranzas({{fc, 242}});
-  const QMap<QString, QStringList> antes = Contenido();
-  const vb::Currency saldo = Saldo("2102");
-  ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC", "2102", fc));
-  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "1"));
-  PulsaGrabar();
-  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
-  ASSERT_EQ(puesto.operador.Mensajes().size(), 1) << Mensajes();
-  const QString aviso = puesto.operador.Mensajes().first();
-  EXPECT_TRUE(aviso.contains(QLatin1String("CBCT 0001-00000900A")) && aviso.contains(QLatin1String("242")) &&
-              aviso.contains(QLatin1String("no puede quedar por debajo de lo cobrado")))
-      << aviso.toStdString();
-  EXPECT_EQ(Diferencias(antes, Contenido()).toStdString(), "");
-  EXPECT_EQ(Saldo("2102"), saldo);
+  bool primero = true;
+  for (const char* tipo : {"CBCT", "CB"}) {
+    SCOPED_TRACE(tipo);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QString fc = Guarda("FC", {{"1", "2"}});
+    ASSERT_FALSE(HasFatalFailure());
+    ReciboDeCobranzas({{fc, 242}}, QString::fromLatin1(tipo));
+    const QMap<QString, QStringList> antes = Contenido();
+    const vb::Currency saldo = Saldo("2102");
+    ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC", "2102", fc));
+    ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "1"));
+    PulsaGrabar();
+    EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+    ASSERT_EQ(puesto.operador.Mensajes().size(), 1) << Mensajes();
+    const QString aviso = puesto.operador.Mensajes().first();
+    EXPECT_TRUE(aviso.contains(QLatin1String(tipo) + QStringLiteral(" 0001-00000900A")) && aviso.contains(QLatin1String("242")) &&
+                aviso.contains(QLatin1String("no puede quedar por debajo de lo cobrado")))
+        << aviso.toStdString();
+    EXPECT_EQ(Diferencias(antes, Contenido()).toStdString(), "");
+    EXPECT_EQ(Saldo("2102"), saldo);
 
-  // Back to 2 and saved: accepted, the receipt as it was.
-  puesto.operador.Limpiar();
-  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "2"));
-  PulsaGrabar();
-  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
-  EXPECT_EQ(Diferencias(antes, Contenido()).toStdString(), "");
-  EXPECT_EQ(Saldo("2102"), saldo);
+    puesto.operador.Limpiar();
+    ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "2"));
+    PulsaGrabar();
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
+    EXPECT_EQ(Diferencias(antes, Contenido()).toStdString(), "");
+    EXPECT_EQ(Saldo("2102"), saldo);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CorreccionReemplazo, qxtest::kMotores, qxtest::NombreMotorParam);
