@@ -399,6 +399,43 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
   }
 }
 
+// A cash sale of 242 paid by the demo's credit card in three instalments (10 % of surcharge: the
+// "Recargo" line of 24,20, 266,20 in all), corrected unchanged: the dialog opens with the card row
+// of 266,20 and nothing missing (the surcharge is the reloaded line's, not added again), F2 keeps
+// it: one receipt, the card's account takes the 266,20, one surcharge line.
+TEST_P(CorreccionReemplazo, ACardPlansSurchargeIsNotCountedTwiceByTheCorrectionsDialog) {
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  const QString fc = Contado({{"1", "2"}}, [](CorreccionReemplazo& u) { u.Graba("VI"); });
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC", "1.3.0000", fc));
+  QStringList visto;
+  puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
+    auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+    d->show();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    for (int i = 1; i < d->MSFlexGrid2->Rows(); ++i) {
+      const QString codigo = d->MSFlexGrid2->TextMatrix(i, ModMediosDePago::Cpte).trimmed();
+      if (!codigo.isEmpty()) visto << codigo + QLatin1Char(' ') + d->MSFlexGrid2->TextMatrix(i, ModMediosDePago::Importe).trimmed();
+    }
+    visto << d->lblVuelto->text().simplified();
+    Pulsa(Qt::Key_F2);
+    return 0;
+  });
+  Pulsa(Qt::Key_F2);
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+  EXPECT_EQ(visto, (QStringList{"VI 266,20", "Su vuelto: 0,00"}));
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'CBCT' AND CUENTA = '1.3.0000'"), 1);
+  EXPECT_DOUBLE_EQ(Numero("SELECT SUM(IMPORTE) FROM MV_ASIENTOS WHERE TC = 'CBCT' AND LETRA = 'B' AND CUENTA = '1.1.07' AND [DEBE-HABER] = 'D'"),
+                   266.2);
+  EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT SUM(IMPORTE) FROM V_MV_CPTE_Observ WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' AND "
+                                         "OBSERVACION = 'Recargo'")
+                              .arg(fc)),
+                   24.2);
+  EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc)), 266.2);
+}
+
 // An invoice of 2102 of 2 (242) that a receipt of the collections program paid whole (a receipt
 // at once "CBCT", or a collection "CB"): corrected down to 1 (121), F2 says what the receipt
 // collected and that the total may not end below it, and nothing is stored (every table as before,
