@@ -24,6 +24,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Currency.h"
 #include "platform/vb/Variant.h"
+#include "voucher/engine/PagoPropuesto.h"
 
 namespace voucher {
 
@@ -107,6 +108,9 @@ class DialogoTotales {
   // is, so that a voucher window can keep one between its vouchers; false when it cannot (it is
   // still in use, or a dialog that is not kept): a new one is made instead.
   virtual bool Reinicia() { return false; }
+  // The payment the dialog opens with in place of its cash proposal (a stored voucher corrected:
+  // the payment its receipt recorded): taken once, when the payment grid holds no row yet.
+  virtual void ProponePagos(const PagosPropuestos& pagos) { (void)pagos; }
 
   // The box of TxtFields whose DataField is `dataField` (letters compared without case);
   // nullptr when there is none.

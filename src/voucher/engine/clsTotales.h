@@ -138,6 +138,9 @@ class clsTotales {
   Money mTotalRetGan, mTotalRetIB, mTotalRetIVA, mTotalRetOTRAS;
   Money mTotalAnticipo;
   bool mTienePagos = false;
+  // The payment the dialog opens with instead of its cash proposal (a stored voucher corrected:
+  // the payment its own receipt recorded); empty for a new voucher.
+  PagosPropuestos mPagosPropuestos;
   bool mImprimirRecibo = false;
   QString MpNombreEfectivo, MpNombreTarjeta;
   bool PIvaComputable = false;

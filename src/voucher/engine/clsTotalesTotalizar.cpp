@@ -228,6 +228,13 @@ void clsTotales::IntercambioDialogo(Trabajo& t) {
       })) {
     return;
   }
+  if (!mPagosPropuestos.empty() && !t.Paso([&] {
+        d->ProponePagos(mPagosPropuestos);
+        mPagosPropuestos.clear();  // handed over once: the dialog keeps what the clerk makes of it
+        return true;
+      })) {
+    return;
+  }
 
   // 2. Dialog step.
   if (a.MuestraFormTotales) {

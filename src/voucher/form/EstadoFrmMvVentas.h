@@ -17,6 +17,7 @@
 
 #include "platform/vb/Currency.h"
 #include "platform/vb/Variant.h"
+#include "voucher/engine/PagoPropuesto.h"
 
 namespace voucher {
 
@@ -319,6 +320,8 @@ struct EstadoCabecera {
   // The version of the stored voucher reloaded for a correction (voucher/save/VersionAlmacenada.h),
   // which its save replaces only when it is still the stored one.
   QString VersionAlmacenada;
+  // The payment its own receipt recorded, which its totals dialog opens with.
+  PagosPropuestos PagosAlmacenados;
   void Reset() { *this = EstadoCabecera(); }
 };
 

@@ -75,7 +75,7 @@ void MotorGrabacion::ActualizaAcumulador(QStringList& ListaDeSentencias, const Q
   const double lado = static_cast<double>(signo);
 
   // A stored voucher being changed: what its stored version added is taken back first, as it
-  // stood before this save (its total and what was collected with it).
+  // stood before this save (its total and what its own receipt collected).
   if (Grabacion.Modificando) {
     const retiro::Almacenado a = retiro::LeeAlmacenado(TC, Grabacion.SucNroLetra);
     if (a.hay) {
@@ -83,9 +83,11 @@ void MotorGrabacion::ActualizaAcumulador(QStringList& ListaDeSentencias, const Q
       const vb::Currency devuelve = -(a.total * lado);
       AgregaSentencia(ListaDeSentencias, SentenciaSaldo(a.cuenta, QString(), devuelve));
       if (!vendAnt.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(a.cuenta, vendAnt, devuelve));
-      if (a.cobrado != vb::Currency()) {
-        AgregaSentencia(ListaDeSentencias, SentenciaSaldo(a.cuenta, QString(), a.cobrado * lado));
-        if (!vendAnt.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(a.cuenta, vendAnt, a.cobrado * lado));
+      // (Only what its own receipt collected: that receipt is taken back with it; a later receipt
+      // of another voucher or program stays, and so does what it collected.)
+      if (a.cobradoPropio != vb::Currency()) {
+        AgregaSentencia(ListaDeSentencias, SentenciaSaldo(a.cuenta, QString(), a.cobradoPropio * lado));
+        if (!vendAnt.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(a.cuenta, vendAnt, a.cobradoPropio * lado));
       }
     }
   }

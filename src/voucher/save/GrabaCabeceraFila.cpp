@@ -208,13 +208,13 @@ const ColumnaCabecera kColumnasCabecera[] = {
     {"SOLICITANTE", nullptr, [](const FilaCabecera& f) { return f.Texto(f.Campo("SOLICITANTE")); }},
     {"hs", [](const FilaCabecera&) { return !ModGlobal::Estado().ServidorTPV; },
      [](const FilaCabecera& f) {
-       // A stored voucher corrected (of a type that moves the account): the balance without what
-       // its stored version added to it, as when the voucher was first saved.
+       // A stored voucher corrected (of a type that moves the account): the balance as when the
+       // voucher was first saved.
        const QString cuenta = vb::Trim(f.Campo("CUENTA"));
        vb::Currency saldo = ModGlobal::SaldoCuenta(cuenta);
        if (f.w.Grabacion.Modificando && f.w.Grabacion.GeneraAsientoVentas) {
-         saldo = saldo - retiro::AporteAlSaldo(f.w.FNTC(), f.w.ClaveCampos().Texto(), cuenta,
-                                               f.w.gCmnCpte().ObtieneSignoComprobante(f.w.FNTC(), true));
+         saldo = retiro::SaldoAntesDe(f.w.FNTC(), f.w.ClaveCampos().Texto(), cuenta,
+                                      f.w.gCmnCpte().ObtieneSignoComprobante(f.w.FNTC(), true), saldo);
        }
        return f.Numero(saldo);
      }},

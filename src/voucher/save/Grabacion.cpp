@@ -18,6 +18,7 @@
 #include "voucher/form/GuardasNumeracion.h"
 #include "voucher/form/servicios/ServiciosPendientes.h"
 #include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/RetiroAlmacenado.h"
 #include "voucher/save/GrabacionInterno.h"
 
 namespace voucher {
@@ -203,6 +204,30 @@ bool CorridaPreparacion::Chequeos() {
     op.MsgBox(mensaje, ui::vbOKOnly, QString());
     m.Comprobante.ErrorValidacion = true;
     return false;
+  }
+
+  // A stored voucher corrected keeps the receipts of other vouchers and programs applied to it:
+  // it may not end below what they and its own payment collect of it.
+  if (g.Modificando) {
+    const retiro::CobrosDeOtros otros = retiro::CobradoPorOtros(m.FNTC(), g.SucNroLetra);
+    if (!otros.recibos.isEmpty()) {
+      const clsTotales& t = m.Totales();
+      const vb::Currency total = t.mTotal < vb::Currency() ? -t.mTotal : t.mTotal;
+      vb::Currency propio;
+      if (t.mTienePagos) propio = t.mTotalCobrado < total ? t.mTotalCobrado : total;
+      if (otros.importe + propio > total) {
+        op.MsgBox(QStringLiteral("El comprobante tiene aplicadas cobranzas por ") + vb::CStr(vb::Variant(otros.importe)) +
+                      QStringLiteral(" (") + otros.recibos.join(QStringLiteral(", ")) + QStringLiteral(")") +
+                      (propio > vb::Currency() ? QStringLiteral(" y se cobran ") + vb::CStr(vb::Variant(propio)) +
+                                                     QStringLiteral(" con este comprobante")
+                                               : QString()) +
+                      QStringLiteral(": su total de ") + vb::CStr(vb::Variant(total)) +
+                      QStringLiteral(" no puede quedar por debajo de lo cobrado. Corrija o anule primero esas cobranzas."),
+                  ui::vbCritical, QStringLiteral("Aviso al Operador"));
+        m.Comprobante.ErrorValidacion = true;
+        return false;
+      }
+    }
   }
 
   return true;

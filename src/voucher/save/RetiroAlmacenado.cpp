@@ -5,6 +5,7 @@
 #include "lookup/maestros/Lecturas.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/Stock.h"
@@ -30,8 +31,58 @@ QString PartesAsiento(const QString& tc, const QString& id) {
 QString RecibosAplicados(const QString& tc, const QString& id) {
   const QString t = L(Tc4(tc)), k = L(vb::Trim(id));
   return QStringLiteral("(TCO_ORIGEN = ") + t + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + k +
-         QStringLiteral(" AND TC IN ('CBCT', 'CBFP')) OR (TC = ") + t + QStringLiteral(" AND IDCOMPROBANTE = ") + k +
+         QStringLiteral(" AND TC IN ('CB', 'CBCT', 'CBFP')) OR (TC = ") + t + QStringLiteral(" AND IDCOMPROBANTE = ") + k +
          QStringLiteral(" AND TCO_ORIGEN IN ('CBCT', 'CBFP'))");
+}
+
+QStringList RecibosAplicadosA(const QString& tc, const QString& id) {
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset aplicado;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE ") +
+                      RecibosAplicados(tc, id) + QStringLiteral(" ORDER BY ID"),
+                  aplicado);
+  QStringList recibos;
+  for (; maestros::HayFila(aplicado); aplicado.MoveNext()) {
+    const bool esRecibo = grabalineas::EsUno(maestros::Campo(aplicado, QStringLiteral("TC")), {"CB", "CBCT", "CBFP"});
+    const QString rtc = vb::Trim(maestros::Campo(aplicado, esRecibo ? QStringLiteral("TC") : QStringLiteral("TCO_ORIGEN")));
+    const QString rid = vb::Trim(
+        maestros::Campo(aplicado, esRecibo ? QStringLiteral("IDCOMPROBANTE") : QStringLiteral("IDCOMPROBANTE_ORIGEN")));
+    const QString clave = rtc.toUpper() + QLatin1Char('|') + rid;
+    if (rid.isEmpty() || recibos.contains(clave)) continue;
+    recibos << clave;
+  }
+  db.CierraRecordset(aplicado);
+  return recibos;
+}
+
+QStringList RecibosPropios(const QString& tc, const QString& id) {
+  // The save marks every header row it writes, the voucher's and its receipt's, with the mark of
+  // its attempt: the receipt of the voucher's own save carries the voucher header's mark.
+  data::DB_Dll& db = maestros::Principal();
+  QString marca;
+  {
+    ado::Recordset rs;
+    maestros::Abrir(db,
+                    QStringLiteral("SELECT MARCA_GRABACION FROM V_MV_CPTE WHERE TC = ") + L(Tc4(tc)) +
+                        QStringLiteral(" AND IDCOMPROBANTE = ") + L(vb::Trim(id)) + QStringLiteral(" AND IDCOMPLEMENTO = 0"),
+                    rs);
+    if (maestros::HayFila(rs)) marca = vb::Trim(maestros::Campo(rs, QStringLiteral("MARCA_GRABACION")));
+    db.CierraRecordset(rs);
+  }
+  QStringList propios;
+  if (marca.isEmpty()) return propios;
+  for (const QString& r : RecibosAplicadosA(tc, id)) {
+    const QString rtc = r.section(QLatin1Char('|'), 0, 0), rid = r.section(QLatin1Char('|'), 1);
+    ado::Recordset rs;
+    maestros::Abrir(db,
+                    QStringLiteral("SELECT TC FROM V_MV_CPTE WHERE TC = ") + L(Tc4(rtc)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                        L(rid) + QStringLiteral(" AND MARCA_GRABACION = ") + L(marca),
+                    rs);
+    if (maestros::HayFila(rs)) propios << r;
+    db.CierraRecordset(rs);
+  }
+  return propios;
 }
 
 QStringList RetiroDelAlmacenado(const QString& tc, const QString& id, bool devuelveAFacturar, bool devuelvePreparada) {
@@ -82,25 +133,10 @@ QStringList RetiroDelAlmacenado(const QString& tc, const QString& id, bool devue
   // The consumption of its kits' inputs.
   s << QStringLiteral("DELETE V_MV_STOCK WHERE TC = 'PE' AND TC_ORIGEN = ") + t +
            QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + k;
-  // The receipts it was collected with (a refund of a credit note is the note applied to the
-  // receipt): each receipt's header, entry and applications.
-  ado::Recordset aplicado;
-  maestros::Abrir(db,
-                  QStringLiteral("SELECT TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE ") +
-                      RecibosAplicados(tc, id),
-                  aplicado);
-  QStringList recibos;
-  for (; maestros::HayFila(aplicado); aplicado.MoveNext()) {
-    const bool esRecibo = grabalineas::EsUno(maestros::Campo(aplicado, QStringLiteral("TC")), {"CBCT", "CBFP"});
-    const QString rtc = vb::Trim(maestros::Campo(aplicado, esRecibo ? QStringLiteral("TC") : QStringLiteral("TCO_ORIGEN")));
-    const QString rid = vb::Trim(
-        maestros::Campo(aplicado, esRecibo ? QStringLiteral("IDCOMPROBANTE") : QStringLiteral("IDCOMPROBANTE_ORIGEN")));
-    const QString clave = rtc + QLatin1Char('|') + rid;
-    if (rid.isEmpty() || recibos.contains(clave)) continue;
-    recibos << clave;
-  }
-  db.CierraRecordset(aplicado);
-  for (const QString& r : recibos) {
+  // The receipt its own save wrote (the one its totals dialog paid; a refund of a credit note is
+  // the note applied to the receipt): that receipt's header, entry and applications. A receipt
+  // another voucher or program wrote stays as it is.
+  for (const QString& r : RecibosPropios(tc, id)) {
     const QString rtc = r.section(QLatin1Char('|'), 0, 0), rid = r.section(QLatin1Char('|'), 1);
     const QString rt = L(Tc4(rtc)), rk = L(rid);
     s << QStringLiteral("DELETE MV_ASIENTOS WHERE ") + PartesAsiento(rtc, rid);
@@ -109,6 +145,85 @@ QStringList RetiroDelAlmacenado(const QString& tc, const QString& id, bool devue
     s << QStringLiteral("DELETE V_MV_CPTE WHERE TC = ") + rt + QStringLiteral(" AND IDCOMPROBANTE = ") + rk;
   }
   return s;
+}
+
+PagosPropuestos PagosDelAlmacenado(const QString& tc, const QString& id) {
+  PagosPropuestos pagos;
+  const QStringList propios = RecibosPropios(tc, id);
+  if (propios.isEmpty()) return pagos;
+  const QString cuenta = LeeAlmacenado(tc, id).cuenta;
+  const QString rtc = propios.first().section(QLatin1Char('|'), 0, 0), rid = propios.first().section(QLatin1Char('|'), 1);
+  const ClaveComprobante c = ClaveComprobante::DeTexto(rid);
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  // (The accounts have a NUMERO of their own: the entry's columns are named by their table.)
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT A.CUENTA, A.[DEBE-HABER] AS LADO, A.IMPORTE, A.IDBANCO, A.NROCOMPROBANTEBANCARIO, "
+                                 "A.VENCIMIENTO, A.CLEARING, A.TJ_NROSOCIO, A.TJ_NROCUPON, A.TJ_CUOTAS, A.TJ_AUTORIZO, "
+                                 "A.TJ_OBSERVACIONES, A.MONEDA, A.COTIZACION, M.CODIGOOPCIONAL, M.DESCRIPCION, M.MEDIODEPAGO "
+                                 "FROM MV_ASIENTOS A LEFT JOIN MA_CUENTAS M ON M.CODIGO = A.CUENTA WHERE A.TC = ") +
+                      L(Tc4(rtc)) + QStringLiteral(" AND A.SUCURSAL = ") + L(c.Sucursal()) + QStringLiteral(" AND A.NUMERO = ") +
+                      L(c.Numero()) + QStringLiteral(" AND A.LETRA = ") + L(c.Letra()) + QStringLiteral(" ORDER BY A.SECUENCIA"),
+                  rs);
+  // The customer's line tells the side of the payments: the other one (a refund pays out).
+  QString ladoCobro = QStringLiteral("D");
+  struct Linea {
+    PagoPropuesto pago;
+    QString lado;
+  };
+  std::vector<Linea> lineas;
+  for (; maestros::HayFila(rs); rs.MoveNext()) {
+    const auto campo = [&rs](const char* n) { return vb::Trim(maestros::Campo(rs, QString::fromLatin1(n))); };
+    const QString lado = campo("LADO").toUpper();
+    if (vb::IgualSinBlancos(campo("CUENTA"), cuenta)) {
+      ladoCobro = lado == QLatin1String("D") ? QStringLiteral("H") : QStringLiteral("D");
+      continue;
+    }
+    // Only the payment media's lines (the discount and a rounding line are not payments).
+    if (campo("CODIGOOPCIONAL").isEmpty()) continue;
+    Linea l;
+    l.lado = lado;
+    PagoPropuesto& p = l.pago;
+    p.codigo = util::CodigoSQL(campo("CODIGOOPCIONAL"), 4);
+    p.descripcion = campo("DESCRIPCION");
+    p.medio = campo("MEDIODEPAGO");
+    p.importe = util::TextoAImporte(maestros::Campo(rs, QStringLiteral("IMPORTE")));
+    p.banco = campo("IDBANCO");
+    if (!p.banco.isEmpty()) {
+      p.nombreBanco = vb::Trim(vb::CStr(db.DatosTabla(QStringLiteral("V_TA_BANCOS"), p.banco, QStringLiteral("DESCRIPCION"),
+                                                      QStringLiteral("IDBANCO"), vb::Variant(8), QString(), true, true)));
+      const QString nro = campo("NROCOMPROBANTEBANCARIO");
+      const qsizetype guion = nro.indexOf(QLatin1Char('-'));
+      p.serie = guion < 0 ? QString() : nro.left(guion);
+      p.numero = guion < 0 ? nro : nro.mid(guion + 1);
+      const vb::Variant vence = rs.Fields(QStringLiteral("VENCIMIENTO")).Value();
+      if (!vence.IsNull() && !vence.IsEmpty() && vb::IsDate(vence)) p.vencimiento = vb::Format(vence, QStringLiteral("dd/mm/yyyy"));
+      p.clearing = campo("CLEARING");
+    }
+    p.socio = campo("TJ_NROSOCIO");
+    p.cupon = campo("TJ_NROCUPON");
+    p.cuotas = campo("TJ_CUOTAS");
+    if (p.cuotas == QLatin1String("0")) p.cuotas.clear();
+    p.autorizacion = campo("TJ_AUTORIZO");
+    // A card plan's surcharge mark ("@" and its amount, before what a terminal charge noted) is
+    // not brought back: the surcharge is a line of the voucher now, reloaded with it, and the
+    // dialog would add it a second time. What the terminal noted stays: a row it charged is not
+    // charged again.
+    p.observaciones = campo("TJ_OBSERVACIONES");
+    if (p.observaciones.startsWith(QLatin1Char('@'))) {
+      const qsizetype resto = p.observaciones.indexOf(QLatin1String(" | "));
+      p.observaciones = resto < 0 ? QStringLiteral("1") : p.observaciones.mid(resto + 3).trimmed();
+    }
+    p.moneda = campo("MONEDA");
+    p.cotizacion = vb::CStr(vb::Variant(util::TextoAImporte(maestros::Campo(rs, QStringLiteral("COTIZACION")))));
+    lineas.push_back(l);
+  }
+  db.CierraRecordset(rs);
+  for (Linea& l : lineas) {
+    if (l.lado != ladoCobro) l.pago.importe = -l.pago.importe;
+    pagos.push_back(l.pago);
+  }
+  return pagos;
 }
 
 QStringList OrigenesAlmacenados(const QString& tc, const QString& id) {
@@ -386,7 +501,7 @@ Almacenado LeeAlmacenado(const QString& tc, const QString& id) {
   data::DB_Dll& db = maestros::Principal();
   Almacenado a;
   ado::Recordset rs;
-  maestros::Abrir(db, QStringLiteral("SELECT CUENTA, IDVENDEDOR, IMPORTE FROM V_MV_CPTE WHERE TC = ") + L(Tc4(tc)) +
+  maestros::Abrir(db, QStringLiteral("SELECT CUENTA, IDVENDEDOR, IMPORTE, HS FROM V_MV_CPTE WHERE TC = ") + L(Tc4(tc)) +
                           QStringLiteral(" AND IDCOMPROBANTE = ") + L(vb::Trim(id)) + QStringLiteral(" AND IDCOMPLEMENTO = 0"),
                   rs);
   a.hay = maestros::HayFila(rs);
@@ -394,20 +509,51 @@ Almacenado LeeAlmacenado(const QString& tc, const QString& id) {
     a.cuenta = vb::Trim(maestros::Campo(rs, QStringLiteral("CUENTA")));
     a.vendedor = vb::Trim(maestros::Campo(rs, QStringLiteral("IDVENDEDOR")));
     a.total = util::TextoAImporte(maestros::Campo(rs, QStringLiteral("IMPORTE")));
+    const vb::Variant hs = rs.Fields(QStringLiteral("HS")).Value();
+    if (!hs.IsNull() && !hs.IsEmpty()) a.hs = util::TextoAImporte(util::TextoCampo(hs));
   }
   db.CierraRecordset(rs);
   if (!a.hay) return a;
-  ado::Recordset cobrado;
-  maestros::Abrir(db, QStringLiteral("SELECT SUM(IMPORTE) AS COBRADO FROM MV_APLICACION WHERE ") + RecibosAplicados(tc, id), cobrado);
-  if (maestros::HayFila(cobrado)) a.cobrado = util::TextoAImporte(maestros::Campo(cobrado, QStringLiteral("COBRADO")));
-  db.CierraRecordset(cobrado);
+  const auto suma = [&](const QString& donde) {
+    ado::Recordset cobrado;
+    maestros::Abrir(db, QStringLiteral("SELECT SUM(IMPORTE) AS COBRADO FROM MV_APLICACION WHERE ") + donde, cobrado);
+    vb::Currency total;
+    if (maestros::HayFila(cobrado)) total = util::TextoAImporte(maestros::Campo(cobrado, QStringLiteral("COBRADO")));
+    db.CierraRecordset(cobrado);
+    return total;
+  };
+  a.cobrado = suma(RecibosAplicados(tc, id));
+  const QString t = L(Tc4(tc)), k = L(vb::Trim(id));
+  for (const QString& r : RecibosPropios(tc, id)) {
+    const QString rt = L(Tc4(r.section(QLatin1Char('|'), 0, 0))), rk = L(r.section(QLatin1Char('|'), 1));
+    a.cobradoPropio += suma(QStringLiteral("(TC = ") + rt + QStringLiteral(" AND IDCOMPROBANTE = ") + rk +
+                            QStringLiteral(" AND TCO_ORIGEN = ") + t + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + k +
+                            QStringLiteral(") OR (TC = ") + t + QStringLiteral(" AND IDCOMPROBANTE = ") + k +
+                            QStringLiteral(" AND TCO_ORIGEN = ") + rt + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + rk +
+                            QStringLiteral(")"));
+  }
   return a;
 }
 
-vb::Currency AporteAlSaldo(const QString& tc, const QString& id, const QString& cuenta, int signo) {
+CobrosDeOtros CobradoPorOtros(const QString& tc, const QString& id) {
+  CobrosDeOtros otros;
+  const QStringList propios = RecibosPropios(tc, id);
+  for (const QString& r : RecibosAplicadosA(tc, id)) {
+    if (propios.contains(r)) continue;
+    const ClaveComprobante c = ClaveComprobante::DeTexto(r.section(QLatin1Char('|'), 1));
+    otros.recibos << r.section(QLatin1Char('|'), 0, 0) + QLatin1Char(' ') + c.Sucursal() + QLatin1Char('-') + c.Numero() + c.Letra();
+  }
+  if (otros.recibos.isEmpty()) return otros;
   const Almacenado a = LeeAlmacenado(tc, id);
-  if (!a.hay || !vb::IgualSinBlancos(a.cuenta, vb::Trim(cuenta))) return vb::Currency();
-  return (a.total - a.cobrado) * static_cast<double>(signo);
+  otros.importe = a.cobrado - a.cobradoPropio;
+  return otros;
+}
+
+vb::Currency SaldoAntesDe(const QString& tc, const QString& id, const QString& cuenta, int signo, const vb::Currency& saldo) {
+  const Almacenado a = LeeAlmacenado(tc, id);
+  if (!a.hay || !vb::IgualSinBlancos(a.cuenta, vb::Trim(cuenta))) return saldo;
+  if (a.hs) return *a.hs;
+  return saldo - (a.total - a.cobrado) * static_cast<double>(signo);
 }
 
 QString ReabreOrigenNoServido(const QString& tipo, const QString& idOrigen) {

@@ -3,8 +3,9 @@
 // when it is saved again in a correction mode, at the head of the same transaction: the cost of
 // the goods it sold (its "CMV" entry), the consumption of the inputs of its kits (the "PE" stock
 // rows that point back to it) and the receipt it was collected with (the receipt's header,
-// entry and applications). The correction's save writes them anew from what is on screen, so the
-// database ends as if the voucher had been saved that way at once; none of it stays twice.
+// entry and applications; a receipt another voucher or program wrote stays). The correction's
+// save writes them anew from what is on screen, so the database ends as if the voucher had been
+// saved that way at once; none of it stays twice.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,6 +14,7 @@
 
 #include "lookup/maestros/Aplicaciones.h"
 #include "platform/vb/Currency.h"
+#include "voucher/engine/PagoPropuesto.h"
 
 namespace voucher::retiro {
 
@@ -72,21 +74,49 @@ std::optional<vb::Currency> AplicacionAlmacenada(const QString& tc, const QStrin
                                                  const QString& idOrigen);
 
 // The condition (for MV_APLICACION) of the application rows of the receipts stored voucher `tc`
-// `id` was collected with (a refund of a credit note is the note applied to the receipt).
+// `id` was collected with: its own receipt, a later one of the suite's collections program
+// ("CB"), another's (a refund of a credit note is the note applied to the receipt).
 QString RecibosAplicados(const QString& tc, const QString& id);
 
-// Stored voucher `tc` `id` as the customer's balance counts it: its account and seller, its total
-// and what its receipts collected.
+// The receipts applied to stored voucher `tc` `id` (or, for a refund, the receipts it is applied
+// to), as "type|key", in the order of their application rows.
+QStringList RecibosAplicadosA(const QString& tc, const QString& id);
+
+// Of those, the receipt the voucher's own save wrote (the one its totals dialog paid): the save
+// marks both header rows it writes with the mark of its attempt (MARCA_GRABACION), so the own
+// receipt is the one whose header carries the voucher header's mark. A receipt of another
+// voucher or program, or a voucher stored without a mark, has none.
+QStringList RecibosPropios(const QString& tc, const QString& id);
+
+// The payment stored voucher `tc` `id`'s own receipt recorded, as its totals dialog was accepted:
+// one row per payment line of the receipt's entry, in its order (each medium with its amount, the
+// card's and the cheque's data; the change given back, on the other side, a negative row). Empty
+// when the voucher has no receipt of its own.
+PagosPropuestos PagosDelAlmacenado(const QString& tc, const QString& id);
+
+// The receipts applied to stored voucher `tc` `id` that another voucher or program wrote, each as
+// "type point-number" ("CBCT 0001-00000900A"), and what they collected of it.
+struct CobrosDeOtros {
+  QStringList recibos;
+  vb::Currency importe;
+};
+CobrosDeOtros CobradoPorOtros(const QString& tc, const QString& id);
+
+// Stored voucher `tc` `id` as the customer's balance counts it: its account and seller, its total,
+// what all its receipts collected and what its own receipt did.
 struct Almacenado {
   bool hay = false;  // the voucher is stored
   QString cuenta, vendedor;
-  vb::Currency total, cobrado;
+  vb::Currency total, cobrado, cobradoPropio;
+  std::optional<vb::Currency> hs;  // the account's balance when it was saved (HS), when stored
 };
 Almacenado LeeAlmacenado(const QString& tc, const QString& id);
 
-// What stored voucher `tc` `id` adds to the balance of account `cuenta` (its total by `signo`,
-// less what the receipts applied to it collected); 0 when it is stored for another account.
-vb::Currency AporteAlSaldo(const QString& tc, const QString& id, const QString& cuenta, int signo);
+// The balance of account `cuenta` before stored voucher `tc` `id`, as when it was first saved:
+// the balance it stored (HS) when it is stored for that account with one; otherwise `saldo` (the
+// balance now) without what the voucher adds to it. A later receipt of another voucher or program
+// is not the voucher's: what it paid of the voucher's neighbours does not move it.
+vb::Currency SaldoAntesDe(const QString& tc, const QString& id, const QString& cuenta, int signo, const vb::Currency& saldo);
 
 // The sentence that opens source `tipo` `idOrigen` again when, once the corrected voucher's lines
 // are written, some article of it is no longer taken whole (the mirror of the closing of a source

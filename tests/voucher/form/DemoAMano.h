@@ -312,8 +312,14 @@ class DemoAMano : public ProgramaDemo {
       QApplication::processEvents();
       dialogo << QStringLiteral("tab %1 foco %2").arg(d->SSTab1->Tab()).arg(Foco());
       bool conservados = false;
-      for (int i = 1; i < d->MSFlexGrid2->Rows(); ++i)
-        conservados = conservados || !d->MSFlexGrid2->TextMatrix(i, ModMediosDePago::Cpte).trimmed().isEmpty();
+      pagosAlAbrir.clear();
+      for (int i = 1; i < d->MSFlexGrid2->Rows(); ++i) {
+        const QString codigo = d->MSFlexGrid2->TextMatrix(i, ModMediosDePago::Cpte).trimmed();
+        if (codigo.isEmpty()) continue;
+        conservados = true;
+        pagosAlAbrir << codigo + QLatin1Char(' ') +
+                            QString::number(util::TextoAImporte(d->MSFlexGrid2->TextMatrix(i, ModMediosDePago::Importe)).ToDouble());
+      }
       if (conservados) dialogo << QStringLiteral("pagos conservados");
       // Kept payments that cover the total are accepted; short of it, the rest is paid.
       const auto importe = [](const QLineEdit* e) { return e ? util::TextoAImporte(e->text()).ToDouble() : 0.0; };
@@ -383,6 +389,7 @@ class DemoAMano : public ProgramaDemo {
                       .arg(QLatin1String(tc), QLatin1String(id)));
   }
   QStringList dialogo;  // what the totals dialog's script met
+  QStringList pagosAlAbrir;  // the payment rows the dialog opened with, as "code amount"
   QString cuotasTecleadas = QStringLiteral("3");  // the instalments typed in a card's plans
 };
 

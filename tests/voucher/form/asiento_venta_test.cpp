@@ -344,6 +344,8 @@ TEST_P(AsientoVenta, LaProformaSinRegistracionNumeraSuReciboEnSuPuntoDeVenta) {
 TEST_P(AsientoVenta, ElSaldoDelPuestoSigueALaFacturaYASuModificacion) {
   ModGlobal::Estado().ServidorTPV = true;
   Prepara(QStringLiteral("FC"), QStringLiteral("00000128"), 0);
+  // The mark of the save attempt, which the save writes on the voucher's and its receipt's header.
+  w->Grabacion.Marca = QStringLiteral("4b1c2d3e-0000-4000-8000-000000000128");
   voucher::clsTotales& t = w->Totales();
   t.mTotalCobrado = vb::Currency(400);
   t.mTotalDebitos = t.mTotal;
@@ -353,8 +355,8 @@ TEST_P(AsientoVenta, ElSaldoDelPuestoSigueALaFacturaYASuModificacion) {
   w->Grabacion.TC = QStringLiteral("FC");
   GrabacionDeVentana(*w)->ActualizaAcumulador(w->Grabacion.ListaDeSentencias, QStringLiteral("FC"));
   QStringList script = w->Grabacion.ListaDeSentencias;
-  script << QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, IDVENDEDOR, IMPORTE) VALUES "
-                           "('FC', '000100000128A', 0, '2101', '   1', 1057.5)");
+  script << QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, IDVENDEDOR, IMPORTE, MARCA_GRABACION) "
+                           "VALUES ('FC', '000100000128A', 0, '2101', '   1', 1057.5, '4b1c2d3e-0000-4000-8000-000000000128')");
   // What the customer owed before, by the vouchers and applications the demo holds.
   ModGlobal::Estado().ServidorTPV = false;
   const double debia = ModGlobal::SaldoCuenta(QStringLiteral("2101")).ToDouble();
@@ -370,7 +372,8 @@ TEST_P(AsientoVenta, ElSaldoDelPuestoSigueALaFacturaYASuModificacion) {
   EXPECT_DOUBLE_EQ(ModGlobal::SaldoCuenta(QStringLiteral("2101"), QStringLiteral("1")).ToDouble(), debiaVendedor + 657.5);
   ModGlobal::Estado().ServidorTPV = true;
 
-  // Saved again as a change: the stored version's total and collection are taken back first.
+  // Saved again as a change: the stored version's total and its own receipt's collection are
+  // taken back first.
   Prepara(QStringLiteral("FC"), QStringLiteral("00000128"), 0);
   w->Grabacion.Modificando = true;
   t.mTotalCobrado = vb::Currency(400);

@@ -11,7 +11,10 @@
 #include <QMap>
 #include <functional>
 
+#include "support/ClicGrilla.h"
 #include "voucher/form/FacturaDeOrigenes.h"
+#include "voucher/payment/ModMediosDePago.h"
+#include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
 namespace {
 
@@ -139,6 +142,88 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
     GrabaPreguntandoPedido(ui::vbNo);
     return fc;
   }
+  // F2 on a cash sale whose totals dialog, shown, is worked by `teclas` and accepted with F2; saved
+  // without a notice.
+  void GrabaConTeclas(const std::function<void(voucher::FrmMvVentasTotales&)>& teclas) {
+    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this, teclas](QObject* v) {
+      auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+      d->show();
+      QApplication::setActiveWindow(d);
+      QApplication::processEvents();
+      teclas(*d);
+      if (d->isVisible()) Pulsa(Qt::Key_F2);
+      return 0;
+    });
+    Pulsa(Qt::Key_F2);
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+    puesto.operador.Limpiar();
+  }
+  // Paid in the dialog's quick-entry boxes: each medium typed with Enter, its amount typed over
+  // the one proposed with Enter.
+  void GrabaPagando(std::initializer_list<std::pair<const char*, const char*>> pagos) {
+    const std::vector<std::pair<const char*, const char*>> lista(pagos);
+    GrabaConTeclas([lista](voucher::FrmMvVentasTotales& d) {
+      for (const auto& [medio, importe] : lista) {
+        d.TxtAux1->setFocus();
+        QApplication::processEvents();
+        d.TxtAux1->selectAll();
+        Escribe(QString::fromLatin1(medio));
+        d.TxtAux2->selectAll();
+        Escribe(QString::fromLatin1(importe));
+      }
+    });
+  }
+  // Paid by a third-party cheque typed cell by cell in the payment grid: the medium CH, bank 17,
+  // series A, number 123, its due date and `importe`, the clearing left to its default.
+  void GrabaConCheque(const char* importe) {
+    const QString monto = QString::fromLatin1(importe);
+    GrabaConTeclas([monto](voucher::FrmMvVentasTotales& d) {
+      qxtest::ClicCelda(d.VistaMSFlexGrid2, 1, ModMediosDePago::Cpte);
+      for (const QString& texto : {QStringLiteral("CH"), QStringLiteral("17"), QStringLiteral("A"), QStringLiteral("123"),
+                                   QStringLiteral("30/06/2026"), monto, QString(), QString()})
+        Escribe(texto);
+    });
+  }
+  // The total of stored invoice `fc`.
+  double Importe(const QString& fc) const {
+    return Numero(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc));
+  }
+  // A cash invoice of the final consumer of `lineas`, saved by `paga`; its key.
+  QString Contado(std::initializer_list<std::pair<const char*, const char*>> lineas,
+                  const std::function<void(CorreccionReemplazo&)>& paga) {
+    Comprobante("FC", "1.3.0000", lineas);
+    const QString fc = Clave13();
+    paga(*this);
+    return fc;
+  }
+  // The receipt 0001-00000900A of 2102 of type `tipo` as the suite's collections program writes it:
+  // its header (no mark of this program's save), one application per invoice of `facturas` (key
+  // and amount), and its entry: the cash on the debit side, the customer on the credit side.
+  void ReciboDeCobranzas(const std::vector<std::pair<QString, double>>& facturas, const QString& tipo = QStringLiteral("CBCT")) {
+    double total = 0;
+    for (const auto& [fc, importe] : facturas) {
+      total += importe;
+      base->Ejecutar(QStringLiteral("INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, IMPORTE, CUENTA, "
+                                    "SUCURSAL, NUMERO, LETRA, SUCURSAL_ORIGEN, NUMERO_ORIGEN, LETRA_ORIGEN) VALUES ('%6', "
+                                    "'000100000900A', 'FC', '%1', %2, '2102', '0001', '00000900', 'A', '%3', '%4', '%5')")
+                         .arg(fc, QString::number(importe, 'f', 2), fc.mid(0, 4), fc.mid(4, 8), fc.mid(12, 1), tipo));
+    }
+    const QString t = QString::number(total, 'f', 2);
+    base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, NOMBRE, CONDICIONIVA, COTIZACION, "
+                                  "IMPORTE, SUCURSAL, NUMERO, LETRA, OBSERVACIONES) VALUES ('%2', '000100000900A', "
+                                  "'15/06/2026', '2102', 'CLIENTE DE COBRANZAS', 1, 1, %1, '0001', '00000900', 'A', "
+                                  "'COBRANZA DE FACTURAS')")
+                       .arg(t, tipo));
+    for (const auto& [cuenta, lado, secuencia] : {std::tuple{"1.1.01", "D", 1}, std::tuple{"2102", "H", 2}}) {
+      base->Ejecutar(QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, FECHA, [DEBE-HABER], "
+                                    "IMPORTE, DETALLE, MONEDA, COTIZACION, [NUMERO ASIENTO], MES_OPERATIVO, PERIODO, TIPO_REG) "
+                                    "VALUES ('%1', '%5', '0001', '00000900', 'A', %2, '15/06/2026', '%3', %4, "
+                                    "'COBRANZA DE FACTURAS', '   1', 1, 900, 6, 2026, 'CAJA')")
+                         .arg(QLatin1String(cuenta), QString::number(secuencia), QLatin1String(lado), t, tipo));
+    }
+  }
+
   // A credit note of 2102 applied to invoice `fc`, typed in its applied fields up to its lines
   // (the window copies the invoice's), `cantidad` over the first line when given; its key.
   QString NotaTecleada(const QString& fc, const char* cantidad) {
@@ -205,6 +290,12 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
     std::function<QString(CorreccionReemplazo&, const QString& fuente)> primero, deUnaVez;
     // The change typed in the reloaded voucher (nothing: saved unchanged).
     std::function<void(CorreccionReemplazo&)> cambio;
+    // What another program writes once the voucher is stored, before the correction (nothing
+    // when not given).
+    std::function<void(CorreccionReemplazo&, const QString& fuente, const QString& clave)> despues = {};
+    // The payment rows the correction's totals dialog opens with, as "code amount" (checked when
+    // given).
+    QStringList pagosAlAbrir = {};
     // Columns not compared: what the tick list's merged line keeps of its first source (the
     // quantity that source still had, no former price), which the reloaded line, knowing each
     // source's share, gives whole.
@@ -273,20 +364,20 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
          t.Graba("EF");
          return fc;
        },
-       ninguno},
+       ninguno, {}, {"EF 242"}},
       // Sources ticked together into one invoice: each keeps its own share.
       {"an invoice of two notes ticked together, corrected down", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102",
        nullptr, [](CorreccionReemplazo& t) { return t.Remitos({{{"1", "3"}}, {{"1", "2"}}}); },
        [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); },
-       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, "4"); }, cantidad("4"), lineaFundida},
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, "4"); }, cantidad("4"), {}, {}, lineaFundida},
       {"an invoice of two notes ticked together, corrected up", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102",
        nullptr, [](CorreccionReemplazo& t) { return t.Remitos({{{"1", "3"}}, {{"1", "2"}}}); },
        [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, "4"); },
-       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); }, cantidad("5"), lineaFundida},
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); }, cantidad("5"), {}, {}, lineaFundida},
       {"an invoice of two notes ticked together, unchanged", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102",
        nullptr, [](CorreccionReemplazo& t) { return t.Remitos({{{"52", "2"}}, {{"52", "3"}}}); },
        [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); },
-       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); }, ninguno, lineaFundida},
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); }, ninguno, {}, {}, lineaFundida},
       // A credit note that freed the sources of the invoice it cancels, corrected to part of it:
       // it frees nothing, as a note of that part saved at once; unchanged, its release stands
       // (nothing asked again).
@@ -303,6 +394,46 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
        [](CorreccionReemplazo& t, const QString& fc) { return t.NotaQueLibera(fc, nullptr, ui::vbYes); },
        [](CorreccionReemplazo& t, const QString& fc) { return t.NotaQueLibera(fc, nullptr, ui::vbYes); },
        ninguno},
+      // Paid by debit card or by cheque: F2 on the correction's dialog as it comes keeps the medium.
+      {"a cash invoice paid by debit card, unchanged", " @ParametroAdicional=ModificacionFacturas;", "FC", "1.3.0000", nullptr,
+       nada,
+       [](CorreccionReemplazo& t, const QString&) { return t.Contado({{"1", "2"}}, [](CorreccionReemplazo& u) { u.GrabaPagando({{"TD", "242"}}); }); },
+       [](CorreccionReemplazo& t, const QString&) { return t.Contado({{"1", "2"}}, [](CorreccionReemplazo& u) { u.GrabaPagando({{"TD", "242"}}); }); },
+       ninguno, {}, {"TD 242"}},
+      {"a cash invoice paid by cheque, unchanged", " @ParametroAdicional=ModificacionFacturas;", "FC", "1.3.0000", nullptr, nada,
+       [](CorreccionReemplazo& t, const QString&) { return t.Contado({{"1", "2"}}, [](CorreccionReemplazo& u) { u.GrabaConCheque("242"); }); },
+       [](CorreccionReemplazo& t, const QString&) { return t.Contado({{"1", "2"}}, [](CorreccionReemplazo& u) { u.GrabaConCheque("242"); }); },
+       ninguno, {}, {"CH 242"}},
+      {"a cash invoice paid by card and cash with change, unchanged", " @ParametroAdicional=ModificacionFacturas;", "FC",
+       "1.3.0000", nullptr, nada,
+       [](CorreccionReemplazo& t, const QString&) {
+         return t.Contado({{"1", "2"}}, [](CorreccionReemplazo& u) { u.GrabaPagando({{"TD", "100"}, {"EF", "200"}}); });
+       },
+       [](CorreccionReemplazo& t, const QString&) {
+         return t.Contado({{"1", "2"}}, [](CorreccionReemplazo& u) { u.GrabaPagando({{"TD", "100"}, {"EF", "200"}}); });
+       },
+       ninguno, {}, {"TD 100", "EF 200", "EF -58"}},
+      // Corrected up: the card stays, the clerk pays only the rest.
+      {"a cash invoice paid by debit card, corrected up and the rest paid in cash", " @ParametroAdicional=ModificacionFacturas;",
+       "FC", "1.3.0000", "EF", nada,
+       [](CorreccionReemplazo& t, const QString&) { return t.Contado({{"1", "2"}}, [](CorreccionReemplazo& u) { u.GrabaPagando({{"TD", "242"}}); }); },
+       [](CorreccionReemplazo& t, const QString&) {
+         return t.Contado({{"1", "3"}}, [](CorreccionReemplazo& u) { u.GrabaPagando({{"TD", "242"}, {"EF", "121"}}); });
+       },
+       cantidad("3"), {}, {"TD 242"}},
+      // A later receipt of the collections program paying it and another invoice stays as it is.
+      {"an invoice on account a later receipt paid, unchanged", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102",
+       nullptr, [](CorreccionReemplazo& t) { return t.Guarda("FC", {{"6", "1"}}); },
+       [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"1", "2"}}); },
+       [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"1", "2"}}); }, ninguno,
+       [](CorreccionReemplazo& t, const QString& otra, const QString& fc) {
+         t.ReciboDeCobranzas({{fc, 242}, {otra, t.Importe(otra)}});
+       }},
+      {"an invoice on account a later receipt paid in part, corrected up", " @ParametroAdicional=ModificacionFacturas;", "FC",
+       "2102", nullptr, nada,
+       [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"1", "2"}}); },
+       [](CorreccionReemplazo& t, const QString&) { return t.Guarda("FC", {{"1", "3"}}); }, cantidad("3"),
+       [](CorreccionReemplazo& t, const QString&, const QString& fc) { t.ReciboDeCobranzas({{fc, 242}}); }},
   };
   bool primero = true;
   for (const Caso& c : casos) {
@@ -314,6 +445,7 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
     ASSERT_NO_FATAL_FAILURE(Reinicia());
     const QString clave = c.deUnaVez(*this, fuente);
     ASSERT_FALSE(HasFatalFailure());
+    if (c.despues) c.despues(*this, fuente, clave);
     const QMap<QString, QStringList> deUnaVez = Contenido(c.sinComparar);
 
     // Saved first as it was, then corrected.
@@ -322,12 +454,16 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
     ASSERT_EQ(c.previo(*this), fuente);
     ASSERT_NO_FATAL_FAILURE(Reinicia());
     ASSERT_EQ(c.primero(*this, fuente), clave);
+    if (c.despues) c.despues(*this, fuente, clave);
     ASSERT_NO_FATAL_FAILURE(Recarga(c.modo, c.tc, c.cuenta, clave));
     c.cambio(*this);
     ASSERT_FALSE(HasFatalFailure());
     PulsaGrabar(c.medio);
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
     EXPECT_EQ(puesto.operador.Pendientes(), 0) << "what the correction was to be asked " << Mensajes();
+    if (!c.pagosAlAbrir.isEmpty()) {
+      EXPECT_EQ(pagosAlAbrir, c.pagosAlAbrir) << dialogo.join(" / ").toStdString();
+    }
     EXPECT_EQ(Diferencias(deUnaVez, Contenido(c.sinComparar)).toStdString(), "");
   }
 }
@@ -431,6 +567,79 @@ TEST_P(CorreccionReemplazo, ACreditNoteWhoseFreedNoteWasInvoicedAgainIsNotCorrec
     EXPECT_EQ(dicho.contains(QStringLiteral("RM ") + rm.mid(0, 4) + QLatin1Char('-') + rm.mid(4)), c.rechazada)
         << dicho.toStdString();
     EXPECT_EQ(Diferencias(antes, Contenido(sinComparar)).toStdString(), "");
+  }
+}
+
+// A cash sale of 242 paid by the demo's credit card in three instalments (10 % of surcharge: the
+// "Recargo" line of 24,20, 266,20 in all), corrected unchanged: the dialog opens with the card row
+// of 266,20 and nothing missing (the surcharge is the reloaded line's, not added again), F2 keeps
+// it: one receipt, the card's account takes the 266,20, one surcharge line.
+TEST_P(CorreccionReemplazo, ACardPlansSurchargeIsNotCountedTwiceByTheCorrectionsDialog) {
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  const QString fc = Contado({{"1", "2"}}, [](CorreccionReemplazo& u) { u.Graba("VI"); });
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC", "1.3.0000", fc));
+  QStringList visto;
+  puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
+    auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+    d->show();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    for (int i = 1; i < d->MSFlexGrid2->Rows(); ++i) {
+      const QString codigo = d->MSFlexGrid2->TextMatrix(i, ModMediosDePago::Cpte).trimmed();
+      if (!codigo.isEmpty()) visto << codigo + QLatin1Char(' ') + d->MSFlexGrid2->TextMatrix(i, ModMediosDePago::Importe).trimmed();
+    }
+    visto << d->lblVuelto->text().simplified();
+    Pulsa(Qt::Key_F2);
+    return 0;
+  });
+  Pulsa(Qt::Key_F2);
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+  EXPECT_EQ(visto, (QStringList{"VI 266,20", "Su vuelto: 0,00"}));
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'CBCT' AND CUENTA = '1.3.0000'"), 1);
+  EXPECT_DOUBLE_EQ(Numero("SELECT SUM(IMPORTE) FROM MV_ASIENTOS WHERE TC = 'CBCT' AND LETRA = 'B' AND CUENTA = '1.1.07' AND [DEBE-HABER] = 'D'"),
+                   266.2);
+  EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT SUM(IMPORTE) FROM V_MV_CPTE_Observ WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' AND "
+                                         "OBSERVACION = 'Recargo'")
+                              .arg(fc)),
+                   24.2);
+  EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc)), 266.2);
+}
+
+// An invoice of 2102 of 2 (242) that a receipt of the collections program paid whole (a receipt
+// at once "CBCT", or a collection "CB"): corrected down to 1 (121), F2 says what the receipt
+// collected and that the total may not end below it, and nothing is stored (every table as before,
+// the customer's balance as before); back to 2 and saved, it is accepted and the receipt stays.
+TEST_P(CorreccionReemplazo, ACorrectionBelowWhatAnotherReceiptCollectedIsRefusedAndStoresNothing) {
+  bool primero = true;
+  for (const char* tipo : {"CBCT", "CB"}) {
+    SCOPED_TRACE(tipo);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QString fc = Guarda("FC", {{"1", "2"}});
+    ASSERT_FALSE(HasFatalFailure());
+    ReciboDeCobranzas({{fc, 242}}, QString::fromLatin1(tipo));
+    const QMap<QString, QStringList> antes = Contenido();
+    const vb::Currency saldo = Saldo("2102");
+    ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC", "2102", fc));
+    ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "1"));
+    PulsaGrabar();
+    EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+    ASSERT_EQ(puesto.operador.Mensajes().size(), 1) << Mensajes();
+    const QString aviso = puesto.operador.Mensajes().first();
+    EXPECT_TRUE(aviso.contains(QLatin1String(tipo) + QStringLiteral(" 0001-00000900A")) && aviso.contains(QLatin1String("242")) &&
+                aviso.contains(QLatin1String("no puede quedar por debajo de lo cobrado")))
+        << aviso.toStdString();
+    EXPECT_EQ(Diferencias(antes, Contenido()).toStdString(), "");
+    EXPECT_EQ(Saldo("2102"), saldo);
+
+    puesto.operador.Limpiar();
+    ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "2"));
+    PulsaGrabar();
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
+    EXPECT_EQ(Diferencias(antes, Contenido()).toStdString(), "");
+    EXPECT_EQ(Saldo("2102"), saldo);
   }
 }
 

@@ -198,6 +198,9 @@ struct VariablesTotales {
   bool TeclaF2Pendiente = false;
   // The state of the payment side (FrmMvVentasTotales_PagosEstado.h).
   EstadoPagos Pagos;
+  // The payment the window opens with in place of its cash proposal, until its payment grid takes
+  // it (CargaPagosPropuestos).
+  PagosPropuestos PagosACargar;
 };
 
 class FrmMvVentasTotales : public QDialog, public VariablesTotales {
@@ -282,6 +285,10 @@ class FrmMvVentasTotales : public QDialog, public VariablesTotales {
   // the focus (the user may not give discounts), the next box of the tab order that can.
   void FocoEnTotales();
   void InicializaGrids();
+  // The payment handed over by the engine (PagosACargar) into the payment grid, one row per
+  // medium and the empty row after them, as the quick entry leaves it; only into a grid that
+  // holds no payment yet. Taken once.
+  void CargaPagosPropuestos();
 
   // ============================================ totals computation (_Calculo.cpp)
   void CalcularTotales(bool CalcularIVA, bool ReCalcularNeto);
@@ -418,6 +425,7 @@ class DialogoTotalesVentana : public DialogoTotales {
   void MediosPagoDefault() override;
   bool ConfirmaDescarteCobros() override;
   bool Reinicia() override;
+  void ProponePagos(const PagosPropuestos& pagos) override;
   CajaTotales* TxtFields(const QString& dataField) override;
   CajaTotales& Caja(CajaTotal caja) override;
   int ChkNoPasarACosto() const override;

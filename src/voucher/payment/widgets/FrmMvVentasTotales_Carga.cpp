@@ -202,9 +202,10 @@ void FrmMvVentasTotales::Form_Load() {
         }
         return true;
       },
-      // 10.
+      // 10. The grid, with the payment handed over when there is one.
       [&] {
         InicializaGrids();
+        CargaPagosPropuestos();
         return true;
       },
       // 11.

@@ -99,6 +99,13 @@ bool DialogoTotalesVentana::Reinicia() {
   return ventana_->Reinicia();
 }
 
+void DialogoTotalesVentana::ProponePagos(const PagosPropuestos& pagos) {
+  FrmMvVentasTotales& f = *ventana_;
+  f.PagosACargar = pagos;
+  // A window loaded already (its grid laid out) takes them now; a new one in its load step.
+  if (f.Cargado) data::IgnoraErrores([&] { f.CargaPagosPropuestos(); });
+}
+
 void DialogoTotalesVentana::ObtieneTotales(bool& hayError) {
   ventana_->CargaSiHaceFalta();
   ventana_->ObtieneTotales(hayError);
@@ -119,6 +126,7 @@ void DialogoTotalesVentana::CalcularTotales() {
 void DialogoTotalesVentana::InicializaGrids() {
   ventana_->CargaSiHaceFalta();
   ventana_->InicializaGrids();
+  data::IgnoraErrores([&] { ventana_->CargaPagosPropuestos(); });
 }
 
 void DialogoTotalesVentana::MediosPagoDefault() {

@@ -1,6 +1,7 @@
 // The payment totals, the default payment, the change and the row removal of the payment grid.
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 #include "common/sql/Registros.h"
 #include "data/Pasos.h"
@@ -173,6 +174,38 @@ void FrmMvVentasTotales::MediosPagoDefault() {
   } else {
     Caption(lblVuelto, QStringLiteral("Su vuelto: ") + Formateado(saldo < Money() ? -saldo : saldo), true);
   }
+}
+
+void FrmMvVentasTotales::CargaPagosPropuestos() {
+  if (PagosACargar.empty()) return;
+  const PagosPropuestos pagos = std::move(PagosACargar);
+  PagosACargar.clear();
+  ui::FlexGrid& g = *MSFlexGrid2;
+  for (int i = 1; i < g.Rows(); ++i) {
+    if (!g.TextMatrix(i, MP::Cpte).trimmed().isEmpty()) return;  // the grid holds a payment already
+  }
+  g.SetRows(static_cast<int>(pagos.size()) + 2);
+  for (int i = 0; i < static_cast<int>(pagos.size()); ++i) {
+    const PagoPropuesto& p = pagos[static_cast<size_t>(i)];
+    const int fila = i + 1;
+    for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(fila, c, QString());
+    const std::pair<int, const QString*> celdas[] = {
+        {MP::Cpte, &p.codigo},           {MP::Descripcion, &p.descripcion},   {MP::CodBco, &p.banco},
+        {MP::Banco, &p.nombreBanco},     {MP::Serie, &p.serie},               {MP::Numero, &p.numero},
+        {MP::Vencimiento, &p.vencimiento}, {MP::Clearing, &p.clearing},       {MP::SocioNro, &p.socio},
+        {MP::CuponNro, &p.cupon},        {MP::Cuotas, &p.cuotas},             {MP::Autorizacion, &p.autorizacion},
+        {MP::Observaciones, &p.observaciones}, {MP::AuxMedioDePago, &p.medio}, {MP::Moneda, &p.moneda},
+        {MP::Cotizacion, &p.cotizacion}};
+    for (const auto& [columna, texto] : celdas) g.SetTextMatrix(fila, columna, *texto);
+    g.SetTextMatrix(fila, MP::Importe, TextoPlano(p.importe));
+  }
+  for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(g.Rows() - 1, c, QString());
+  g.MoverA(g.Rows() - 1, 0);
+  Paso([&] { PintarImportes(); });
+  Paso([&] {
+    bool sinUso = false;
+    ObtieneTotales(sinUso);
+  });
 }
 
 void FrmMvVentasTotales::PintarImportes() {

@@ -20,8 +20,8 @@ namespace voucher {
 namespace {
 
 // A cash invoice of the demo company: 1000 of articles at 21 % with a 5 % discount, loaded as the
-// totals engine hands it in.
-std::unique_ptr<FrmMvVentasTotales> FacturaContado() {
+// totals engine hands it in (with the payment handed over, when given).
+std::unique_ptr<FrmMvVentasTotales> FacturaContado(const PagosPropuestos& pagos = {}) {
   // What the program's start-up gives the dialog: the focus colours (no "CFondo" configured).
   // The captions of the three sections are the demo company's own.
   session::EstadoConfiguracion& c = session::EstadoConfiguracion::Actual();
@@ -39,6 +39,7 @@ std::unique_ptr<FrmMvVentasTotales> FacturaContado() {
   d->pDescuento = 5;
   d->pEsFacturaContado = true;
   d->pTotal = vb::Currency(1210);
+  d->PagosACargar = pagos;
   d->CargaSiHaceFalta();
   d->resize(900, 560);
   return d;
@@ -55,6 +56,32 @@ void RegistraPantallasPagos(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmMvVentasTotales_Pagos"),
                        QStringLiteral("El diálogo de totales: la solapa de medios de pago con el efectivo propuesto"), [] {
                          auto d = FacturaContado();
+                         d->SSTab1->SetTab(1);
+                         return std::unique_ptr<QWidget>(std::move(d));
+                       }});
+  // The same invoice reloaded for a correction: the payment it was saved with, 500 by debit card
+  // and the rest by a cheque of the Banco BBVA.
+  pantallas.Registrar({QStringLiteral("FrmMvVentasTotales_Correccion"),
+                       QStringLiteral("El diálogo de totales de una corrección: el pago con que se grabó"), [] {
+                         PagoPropuesto tarjeta;
+                         tarjeta.codigo = QStringLiteral("TD");
+                         tarjeta.descripcion = QStringLiteral("TARJETA DE DEBITO");
+                         tarjeta.medio = QStringLiteral("TJ");
+                         tarjeta.importe = vb::Currency(500);
+                         tarjeta.socio = tarjeta.cupon = tarjeta.autorizacion = tarjeta.observaciones = QStringLiteral("1");
+                         tarjeta.cuotas = QStringLiteral("1");
+                         PagoPropuesto cheque;
+                         cheque.codigo = QStringLiteral("CH");
+                         cheque.descripcion = QStringLiteral("CHEQUES DE TERCEROS");
+                         cheque.medio = QStringLiteral("CH");
+                         cheque.importe = vb::Currency::FromDouble(649.5);
+                         cheque.banco = QStringLiteral("17");
+                         cheque.nombreBanco = QStringLiteral("BANCO BBVA");
+                         cheque.serie = QStringLiteral("A");
+                         cheque.numero = QStringLiteral("123");
+                         cheque.vencimiento = QStringLiteral("30/06/2026");
+                         cheque.clearing = QStringLiteral("48");
+                         auto d = FacturaContado({tarjeta, cheque});
                          d->SSTab1->SetTab(1);
                          return std::unique_ptr<QWidget>(std::move(d));
                        }});

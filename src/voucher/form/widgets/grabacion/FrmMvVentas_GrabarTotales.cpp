@@ -69,6 +69,8 @@ PasoGrabar FasesGrabar::GrabarTotales(CorridaGrabar& c) {
     t.mDescuento2 = w.Comprobante.DescuentosCabecera[2];
     t.mDescuento3 = w.Comprobante.DescuentosCabecera[3];
     t.mFechaCpte = w.TextoCampo(QStringLiteral("Fecha"));
+    // A stored voucher corrected: its dialog opens with the payment its receipt recorded.
+    t.mPagosPropuestos = w.Cabecera.PagosAlmacenados;
     t.MPorcRecargo = util::TextoAImporte(w.TextoCampo(QStringLiteral("PorcRecargo"))).ToDouble();
     if (w.Comprobante.AlicIvaOrigen > 0 && w.Inicio.EsDebitosProveedores) t.gAlicIVA = w.Comprobante.AlicIvaOrigen;
     if (w.CmbTC->currentText().contains(QStringLiteral("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) {

@@ -21,6 +21,7 @@
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 #include "voucher/form/widgets/inicio/ArranqueVentana.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
+#include "voucher/save/RetiroAlmacenado.h"
 #include "voucher/save/VersionAlmacenada.h"
 
 namespace voucher {
@@ -118,6 +119,8 @@ void FrmMvVentas::RecargaComprobante(const QString& TC, const QString& IdComprob
       Cabecera.OrigenAlmacenado = tipo.toUpper() + QLatin1Char('|') + origen;
     }
   }
+  // The payment its totals dialog was accepted with, which the dialog of this save opens with.
+  Cabecera.PagosAlmacenados = retiro::PagosDelAlmacenado(TC, IdComprobante);
   TotalizaSinDialogo();
 }
 
