@@ -7,6 +7,9 @@
 // applications, the customer's balance and each source's state), leaving out only identities,
 // times and the numbers drawn from books.
 #include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMap>
 #include <functional>
@@ -111,6 +114,39 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
   using DemoAMano::Graba;
   using DemoAMano::Guarda;
 
+  // A voucher of type `tc` of 2102 typed and ticked for the delivery run with the box's key,
+  // Alt+R ("&Reparto / Acopio"), saved with F2 and the delivery data accepted with F2; its key.
+  QString ParaReparto(const char* tc, std::initializer_list<std::pair<const char*, const char*>> lineas) {
+    Comprobante(tc, "2102", lineas);
+    EXPECT_TRUE(RepartoOfrecido()) << "the delivery box is offered";
+    TildaReparto();
+    EXPECT_TRUE(CajaReparto()->isChecked());
+    const QString clave = Clave13();
+    GrabaConDatosReparto();
+    return clave;
+  }
+  QCheckBox* CajaReparto() const { return qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto")); }
+  bool RepartoOfrecido() const { return CajaReparto()->isVisibleTo(w.get()); }
+  // Alt+R: a button's key presses it as a click shown, so the box ticks when the press is let go.
+  void TildaReparto() {
+    if (CajaReparto()->isChecked()) return;
+    TeclaVentana(Qt::Key_R, Qt::AltModifier);
+    QElapsedTimer espera;
+    espera.start();
+    while (!CajaReparto()->isChecked() && espera.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  // F2 with the delivery-data window (when the save asks for it) accepted with F2; how many times
+  // it was asked is kept in `datosReparto`.
+  void GrabaConDatosReparto() {
+    puesto.operador.GuionModal(QStringLiteral("FrmDatosReparto"), [this](QObject* v) {
+      return Modal(v, QStringLiteral("reparto"), [this] {
+        ++datosReparto;
+        Pulsa(Qt::Key_F2);
+      });
+    });
+    Graba();
+  }
+  int datosReparto = 0;
   // An order of 2102 typed and saved; its key.
   QString Pedido(std::initializer_list<std::pair<const char*, const char*>> lineas) {
     Comprobante("NP", "2102", lineas);
@@ -260,6 +296,53 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
     PulsaGrabar(c.medio);
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
     EXPECT_EQ(Diferencias(deUnaVez, Contenido()).toStdString(), "");
+  }
+}
+
+// A voucher corrected without a change ends as it was stored: the correction's reload brings back
+// what its first save wrote and the clerk did not touch (its delivery run and reservations), so
+// that F2 writes it again, row for row as the same voucher saved once.
+TEST_P(CorreccionReemplazo, AnUnchangedCorrectionKeepsWhatTheVoucherStored) {
+  struct Caso {
+    const char* nombre;
+    const char* modo;
+    const char* tc;
+    std::vector<std::pair<const char*, const char*>> claves;  // configuration of the company
+    std::function<QString(CorreccionReemplazo&)> guarda;       // the voucher saved; its key
+    std::function<void(CorreccionReemplazo&)> recargado;       // what the reload shows
+    std::function<void(CorreccionReemplazo&)> graba;           // F2 on the reloaded voucher
+  };
+  const auto conReparto = [](CorreccionReemplazo& t) {
+    EXPECT_TRUE(t.RepartoOfrecido());
+    EXPECT_TRUE(t.CajaReparto()->isChecked()) << "the stored delivery run comes back ticked";
+  };
+  const auto grabaReparto = [](CorreccionReemplazo& t) {
+    t.datosReparto = 0;
+    t.GrabaConDatosReparto();
+    EXPECT_EQ(t.datosReparto, 1) << "the delivery data are asked again";
+  };
+  const std::vector<std::pair<const char*, const char*>> repartos = {{"UsaModuloRepartos", "SI"}};
+  const Caso casos[] = {
+      {"an invoice ticked for the delivery run", " @ParametroAdicional=ModificacionFacturas;", "FC", repartos,
+       [](CorreccionReemplazo& t) { return t.ParaReparto("FC", {{"1", "2"}, {"6", "1"}}); }, conReparto, grabaReparto},
+      {"a delivery note ticked for the delivery run", " @ParametroAdicional=ModificacionRemitos;", "RM", repartos,
+       [](CorreccionReemplazo& t) { return t.ParaReparto("RM", {{"1", "2"}, {"6", "1"}}); }, conReparto, grabaReparto},
+  };
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    for (const auto& [clave, valor] : c.claves) PoneClave(clave, QString::fromUtf8(valor));
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QString clave = c.guarda(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const QMap<QString, QStringList> guardado = Contenido();
+
+    ASSERT_NO_FATAL_FAILURE(Recarga(c.modo, c.tc, "2102", clave));
+    c.recargado(*this);
+    c.graba(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Diferencias(guardado, Contenido()).toStdString(), "");
   }
 }
 
