@@ -33,6 +33,24 @@ QString TipoOrigenPlegado(const QString& AP_TC) {
   return AP_TC;
 }
 
+// The customer's balance that stored voucher `tc` `id` recorded for account `cuenta` when it was
+// first saved (its hs); none when it is stored for another account or recorded none.
+std::optional<vb::Currency> SaldoAlmacenado(data::DB_Dll& db, const QString& tc, const QString& id, const QString& cuenta) {
+  ado::Recordset rs;
+  db.AbrirRecordset(QStringLiteral("SELECT CUENTA, HS FROM V_MV_CPTE WHERE TC = ") + db.SQLValue(vb::Trim(tc)) +
+                        QStringLiteral(" AND IDCOMPROBANTE = ") + db.SQLValue(vb::Trim(id)) +
+                        QStringLiteral(" AND IDCOMPLEMENTO = 0"),
+                    rs);
+  std::optional<vb::Currency> saldo;
+  if (rs.State() != ado::adStateClosed && !rs.Eof() &&
+      vb::IgualSinBlancos(util::TextoCampo(rs.Fields(QStringLiteral("CUENTA")).Value()), vb::Trim(cuenta))) {
+    const vb::Variant hs = rs.Fields(QStringLiteral("HS")).Value();
+    if (!hs.IsNull() && !hs.IsEmpty()) saldo = util::TextoAImporte(hs);
+  }
+  db.CierraRecordset(rs);
+  return saldo;
+}
+
 // A number's text with a point as decimal separator, whatever the regional settings.
 QString NumeroConPunto(double valor) { return QString::number(valor, 'g', 15); }
 
@@ -208,9 +226,16 @@ const ColumnaCabecera kColumnasCabecera[] = {
     {"SOLICITANTE", nullptr, [](const FilaCabecera& f) { return f.Texto(f.Campo("SOLICITANTE")); }},
     {"hs", [](const FilaCabecera&) { return !ModGlobal::Estado().ServidorTPV; },
      [](const FilaCabecera& f) {
-       // A stored voucher corrected (of a type that moves the account): the balance without what
-       // its stored version added to it, as when the voucher was first saved.
+       // A stored voucher corrected keeps the balance it recorded when it was first saved: what
+       // was saved since (a credit note applied to it, a receipt) is no part of it. One that
+       // recorded none (of a type that moves the account): the balance without what its stored
+       // version added to it.
        const QString cuenta = vb::Trim(f.Campo("CUENTA"));
+       if (f.w.Grabacion.Modificando) {
+         if (const auto guardado = SaldoAlmacenado(f.db, f.w.FNTC(), f.w.ClaveCampos().Texto(), cuenta)) {
+           return f.Numero(*guardado);
+         }
+       }
        vb::Currency saldo = ModGlobal::SaldoCuenta(cuenta);
        if (f.w.Grabacion.Modificando && f.w.Grabacion.GeneraAsientoVentas) {
          saldo = saldo - retiro::AporteAlSaldo(f.w.FNTC(), f.w.ClaveCampos().Texto(), cuenta,

@@ -14,6 +14,8 @@
 #include <QMap>
 #include <functional>
 
+#include "lookup/widgets/Lib_FrmCons3.h"
+#include "platform/ui/widgets/ListView.h"
 #include "voucher/form/FacturaDeOrigenes.h"
 
 namespace {
@@ -100,7 +102,7 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
   void Recarga(const char* modo, const char* tc, const char* cuenta, const QString& clave) {
     ASSERT_NO_FATAL_FAILURE(Reinicia(modo));
     ASSERT_NO_FATAL_FAILURE(TecleaGuardado(tc, clave, cuenta));
-    ASSERT_FALSE(Lineas().isEmpty()) << "the stored voucher reloaded " << Mensajes();
+    ASSERT_FALSE(Lineas().isEmpty() && Conceptos().isEmpty()) << "the stored voucher reloaded " << Mensajes();
     puesto.operador.Limpiar();
   }
 
@@ -147,6 +149,35 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
     Graba();
   }
   int datosReparto = 0;
+  // An invoice of 3102 of its pending mutual-aid items, every one ticked in the list Ctrl+M
+  // opens, saved; its key.
+  QString DeMutuales() {
+    Comprobante("FC", "3102", {});
+    puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [](QObject* v) {
+      auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(v);
+      EXPECT_NE(d, nullptr) << "the items are listed in the lookup library's list";
+      if (!d) return 0;
+      for (int f = 1; f <= d->ListView1->CantidadFilas(); ++f) d->ListView1->Marcar(f, true);
+      d->CmdAceptar_Click();
+      return 1;
+    });
+    TeclaVentana(Qt::Key_M, Qt::ControlModifier);
+    QApplication::setActiveWindow(w.get());
+    EXPECT_EQ(Conceptos().size(), 2) << Mensajes();
+    const QString clave = Clave13();
+    Graba();
+    return clave;
+  }
+  // The other-concepts rows, as "amount amount-before-VAT".
+  QStringList Conceptos() const {
+    QStringList l;
+    for (int f = 1; f < w->MSFlexGrid3->Rows(); ++f) {
+      if (w->MSFlexGrid3->TextMatrix(f, ColConceptos::Detalle).trimmed().isEmpty()) continue;
+      const auto n = [&](int c) { return QString::number(util::TextoANumero(vb::Variant(w->MSFlexGrid3->TextMatrix(f, c)))); };
+      l << n(ColConceptos::Importe) + QLatin1Char(' ') + n(ColConceptos::ImporteSinIVA);
+    }
+    return l;
+  }
   // An order of 2102 typed and saved; its key.
   QString Pedido(std::initializer_list<std::pair<const char*, const char*>> lineas) {
     Comprobante("NP", "2102", lineas);
@@ -307,6 +338,7 @@ TEST_P(CorreccionReemplazo, AnUnchangedCorrectionKeepsWhatTheVoucherStored) {
     const char* nombre;
     const char* modo;
     const char* tc;
+    const char* cuenta;
     std::vector<std::pair<const char*, const char*>> claves;  // configuration of the company
     std::function<QString(CorreccionReemplazo&)> guarda;       // the voucher saved; its key
     std::function<void(CorreccionReemplazo&)> recargado;       // what the reload shows
@@ -323,10 +355,25 @@ TEST_P(CorreccionReemplazo, AnUnchangedCorrectionKeepsWhatTheVoucherStored) {
   };
   const std::vector<std::pair<const char*, const char*>> repartos = {{"UsaModuloRepartos", "SI"}};
   const Caso casos[] = {
-      {"an invoice ticked for the delivery run", " @ParametroAdicional=ModificacionFacturas;", "FC", repartos,
+      {"an invoice ticked for the delivery run", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102", repartos,
        [](CorreccionReemplazo& t) { return t.ParaReparto("FC", {{"1", "2"}, {"6", "1"}}); }, conReparto, grabaReparto},
-      {"a delivery note ticked for the delivery run", " @ParametroAdicional=ModificacionRemitos;", "RM", repartos,
+      {"a delivery note ticked for the delivery run", " @ParametroAdicional=ModificacionRemitos;", "RM", "2102", repartos,
        [](CorreccionReemplazo& t) { return t.ParaReparto("RM", {{"1", "2"}, {"6", "1"}}); }, conReparto, grabaReparto},
+      {"an invoice of the customer's mutual-aid items", " @ParametroAdicional=ModificacionFacturas;", "FC", "3102", {},
+       [](CorreccionReemplazo& t) { return t.DeMutuales(); },
+       [](CorreccionReemplazo& t) {
+         EXPECT_EQ(t.Conceptos(), (QStringList{"100 82.6446", "242 200"})) << "the items' amounts as stored";
+       },
+       [](CorreccionReemplazo& t) { t.Graba(); }},
+      // The customer's balance the invoice recorded (HS) is the one before it, not the one the
+      // credit note left since.
+      {"an invoice with a credit note applied to it", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102", {},
+       [](CorreccionReemplazo& t) {
+         const QString fc = t.Guarda("FC", {{"7", "4"}});
+         t.NotaAplicada(fc, "3");
+         return fc;
+       },
+       [](CorreccionReemplazo&) {}, [](CorreccionReemplazo& t) { t.Graba(); }},
   };
   bool primero = true;
   for (const Caso& c : casos) {
@@ -338,7 +385,7 @@ TEST_P(CorreccionReemplazo, AnUnchangedCorrectionKeepsWhatTheVoucherStored) {
     ASSERT_FALSE(HasFatalFailure());
     const QMap<QString, QStringList> guardado = Contenido();
 
-    ASSERT_NO_FATAL_FAILURE(Recarga(c.modo, c.tc, "2102", clave));
+    ASSERT_NO_FATAL_FAILURE(Recarga(c.modo, c.tc, c.cuenta, clave));
     c.recargado(*this);
     c.graba(*this);
     ASSERT_FALSE(HasFatalFailure());
