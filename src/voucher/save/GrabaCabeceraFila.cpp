@@ -229,9 +229,10 @@ const ColumnaCabecera kColumnasCabecera[] = {
        // A stored voucher corrected keeps the balance it recorded when it was first saved: what
        // was saved since (a credit note applied to it, a receipt) is no part of it. One that
        // recorded none (of a type that moves the account): the balance without what its stored
-       // version added to it.
+       // version added to it. A companion corrected with its voucher is saved right after it, as
+       // at first: the balance its voucher leaves.
        const QString cuenta = vb::Trim(f.Campo("CUENTA"));
-       if (f.w.Grabacion.Modificando) {
+       if (f.w.Grabacion.Modificando && !f.w.Entrega.GrabandoComplementario) {
          if (const auto guardado = SaldoAlmacenado(f.db, f.w.FNTC(), f.w.ClaveCampos().Texto(), cuenta)) {
            return f.Numero(*guardado);
          }

@@ -149,6 +149,17 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
     Graba();
   }
   int datosReparto = 0;
+  // An invoice of 2102 with its companion delivery note (type "FC-R"), article 1 x `cantidad`,
+  // saved with F2 and the companion agreed to (the question's default); the invoice's key.
+  QString FacturaYRemito(const char* cantidad) {
+    Comprobante("FC-R", "2102", {{"1", cantidad}});
+    const QString id = Clave13();
+    PulsaGrabar();
+    EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND OBSERVACIONES = 'Fac.%1'").arg(id)), 1);
+    puesto.operador.Limpiar();
+    return id;
+  }
   // An invoice of 3102 of its pending mutual-aid items, every one ticked in the list Ctrl+M
   // opens, saved; its key.
   QString DeMutuales() {
@@ -333,6 +344,33 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
 // A voucher corrected without a change ends as it was stored: the correction's reload brings back
 // what its first save wrote and the clerk did not touch (its delivery run and reservations), so
 // that F2 writes it again, row for row as the same voucher saved once.
+// An invoice saved with its companion delivery note ("FC-R", "UsaFacturaYRemito") and corrected
+// as an FC-R: the note its first save made follows it, under its own number, and the database
+// ends as the same invoice and note saved that way at once.
+TEST_P(CorreccionReemplazo, AnInvoiceCorrectedTakesItsCompanionDeliveryNoteAlong) {
+  bool primero = true;
+  OtroCaso(primero);
+  PoneClave("UsaFacturaYRemito", "SI");
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  FacturaYRemito("3");
+  ASSERT_FALSE(HasFatalFailure());
+  const QMap<QString, QStringList> deUnaVez = Contenido();
+
+  OtroCaso(primero);
+  PoneClave("UsaFacturaYRemito", "SI");
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  const QString fc = FacturaYRemito("2");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC-R", "2102", fc));
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
+  PulsaGrabar();
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(Mensajes(), "Se genera el Remito de la Factura " + fc.toStdString() + "\r\n-Confirma...");
+  EXPECT_EQ(Diferencias(deUnaVez, Contenido()).toStdString(), "");
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND OBSERVACIONES = 'Fac.%1'").arg(fc)), 1)
+      << "one delivery note, not a second one";
+}
+
 TEST_P(CorreccionReemplazo, AnUnchangedCorrectionKeepsWhatTheVoucherStored) {
   struct Caso {
     const char* nombre;
