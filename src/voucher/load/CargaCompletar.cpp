@@ -147,8 +147,11 @@ void MotorCarga::CargaCompletar(CargaPendiente& carga) {
   } else {
     PoneClave(preguntas_, clave, "AP_SUCURSAL", "AP_NUMERO", "AP_LETRA");
   }
-  // 6. The source's type, which the save reads back.
+  // 6. The source's type, which the save reads back; with it known, whether the voucher takes
+  //    the goods out itself, and so whether the delivery box is offered (an invoice of a note
+  //    that took them out is not).
   preguntas_.PoneTipoOrigen(TC);
+  preguntas_.OfreceReparto();
   // 7. The exemptions: a proforma made an invoice takes none of them.
   if (Igual(TC, "FP") && Igual(vb::Trim(preguntas_.TipoComprobante()), "FC")) {
     preguntas_.PoneExenciones(false, false, false);

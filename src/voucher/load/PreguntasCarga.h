@@ -114,6 +114,8 @@ class PreguntasCarga {
   virtual void FijaReparto(bool muestra) { (void)muestra; }
   // The applied voucher's detail shown again for the header as it stands.
   virtual void DetalleAplicacion() {}
+  // The delivery box offered again for the voucher's source, now that its type is shown.
+  virtual void OfreceReparto() {}
   // The delivery number taken over from the source, in its box.
   virtual void PoneReparto(int reparto) { (void)reparto; }
   // The source's header row copied into the header fields.

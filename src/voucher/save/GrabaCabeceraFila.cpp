@@ -208,9 +208,17 @@ const ColumnaCabecera kColumnasCabecera[] = {
     {"SOLICITANTE", nullptr, [](const FilaCabecera& f) { return f.Texto(f.Campo("SOLICITANTE")); }},
     {"hs", [](const FilaCabecera&) { return !ModGlobal::Estado().ServidorTPV; },
      [](const FilaCabecera& f) {
-       // A stored voucher corrected (of a type that moves the account): the balance as when the
-       // voucher was first saved.
+       // A stored voucher corrected keeps the balance it recorded when it was first saved: what
+       // was saved since (a credit note applied to it, a receipt) is no part of it. One that
+       // recorded none (of a type that moves the account): the balance without what its stored
+       // version added to it. A companion corrected with its voucher is saved right after it, as
+       // at first: the balance its voucher leaves.
        const QString cuenta = vb::Trim(f.Campo("CUENTA"));
+       if (f.w.Grabacion.Modificando && !f.w.Entrega.GrabandoComplementario) {
+         if (const auto guardado = retiro::SaldoRegistrado(f.w.FNTC(), f.w.ClaveCampos().Texto(), cuenta)) {
+           return f.Numero(*guardado);
+         }
+       }
        vb::Currency saldo = ModGlobal::SaldoCuenta(cuenta);
        if (f.w.Grabacion.Modificando && f.w.Grabacion.GeneraAsientoVentas) {
          saldo = retiro::SaldoAntesDe(f.w.FNTC(), f.w.ClaveCampos().Texto(), cuenta,

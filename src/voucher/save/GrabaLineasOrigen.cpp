@@ -266,6 +266,14 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
     // The sources loaded together are applied and finished from their list.
     Ventana.AplicaComprobantesOrigen(ListaDeSentencias, TC, SucNroLetra);
   } else if (Entrega.GrabandoComplementario) {
+    // A companion corrected with its voucher: the application its first save wrote is replaced.
+    if (Grabacion.Modificando) {
+      AgregaSentencia(ListaDeSentencias, QStringLiteral("DELETE MV_APLICACION WHERE TC = ") +
+                                             Lit(util::CodigoSQL(tipoEtiqueta, 4)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                                             Lit(vb::Trim(AP_SucNroLetra)) + QStringLiteral(" AND TCO_ORIGEN = ") +
+                                             Lit(util::CodigoSQL(TC, 4)) + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") +
+                                             Lit(SucNroLetra));
+    }
     aplicacion(util::CodigoSQL(tipoEtiqueta, 4), AP_SucNroLetra, TC, SucNroLetra, netos);
   }
   // A delivery note serves orders and budgets; a delivery note made from another one is closed by

@@ -549,10 +549,15 @@ CobrosDeOtros CobradoPorOtros(const QString& tc, const QString& id) {
   return otros;
 }
 
+std::optional<vb::Currency> SaldoRegistrado(const QString& tc, const QString& id, const QString& cuenta) {
+  const Almacenado a = LeeAlmacenado(tc, id);
+  if (!a.hay || !vb::IgualSinBlancos(a.cuenta, vb::Trim(cuenta))) return std::nullopt;
+  return a.hs;
+}
+
 vb::Currency SaldoAntesDe(const QString& tc, const QString& id, const QString& cuenta, int signo, const vb::Currency& saldo) {
   const Almacenado a = LeeAlmacenado(tc, id);
   if (!a.hay || !vb::IgualSinBlancos(a.cuenta, vb::Trim(cuenta))) return saldo;
-  if (a.hs) return *a.hs;
   return saldo - (a.total - a.cobrado) * static_cast<double>(signo);
 }
 

@@ -112,10 +112,13 @@ struct Almacenado {
 };
 Almacenado LeeAlmacenado(const QString& tc, const QString& id);
 
-// The balance of account `cuenta` before stored voucher `tc` `id`, as when it was first saved:
-// the balance it stored (HS) when it is stored for that account with one; otherwise `saldo` (the
-// balance now) without what the voucher adds to it. A later receipt of another voucher or program
-// is not the voucher's: what it paid of the voucher's neighbours does not move it.
+// The balance of account `cuenta` that stored voucher `tc` `id` recorded when it was first saved
+// (its HS): what was saved since (a credit note applied to it, a later receipt of another voucher
+// or program) is no part of it. None when it is stored for another account or recorded none.
+std::optional<vb::Currency> SaldoRegistrado(const QString& tc, const QString& id, const QString& cuenta);
+
+// The balance of account `cuenta` before stored voucher `tc` `id`, for one that recorded none:
+// `saldo` (the balance now) without what the voucher adds to it.
 vb::Currency SaldoAntesDe(const QString& tc, const QString& id, const QString& cuenta, int signo, const vb::Currency& saldo);
 
 // The sentence that opens source `tipo` `idOrigen` again when, once the corrected voucher's lines

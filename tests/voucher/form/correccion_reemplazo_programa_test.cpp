@@ -7,10 +7,15 @@
 // applications, the customer's balance and each source's state), leaving out only identities,
 // times and the numbers drawn from books.
 #include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMap>
 #include <functional>
 
+#include "lookup/widgets/Lib_FrmCons3.h"
+#include "platform/ui/widgets/ListView.h"
 #include "support/ClicGrilla.h"
 #include "voucher/form/FacturaDeOrigenes.h"
 #include "voucher/payment/ModMediosDePago.h"
@@ -101,7 +106,7 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
   void Recarga(const char* modo, const char* tc, const char* cuenta, const QString& clave) {
     ASSERT_NO_FATAL_FAILURE(Reinicia(modo));
     ASSERT_NO_FATAL_FAILURE(TecleaGuardado(tc, clave, cuenta));
-    ASSERT_FALSE(Lineas().isEmpty()) << "the stored voucher reloaded " << Mensajes();
+    ASSERT_FALSE(Lineas().isEmpty() && Conceptos().isEmpty()) << "the stored voucher reloaded " << Mensajes();
     puesto.operador.Limpiar();
   }
 
@@ -116,6 +121,79 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
   using DemoAMano::Guarda;
   using ProgramaDemo::PoneClave;
 
+  // A voucher of type `tc` of 2102 typed and ticked for the delivery run with the box's key,
+  // Alt+R ("&Reparto / Acopio"), saved with F2 and the delivery data accepted with F2; its key.
+  QString ParaReparto(const char* tc, std::initializer_list<std::pair<const char*, const char*>> lineas) {
+    Comprobante(tc, "2102", lineas);
+    EXPECT_TRUE(RepartoOfrecido()) << "the delivery box is offered";
+    TildaReparto();
+    EXPECT_TRUE(CajaReparto()->isChecked());
+    const QString clave = Clave13();
+    GrabaConDatosReparto();
+    return clave;
+  }
+  QCheckBox* CajaReparto() const { return qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto")); }
+  bool RepartoOfrecido() const { return CajaReparto()->isVisibleTo(w.get()); }
+  // Alt+R: a button's key presses it as a click shown, so the box ticks when the press is let go.
+  void TildaReparto() {
+    if (CajaReparto()->isChecked()) return;
+    TeclaVentana(Qt::Key_R, Qt::AltModifier);
+    QElapsedTimer espera;
+    espera.start();
+    while (!CajaReparto()->isChecked() && espera.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  // F2 with the delivery-data window (when the save asks for it) accepted with F2; how many times
+  // it was asked is kept in `datosReparto`.
+  void GrabaConDatosReparto() {
+    puesto.operador.GuionModal(QStringLiteral("FrmDatosReparto"), [this](QObject* v) {
+      return Modal(v, QStringLiteral("reparto"), [this] {
+        ++datosReparto;
+        Pulsa(Qt::Key_F2);
+      });
+    });
+    Graba();
+  }
+  int datosReparto = 0;
+  // An invoice of 2102 with its companion delivery note (type "FC-R"), article 1 x `cantidad`,
+  // saved with F2 and the companion agreed to (the question's default); the invoice's key.
+  QString FacturaYRemito(const char* cantidad) {
+    Comprobante("FC-R", "2102", {{"1", cantidad}});
+    const QString id = Clave13();
+    PulsaGrabar();
+    EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND OBSERVACIONES = 'Fac.%1'").arg(id)), 1);
+    puesto.operador.Limpiar();
+    return id;
+  }
+  // An invoice of 3102 of its pending mutual-aid items, every one ticked in the list Ctrl+M
+  // opens, saved; its key.
+  QString DeMutuales() {
+    Comprobante("FC", "3102", {});
+    puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [](QObject* v) {
+      auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(v);
+      EXPECT_NE(d, nullptr) << "the items are listed in the lookup library's list";
+      if (!d) return 0;
+      for (int f = 1; f <= d->ListView1->CantidadFilas(); ++f) d->ListView1->Marcar(f, true);
+      d->CmdAceptar_Click();
+      return 1;
+    });
+    TeclaVentana(Qt::Key_M, Qt::ControlModifier);
+    QApplication::setActiveWindow(w.get());
+    EXPECT_EQ(Conceptos().size(), 2) << Mensajes();
+    const QString clave = Clave13();
+    Graba();
+    return clave;
+  }
+  // The other-concepts rows, as "amount amount-before-VAT".
+  QStringList Conceptos() const {
+    QStringList l;
+    for (int f = 1; f < w->MSFlexGrid3->Rows(); ++f) {
+      if (w->MSFlexGrid3->TextMatrix(f, ColConceptos::Detalle).trimmed().isEmpty()) continue;
+      const auto n = [&](int c) { return QString::number(util::TextoANumero(vb::Variant(w->MSFlexGrid3->TextMatrix(f, c)))); };
+      l << n(ColConceptos::Importe) + QLatin1Char(' ') + n(ColConceptos::ImporteSinIVA);
+    }
+    return l;
+  }
   // An order of 2102 typed and saved; its key.
   QString Pedido(std::initializer_list<std::pair<const char*, const char*>> lineas) {
     Comprobante("NP", "2102", lineas);
@@ -640,6 +718,96 @@ TEST_P(CorreccionReemplazo, ACorrectionBelowWhatAnotherReceiptCollectedIsRefused
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
     EXPECT_EQ(Diferencias(antes, Contenido()).toStdString(), "");
     EXPECT_EQ(Saldo("2102"), saldo);
+  }
+}
+
+// A voucher corrected without a change ends as it was stored: the correction's reload brings back
+// what its first save wrote and the clerk did not touch (its delivery run and reservations), so
+// that F2 writes it again, row for row as the same voucher saved once.
+// An invoice saved with its companion delivery note ("FC-R", "UsaFacturaYRemito") and corrected
+// as an FC-R: the note its first save made follows it, under its own number, and the database
+// ends as the same invoice and note saved that way at once.
+TEST_P(CorreccionReemplazo, AnInvoiceCorrectedTakesItsCompanionDeliveryNoteAlong) {
+  bool primero = true;
+  OtroCaso(primero);
+  PoneClave("UsaFacturaYRemito", "SI");
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  FacturaYRemito("3");
+  ASSERT_FALSE(HasFatalFailure());
+  const QMap<QString, QStringList> deUnaVez = Contenido();
+
+  OtroCaso(primero);
+  PoneClave("UsaFacturaYRemito", "SI");
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  const QString fc = FacturaYRemito("2");
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC-R", "2102", fc));
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
+  PulsaGrabar();
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(Mensajes(), "Se genera el Remito de la Factura " + fc.toStdString() + "\r\n-Confirma...");
+  EXPECT_EQ(Diferencias(deUnaVez, Contenido()).toStdString(), "");
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND OBSERVACIONES = 'Fac.%1'").arg(fc)), 1)
+      << "one delivery note, not a second one";
+}
+
+TEST_P(CorreccionReemplazo, AnUnchangedCorrectionKeepsWhatTheVoucherStored) {
+  struct Caso {
+    const char* nombre;
+    const char* modo;
+    const char* tc;
+    const char* cuenta;
+    std::vector<std::pair<const char*, const char*>> claves;  // configuration of the company
+    std::function<QString(CorreccionReemplazo&)> guarda;       // the voucher saved; its key
+    std::function<void(CorreccionReemplazo&)> recargado;       // what the reload shows
+    std::function<void(CorreccionReemplazo&)> graba;           // F2 on the reloaded voucher
+  };
+  const auto conReparto = [](CorreccionReemplazo& t) {
+    EXPECT_TRUE(t.RepartoOfrecido());
+    EXPECT_TRUE(t.CajaReparto()->isChecked()) << "the stored delivery run comes back ticked";
+  };
+  const auto grabaReparto = [](CorreccionReemplazo& t) {
+    t.datosReparto = 0;
+    t.GrabaConDatosReparto();
+    EXPECT_EQ(t.datosReparto, 1) << "the delivery data are asked again";
+  };
+  const std::vector<std::pair<const char*, const char*>> repartos = {{"UsaModuloRepartos", "SI"}};
+  const Caso casos[] = {
+      {"an invoice ticked for the delivery run", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102", repartos,
+       [](CorreccionReemplazo& t) { return t.ParaReparto("FC", {{"1", "2"}, {"6", "1"}}); }, conReparto, grabaReparto},
+      {"a delivery note ticked for the delivery run", " @ParametroAdicional=ModificacionRemitos;", "RM", "2102", repartos,
+       [](CorreccionReemplazo& t) { return t.ParaReparto("RM", {{"1", "2"}, {"6", "1"}}); }, conReparto, grabaReparto},
+      {"an invoice of the customer's mutual-aid items", " @ParametroAdicional=ModificacionFacturas;", "FC", "3102", {},
+       [](CorreccionReemplazo& t) { return t.DeMutuales(); },
+       [](CorreccionReemplazo& t) {
+         EXPECT_EQ(t.Conceptos(), (QStringList{"100 82.6446", "242 200"})) << "the items' amounts as stored";
+       },
+       [](CorreccionReemplazo& t) { t.Graba(); }},
+      // The customer's balance the invoice recorded (HS) is the one before it, not the one the
+      // credit note left since.
+      {"an invoice with a credit note applied to it", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102", {},
+       [](CorreccionReemplazo& t) {
+         const QString fc = t.Guarda("FC", {{"7", "4"}});
+         t.NotaAplicada(fc, "3");
+         return fc;
+       },
+       [](CorreccionReemplazo&) {}, [](CorreccionReemplazo& t) { t.Graba(); }},
+  };
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    for (const auto& [clave, valor] : c.claves) PoneClave(clave, QString::fromUtf8(valor));
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QString clave = c.guarda(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    const QMap<QString, QStringList> guardado = Contenido();
+
+    ASSERT_NO_FATAL_FAILURE(Recarga(c.modo, c.tc, c.cuenta, clave));
+    c.recargado(*this);
+    c.graba(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Diferencias(guardado, Contenido()).toStdString(), "");
   }
 }
 

@@ -14,11 +14,11 @@
 
 #include "dialogs/widgets/FrmDatosReparto.h"
 #include "support/ControlesVentana.h"
-#include "voucher/form/DemoAMano.h"
+#include "voucher/form/FacturaDeOrigenes.h"
 
 namespace {
 
-class RepartoPorTipo : public qxtest::DemoAMano {
+class RepartoPorTipo : public qxtest::FacturaDeOrigenes {
  protected:
   void SetUp() override {
     ProgramaDemo::SetUp();
@@ -26,14 +26,27 @@ class RepartoPorTipo : public qxtest::DemoAMano {
     ASSERT_NO_FATAL_FAILURE(Arranca({{"UsaModuloRepartos", "SI"}, {"IncluirEnRepartoNC", "SI"}}));
   }
   QCheckBox* Caja() const { return qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto")); }
-  // Alt+R ("&Reparto / Acopio"): a button's key presses it as a click shown, so the box turns
-  // when the press is let go.
+  // Alt+R, the box's key: a button's key presses it as a click shown, so the box ticks when the
+  // press is let go (a hidden box takes no key).
   void AltR() {
     const bool antes = Caja()->isChecked();
     TeclaVentana(Qt::Key_R, Qt::AltModifier);
     QElapsedTimer espera;
     espera.start();
     while (Caja()->isChecked() == antes && espera.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  // F2 with the delivery-data window, when the save asks for it, accepted with F2; how many times
+  // it was asked.
+  int GrabaConDatosReparto() {
+    int datosReparto = 0;
+    puesto.operador.GuionModal(QStringLiteral("FrmDatosReparto"), [this, &datosReparto](QObject* v) {
+      return Modal(v, QStringLiteral("reparto"), [&datosReparto] {
+        ++datosReparto;
+        Pulsa(Qt::Key_F2);
+      });
+    });
+    Graba();
+    return datosReparto;
   }
 };
 
@@ -55,16 +68,8 @@ TEST_P(RepartoPorTipo, TheBoxIsOfferedForTheTypesThatTakeStockOutAndTheTickedSal
   EXPECT_EQ(Caja()->text(), QStringLiteral("&Reparto / Acopio"));
   if (!Caja()->isChecked()) AltR();
   ASSERT_TRUE(Caja()->isChecked());
-  int datosReparto = 0;
-  puesto.operador.GuionModal(QStringLiteral("FrmDatosReparto"), [this, &datosReparto](QObject* v) {
-    return Modal(v, QStringLiteral("reparto"), [&datosReparto] {
-      ++datosReparto;
-      Pulsa(Qt::Key_F2);
-    });
-  });
   const QString id = Clave13();
-  ASSERT_NO_FATAL_FAILURE(Graba());
-  EXPECT_EQ(datosReparto, 1) << "the delivery data are asked once";
+  ASSERT_NO_FATAL_FAILURE(EXPECT_EQ(GrabaConDatosReparto(), 1) << "the delivery data are asked once");
   const QString donde = QStringLiteral(" WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(id);
   ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE" + donde), 1);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_RESERVAS" + donde), 2);
@@ -153,6 +158,34 @@ TEST_P(RepartoPorTipo, ADefaultDriverLongerThanItsFieldStopsTheSaveThatAsksNothi
             QStringList{QStringLiteral("El código del Chofer Asignado admite hasta 4 caracteres: \"12345\" tiene 5.")});
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND IDCOMPROBANTE = '%1'").arg(id)), 0);
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102")) << "the note stays on screen";
+}
+
+// The box is the voucher's own: the next voucher starts unticked. An invoice made by F8 of a
+// delivery note that took the goods out of the deposit (the demo's "DescargaStockRemitos") takes
+// nothing out itself: the box is hidden there, Alt+R does nothing and the save reserves nothing.
+TEST_P(RepartoPorTipo, EachVoucherStartsUntickedAndAnInvoiceOfANoteOffersNoBox) {
+  const QString rm = Remito({{"1", "2"}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "1"}}));
+  AltR();
+  ASSERT_TRUE(Caja()->isChecked());
+  ASSERT_NO_FATAL_FAILURE(EXPECT_EQ(GrabaConDatosReparto(), 1));
+  EXPECT_TRUE(Caja()->isVisibleTo(w.get())) << "the next invoice is offered the box";
+  EXPECT_FALSE(Caja()->isChecked()) << "and starts unticked";
+
+  ASSERT_NO_FATAL_FAILURE(Factura("2102"));
+  ASSERT_TRUE(EligeConF8(rm)) << Mensajes();
+  ASSERT_EQ(Lineas(), QStringList{QStringLiteral("1 2")});
+  EXPECT_FALSE(Caja()->isVisibleTo(w.get())) << "the note delivered the goods";
+  AltR();
+  EXPECT_FALSE(Caja()->isChecked());
+  const QString fc = Clave13();
+  ASSERT_NO_FATAL_FAILURE(EXPECT_EQ(GrabaConDatosReparto(), 0) << "no delivery data are asked");
+  const QString donde = QStringLiteral(" WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc);
+  ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE" + donde), 1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_RESERVAS" + donde), 0);
+  EXPECT_DOUBLE_EQ(Numero("SELECT ISNULL(IDREPARTO, 0) FROM V_MV_CPTE" + donde), 0);
+  EXPECT_FALSE(Caja()->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, RepartoPorTipo, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -858,6 +858,7 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // found, which receives the header the load reads) copied into the header boxes
   // (FrmMvVentas_ModificacionPedidos.cpp).
   void RecargaComprobante(const QString& TC, const QString& IdComprobante, ado::Recordset& RsCabecera);
+  void RepartoAlmacenado();
 
   // ======================================================================= the save command
   // GRABAR from its first check to the window ready for the next voucher, and the bar's other
@@ -907,6 +908,7 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // (_Layout.cpp), the detail tabs, counters and print toolbar (_Pestanas.cpp), the numbering
   // (_Numeracion.cpp) and the side bar's commands (_Comandos.cpp).
   void DetalleAplicacion() override;
+  void OfreceReparto();
   void BuscaCpteDefault();
   void MensajeMedio(QString& Texto);
   void ObtieneTabIndex(bool& Leer);

@@ -114,6 +114,13 @@ void PreguntasCargaVentana::FijaReparto(bool muestra) {
 
 void PreguntasCargaVentana::DetalleAplicacion() { w_.DetalleAplicacion(); }
 
+void PreguntasCargaVentana::OfreceReparto() {
+  // A note already on a delivery run keeps the box as its acceptance fixed it, and so do the
+  // delivery start modes.
+  if (w_.Entrega.RemitoEnReparto || w_.Inicio.EsRemitosReparto || w_.Inicio.EsRemitoTR) return;
+  w_.OfreceReparto();
+}
+
 void PreguntasCargaVentana::PoneReparto(int reparto) { w_.txtReparto->setText(QString::number(reparto)); }
 
 void PreguntasCargaVentana::CopiaEncabezado(ado::Recordset& origen) { w_.AsignaDatosEncabezadoCpte(origen); }

@@ -63,6 +63,7 @@ class PreguntasCargaVentana : public PreguntasCarga {
   void PoneTipoOrigen(const QString& tc) override;
   void FijaReparto(bool muestra) override;
   void DetalleAplicacion() override;
+  void OfreceReparto() override;
   void PoneReparto(int reparto) override;
   void CopiaEncabezado(ado::Recordset& origen) override;
   void MonedaLocal() override;

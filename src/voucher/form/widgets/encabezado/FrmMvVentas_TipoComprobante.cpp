@@ -68,6 +68,27 @@ QString FrmMvVentas::FNTC() {
 
 // ---- header rules of the type --------------------------------------------------------------
 
+// The delivery box: offered for a type that takes stock out (from the voucher it applies and the
+// source type shown beside it), and for the credit notes of "IncluirEnRepartoNC"; hidden and
+// unticked otherwise.
+void FrmMvVentas::OfreceReparto() {
+  const QString tipo = FNTC();
+  const bool egreso = cabecera::EsEgresoStock(tipo, tipo, !ClaveAplicadaDelEncabezado(*this).Vacia(), lblTC->text());
+  const bool aplicaReparto = egreso || ((Igual(tipo, "NC") || Igual(tipo, "NCFP")) && CfgSi("IncluirEnRepartoNC"));
+  if (aplicaReparto && CfgSi("UsaModuloRepartos")) {
+    ChkReparto->setVisible(true);
+    if (CfgSi("FijarEgresoPorReparto")) {
+      ChkReparto->setChecked(true);
+      ChkReparto->setEnabled(false);
+    } else {
+      ChkReparto->setEnabled(true);
+    }
+  } else {
+    ChkReparto->setChecked(false);
+    ChkReparto->setVisible(false);
+  }
+}
+
 void FrmMvVentas::DetalleAplicacion() {
   const QString tipo = FNTC();
   auto& sesion = ModGlobal::Estado();
@@ -101,22 +122,8 @@ void FrmMvVentas::DetalleAplicacion() {
   // 6. VAT-exemption boxes.
   const bool exentos = EsTipoProforma(tipo) && !Comprobante.RobaIvaProforma;
   for (QCheckBox* c : {ChkServiciosExentos, ChkInsumosExentos, ChkOtrosExentos}) c->setChecked(exentos);
-  // 7. The delivery box: for a type that takes stock out (from the voucher it applies and the
-  // source type shown beside it), and for the credit notes of "IncluirEnRepartoNC".
-  const bool egreso = cabecera::EsEgresoStock(tipo, tipo, !ClaveAplicadaDelEncabezado(*this).Vacia(), lblTC->text());
-  const bool aplicaReparto = egreso || ((Igual(tipo, "NC") || Igual(tipo, "NCFP")) && CfgSi("IncluirEnRepartoNC"));
-  if (aplicaReparto && CfgSi("UsaModuloRepartos")) {
-    ChkReparto->setVisible(true);
-    if (CfgSi("FijarEgresoPorReparto")) {
-      ChkReparto->setChecked(true);
-      ChkReparto->setEnabled(false);
-    } else {
-      ChkReparto->setEnabled(true);
-    }
-  } else {
-    ChkReparto->setChecked(false);
-    ChkReparto->setVisible(false);
-  }
+  // 7. The delivery box.
+  OfreceReparto();
   // 8. Order taking.
   TBPedidos->Buttons(QStringLiteral("TomaPedido")).SetEnabled(Igual(tipo, "NP"));
   // 9. Customer or supplier tables.

@@ -73,6 +73,7 @@ class FasesGrabar {
   // Its two halves around the save step: the operator's consent and the companion built in the
   // window from the voucher saved as `IdComprobante` (false: none is made); what its save meant.
   bool PreparaComplementario(const QString& IdComprobante);
+  QString RemitoComplementarioGuardado(const QString& IdComprobante);
   PasoGrabar TrasComplementario();
 
  private:

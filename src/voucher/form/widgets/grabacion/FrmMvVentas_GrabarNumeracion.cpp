@@ -160,6 +160,24 @@ PasoGrabar FasesGrabar::Complementario(CorridaGrabar& corrida) {
   return TrasComplementario();
 }
 
+// The delivery note the save of invoice `IdComprobante` made as its companion (applied to it by
+// the invoice and naming it in its observations, not annulled); empty when there is none.
+QString FasesGrabar::RemitoComplementarioGuardado(const QString& IdComprobante) {
+  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  const QString id = vb::Trim(IdComprobante);
+  ado::Recordset rs;
+  db.AbrirRecordset(QStringLiteral("SELECT A.IDCOMPROBANTE_ORIGEN FROM MV_APLICACION A INNER JOIN V_MV_CPTE R ON R.TC = "
+                                   "A.TCO_ORIGEN AND R.IDCOMPROBANTE = A.IDCOMPROBANTE_ORIGEN AND R.IDCOMPLEMENTO = 0 WHERE "
+                                   "A.TC = 'FC' AND A.IDCOMPROBANTE = ") +
+                        db.SQLValue(id) + QStringLiteral(" AND A.TCO_ORIGEN = 'RM' AND R.OBSERVACIONES = ") +
+                        db.SQLValue(QStringLiteral("Fac.") + id) + QStringLiteral(" AND ISNULL(R.ANULADA, 0) = 0"),
+                    rs);
+  QString remito;
+  if (rs.State() != ado::adStateClosed && !rs.Eof()) remito = vb::Trim(util::TextoCampo(rs.Fields(0).Value()));
+  db.CierraRecordset(rs);
+  return remito;
+}
+
 bool FasesGrabar::PreparaComplementario(const QString& IdComprobante) {
   ui::Operador& op = ui::Operador::Actual();
   const bool maderera = ModGlobal::Estado().Maderera;
@@ -189,6 +207,23 @@ bool FasesGrabar::PreparaComplementario(const QString& IdComprobante) {
 
   // The companion points at the voucher just saved.
   PoneClaveAplicadaEnEncabezado(w, ClaveComprobante::DeTexto(IdComprobante));
+  // A corrected invoice's companion is the delivery note its first save made: corrected with it,
+  // under the note's own key, so that it follows the invoice instead of leaving a second note.
+  if (!maderera && w.Inicio.EsModificacionFacturas) {
+    // The invoice's lines came back from its own stored version, which is no source of theirs.
+    ui::FlexGrid& lineas = *w.MSFlexGrid2;
+    for (int fila = 1; fila < lineas.Rows(); ++fila) {
+      if (vb::Trim(lineas.TextMatrix(fila, ColArticulos::IdCpteCargado)) == vb::Trim(IdComprobante))
+        lineas.SetTextMatrix(fila, ColArticulos::IdCpteCargado, QString());
+    }
+    const QString guardado = RemitoComplementarioGuardado(IdComprobante);
+    if (!guardado.isEmpty()) {
+      const ClaveComprobante clave = ClaveComprobante::DeTexto(guardado);
+      w.PoneCampo(QStringLiteral("SUCURSAL"), clave.Sucursal());
+      w.PoneCampo(QStringLiteral("NUMERO"), clave.Numero());
+      w.PoneCampo(QStringLiteral("LETRA"), clave.Letra());
+    }
+  }
   w.PoneCampo(QStringLiteral("CONCEPTO"), QStringLiteral("Fac.") + IdComprobante);
 
   if (maderera) {

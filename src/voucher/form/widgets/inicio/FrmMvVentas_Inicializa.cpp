@@ -495,6 +495,9 @@ void FrmMvVentas::Inicializa() {
       paso([&] {
         c.CreditoExcedidoAvisado = false;
         txtReparto->clear();
+        // The delivery box is the voucher's own: a new voucher starts unticked, unless every
+        // voucher goes out by delivery.
+        if (!CfgSi("FijarEgresoPorReparto")) ChkReparto->setChecked(false);
       }),
       paso([&] {
         if (Inicio.EsRemitosReparto) {

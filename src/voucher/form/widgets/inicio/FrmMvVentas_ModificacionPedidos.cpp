@@ -118,10 +118,25 @@ void FrmMvVentas::RecargaComprobante(const QString& TC, const QString& IdComprob
       PoneEtiquetaOrigen(tipo);
       Cabecera.OrigenAlmacenado = tipo.toUpper() + QLatin1Char('|') + origen;
     }
+    RepartoAlmacenado();
   }
   // The payment its totals dialog was accepted with, which the dialog of this save opens with.
   Cabecera.PagosAlmacenados = retiro::PagosDelAlmacenado(TC, IdComprobante);
   TotalizaSinDialogo();
+}
+
+// The delivery run as the stored voucher holds it (its header's IdReparto, which the reload handed
+// back in IdRepartoRM): ticked for the delivery run (-1, or -2 on a trip), or its delivery number
+// in the delivery box, so that saved again it keeps its run and its reservations. The box is
+// offered as for its source, now shown.
+void FrmMvVentas::RepartoAlmacenado() {
+  OfreceReparto();
+  const std::int16_t guardado = Cabecera.IdRepartoRM;
+  if (ChkReparto->isVisibleTo(this) && ChkReparto->isEnabled()) ChkReparto->setChecked(guardado == -1 || guardado == -2);
+  if (Comprobante.PideNroReparto && guardado > 0) {
+    Cabecera.IdReparto = guardado;
+    txtReparto->setText(QString::number(guardado));
+  }
 }
 
 void FrmMvVentas::ModificacionPedidos(const QString& TC, const QString& Sucursal, const QString& Numero,
