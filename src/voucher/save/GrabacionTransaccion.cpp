@@ -131,10 +131,13 @@ QString MotorGrabacion::ArmaScriptTransaccion() {
   // A stored voucher being changed: its rows are deleted first, inside the same transaction.
   if (Inicio.EsModificacionRemitos || Inicio.EsModificacionFacturas) {
     SqlEliminaCpte(script);
-    // Before anything of it is deleted: the stored voucher is the version the correction reloaded.
-    const QStringList version =
-        version::Sentencias(FNTC(), ClaveCampos().Texto(), Cabecera.VersionAlmacenada, Grabacion.Exigidas);
-    script = version.join(kCRLF) + kCRLF + script;
+    // Before anything of it is deleted: the stored voucher is the version the correction reloaded
+    // (a companion delivery note made anew with its corrected invoice replaces none).
+    if (!(Entrega.GrabandoComplementario && Cabecera.VersionAlmacenada.isEmpty())) {
+      const QStringList version =
+          version::Sentencias(FNTC(), ClaveCampos().Texto(), Cabecera.VersionAlmacenada, Grabacion.Exigidas);
+      script = version.join(kCRLF) + kCRLF + script;
+    }
   }
   if (Inicio.EsModificacionPedidos || Inicio.EsModificacionPresupuestos) SqlEliminaCpte(script);
   if (Inicio.EsModificacionRecepcion) SqlEliminaCpte(script);

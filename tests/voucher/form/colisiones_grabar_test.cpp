@@ -77,7 +77,11 @@ class ColisionesGrabar : public VentanaDemo {
   qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid2"))->setFocus();
   QApplication::processEvents();
   w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, ColArticulos::Codigo);
-  for (const char* t : {"1", "2", "100"}) {
+  // At a lumber yard (the combined delivery note's mode) the line walks from the code to the unit
+  // (the article's own, 1, typed) and the quantity; the price is the list's 100.
+  const bool maderera = ModGlobal::Estado().Maderera;
+  for (const char* t : maderera ? std::initializer_list<const char*>{"1", "1", "2"}
+                                : std::initializer_list<const char*>{"1", "2", "100"}) {
     Escribe(QString::fromLatin1(t));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   }

@@ -28,6 +28,7 @@
 #include "voucher/form/widgets/GrabacionVentana.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 #include "voucher/form/widgets/grabacion/RespuestasGrabacion.h"
+#include "voucher/save/VersionAlmacenada.h"
 
 namespace voucher {
 
@@ -217,6 +218,9 @@ bool FasesGrabar::PreparaComplementario(const QString& IdComprobante) {
         lineas.SetTextMatrix(fila, ColArticulos::IdCpteCargado, QString());
     }
     const QString guardado = RemitoComplementarioGuardado(IdComprobante);
+    // The note replaces the version stored now (its invoice, just saved, was the version the
+    // correction reloaded); a note made anew replaces none.
+    w.Cabecera.VersionAlmacenada = guardado.isEmpty() ? QString() : version::Lee(QStringLiteral("RM"), guardado);
     if (!guardado.isEmpty()) {
       const ClaveComprobante clave = ClaveComprobante::DeTexto(guardado);
       w.PoneCampo(QStringLiteral("SUCURSAL"), clave.Sucursal());
