@@ -305,6 +305,7 @@ class DemoAMano : public ProgramaDemo {
       QApplication::setActiveWindow(d);
       QApplication::processEvents();
       dialogo << QStringLiteral("tab %1 foco %2").arg(d->SSTab1->Tab()).arg(Foco());
+      totalDialogo = d->TxtTot_Debitos ? d->TxtTot_Debitos->text() : QString();
       bool conservados = false;
       for (int i = 1; i < d->MSFlexGrid2->Rows(); ++i)
         conservados = conservados || !d->MSFlexGrid2->TextMatrix(i, ModMediosDePago::Cpte).trimmed().isEmpty();
@@ -377,6 +378,7 @@ class DemoAMano : public ProgramaDemo {
                       .arg(QLatin1String(tc), QLatin1String(id)));
   }
   QStringList dialogo;  // what the totals dialog's script met
+  QString totalDialogo;  // the total the totals dialog showed when it opened
   QString cuotasTecleadas = QStringLiteral("3");  // the instalments typed in a card's plans
 };
 
