@@ -395,6 +395,8 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
                                                                                                      : ColArticulos::UDP;
         }
         if (LeeCero(Grilla, fila, ColArticulos::Importe)) {
+          if (columnaPrecio == ColArticulos::Importe)
+            lineas::AvisaFaltaPrecio(Grilla->TextMatrix(fila, ColArticulos::Codigo), Inicio.CodPidePrecio);
           Grilla->SetCol(columnaPrecio);
         } else if (c.VentasModificaDescuento) {
           Grilla->SetCol(ColArticulos::PorcDto);
