@@ -15,6 +15,9 @@ INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VA
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'DescargaStockRemitos', 'SI', '', 0);
 -- The final consumer buys at the retail list (its prices without VAT, the VAT added on the line).
 UPDATE MA_CUENTAS SET IDLISTA = '   1' WHERE CODIGO = '1.3.0000';
+-- So do the other final consumers' cards and the registered shops' that name no list (as 2101
+-- and 2104 do), so that a sale to them is priced as it is typed.
+UPDATE MA_CUENTAS SET IDLISTA = '   1' WHERE CODIGO IN ('1001', '1002', '1003', '1004', '1005', '1011', '1.3.0001');
 -- The final consumer's card names what a voucher's header is not saved without: an address and a
 -- locality that say there is none ("S/D", short of a buyer identified) and a DNI without a number
 -- (a receiver not identified, for the tax authority).

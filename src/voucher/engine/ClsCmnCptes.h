@@ -102,9 +102,11 @@ class ClsCmnCptes {
   bool DebitoProveedor = false;
   // The longest description the stock writer writes (LenDescripcion; 100 when 0 or missing).
   std::int16_t gLenDesc = 100;
-  // The customer and IdComprobante of an order invoiced over several invoices.
+  // The customer and IdComprobante of an order (or a delivery note) invoiced over several
+  // invoices, and its type ("NP" or "RM"; empty reads "NP").
   QString NPP_Cliente;
   QString NPP_IDCpte;
+  QString NPP_TC;
   // An electronic point of sale is chosen: the voucher has no line limit.
   bool esElectronica = false;
   // An electronic credit invoice; not read by this program.
@@ -332,6 +334,9 @@ class ClsCmnCptes {
   static bool CargaDeOrigen(const CargaComprobante& c);
   // Whether the applied quantities of a source line come from the standing vouchers' lines alone.
   static bool TomaAplicadoDeLasLineas(CargaComprobante& c);
+  void LeeTomadoPorLinea(CargaComprobante& c);
+  static bool TieneResto(CargaComprobante& c);
+  static int LineasConResto(CargaComprobante& c);
   // The sources of the row being filled (ColArticulos::AuxOrigenesLinea).
   void OrigenesDeLaFila(CargaComprobante& c);
   // What source `tc` `id` holds of `articulo` (its lines' quantity) and what it still has of it

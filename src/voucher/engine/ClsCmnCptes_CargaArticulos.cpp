@@ -1,7 +1,7 @@
 // Loading a stored voucher: the article pass. The loop over the stored article lines (split of
-// a long order over several invoices, lines already taken over, the lines-per-page limit, the
-// business-unit check), the first columns of each row, and the applied and pending quantities of
-// the line. The rest of the row is filled by ClsCmnCptes_CargaPrecios, _CargaImportes,
+// a long order or delivery note over several invoices, lines already taken over, the
+// lines-per-page limit, the business-unit check), the first columns of each row, and the applied
+// and pending quantities of the line. The rest of the row is filled by ClsCmnCptes_CargaPrecios, _CargaImportes,
 // _CargaMedidas and _CargaUnidades, in that order.
 #include "data/DB_Dll.h"
 #include "platform/ado/Errors.h"
@@ -43,15 +43,27 @@ void ClsCmnCptes::CargaArticulos(CargaComprobante& c) {
   c.cargadas = 0;
   if (rs.State() == ado::adStateClosed || rs.Bof() || rs.Eof()) return;
   c.primeraFila = true;
-  // Split order: an order whose lines do not fit on one invoice.
+  // A delivery note whose lines do not fit on one invoice: its lines that still owe something
+  // are the ones loaded (those the earlier invoices took whole are passed over), so that the
+  // invoices made one after another take the whole note.
+  bool remitoPartido = false;
   c.Op([&] {
-    const int n = rs.RecordCount();
     const int l = c.LineasPorHoja;
-    if (Igual(c.TC, QStringLiteral("NP")) &&
+    remitoPartido = Igual(c.TC, QStringLiteral("RM")) &&
+                    (Igual(c.CpteDestino, QStringLiteral("FC")) || Igual(c.CpteDestino, QStringLiteral("FP"))) &&
+                    rs.RecordCount() > l && l != 9999 && l != 0 && TomaAplicadoDeLasLineas(c);
+    if (remitoPartido) LeeTomadoPorLinea(c);
+  });
+  // Split order: an order (or such a note) whose lines do not fit on one invoice.
+  c.Op([&] {
+    const int n = remitoPartido ? LineasConResto(c) : rs.RecordCount();
+    const int l = c.LineasPorHoja;
+    if ((Igual(c.TC, QStringLiteral("NP")) || remitoPartido) &&
         (Igual(c.CpteDestino, QStringLiteral("FC")) || Igual(c.CpteDestino, QStringLiteral("FP"))) && n > l && l != 9999 &&
         l != 0) {
       NPP_Cliente = util::TextoCampo(c.cabecera.Fields(QStringLiteral("Cuenta")));
       NPP_IDCpte = util::TextoCampo(c.cabecera.Fields(QStringLiteral("idcomprobante")));
+      NPP_TC = remitoPartido ? QStringLiteral("RM") : QStringLiteral("NP");
       const int hojas = n / l + (n % l > 0 ? 1 : 0);
       ui::Operador::Actual().MsgBox(QStringLiteral("Recuerde que para facturar este pedido completo necesita ") +
                                         QString::number(hojas) + QStringLiteral(" Hojas (El sistema tiene configurado ") +
@@ -60,12 +72,17 @@ void ClsCmnCptes::CargaArticulos(CargaComprobante& c) {
     } else {
       NPP_Cliente.clear();
       NPP_IDCpte.clear();
+      NPP_TC.clear();
     }
   });
   while (!rs.Eof()) {
     bool saltar = false;
     bool fin = false;
     c.Op([&] {
+      if (remitoPartido) {
+        saltar = !TieneResto(c);
+        return;
+      }
       const vb::Variant recepcion = Raw(rs, QStringLiteral("Recepcion"));
       saltar = !NPP_Cliente.isEmpty() && !recepcion.IsNull() && carga::Numero(recepcion) == -999;
     });
@@ -240,32 +257,52 @@ void ClsCmnCptes::CantidadesAplicadas(CargaComprobante& c) {
   // quantity to invoice at 0, which they read as nothing taken.
   if (!TomaAplicadoDeLasLineas(c)) return;
   c.Op([&] {
-    if (!c.tomadoPorLinea) {
-      QList<tomado::Linea> lineas;
-      QStringList ids;
-      ado::Recordset ls;
-      db.AbrirRecordset(QStringLiteral("SELECT ID, IDARTICULO, IDUNIDAD, IDUNIDADBASE, CANTIDADUD, CANTIDAD FROM ") + c.P +
-                            QStringLiteral("MV_CPTEINSUMOS ") + c.W + QStringLiteral(" ORDER BY ID"),
-                        ls, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
-      while (ls.State() != ado::adStateClosed && !ls.Eof()) {
-        ids << T(ls, QStringLiteral("ID"));
-        lineas.append(tomado::LineaGuardada(T(ls, QStringLiteral("IDARTICULO")), T(ls, QStringLiteral("IDUNIDAD")),
-                                            carga::Numero(Raw(ls, QStringLiteral("CANTIDAD"))),
-                                            T(ls, QStringLiteral("IDUNIDADBASE")),
-                                            carga::Numero(Raw(ls, QStringLiteral("CANTIDADUD")))));
-        ls.MoveNext();
-      }
-      db.CierraRecordset(ls);
-      const QList<double> dado = tomado::Reparte(lineas, tomado::Lee(db, c.TC, c.SucNroLetra));
-      QHash<QString, double> porLinea;
-      for (int i = 0; i < ids.size(); ++i) porLinea.insert(ids.at(i), dado.value(i));
-      c.tomadoPorLinea = porLinea;
-    }
+    LeeTomadoPorLinea(c);
     const double cantidad = Cantidad(rs, QStringLiteral("Cantidad"));
     if (cantidad <= 0) return;
     c.aplicada = std::min(std::max(c.tomadoPorLinea->value(T(rs, QStringLiteral("ID"))), 0.0), cantidad);
     c.pendiente = cantidad - c.aplicada;
   });
+}
+
+// What the standing vouchers made from the source took of each of its lines, read once a load.
+void ClsCmnCptes::LeeTomadoPorLinea(CargaComprobante& c) {
+  if (c.tomadoPorLinea) return;
+  data::DB_Dll& db = Db();
+  QList<tomado::Linea> lineas;
+  QStringList ids;
+  ado::Recordset ls;
+  db.AbrirRecordset(QStringLiteral("SELECT ID, IDARTICULO, IDUNIDAD, IDUNIDADBASE, CANTIDADUD, CANTIDAD FROM ") + c.P +
+                        QStringLiteral("MV_CPTEINSUMOS ") + c.W + QStringLiteral(" ORDER BY ID"),
+                    ls, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+  while (ls.State() != ado::adStateClosed && !ls.Eof()) {
+    ids << T(ls, QStringLiteral("ID"));
+    lineas.append(tomado::LineaGuardada(T(ls, QStringLiteral("IDARTICULO")), T(ls, QStringLiteral("IDUNIDAD")),
+                                        carga::Numero(Raw(ls, QStringLiteral("CANTIDAD"))),
+                                        T(ls, QStringLiteral("IDUNIDADBASE")),
+                                        carga::Numero(Raw(ls, QStringLiteral("CANTIDADUD")))));
+    ls.MoveNext();
+  }
+  db.CierraRecordset(ls);
+  const QList<double> dado = tomado::Reparte(lineas, tomado::Lee(db, c.TC, c.SucNroLetra));
+  QHash<QString, double> porLinea;
+  for (int i = 0; i < ids.size(); ++i) porLinea.insert(ids.at(i), dado.value(i));
+  c.tomadoPorLinea = porLinea;
+}
+
+// The current line of the source still owes something: a return line (a quantity below 0) always.
+bool ClsCmnCptes::TieneResto(CargaComprobante& c) {
+  const double cantidad = carga::Numero(Raw(c.insumos, QStringLiteral("Cantidad")));
+  if (cantidad <= 0 || !c.tomadoPorLinea) return true;
+  return c.tomadoPorLinea->value(T(c.insumos, QStringLiteral("ID"))) < cantidad;
+}
+
+// The source's lines that still owe something; the record set is left on its first record.
+int ClsCmnCptes::LineasConResto(CargaComprobante& c) {
+  int n = 0;
+  for (c.insumos.MoveFirst(); !c.insumos.Eof(); c.insumos.MoveNext()) n += TieneResto(c) ? 1 : 0;
+  c.insumos.MoveFirst();
+  return n;
 }
 
 bool ClsCmnCptes::CargaDeOrigen(const CargaComprobante& c) {

@@ -1,7 +1,8 @@
 // CalculoLinea: article rows of the same code and the other-concept rows. In lumber-yard mode an
 // entered row takes the unit data of the first other row of its article (UnificaLineaRepetida);
 // before saving, the rows of an article priced by quantity tiers are merged so that the tier
-// follows the voucher's whole quantity, and priced and totalled again (ConsolidarArticulos_MSFG).
+// follows the voucher's whole quantity, and those at the list's price priced and totalled again
+// (ConsolidarArticulos_MSFG).
 // A concept row is totalled by the line letter, and every concept row re-priced when the
 // header's VAT condition changes (TotalizarDetalleOtrosConceptos).
 #include <QHash>
@@ -30,6 +31,13 @@ bool EsFilaConTramos(const ui::FlexGrid& g, int r) {
   return util::TextoANumero(g.TextMatrix(r, A::AuxCantidadOferta2)) +
              util::TextoANumero(g.TextMatrix(r, A::AuxCantidadOferta3)) >
          0;
+}
+
+// A row whose price the clerk set (typed in its price cell, or taken from the article's last
+// sales): its price before VAT is not the list's price that its pricing left beside it.
+bool PrecioPuestoEnFila(const ui::FlexGrid& g, int r) {
+  return RedondeadoImporte(util::TextoAImporte(g.TextMatrix(r, A::AuxPrecioSinIVA))) !=
+         RedondeadoImporte(util::TextoAImporte(g.TextMatrix(r, A::AuxPrecioOld)));
 }
 
 // The rows that may become one: a tiered row without lots or series, keyed by what the saved
@@ -107,11 +115,21 @@ void CalculoLinea::ConsolidarArticulos_MSFG(ui::FlexGrid& Grilla) {
   }
   g.SetRedraw(true);
 
-  // The tiered rows priced again for their (merged) quantity and totalled.
+  // The tiered rows priced again for their (merged) quantity and totalled; a price the clerk set
+  // stays as it is, its row totalled for its quantity (it merges only with rows of its price).
   const QString listaVoucher = util::AlineaDerecha(TextoCampo(QStringLiteral("IdLista")), 4);
   const bool articulosExentos = NoCero(Exentos::Articulos);
   for (int r = 1; r < g.Rows(); ++r) {
     if (!EsFilaConTramos(g, r)) continue;
+    QString letra = LetraLineas(vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))));
+    const auto totaliza = [&] {
+      Totales().TotalizaLineaArticulos(g, r, letra, g.TextMatrix(r, A::Codigo), false, false, articulosExentos, true,
+                                       FNTC(), Comprobante.RobaIvaProforma);
+    };
+    if (PrecioPuestoEnFila(g, r)) {
+      totaliza();
+      continue;
+    }
     g.SetRow(r);
     g.SetCol(A::Cantidad);
     const int clase = static_cast<int>(util::TextoANumero(TextoCampo(QStringLiteral("ClasePr"))));
@@ -134,9 +152,7 @@ void CalculoLinea::ConsolidarArticulos_MSFG(ui::FlexGrid& Grilla) {
     g.SetTextMatrix(r, A::AuxPrecioOld, Texto(sinIva));
     g.SetTextMatrix(r, A::AuxPrecioConIVA, Texto(conIva));
     g.SetTextMatrix(r, A::AuxListaConIVA, listaConIva ? QStringLiteral("-1") : QStringLiteral("0"));
-    QString letra = LetraLineas(vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))));
-    Totales().TotalizaLineaArticulos(g, r, letra, g.TextMatrix(r, A::Codigo), false, false, articulosExentos, true,
-                                     FNTC(), Comprobante.RobaIvaProforma);
+    totaliza();
   }
 }
 

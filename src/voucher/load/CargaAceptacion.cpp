@@ -332,12 +332,14 @@ void Aceptacion::AplicaOrdenTrabajo() {
 
 }  // namespace
 
-AceptacionOrigen MotorCarga::CargaAceptacion(CargaPendiente& carga, const std::optional<QString>& pedidoPendiente) {
-  // The rest of an order that did not fit the destination's sheet: that order is the source.
+AceptacionOrigen MotorCarga::CargaAceptacion(CargaPendiente& carga, const std::optional<QString>& pedidoPendiente,
+                                             const QString& tipoPendiente) {
+  // The rest of an order or a delivery note that did not fit the destination's sheet: that
+  // voucher is the source.
   if (pedidoPendiente) {
     carga.IdComprobante = *pedidoPendiente;
     carga.IdComplemento = QStringLiteral("0");
-    carga.TC = QStringLiteral("NP");
+    carga.TC = tipoPendiente;
   }
   return Aceptacion(cpte_, preguntas_).Acepta(carga);
 }

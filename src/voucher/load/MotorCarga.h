@@ -194,9 +194,11 @@ class MotorCarga {
   // The chosen source read again into carga.Origen (its V_MV_CPTE header row, or the V_MV_STOCK
   // rows of a transport delivery note): refused when annulled or by the rules of its kind (told;
   // nothing written), otherwise its kind's locks and number fields, the business unit and the
-  // carrier data written. `pedidoPendiente`: the order whose rest did not fit the destination's
-  // sheet (ClsCmnCptes.NPP_IDCpte, when it names a customer), which is then the source.
-  AceptacionOrigen CargaAceptacion(CargaPendiente& carga, const std::optional<QString>& pedidoPendiente);
+  // carrier data written. `pedidoPendiente`: the order (or the delivery note, `tipoPendiente`
+  // "RM") whose rest did not fit the destination's sheet (ClsCmnCptes.NPP_IDCpte, when it names a
+  // customer), which is then the source.
+  AceptacionOrigen CargaAceptacion(CargaPendiente& carga, const std::optional<QString>& pedidoPendiente,
+                                   const QString& tipoPendiente = QStringLiteral("NP"));
   // The delivery place a voucher takes from its source's header row `cabecera` when it is accepted:
   // the carrier the source names, its name at full width, then its address; empty when it names
   // none (the voucher keeps its account's).

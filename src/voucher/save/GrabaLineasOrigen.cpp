@@ -367,7 +367,7 @@ QList<origenlinea::Parte> MotorGrabacion::RemitosDeLinea(int fila) const {
   return {{QStringLiteral("RM"), remito, util::TextoANumero(g.TextMatrix(fila, ColArticulos::Cantidad))}};
 }
 
-std::shared_ptr<ui::FlexGrid> MotorGrabacion::SoloDevueltoDelRemito() {
+std::shared_ptr<ui::FlexGrid> MotorGrabacion::StockPropioDeFacturaDeRemitos() {
   if (!MSFlexGrid2) return {};
   const ui::FlexGrid& g = *MSFlexGrid2;
   data::DB_Dll& db = maestros::Principal();
@@ -425,7 +425,9 @@ std::shared_ptr<ui::FlexGrid> MotorGrabacion::SoloDevueltoDelRemito() {
   };
 
   // Each note a line was taken from gives it what is pending of its article there, up to what the
-  // line took of that note, in line order; every other line moves nothing.
+  // line took of that note, in line order; what the line takes beyond what its notes delivered
+  // (the row's sources name less than its quantity) goes out as well; every other line moves
+  // nothing.
   auto copia = std::make_shared<ui::FlexGrid>();
   copia->SetCols(g.Cols());
   copia->SetRows(g.Rows());
@@ -440,7 +442,11 @@ std::shared_ptr<ui::FlexGrid> MotorGrabacion::SoloDevueltoDelRemito() {
     const double base = Stock::CantidadBaseFila(g, r);
     const double cantidad = util::TextoANumero(g.TextMatrix(r, ColArticulos::Cantidad));
     if (base > 0 && cantidad > 0) {
-      for (const origenlinea::Parte& p : RemitosDeLinea(r)) {
+      const QList<origenlinea::Parte> remitos = RemitosDeLinea(r);
+      double entregado = 0;
+      for (const origenlinea::Parte& p : remitos) entregado += p.cantidad;
+      if (entregado < cantidad) toma = base * (cantidad - entregado) / cantidad;
+      for (const origenlinea::Parte& p : remitos) {
         if (!pendiente.contains(p.clave)) lee(p.clave);
         double& queda = pendiente[p.clave][codigo];
         if (queda <= 0) continue;
@@ -486,8 +492,9 @@ void MotorGrabacion::VerSiDescargaStock(bool& DescargaStock, bool FacturacionRem
     if (!DescargaStock) {
       // The note took the stock out itself. What credit notes brought back of it (their release
       // of the invoice they cancelled gave the note those quantities again) and no invoice took
-      // out again since goes out with this invoice; nothing else does.
-      Grabacion.ArticulosStock = SoloDevueltoDelRemito();
+      // out again since goes out with this invoice, and so does what a line takes beyond what its
+      // notes delivered; nothing else does.
+      Grabacion.ArticulosStock = StockPropioDeFacturaDeRemitos();
       if (Grabacion.ArticulosStock) DescargaStock = true;
     }
   }

@@ -192,9 +192,10 @@ class MotorGrabacion {
   void VerTipoFc(bool& FacturacionRemitos, bool& FacturacionPedidos, bool& FacturacionOTS,
                  const QString& AP_SucNroLetra);
   // The article lines as the stock movements of an invoice of delivery notes (which took the
-  // stock out themselves) see them: only what credit notes gave back of each note, and no invoice
-  // of it took out since, goes out; none when nothing does.
-  std::shared_ptr<ui::FlexGrid> SoloDevueltoDelRemito();
+  // stock out themselves) see them: what credit notes gave back of each note, and no invoice of it
+  // took out since, goes out, and so does what a line takes beyond what its notes delivered;
+  // none when nothing does.
+  std::shared_ptr<ui::FlexGrid> StockPropioDeFacturaDeRemitos();
   // The delivery note article row `fila` was taken from; empty when none.
   QString RemitoDeLinea(int fila) const;
   // The delivery notes article row `fila` was taken from, each with what the row takes of it (in

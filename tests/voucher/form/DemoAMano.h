@@ -311,6 +311,7 @@ class DemoAMano : public ProgramaDemo {
       QApplication::setActiveWindow(d);
       QApplication::processEvents();
       dialogo << QStringLiteral("tab %1 foco %2").arg(d->SSTab1->Tab()).arg(Foco());
+      totalDialogo = d->TxtTot_Debitos ? d->TxtTot_Debitos->text() : QString();
       bool conservados = false;
       pagosAlAbrir.clear();
       for (int i = 1; i < d->MSFlexGrid2->Rows(); ++i) {
@@ -390,6 +391,7 @@ class DemoAMano : public ProgramaDemo {
   }
   QStringList dialogo;  // what the totals dialog's script met
   QStringList pagosAlAbrir;  // the payment rows the dialog opened with, as "code amount"
+  QString totalDialogo;  // the total the totals dialog showed when it opened
   QString cuotasTecleadas = QStringLiteral("3");  // the instalments typed in a card's plans
 };
 

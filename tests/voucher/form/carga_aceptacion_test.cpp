@@ -452,13 +452,13 @@ TEST_P(Aceptacion, TheNextVoucherStartsWithoutWhatALoadWrote) {
 
 class BloqueosCarga : public Aceptacion {
  protected:
-  // An invoice of 1004 with one line typed by hand: article 6, 2 units at 1000; what remains to
-  // apply of its source line is 2, as the copy writes it.
+  // An invoice of 1004 with one line typed by hand: article 6, 2 units at its list price (6000);
+  // what remains to apply of its source line is 2, as the copy writes it.
   void Comprobante(const char* tipo) {
     Nuevo(tipo);
     PreparaComprobanteAMano();
     ClienteConClave("1004");
-    ASSERT_NO_FATAL_FAILURE(Linea("6", "2", "1000"));
+    ASSERT_NO_FATAL_FAILURE(Linea("6", "2", "6000"));
     ASSERT_EQ(w->MSFlexGrid2->TextMatrix(1, Col::Codigo).trimmed(), QStringLiteral("6")) << Mensajes();
     w->MSFlexGrid2->SetTextMatrix(1, Col::AuxRestoPorAplicar, QStringLiteral("2"));
     puesto.operador.Limpiar();

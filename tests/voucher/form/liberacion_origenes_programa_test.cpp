@@ -555,6 +555,46 @@ TEST_P(LiberacionOrigenes, ACreditNoteOfWhatIsLeftFreesWhatTheInvoiceStillHeld) 
   }
 }
 
+// A note of article 1 x 1 (the stock from 120 to 119) invoiced by F8 with its line raised to 3:
+// the note delivered one, the invoice takes the other two out itself, in its own stock row. A
+// correction raising the invoice to 5 takes out four, and a credit note of the whole invoice
+// brings its five back (the note, freed, owes its one again, and takes it out when invoiced).
+TEST_P(LiberacionOrigenes, WhatAnInvoiceTakesBeyondItsNoteLeavesStockInItsOwnRow) {
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  const QString rm = Remito({{"1", "1"}});
+  ASSERT_DOUBLE_EQ(Numero(kStock1), 119);
+  ASSERT_NO_FATAL_FAILURE(Factura("2102"));
+  ASSERT_TRUE(EligeCon(Qt::Key_F8, rm)) << Mensajes();
+  ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 1");
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
+  const QString fc = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  const QString apertura = QStringLiteral("AJP 000100000000X 120 ; RM ") + rm + QStringLiteral(" -1 ; FC ") + fc;
+  EXPECT_EQ(MovimientosDel1().join(" ; ").toStdString(), (apertura + QStringLiteral(" -2")).toStdString());
+  EXPECT_DOUBLE_EQ(Numero(kStock1), 117);
+  EXPECT_DOUBLE_EQ(AplicadoDe("RM", rm, "1"), 1) << "the invoice's share on the note";
+
+  // Corrected to 5 in the invoice-correction start mode: its own row takes out four.
+  ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=ModificacionFacturas;"));
+  ASSERT_NO_FATAL_FAILURE(TecleaGuardado("FC", fc));
+  ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 3") << Mensajes();
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "5"));
+  puesto.operador.Limpiar();
+  PulsaGrabar();
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(MovimientosDel1().join(" ; ").toStdString(), (apertura + QStringLiteral(" -4")).toStdString());
+  EXPECT_DOUBLE_EQ(Numero(kStock1), 115);
+
+  // A credit note of the whole invoice, the note freed: the five it took come back.
+  ASSERT_NO_FATAL_FAILURE(Reinicia());
+  ASSERT_NO_FATAL_FAILURE(NotaDeCredito("2102", fc));
+  const QString nc = Clave13();
+  ASSERT_FALSE(GrabaNota(nullptr, ui::vbYes).isEmpty()) << "the release was asked";
+  EXPECT_EQ(MovimientosDel1().join(" ; ").toStdString(),
+            (apertura + QStringLiteral(" -4 ; NC ") + nc + QStringLiteral(" 5")).toStdString());
+  EXPECT_DOUBLE_EQ(Numero(kStock1), 120);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, LiberacionOrigenes, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace

@@ -441,6 +441,40 @@ TEST_P(RemitosFacturados, AWorkingDayNeverTakesMoreThanASourceHeld) {
   EXPECT_FALSE(EligeCon(Qt::Key_F9, np));
 }
 
+// An invoice's form holds two lines (its print configuration; the demo's holds 25): a note of
+// three lines invoiced from F8 loads its first two and tells the clerk how many invoices the whole
+// note needs; F2 stores them and goes on with the next invoice to the customer, loaded with what
+// the note still owes (its third line; the two invoiced are passed over, and no notice: it fits),
+// whose F2 finishes the note.
+TEST_P(RemitosFacturados, ANoteLongerThanTheInvoicesFormIsInvoicedOverSeveralInvoices) {
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  base->Ejecutar(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CantLineas = 2 WHERE TC = 'FC' AND LETRA = 'A'"));
+  const QString rm = Remito({{"1", "1"}, {"2", "2"}, {"3", "3"}});
+
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  ASSERT_TRUE(EligeConF8(rm)) << Mensajes();
+  EXPECT_EQ(Lineas().join(" ; ").toStdString(), "1 1 ; 2 2");
+  EXPECT_EQ(Mensajes(), "Recuerde que para facturar este pedido completo necesita 2 Hojas (El sistema tiene configurado 2 por hoja)");
+  const QString primera = Clave13();
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(Guardadas(primera).join(" ; "), "RM|" + rm + "|1|1 ; RM|" + rm + "|2|2");
+  EXPECT_EQ(Finalizado(rm), 0) << "the note still owes its third line";
+
+  // The next invoice, to the note's customer, holds the rest of the note; the keys on its line.
+  QApplication::setActiveWindow(w.get());  // the window active again once the totals dialog is gone
+  QApplication::processEvents();
+  EXPECT_EQ(Foco().section(QLatin1Char('/'), 0, 0).toStdString(), "MSFlexGrid2");
+  EXPECT_EQ(Campo("CUENTA").trimmed(), kCuenta);
+  EXPECT_EQ(Lineas().join(" ; ").toStdString(), "3 3");
+  const QString segunda = Clave13();
+  ASSERT_NE(segunda, primera);
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(Guardadas(segunda).join(" ; "), "RM|" + rm + "|3|3");
+  EXPECT_NE(Finalizado(rm), 0);
+  EXPECT_EQ(Lineas().join(" ; ").toStdString(), "") << "nothing more to continue";
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, RemitosFacturados, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace

@@ -147,6 +147,12 @@ ComandoCargaPendientes::SalidaCondiciones ComandoCargaPendientes::CondicionesRem
     return SalidaCondiciones::Fin;
   }
   carga.Filtro.clear();
+  // The rest of a delivery note invoiced over several vouchers: acceptance takes the note itself.
+  if (!w.gCmnCpte().NPP_IDCpte.isEmpty() && w.gCmnCpte().NPP_TC == QLatin1String("RM")) {
+    carga.TC = QStringLiteral("RM");
+    carga.ContinuacionPedido = true;
+    return SalidaCondiciones::Aceptacion;
+  }
   carga.TC = QStringLiteral("RM/PENDIENTES");
   if (EsCuentaCliente(carga.Cuenta)) UneY(carga.Filtro, QStringLiteral(" CUENTA = ") + Literal(carga.Cuenta));
   // The distribution centre's delivery notes are not invoiced.

@@ -11,11 +11,12 @@
 namespace voucher {
 
 AceptacionOrigen ComandoCargaPendientes::CargaAceptacion(CargaPendiente& carga) {
-  // The rest of an order that did not fit the destination's sheet.
+  // The rest of an order or a delivery note that did not fit the destination's sheet.
   std::optional<QString> pedidoPendiente;
   if (!w.gCmnCpte().NPP_Cliente.isEmpty()) pedidoPendiente = w.gCmnCpte().NPP_IDCpte;
+  const QString tipo = w.gCmnCpte().NPP_TC.isEmpty() ? QStringLiteral("NP") : w.gCmnCpte().NPP_TC;
   const std::unique_ptr<PreguntasCarga> preguntas = w.PreguntasDeCarga();
-  return MotorCarga(w.Cpte(), *preguntas).CargaAceptacion(carga, pedidoPendiente);
+  return MotorCarga(w.Cpte(), *preguntas).CargaAceptacion(carga, pedidoPendiente, tipo);
 }
 
 // The note's stock rows copied as the vouchers pending delivery are, for the type being entered,

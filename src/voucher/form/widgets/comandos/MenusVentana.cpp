@@ -296,6 +296,7 @@ void MenusVentana::MnuNotasdePedido_Click() {
   OcultaBusquedaCodigo();
   w.gCmnCpte().NPP_Cliente.clear();
   w.gCmnCpte().NPP_IDCpte.clear();
+  w.gCmnCpte().NPP_TC.clear();
   PulsaCargaCpte(4, false);
 }
 

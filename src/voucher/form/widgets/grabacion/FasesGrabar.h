@@ -81,6 +81,9 @@ class FasesGrabar {
   PreparacionGrabar Preparacion();
 
   FrmMvVentas& w;
+  // The source-type label of the voucher the command saves, as it stood at its totals (the next
+  // voucher's set-up clears the window's).
+  QString etiquetaOrigen_;
 };
 
 }  // namespace voucher

@@ -46,6 +46,7 @@ float Diferencia(const vb::Currency& a, const vb::Currency& b) {
 PasoGrabar FasesGrabar::GrabarTotales(CorridaGrabar& c) {
   ui::Operador& op = ui::Operador::Actual();
   const QString base = w.FNTC();
+  etiquetaOrigen_ = w.lblTC->text();
   for (;;) {
     clsTotales& t = w.Totales();
     // A. The header data for the engine.
@@ -261,6 +262,14 @@ void FasesGrabar::CierreGrabar() {
     w.CampoValida(w.Campo(QStringLiteral("CUENTA")));
     w.TbrCargaCpte_ButtonClick(w.TbrCargaCpte->Buttons(4));
   }
+  // An invoice saved with the first lines of a delivery note longer than its form: the next
+  // invoice, to the note's customer, is loaded with the rest of the note once the window is open
+  // again, as the clerk's own press of the delivery-note key would load it.
+  const bool sigueRemito = !w.Comprobante.ErrorValidacion && vb::IgualAAlgunoSinEspacios(w.FNTC(), {"FP", "FC"}) &&
+                           vb::IgualAAlgunoSinEspacios(etiquetaOrigen_, {"RM"}) &&
+                           w.gCmnCpte().NPP_TC == QLatin1String("RM") && !w.gCmnCpte().NPP_Cliente.isEmpty() &&
+                           !w.gCmnCpte().NPP_IDCpte.isEmpty();
+  etiquetaOrigen_.clear();
   if (w.Comprobante.ErrorValidacion && ModGlobal::Estado().pAUTOCptes) {
     w.Inicio.pAceptar = true;
     w.Inicio.pCancelar = false;
@@ -276,6 +285,11 @@ void FasesGrabar::CierreGrabar() {
   w.FrmEnc->setEnabled(true);
   w.HabilitaGrabar(true);
   w.FinComando();
+  if (sigueRemito) {
+    w.PoneCampo(QStringLiteral("CUENTA"), w.gCmnCpte().NPP_Cliente);
+    w.CampoValida(w.Campo(QStringLiteral("CUENTA")));
+    w.TbrCargaCpte_ButtonClick(w.TbrCargaCpte->Buttons(3));
+  }
 }
 
 // ------------------------------------------------------------------------------- final line checks

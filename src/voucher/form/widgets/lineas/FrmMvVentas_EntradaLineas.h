@@ -1,11 +1,13 @@
 #pragma once
-// What the line-entry files of FrmMvVentas share: the error handling of the grids' routines and
-// the focus colours of the cell editors and the quick entry boxes.
+// What the line-entry files of FrmMvVentas share: the error handling of the grids' routines, the
+// focus colours of the cell editors and the quick entry boxes, and the missing-price warning.
 #include <QLineEdit>
 #include <QString>
 #include <utility>
 
 #include "platform/ui/Colores.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
@@ -48,6 +50,18 @@ inline std::pair<ui::OleColor, ui::OleColor> ColoresFoco() {
 
 inline void PintaEditor(QLineEdit* editor, ui::OleColor fondo, ui::OleColor letra) {
   editor->setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(ColorCss(fondo), ColorCss(letra)));
+}
+
+// A quantity confirmed for an article line priced 0 warns the operator, unless the code is the one
+// that asks for the price (`codPidePrecio`, "A" when empty) or a text line ("*", "**", "***").
+inline void AvisaFaltaPrecio(const QString& codigo, const QString& codPidePrecio) {
+  const QString c = vb::Trim(codigo);
+  const QString pidePrecio = codPidePrecio.isEmpty() ? QStringLiteral("A") : codPidePrecio;
+  if (c.compare(pidePrecio, Qt::CaseInsensitive) == 0 || c == QLatin1String("*") || c == QLatin1String("**") ||
+      c == QLatin1String("***"))
+    return;
+  ui::Operador::Actual().MsgBox(QStringLiteral("FALTA INFORMAR EL PRECIO DEL ARTICULO..."), ui::vbCritical,
+                                QStringLiteral("AVISO AL OPERADOR!"));
 }
 
 }  // namespace voucher::lineas

@@ -395,6 +395,12 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
                                                                                                      : ColArticulos::UDP;
         }
         if (LeeCero(Grilla, fila, ColArticulos::Importe)) {
+          // An order or delivery note to another business unit is no sale: it carries no price.
+          const bool aOtraUnidad = vb::IgualAAlgunoSinEspacios(FNTC(), {"NP", "RM"}) &&
+                                   !Inicio.gUnegocioDestino.isEmpty() &&
+                                   Inicio.gUnegocioDestino != ModGlobal::Estado().UnidadNegocioActual;
+          if (columnaPrecio == ColArticulos::Importe && !aOtraUnidad)
+            lineas::AvisaFaltaPrecio(Grilla->TextMatrix(fila, ColArticulos::Codigo), Inicio.CodPidePrecio);
           Grilla->SetCol(columnaPrecio);
         } else if (c.VentasModificaDescuento) {
           Grilla->SetCol(ColArticulos::PorcDto);

@@ -222,12 +222,7 @@ void FrmMvVentas::TxtAux2_KeyPress(int& KeyAscii) {
       }
       return;
     }
-    const QString codigo = vb::Trim(TxtAux1->text());
-    const QString pidePrecio = Inicio.CodPidePrecio.isEmpty() ? QStringLiteral("A") : Inicio.CodPidePrecio;
-    if (codigo.compare(pidePrecio, Qt::CaseInsensitive) != 0 && !EsLineaManual(codigo)) {
-      ui::Operador::Actual().MsgBox(QStringLiteral("FALTA INFORMAR EL PRECIO DEL ARTICULO..."), ui::vbCritical,
-                                    QStringLiteral("AVISO AL OPERADOR!"));
-    }
+    lineas::AvisaFaltaPrecio(TxtAux1->text(), Inicio.CodPidePrecio);
     TxtAux3->setFocus(Qt::OtherFocusReason);
   });
   KeyAscii = 0;
