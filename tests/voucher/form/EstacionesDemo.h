@@ -87,6 +87,34 @@ inline QStringList Lineas(const QString& archivo) {
   return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+
+// The other workstation of a case: this test program started again on its one disabled case
+// `caso` ("Suite.DISABLED_Name") for engine `motor`, with `env` and the offscreen platform, in a
+// folder of its own, where it writes what it was told (Archivo("otro.txt")).
+struct OtroPuesto {
+  QTemporaryDir carpeta;
+  QProcess p;
+  QString Archivo(const char* nombre) const { return carpeta.path() + QLatin1Char('/') + QLatin1String(nombre); }
+  void Arranca(QProcessEnvironment env, const QString& caso, qxtest::Motor motor) {
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=*") + caso + QLatin1Char('/') + QString::fromLatin1(qxtest::NombreMotor(motor)),
+             QStringLiteral("--gtest_also_run_disabled_tests")});
+    EXPECT_TRUE(p.waitForStarted(10000));
+  }
+  // What it was told, once it ended, its lines joined by " | ".
+  QString Termina() {
+    if (p.state() != QProcess::NotRunning) {
+      EXPECT_TRUE(p.waitForFinished(300000));
+    }
+    EXPECT_EQ(p.exitCode(), 0);
+    return Lineas(Archivo("otro.txt")).join(QStringLiteral(" | "));
+  }
+};
+
 }  // namespace qxtest::estaciones
 
 class Estaciones : public ::testing::Test {

@@ -86,11 +86,7 @@ class CorreccionCambiada : public qxtest::FacturaDeOrigenes {
   // `cantidad`, or (with no mode) invoices note `id` whole by F8, makes a credit note (`tc` "NC")
   // of `cantidad` applied to invoice `id`, or (with no key) saves a new voucher `tc` of
   // `cantidad` of article 1; its commit held `retencion` ms.
-  struct Proceso {
-    QTemporaryDir carpeta;
-    QProcess p;
-    QString Archivo(const char* nombre) const { return carpeta.path() + QLatin1Char('/') + QLatin1String(nombre); }
-  };
+  using Proceso = qxtest::estaciones::OtroPuesto;
   std::unique_ptr<Proceso> Lanza(const char* modo, const char* tc, const QString& id, const char* cantidad, int retencion) {
     auto pr = std::make_unique<Proceso>();
     EXPECT_TRUE(pr->carpeta.isValid());
@@ -104,23 +100,8 @@ class CorreccionCambiada : public qxtest::FacturaDeOrigenes {
     env.insert(QStringLiteral("QX_CC_TIPO"), QString::fromLatin1(tc));
     env.insert(QStringLiteral("QX_CC_CLAVE"), id);
     env.insert(QStringLiteral("QX_CC_CANTIDAD"), QString::fromLatin1(cantidad ? cantidad : ""));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    pr->p.setProcessEnvironment(env);
-    pr->p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    pr->p.setStandardOutputFile(QProcess::nullDevice());
-    pr->p.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=*CorreccionCambiada.DISABLED_OtroPuesto/") +
-                     QString::fromLatin1(qxtest::NombreMotor(GetParam())),
-                 QStringLiteral("--gtest_also_run_disabled_tests")});
-    EXPECT_TRUE(pr->p.waitForStarted(10000));
+    pr->Arranca(env, QStringLiteral("CorreccionCambiada.DISABLED_OtroPuesto"), GetParam());
     return pr;
-  }
-  static QString Termina(Proceso& pr) {
-    if (pr.p.state() != QProcess::NotRunning) {
-      EXPECT_TRUE(pr.p.waitForFinished(300000));
-    }
-    EXPECT_EQ(pr.p.exitCode(), 0);
-    return qxtest::estaciones::Lineas(pr.Archivo("otro.txt")).join(QStringLiteral(" | "));
   }
   // F2 on this correction while the other workstation does its change at `cuando`; what it was
   // told.
@@ -130,7 +111,7 @@ class CorreccionCambiada : public qxtest::FacturaDeOrigenes {
     PulsaGrabar(nullptr, [&] {
       if (cuando == Momento::ConLosTotales) {
         pr = Lanza(modo, tc, id, cantidad, 0);
-        dicho = Termina(*pr);
+        dicho = pr->Termina();
         return;
       }
       pr = Lanza(modo, tc, id, cantidad, kRetencionMs);
@@ -138,7 +119,7 @@ class CorreccionCambiada : public qxtest::FacturaDeOrigenes {
         QThread::msleep(50);
       EXPECT_TRUE(QFile::exists(pr->Archivo("retenido"))) << "the other workstation's transaction is open";
     });
-    if (cuando == Momento::ALaVez) dicho = Termina(*pr);
+    if (cuando == Momento::ALaVez) dicho = pr->Termina();
     return dicho;
   }
 };

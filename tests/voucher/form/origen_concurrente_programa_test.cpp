@@ -154,11 +154,7 @@ class OrigenConcurrente : public qxtest::DemoAMano {
 
   // The other workstation's process for voucher `o` (its commit held `retencion` ms once its script
   // ran, when given), with the folder it writes in.
-  struct Proceso {
-    QTemporaryDir carpeta;
-    QProcess p;
-    QString Archivo(const char* nombre) const { return carpeta.path() + QLatin1Char('/') + QLatin1String(nombre); }
-  };
+  using Proceso = qxtest::estaciones::OtroPuesto;
   std::unique_ptr<Proceso> Lanza(const OtroComprobante& o, int retencion = 0) {
     auto pr = std::make_unique<Proceso>();
     EXPECT_TRUE(pr->carpeta.isValid());
@@ -175,24 +171,8 @@ class OrigenConcurrente : public qxtest::DemoAMano {
     pon("QX_OC_CLAVES", o.claves.join(QLatin1Char(',')));
     pon("QX_OC_CANTIDAD", o.cantidad ? QString::fromLatin1(o.cantidad) : QString());
     pon("QX_OC_MEDIO", o.medio ? QString::fromLatin1(o.medio) : QString());
-    pon("QT_QPA_PLATFORM", QStringLiteral("offscreen"));
-    pr->p.setProcessEnvironment(env);
-    pr->p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    pr->p.setStandardOutputFile(QProcess::nullDevice());
-    pr->p.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=*OrigenConcurrente.DISABLED_OtroPuesto/") +
-                     QString::fromLatin1(qxtest::NombreMotor(GetParam())),
-                 QStringLiteral("--gtest_also_run_disabled_tests")});
-    EXPECT_TRUE(pr->p.waitForStarted(10000));
+    pr->Arranca(env, QStringLiteral("OrigenConcurrente.DISABLED_OtroPuesto"), GetParam());
     return pr;
-  }
-  // What it was told once it ended: "grabado <type> <key>" or "rechazado <messages>".
-  static QString Termina(Proceso& pr) {
-    if (pr.p.state() != QProcess::NotRunning) {
-      EXPECT_TRUE(pr.p.waitForFinished(300000));
-    }
-    EXPECT_EQ(pr.p.exitCode(), 0);
-    return qxtest::estaciones::Lineas(pr.Archivo("otro.txt")).join(QStringLiteral(" | "));
   }
 
   // This invoice, loaded and shown as `cargado`, `tecleado` typed over its first row when given,
@@ -221,14 +201,14 @@ class OrigenConcurrente : public qxtest::DemoAMano {
         return;
       }
       pr = Lanza(otro);
-      dicho = Termina(*pr);
+      dicho = pr->Termina();
       antes = Filas();
       fallos = Fallos();
     };
     if (cuando == Momento::AntesDeF2) guarda();
     const QString mostrado = Clave13();
     PulsaGrabar(medio, cuando == Momento::AntesDeF2 ? std::function<void()>() : std::function<void()>(guarda));
-    if (cuando == Momento::ALaVez) dicho = Termina(*pr);
+    if (cuando == Momento::ALaVez) dicho = pr->Termina();
     // The numbers the operator was told were given to this invoice.
     QStringList numeros;
     for (const auto& c : puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MensajeTemporal)) {
