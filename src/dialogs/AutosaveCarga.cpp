@@ -13,6 +13,7 @@
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/VentanaComprobante.h"
 #include "voucher/load/MotorCarga.h"
+#include "voucher/save/RetiroAlmacenado.h"
 #include "voucher/save/VersionAlmacenada.h"
 
 namespace dialogs {
@@ -364,6 +365,9 @@ voucher::CopiaRestaurada AutosaveCarga::RestauraAutosave(voucher::VentanaComprob
     ventana.Cabecera.VersionAlmacenada =
         !leido.VersionCorreccion.isEmpty() ? leido.VersionCorreccion
                                            : voucher::version::Lee(leido.TipoCorreccion, leido.ClaveCorreccion);
+    // The payment the stored voucher's own receipt recorded, which its totals dialog opens with,
+    // as after a reload.
+    ventana.Cabecera.PagosAlmacenados = voucher::retiro::PagosDelAlmacenado(leido.TipoCorreccion, leido.ClaveCorreccion);
   }
   return r;
 }

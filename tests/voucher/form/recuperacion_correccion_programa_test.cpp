@@ -320,6 +320,43 @@ TEST_P(RecuperacionCorreccion, AnArchivedCorrectionLaidOverAnotherVoucherCorrect
   });
 }
 
+// A cash sale to the final consumer paid by debit card (242), reloaded in its correction mode,
+// raised to 3 and the program lost: recovered in that mode, its totals dialog opens with the
+// card's 242, as after a reload, and the rest is paid in cash: the card's account keeps its 242,
+// the cash takes only the 121 more.
+TEST_P(RecuperacionCorreccion, ARecoveredCorrectionOfACardSaleOpensWithTheCardsPayment) {
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  QApplication::setActiveWindow(w.get());
+  QApplication::processEvents();
+  Comprobante("FC", "1.3.0000", {{"1", "2"}});
+  QString fc = Clave13();
+  PulsaGrabar("TD");
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  const QString asignado = QStringLiteral("El numero asignado es: ");
+  for (const QString& m : puesto.operador.Mensajes())
+    if (m.startsWith(asignado)) fc = m.mid(asignado.size()).remove(QLatin1Char(' '));
+  puesto.operador.Limpiar();
+  const auto debe = [this](const char* cuenta) {
+    return Numero(QStringLiteral("SELECT ISNULL(SUM(IMPORTE), 0) FROM MV_ASIENTOS WHERE CUENTA = '%1' AND [DEBE-HABER] = 'D'")
+                      .arg(QLatin1String(cuenta)));
+  };
+  const double tarjeta = debe("1.1.06"), caja = debe("1.1.01");
+
+  ASSERT_NO_FATAL_FAILURE(Reinicia(kFacturas, true));
+  ASSERT_NO_FATAL_FAILURE(TecleaGuardado("FC", fc, "1.3.0000"));
+  ASSERT_EQ(Lineas(), QStringList{QStringLiteral("1 2")}) << Mensajes();
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
+  ASSERT_NO_FATAL_FAILURE(Reinicia(kFacturas, true));
+  ASSERT_TRUE(Ofrecida()) << Mensajes();
+  ASSERT_EQ(Clave13(), fc);
+  ASSERT_EQ(Lineas(), QStringList{QStringLiteral("1 3")}) << Mensajes();
+  PulsaGrabar("EF");
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
+  EXPECT_EQ(pagosAlAbrir, QStringList{QStringLiteral("TD 242")}) << dialogo.join(" / ").toStdString();
+  EXPECT_DOUBLE_EQ(debe("1.1.06"), tarjeta);
+  EXPECT_DOUBLE_EQ(debe("1.1.01"), caja + 121);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, RecuperacionCorreccion, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
