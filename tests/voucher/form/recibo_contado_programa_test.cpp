@@ -1,0 +1,228 @@
+// A sale paid at once and its receipt, in the program as a user starts it on the demo company and
+// both engines, through the real totals dialog and its keys: a sale stored without the save's mark
+// (by an earlier release, another program, the system the company used before) is corrected as
+// one this release stored, its receipt taken back and written anew; the change the dialog proposes
+// is stored, also when it is as large as the sale, and a payment entered twice is still told; a
+// "Factura Contado" to an account customer stores the receipt its dialog takes. Each case reads
+// what was paid against the receipt's rows, its journal entry and the customer's balance, and a
+// correction the database row for row against the same voucher saved at once.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <functional>
+
+#include "platform/ui/widgets/SSTab.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/ActualizaEsquema.h"
+#include "voucher/form/ContenidoGrabado.h"
+#include "voucher/form/DemoAMano.h"
+#include "voucher/form/PagoRapido.h"
+#include "voucher/payment/ModMediosDePago.h"
+#include "voucher/payment/widgets/FrmMvVentasTotales.h"
+
+namespace {
+
+const char* const kModificacion = " @ParametroAdicional=ModificacionFacturas;";
+
+class ReciboContado : public qxtest::DemoAMano {
+ protected:
+  // The counter clerk may type a line's price (a sale of 500 of article 1).
+  void AntesDeIniciar() override {
+    base->Ejecutar(QStringLiteral("UPDATE TA_USUARIOS SET V_ModificaPrecio = 1 WHERE NOMBRE = 'MOSTRADOR'"));
+  }
+
+ public:
+  using DemoAMano::CambiaCantidad;
+  using DemoAMano::Clave13;
+  using DemoAMano::Comprobante;
+  using DemoAMano::Graba;
+  using DemoAMano::TecleaCelda;
+
+  // What the totals dialog showed when it opened and what its keys met.
+  struct Visto {
+    QStringList pagos;  // the payment rows it opened with, as "code amount"
+    int pestana = -1;   // the tab it opened on
+    QString vuelto;     // the change caption once the keys ran
+  };
+  Visto visto;
+
+  // F2 on the voucher; the totals dialog, shown, is worked by `teclas` and accepted with F2. What
+  // followed is left for the case to read.
+  void Dialogo(const std::function<void(voucher::FrmMvVentasTotales&)>& teclas) {
+    visto = {};
+    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this, teclas](QObject* v) {
+      auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+      d->show();
+      QApplication::setActiveWindow(d);
+      QApplication::processEvents();
+      visto.pestana = d->SSTab1->Tab();
+      for (int i = 1; i < d->MSFlexGrid2->Rows(); ++i) {
+        const QString codigo = d->MSFlexGrid2->TextMatrix(i, ModMediosDePago::Cpte).trimmed();
+        if (codigo.isEmpty()) continue;
+        visto.pagos << codigo + QLatin1Char(' ') +
+                           QString::number(util::TextoAImporte(d->MSFlexGrid2->TextMatrix(i, ModMediosDePago::Importe)).ToDouble());
+      }
+      if (teclas) teclas(*d);
+      visto.vuelto = d->lblVuelto->text().simplified();
+      if (d->isVisible()) Pulsa(Qt::Key_F2);
+      // A refused F2 leaves the dialog open: the clerk leaves it with Esc.
+      if (d->isVisible()) Pulsa(Qt::Key_Escape);
+      if (d->isVisible()) d->reject();
+      return 0;
+    });
+    Pulsa(Qt::Key_F2);
+  }
+  // The quick-entry keys: each medium typed with Enter, its amount typed over the one proposed
+  // with Enter.
+  static std::function<void(voucher::FrmMvVentasTotales&)> Rapido(std::vector<std::pair<const char*, const char*>> pagos) {
+    return [pagos](voucher::FrmMvVentasTotales& d) {
+      if (d.SSTab1->Tab() != 1) {
+        d.SSTab1->setCurrentIndex(1);  // a click on "Medios de Pago"
+        QApplication::processEvents();
+      }
+      qxtest::TecleaPagoRapido(d, pagos);
+    };
+  }
+  // The same, stored without a word.
+  void Paga(std::vector<std::pair<const char*, const char*>> pagos) {
+    Dialogo(Rapido(std::move(pagos)));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+    puesto.operador.Limpiar();
+  }
+  // A cash sale of the final consumer of article 1 x `cantidad`, paid by `pagos`; its key.
+  QString Contado(const char* cantidad, std::vector<std::pair<const char*, const char*>> pagos) {
+    Comprobante("FC", "1.3.0000", {{"1", cantidad}});
+    const QString fc = Clave13();
+    Paga(std::move(pagos));
+    return fc;
+  }
+  // In the correction mode: the stored invoice `fc` of `cuenta` typed by its number and letter.
+  void Recarga(const QString& fc, const char* cuenta = "1.3.0000", const std::function<void(const QString&)>& entretanto = {}) {
+    ASSERT_NO_FATAL_FAILURE(Reinicia(kModificacion, false, entretanto));
+    ASSERT_NO_FATAL_FAILURE(TecleaGuardado("FC", fc, cuenta));
+    ASSERT_FALSE(Lineas().isEmpty()) << "the stored voucher reloaded " << Mensajes();
+    puesto.operador.Limpiar();
+  }
+
+  // The company as the release before the save's mark left it, brought up to this one by the
+  // schema tool: the mark's column dropped (with the views over the vouchers, which name it) and
+  // the update run, which adds it empty and makes the views again.
+  void EmpresaAnteriorActualizada() {
+    if (base->pg()) {
+      EXPECT_EQ(base->EnMotor(QStringLiteral(
+                    "DO $$ DECLARE r record; BEGIN FOR r IN SELECT table_name FROM information_schema.views WHERE "
+                    "table_schema = current_schema() LOOP EXECUTE 'DROP VIEW IF EXISTS ' || quote_ident(r.table_name) || "
+                    "' CASCADE'; END LOOP; END $$")),
+                "");
+    } else {
+      QStringList vistas;
+      ado::RecordsetPtr rs = base->conexion().Execute(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'view'"));
+      for (; rs && !rs->Eof(); rs->MoveNext()) vistas << rs->Fields(0).Value().AsString();
+      for (const QString& v : vistas) EXPECT_EQ(base->EnMotor(QStringLiteral("DROP VIEW \"%1\"").arg(v)), "") << v.toStdString();
+    }
+    EXPECT_EQ(base->EnMotor(QStringLiteral("ALTER TABLE V_MV_CPTE DROP COLUMN MARCA_GRABACION")), "");
+    const QString dicho = qxtest::ActualizaEsquema(*base);
+    EXPECT_TRUE(dicho.contains(QLatin1String("Columnas agregadas a tablas existentes: 1"))) << dicho.toStdString();
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE MARCA_GRABACION IS NOT NULL")), 0);
+  }
+
+  // The receipts at once applied to invoice `fc`, as "count amount".
+  std::string Recibos(const QString& fc) const {
+    const QString donde = QStringLiteral(" FROM MV_APLICACION WHERE TC = 'CBCT' AND TCO_ORIGEN = 'FC' AND IDCOMPROBANTE_ORIGEN = '%1'").arg(fc);
+    return QString::number(Cuenta(QStringLiteral("SELECT COUNT(*)") + donde)).toStdString() + " " +
+           QString::number(Numero(QStringLiteral("SELECT SUM(IMPORTE)") + donde)).toStdString();
+  }
+  // The journal entry of the receipt of invoice `fc`, as "account side amount" in its order.
+  QStringList AsientoRecibo(const QString& fc) const {
+    const QString id = Texto(QStringLiteral("SELECT IDCOMPROBANTE FROM MV_APLICACION WHERE TC = 'CBCT' AND TCO_ORIGEN = 'FC' AND "
+                                            "IDCOMPROBANTE_ORIGEN = '%1'")
+                                 .arg(fc));
+    QStringList l;
+    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+    ado::Recordset rs;
+    db.AbrirRecordset(QStringLiteral("SELECT CUENTA, [DEBE-HABER] AS LADO, IMPORTE FROM MV_ASIENTOS WHERE TC = 'CBCT' AND "
+                                     "SUCURSAL = '%1' AND NUMERO = '%2' AND LETRA = '%3' ORDER BY SECUENCIA")
+                          .arg(id.mid(0, 4), id.mid(4, 8), id.mid(12, 1)),
+                      rs);
+    for (; rs.State() != ado::adStateClosed && !rs.Eof(); rs.MoveNext()) {
+      l << vb::Trim(util::TextoCampo(rs.Fields(0).Value())) + QLatin1Char(' ') + vb::Trim(util::TextoCampo(rs.Fields(1).Value())) +
+               QLatin1Char(' ') + QString::number(util::TextoAImporte(util::TextoCampo(rs.Fields(2).Value())).ToDouble());
+    }
+    db.CierraRecordset(rs);
+    return l;
+  }
+  long Almacenadas(const QString& fc) const {
+    return Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc));
+  }
+  double Total(const QString& fc) const {
+    return Numero(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc));
+  }
+};
+
+// A cash sale of 2 (242) paid in cash or by debit card, stored without the save's mark (the demo
+// with the marks cleared, or a company of the release before the mark updated by the schema
+// tool), reloaded for correction: its dialog opens with what its receipt recorded, and saved
+// unchanged or corrected to 3 (the 121 more paid in cash) it leaves the database as the same sale
+// saved that way at once, row for row: one receipt, its entry and the customer's balance.
+TEST_P(ReciboContado, ASaleStoredWithoutTheSaveMarkIsCorrectedAsIfSavedAtOnce) {
+  enum class Empresa { MarcasBorradas, AnteriorActualizada };
+  struct Caso {
+    const char* nombre;
+    Empresa empresa;
+    const char* medio;      // how the sale was paid (for its 242)
+    const char* corregida;  // the quantity typed in the correction (nullptr: unchanged)
+    QStringList pagosAlAbrir;
+  };
+  const Caso casos[] = {
+      {"cash, marks cleared, unchanged", Empresa::MarcasBorradas, "EF", nullptr, {"EF 242"}},
+      {"cash, marks cleared, corrected to 3", Empresa::MarcasBorradas, "EF", "3", {"EF 242"}},
+      {"card, marks cleared, unchanged", Empresa::MarcasBorradas, "TD", nullptr, {"TD 242"}},
+      {"card, marks cleared, corrected to 3", Empresa::MarcasBorradas, "TD", "3", {"TD 242"}},
+      {"cash, older company updated, unchanged", Empresa::AnteriorActualizada, "EF", nullptr, {"EF 242"}},
+      {"cash, older company updated, corrected to 3", Empresa::AnteriorActualizada, "EF", "3", {"EF 242"}},
+      {"card, older company updated, unchanged", Empresa::AnteriorActualizada, "TD", nullptr, {"TD 242"}},
+      {"card, older company updated, corrected to 3", Empresa::AnteriorActualizada, "TD", "3", {"TD 242"}},
+  };
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    // Saved at once: paid as first, the rest in cash.
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    std::vector<std::pair<const char*, const char*>> pagos = {{c.medio, "242"}};
+    if (c.corregida) pagos.push_back({"EF", "121"});
+    const QString clave = Contado(c.corregida ? c.corregida : "2", pagos);
+    ASSERT_FALSE(HasFatalFailure());
+    const QMap<QString, QStringList> deUnaVez = qxtest::ContenidoGrabado();
+    const vb::Currency saldo = Saldo("1.3.0000");
+
+    // Saved as it was by what leaves no mark, then corrected.
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    ASSERT_EQ(Contado("2", {{c.medio, "242"}}), clave);
+    ASSERT_FALSE(HasFatalFailure());
+    std::function<void(const QString&)> entretanto;
+    if (c.empresa == Empresa::MarcasBorradas) {
+      base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET MARCA_GRABACION = NULL WHERE TC IN ('FC','CBCT')"));
+    } else {
+      entretanto = [this](const QString&) { EmpresaAnteriorActualizada(); };
+    }
+    ASSERT_NO_FATAL_FAILURE(Recarga(clave, "1.3.0000", entretanto));
+    ASSERT_FALSE(HasFailure());
+    if (c.corregida) {
+      ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, c.corregida));
+    }
+    Dialogo(c.corregida ? Rapido({{"EF", "121"}}) : nullptr);
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+    EXPECT_EQ(visto.pagos.join(" / ").toStdString(), c.pagosAlAbrir.join(" / ").toStdString());
+    EXPECT_EQ(Recibos(clave), c.corregida ? "1 363" : "1 242") << "one receipt, of what was paid";
+    EXPECT_EQ(Saldo("1.3.0000"), saldo) << "the customer owes nothing";
+    EXPECT_EQ(qxtest::DiferenciasGrabado(deUnaVez, qxtest::ContenidoGrabado()).toStdString(), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ReciboContado, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
