@@ -223,6 +223,83 @@ TEST_P(ReciboContado, ASaleStoredWithoutTheSaveMarkIsCorrectedAsIfSavedAtOnce) {
   }
 }
 
+// The change the dialog proposes is stored, whatever its size: a sale of 121 paid with a note of
+// 242 by the quick entry, one of 500 paid with 1 000; a cash sale of 242 (or one paid by debit
+// card) corrected to 1 opens with its payment and the change of 121, and F2 stores it, as the
+// same sale paid that way at once. The receipt collects the sale, its entry takes the note in
+// and gives the change out, the customer owes nothing.
+TEST_P(ReciboContado, TheChangeTheDialogProposesIsStoredAsLargeAsTheSale) {
+  struct Caso {
+    const char* nombre;
+    const char* medio;    // paid with
+    const char* importe;  // ... this amount
+    const char* precio;   // the price typed over article 1's (nullptr: its own, 121)
+    const char* primero;  // the quantity of a first save corrected to 1 (nullptr: saved at once)
+    QStringList pagosAlAbrir;
+    QStringList asiento;  // the receipt's entry
+    std::string vuelto;   // the change caption once paid
+  };
+  const Caso casos[] = {
+      {"121 paid with 242", "EF", "242", nullptr, nullptr, {}, {"1.3.0000 H 121", "1.1.01 D 242", "1.1.01 H 121"}, "Su vuelto: 121,00"},
+      {"500 paid with 1 000", "EF", "1000", "500", nullptr, {}, {"1.3.0000 H 500", "1.1.01 D 1000", "1.1.01 H 500"}, "Su vuelto: 500,00"},
+      {"a cash sale of 242 corrected to 121", "EF", "242", nullptr, "2", {"EF 242", "EF -121"},
+       {"1.3.0000 H 121", "1.1.01 D 242", "1.1.01 H 121"}, "Su vuelto: 121,00"},
+      {"a card sale of 242 corrected to 121", "TD", "242", nullptr, "2", {"TD 242", "EF -121"},
+       {"1.3.0000 H 121", "1.1.06 D 242", "1.1.01 H 121"}, "Su vuelto: 121,00"},
+  };
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const vb::Currency saldo = Saldo("1.3.0000");
+    Comprobante("FC", "1.3.0000", {{"1", "1"}});
+    if (c.precio) {
+      TecleaCelda(1, ColArticulos::Importe, c.precio);
+      ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+      ASSERT_EQ(util::TextoANumero(w->MSFlexGrid2->TextMatrix(1, ColArticulos::Importe)), QByteArray(c.precio).toDouble()) << Mensajes();
+    }
+    const QString clave = Clave13();
+    ASSERT_NO_FATAL_FAILURE(Paga({{c.medio, c.importe}}));
+    const double total = c.precio ? QByteArray(c.precio).toDouble() : 121;
+    EXPECT_EQ(visto.vuelto.toStdString(), c.vuelto) << "the change given";
+    EXPECT_DOUBLE_EQ(Total(clave), total);
+    EXPECT_EQ(Recibos(clave), "1 " + QString::number(total).toStdString());
+    if (!c.primero) {
+      EXPECT_EQ(AsientoRecibo(clave).join(" / ").toStdString(), c.asiento.join(" / ").toStdString());
+      EXPECT_EQ(Saldo("1.3.0000"), saldo);
+      continue;
+    }
+    const QMap<QString, QStringList> deUnaVez = qxtest::ContenidoGrabado();
+
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    ASSERT_EQ(Contado(c.primero, {{c.medio, "242"}}), clave);
+    ASSERT_NO_FATAL_FAILURE(Recarga(clave));
+    ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "1"));
+    Dialogo(nullptr);
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+    EXPECT_EQ(visto.pagos.join(" / ").toStdString(), c.pagosAlAbrir.join(" / ").toStdString());
+    EXPECT_EQ(Recibos(clave), "1 121");
+    EXPECT_EQ(AsientoRecibo(clave).join(" / ").toStdString(), c.asiento.join(" / ").toStdString());
+    EXPECT_EQ(Saldo("1.3.0000"), saldo);
+    EXPECT_EQ(qxtest::DiferenciasGrabado(deUnaVez, qxtest::ContenidoGrabado()).toStdString(), "");
+  }
+}
+
+// The same payment entered twice (a sale of 121, the quick entry's cash of 121 typed a second
+// time): the change of the whole sale it calls for is told for a duplicate, F2 is refused and
+// nothing is stored.
+TEST_P(ReciboContado, APaymentEnteredTwiceIsStillToldForADuplicate) {
+  Comprobante("FC", "1.3.0000", {{"1", "1"}});
+  const QString clave = Clave13();
+  Dialogo(Rapido({{"EF", "121"}, {"EF", "121"}}));
+  EXPECT_TRUE(puesto.operador.Mensajes().contains(QStringLiteral("Medios de pago incorrectos, verifique duplicados."))) << Mensajes();
+  EXPECT_EQ(Almacenadas(clave), 0) << "nothing stored";
+  EXPECT_EQ(Recibos(clave), "0 0");
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ReciboContado, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
