@@ -300,6 +300,59 @@ TEST_P(ReciboContado, APaymentEnteredTwiceIsStillToldForADuplicate) {
   EXPECT_EQ(Recibos(clave), "0 0");
 }
 
+// "Factura Contado" to customer 2102 (30 days), article 1 x 2: the dialog opens on its payment
+// tab with the cash proposed, F2 stores the invoice with its receipt of 242 and the customer owes
+// nothing more; short of the total it is refused as a cash sale is. The plain "Factura" of the
+// same goes on account, without a receipt.
+TEST_P(ReciboContado, ACashInvoiceToAnAccountCustomerStoresTheReceiptItsDialogTakes) {
+  struct Caso {
+    const char* nombre;
+    const char* tipo;
+    std::vector<std::pair<const char*, const char*>> pagos;  // typed in the dialog
+    const char* recibos;                                     // the receipts stored
+    double debe;                                             // what 2102 owes more
+    const char* dicho;                                       // the refusal (nullptr: stored)
+  };
+  const Caso casos[] = {
+      {"a cash invoice accepted as proposed", "FC-C", {}, "1 242", 0, nullptr},
+      {"a cash invoice paid in cash and by debit card", "FC-C", {{"EF", "100"}, {"TD", "142"}}, "1 242", 0, nullptr},
+      {"a cash invoice paid short", "FC-C", {{"EF", "100"}}, "0 0", 0, "Total Cobrado incorrecto -Vuelva a intentarlo"},
+      {"an invoice on account", "FC", {}, "0 0", 242, nullptr},
+  };
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const vb::Currency saldo = Saldo("2102");
+    Comprobante(c.tipo, "2102", {{"1", "2"}});
+    const QString clave = Clave13();
+    Dialogo(c.pagos.empty() ? nullptr : Rapido(c.pagos));
+    const bool contado = QByteArray(c.tipo) == "FC-C";
+    EXPECT_EQ(visto.pestana, contado ? 1 : 0) << "a cash invoice opens on its payment tab";
+    if (c.dicho) {
+      EXPECT_TRUE(puesto.operador.Mensajes().contains(QString::fromLatin1(c.dicho))) << Mensajes();
+      EXPECT_EQ(Almacenadas(clave), 0) << "nothing stored";
+      EXPECT_EQ(Saldo("2102"), saldo);
+      continue;
+    }
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+    ASSERT_NO_FATAL_FAILURE(Guardado("FC", clave.toLatin1().constData(), "2102", 242));
+    EXPECT_EQ(Recibos(clave), c.recibos);
+    EXPECT_EQ(Saldo("2102") - saldo, vb::Currency::FromDouble(c.debe));
+    if (contado) {
+      QStringList asiento{"2102 H 242"};
+      if (c.pagos.empty()) {
+        asiento << "1.1.01 D 242";
+      } else {
+        asiento << "1.1.01 D 100" << "1.1.06 D 142";
+      }
+      EXPECT_EQ(AsientoRecibo(clave).join(" / ").toStdString(), asiento.join(" / ").toStdString());
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, ReciboContado, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
