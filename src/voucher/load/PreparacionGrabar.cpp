@@ -53,8 +53,11 @@ void PreparacionGrabar::Identificadores(CorridaGrabar& corrida, const QString& t
   const auto campo = [this](const char* dataField) { return preguntas_.TextoCampo(QString::fromLatin1(dataField)); };
   corrida.IdComprobante = ClaveComprobante(campo("SUCURSAL"), campo("NUMERO"), campo("LETRA")).Texto();
   corrida.IdAplicado = ClaveComprobante(campo("AP_SUCURSAL"), campo("AP_NUMERO"), campo("AP_LETRA")).Texto();
-  corrida.PideMediosPago = corrida.DiasCondicionVenta < 1;
+  // A sale on a cash condition asks for its payment, and so does a cash invoice ("Factura
+  // Contado", a ticket) whatever the customer's condition: the clerk chose to be paid at once, so
+  // the dialog that proposes the cash payment takes it and the save stores its receipt.
   const QString tipo = preguntas_.TipoComprobante();
+  corrida.PideMediosPago = corrida.DiasCondicionVenta < 1 || cpte_.Comprobante.EsFacturaContado;
   if (vb::IgualAAlguno(tipo, {"NP", "PR", "REC"})) corrida.PideMediosPago = false;
   if (Igual(tipo, QStringLiteral("FP")) && cpte_.Comprobante.UsaFacturaProformaSinRegistracion) corrida.PideMediosPago = false;
   if (cpte_.Inicio.EsDebitosProveedores) corrida.PideMediosPago = false;

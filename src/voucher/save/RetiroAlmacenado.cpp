@@ -56,31 +56,106 @@ QStringList RecibosAplicadosA(const QString& tc, const QString& id) {
   return recibos;
 }
 
-QStringList RecibosPropios(const QString& tc, const QString& id) {
-  // The save marks every header row it writes, the voucher's and its receipt's, with the mark of
-  // its attempt: the receipt of the voucher's own save carries the voucher header's mark.
+namespace {
+
+// A header row of a stored voucher, as the own receipt's recognition reads it.
+struct CabeceraLeida {
+  bool hay = false;
+  QString cuenta, fecha, observaciones, marca;
+};
+CabeceraLeida LeeCabecera(const QString& tc, const QString& id) {
   data::DB_Dll& db = maestros::Principal();
-  QString marca;
-  {
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT CUENTA, FECHA, OBSERVACIONES, MARCA_GRABACION FROM V_MV_CPTE WHERE TC = ") + L(Tc4(tc)) +
+                      QStringLiteral(" AND IDCOMPROBANTE = ") + L(vb::Trim(id)) + QStringLiteral(" AND IDCOMPLEMENTO = 0"),
+                  rs);
+  CabeceraLeida c;
+  c.hay = maestros::HayFila(rs);
+  if (c.hay) {
+    c.cuenta = vb::Trim(maestros::Campo(rs, QStringLiteral("CUENTA")));
+    c.fecha = vb::Trim(maestros::Campo(rs, QStringLiteral("FECHA")));
+    c.observaciones = vb::Trim(maestros::Campo(rs, QStringLiteral("OBSERVACIONES")));
+    c.marca = vb::Trim(maestros::Campo(rs, QStringLiteral("MARCA_GRABACION")));
+  }
+  db.CierraRecordset(rs);
+  return c;
+}
+
+QString SinBlancos(const QString& texto) {
+  QString s = texto;
+  s.remove(QLatin1Char(' '));
+  return s.toUpper();
+}
+
+// Whether receipt `rtc` `rid`'s rows show it written by the save of voucher `tc` `id` (`v` its
+// header), whatever release or program stored them and whether or not they carry a mark: a
+// receipt at once of the program's own types, for the voucher's account and date, named after
+// the voucher the way the save names it ("Cob." + type + " " + key, in its header or in its
+// entry's lines), and applying that voucher alone. A receipt of the collections program, or
+// one that pays other vouchers too, is not.
+bool EscritoConElComprobante(const QString& tc, const QString& id, const CabeceraLeida& v, const QString& rtc,
+                             const QString& rid) {
+  if (!grabalineas::EsUno(rtc, {"CBCT", "CBFP"})) return false;
+  const CabeceraLeida r = LeeCabecera(rtc, rid);
+  if (!r.hay || !vb::IgualSinBlancos(r.cuenta, v.cuenta) || r.fecha != v.fecha) return false;
+  // (Both marked, by two different saves: not the voucher's.)
+  if (!r.marca.isEmpty() && !v.marca.isEmpty() && r.marca != v.marca) return false;
+  data::DB_Dll& db = maestros::Principal();
+  const QString clave = SinBlancos(vb::Trim(id));
+  const auto nombra = [&clave](const QString& texto) {
+    const QString t = SinBlancos(texto);
+    return t.startsWith(QLatin1String("COB.")) && t.endsWith(clave);
+  };
+  bool nombrado = nombra(r.observaciones);
+  if (!nombrado) {
     ado::Recordset rs;
-    maestros::Abrir(db,
-                    QStringLiteral("SELECT MARCA_GRABACION FROM V_MV_CPTE WHERE TC = ") + L(Tc4(tc)) +
-                        QStringLiteral(" AND IDCOMPROBANTE = ") + L(vb::Trim(id)) + QStringLiteral(" AND IDCOMPLEMENTO = 0"),
-                    rs);
-    if (maestros::HayFila(rs)) marca = vb::Trim(maestros::Campo(rs, QStringLiteral("MARCA_GRABACION")));
+    maestros::Abrir(db, QStringLiteral("SELECT DISTINCT DETALLE FROM MV_ASIENTOS WHERE ") + PartesAsiento(rtc, rid), rs);
+    for (; !nombrado && maestros::HayFila(rs); rs.MoveNext()) nombrado = nombra(maestros::Campo(rs, QStringLiteral("DETALLE")));
     db.CierraRecordset(rs);
   }
+  if (!nombrado) return false;
+  // Every application row naming the receipt pairs it with the voucher.
+  const QString rt = L(Tc4(rtc)), rk = L(vb::Trim(rid)), t = L(Tc4(tc)), k = L(vb::Trim(id));
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT SUM(CASE WHEN (TCO_ORIGEN = ") + t + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + k +
+                      QStringLiteral(") OR (TC = ") + t + QStringLiteral(" AND IDCOMPROBANTE = ") + k +
+                      QStringLiteral(") THEN 0 ELSE 1 END) AS OTROS, COUNT(*) AS FILAS FROM MV_APLICACION WHERE (TC = ") + rt +
+                      QStringLiteral(" AND IDCOMPROBANTE = ") + rk + QStringLiteral(") OR (TCO_ORIGEN = ") + rt +
+                      QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + rk + QStringLiteral(")"),
+                  rs);
+  const bool solo = maestros::HayFila(rs) && util::TextoANumero(maestros::Campo(rs, QStringLiteral("FILAS"))) > 0 &&
+                    util::TextoANumero(maestros::Campo(rs, QStringLiteral("OTROS"))) == 0;
+  db.CierraRecordset(rs);
+  return solo;
+}
+
+}  // namespace
+
+QStringList RecibosPropios(const QString& tc, const QString& id) {
+  // The save marks every header row it writes, the voucher's and its receipt's, with the mark of
+  // its attempt: the receipt of the voucher's own save carries the voucher header's mark. A
+  // voucher or receipt stored without the mark (by an earlier release, another program of the
+  // suite, the system the company used before) is known by what its rows say.
+  data::DB_Dll& db = maestros::Principal();
+  const CabeceraLeida v = LeeCabecera(tc, id);
   QStringList propios;
-  if (marca.isEmpty()) return propios;
+  if (!v.hay) return propios;
   for (const QString& r : RecibosAplicadosA(tc, id)) {
     const QString rtc = r.section(QLatin1Char('|'), 0, 0), rid = r.section(QLatin1Char('|'), 1);
-    ado::Recordset rs;
-    maestros::Abrir(db,
-                    QStringLiteral("SELECT TC FROM V_MV_CPTE WHERE TC = ") + L(Tc4(rtc)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                        L(rid) + QStringLiteral(" AND MARCA_GRABACION = ") + L(marca),
-                    rs);
-    if (maestros::HayFila(rs)) propios << r;
-    db.CierraRecordset(rs);
+    bool propio = false;
+    if (!v.marca.isEmpty()) {
+      ado::Recordset rs;
+      maestros::Abrir(db,
+                      QStringLiteral("SELECT TC FROM V_MV_CPTE WHERE TC = ") + L(Tc4(rtc)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                          L(rid) + QStringLiteral(" AND MARCA_GRABACION = ") + L(v.marca),
+                      rs);
+      propio = maestros::HayFila(rs);
+      db.CierraRecordset(rs);
+    }
+    if (!propio) propio = EscritoConElComprobante(tc, id, v, rtc, rid);
+    if (propio) propios << r;
   }
   return propios;
 }

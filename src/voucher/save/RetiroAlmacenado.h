@@ -84,8 +84,11 @@ QStringList RecibosAplicadosA(const QString& tc, const QString& id);
 
 // Of those, the receipt the voucher's own save wrote (the one its totals dialog paid): the save
 // marks both header rows it writes with the mark of its attempt (MARCA_GRABACION), so the own
-// receipt is the one whose header carries the voucher header's mark. A receipt of another
-// voucher or program, or a voucher stored without a mark, has none.
+// receipt is the one whose header carries the voucher header's mark. Stored without the mark
+// (by an earlier release, another program of the suite, the system the company used before),
+// it is the one its rows show written with the voucher: a receipt at once ("CBCT", "CBFP") for
+// the voucher's account and date, named after it as the save names it ("Cob." + type + key)
+// and applying that voucher alone. A receipt of another voucher or program is never one.
 QStringList RecibosPropios(const QString& tc, const QString& id);
 
 // The payment stored voucher `tc` `id`'s own receipt recorded, as its totals dialog was accepted:

@@ -17,88 +17,20 @@
 #include "lookup/widgets/Lib_FrmCons3.h"
 #include "platform/ui/widgets/ListView.h"
 #include "support/ClicGrilla.h"
+#include "voucher/form/ContenidoGrabado.h"
+#include "voucher/form/PagoRapido.h"
 #include "voucher/form/FacturaDeOrigenes.h"
 #include "voucher/payment/ModMediosDePago.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
 namespace {
 
-// The tables a save writes.
-const char* const kTablas[] = {"V_MV_CPTE",       "V_MV_CPTEINSUMOS",  "V_MV_CPTEINSUMOS_ORIGENES", "V_MV_STOCK",
-                               "MV_ASIENTOS",     "MV_APLICACION",     "MA_CUENTAS_SALDOS",         "V_MV_RESERVAS",
-                               "V_MV_CPTETAREAS", "V_MV_CPTE_OBSERV", "MV_ASIENTOSCCOSTO"};
-
-// Columns that differ between two saves of the same voucher however right both are: identities,
-// the times and marks of the save, the entries' numbers drawn from the journal.
-bool ColumnaIgnorada(const QString& columna) {
-  const QString c = columna.toUpper();
-  return c == QLatin1String("ID") || c == QLatin1String("NUMERO ASIENTO") || c.contains(QLatin1String("HORA")) ||
-         c.contains(QLatin1String("MARCA")) || c.contains(QLatin1String("GRABACION")) ||
-         c.contains(QLatin1String("FECHAFINALIZACION")) || c.contains(QLatin1String("MODIFICACION")) ||
-         c == QLatin1String("FECHAALTA") || c == QLatin1String("TIMESTAMP");
-}
-
-// Vouchers numbered from their own books along the save (a kit's consumption, the cost entry, a
-// receipt): a correction draws them again, so their numbers are left out.
-bool NumeradoAparte(const QString& tc) {
-  const QString t = tc.trimmed().toUpper();
-  return t == QLatin1String("PE") || t == QLatin1String("CMV") || t == QLatin1String("CBCT") || t == QLatin1String("CBFP");
-}
-
 class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
  protected:
-  // Every row of the tables the save writes, table by table, as "column=value" texts sorted;
-  // `sinComparar`: columns also left out.
-  QMap<QString, QStringList> Contenido(const QStringList& sinComparar = {}) const {
-    QMap<QString, QStringList> todo;
-    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-    for (const char* tabla : kTablas) {
-      QStringList filas;
-      ado::Recordset rs;
-      db.AbrirRecordset(QStringLiteral("SELECT * FROM ") + QLatin1String(tabla), rs);
-      for (; rs.State() != ado::adStateClosed && !rs.Eof(); rs.MoveNext()) {
-        QMap<QString, QString> fila;
-        for (int i = 0; i < rs.Fields().Count(); ++i)
-          fila.insert(rs.Fields(i).Name().toUpper(), vb::Trim(util::TextoCampo(rs.Fields(i).Value())));
-        // The keys of the vouchers numbered apart, wherever a row names them.
-        const auto sinNumero = [&fila](const char* tipo, std::initializer_list<const char*> claves) {
-          if (!NumeradoAparte(fila.value(QLatin1String(tipo)))) return;
-          for (const char* c : claves) {
-            if (fila.contains(QLatin1String(c))) fila[QLatin1String(c)] = QStringLiteral("#");
-          }
-        };
-        sinNumero("TC", {"IDCOMPROBANTE", "SUCURSAL", "NUMERO", "LETRA"});
-        sinNumero("TCO_ORIGEN", {"IDCOMPROBANTE_ORIGEN", "SUCURSAL_ORIGEN", "NUMERO_ORIGEN", "LETRA_ORIGEN"});
-        sinNumero("TC_ORIGEN", {"CPTE_ORIGEN", "IDCOMPROBANTE_ORIGEN"});
-        QStringList texto;
-        for (auto it = fila.cbegin(); it != fila.cend(); ++it) {
-          if (!ColumnaIgnorada(it.key()) && !sinComparar.contains(it.key())) texto << it.key() + QLatin1Char('=') + it.value();
-        }
-        filas << texto.join(QLatin1Char(' '));
-      }
-      db.CierraRecordset(rs);
-      filas.sort();
-      todo.insert(QString::fromLatin1(tabla), filas);
-    }
-    return todo;
-  }
-
-  // The rows of one content that the other lacks, per table, as "table: - row" / "+ row".
+  // Every row of the tables the save writes (voucher/form/ContenidoGrabado.h).
+  static QMap<QString, QStringList> Contenido(const QStringList& sinComparar = {}) { return qxtest::ContenidoGrabado(sinComparar); }
   static QString Diferencias(const QMap<QString, QStringList>& deUnaVez, const QMap<QString, QStringList>& corregido) {
-    QString texto;
-    for (auto it = deUnaVez.cbegin(); it != deUnaVez.cend(); ++it) {
-      QStringList a = it.value(), b = corregido.value(it.key());
-      for (const QString& f : QStringList(a)) {
-        const qsizetype i = b.indexOf(f);
-        if (i >= 0) {
-          b.removeAt(i);
-          a.removeOne(f);
-        }
-      }
-      for (const QString& f : a) texto += it.key() + QStringLiteral(": at once only: ") + f + QLatin1Char('\n');
-      for (const QString& f : b) texto += it.key() + QStringLiteral(": corrected only: ") + f + QLatin1Char('\n');
-    }
-    return texto;
+    return qxtest::DiferenciasGrabado(deUnaVez, corregido);
   }
 
   // In the correction mode `modo`: the stored voucher `tc` `clave` of `cuenta` typed by its
@@ -241,16 +173,7 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
   // the one proposed with Enter.
   void GrabaPagando(std::initializer_list<std::pair<const char*, const char*>> pagos) {
     const std::vector<std::pair<const char*, const char*>> lista(pagos);
-    GrabaConTeclas([lista](voucher::FrmMvVentasTotales& d) {
-      for (const auto& [medio, importe] : lista) {
-        d.TxtAux1->setFocus();
-        QApplication::processEvents();
-        d.TxtAux1->selectAll();
-        Escribe(QString::fromLatin1(medio));
-        d.TxtAux2->selectAll();
-        Escribe(QString::fromLatin1(importe));
-      }
-    });
+    GrabaConTeclas([lista](voucher::FrmMvVentasTotales& d) { qxtest::TecleaPagoRapido(d, lista); });
   }
   // Paid by a third-party cheque typed cell by cell in the payment grid: the medium CH, bank 17,
   // series A, number 123, its due date and `importe`, the clearing left to its default.

@@ -135,6 +135,8 @@ TEST_P(GrabarChequeos, PideMediosPagoSegunTipoYCondicion) {
   const Caso casos[] = {
       {"FC", 0, false, false, false, false, true, 0},   {"FC", 30, false, false, false, false, false, 30},
       {"FC-C", 0, false, false, false, false, true, 0}, {"NP", 0, false, false, false, false, false, 0},
+      // A cash invoice asks for its payment whatever the customer's days.
+      {"FC-C", 30, false, false, false, false, true, 30}, {"FC-C", 30, false, false, true, false, false, 30},
       {"PR", 0, false, false, false, false, false, 0},  {"REC", 0, false, false, false, false, false, 0},
       {"FP", 0, false, false, false, false, true, 0},   {"FP", 0, true, false, false, false, false, 0},
       {"NC", 0, false, true, false, false, false, 0},   {"FC", 0, false, false, true, false, false, 2},

@@ -62,10 +62,19 @@ void FrmMvVentasTotales::ObtieneTotales(bool& lerror) {
     const Money t = total ? Importe(total->text()) : Money();
     LBLTOTAL->setText(QStringLiteral("Total :   ") + Mostrado(t + recargo));
   });
+  // A payment row taken back whole (a negative row as large as the voucher) is a duplicate, unless
+  // it is the change the payments need: the rows then pay the voucher exactly, and none of them
+  // is the whole voucher entered twice. A 121 sale paid with a note of 242 gives 121 back.
   const Money comprobantes = Importe(TxtTot_Debitos->text());
+  const bool pagaJusto = comprobantes + recargo == cobrado;
+  int enterosPositivos = 0;
+  for (int i = 1; i < g.Rows(); ++i) {
+    if (Importe(g.TextMatrix(i, MP::Importe)) == comprobantes) ++enterosPositivos;
+  }
+  const bool esVuelto = pagaJusto && enterosPositivos < 2;
   for (int i = 1; i < g.Rows(); ++i) {
     const Money imp = Importe(g.TextMatrix(i, MP::Importe));
-    if (imp < Money() && -imp == comprobantes) {
+    if (imp < Money() && -imp == comprobantes && !esVuelto) {
       Mensaje(QStringLiteral("Medios de pago incorrectos, verifique duplicados."), ui::vbCritical, QStringLiteral("Aviso"));
       lerror = true;
       return;

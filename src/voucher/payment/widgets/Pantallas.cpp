@@ -85,6 +85,19 @@ void RegistraPantallasPagos(ui::Pantallas& pantallas) {
                          d->SSTab1->SetTab(1);
                          return std::unique_ptr<QWidget>(std::move(d));
                        }});
+  // The same invoice paid with twice its amount in cash: the change row the dialog writes gives
+  // the whole invoice back, no duplicate.
+  pantallas.Registrar({QStringLiteral("FrmMvVentasTotales_Vuelto"),
+                       QStringLiteral("El diálogo de totales: un pago del doble de la factura y su vuelto"), [] {
+                         PagoPropuesto efectivo;
+                         efectivo.codigo = QStringLiteral("EF");
+                         efectivo.descripcion = QStringLiteral("CAJA EFECTIVO");
+                         efectivo.medio = QStringLiteral("EF");
+                         efectivo.importe = vb::Currency(2299);
+                         auto d = FacturaContado({efectivo});
+                         d->SSTab1->SetTab(1);
+                         return std::unique_ptr<QWidget>(std::move(d));
+                       }});
   // The demo's dollars at the rate of the day (1030), 100 of them typed.
   pantallas.Registrar({QStringLiteral("FrmCotiz"), QStringLiteral("Un pago en dolares: cantidad, cotizacion e importe"), [] {
                          auto w = std::make_unique<payment::FrmCotiz>();
