@@ -406,6 +406,11 @@ QString EstadoCaja(const QString& IdCaja, const QString& FechaOperativa) {
   return estado;
 }
 
+QString AvisoCajaCerrada(const QString& IdCaja, const QString& FechaOperativa) {
+  if (EstadoCaja(IdCaja, FechaOperativa) != kCerrado) return QString();
+  return QStringLiteral("La caja ") + vb::Trim(IdCaja) + QStringLiteral(" se encuentra cerrada para la fecha ") + FechaOperativa;
+}
+
 vb::Currency ObtieneCambioInicial(const QString& IdCaja, const QString& FechaOperativa) {
   const QString sql = vb::Trim(IdCaja).isEmpty()
                           ? QStringLiteral("SELECT CambioInicial FROM V_Mv_CierreCaja WHERE FechaOperativa = ") + Texto(FechaOperativa)

@@ -35,6 +35,7 @@
 #include "platform/util/Valores.h"
 #include "platform/util/widgets/Controles.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/FechaServidor.h"
@@ -356,6 +357,10 @@ void FrmSalidaCaja::CampoValida(QWidget* Texto) {
     if (!vb::IsDate(vb::Variant(texto))) return Falla(Texto, QStringLiteral("Debe ingresar un formato de fecha válido."));
     if (!ast::EnFechaOperativa(vb::Variant(vb::CDate(vb::Variant(texto))).ToDateTime()))
       return Falla(Texto, QStringLiteral("La fecha ingresada no respeta los rangos informados en la configuración"));
+    // A movement of a box whose day is closed would change what its Z close counted.
+    const QString cerrada = CierreAperturaCaja::AvisoCajaCerrada(
+        ModGlobal::Estado().CajaActual, vb::Format(vb::Variant(vb::CDate(vb::Variant(texto))), QStringLiteral("dd/mm/yyyy")));
+    if (!cerrada.isEmpty()) return Falla(Texto, cerrada);
   } else if (vb::Igual(campo, "Cuenta") || vb::Igual(campo, "CUENTACONTRA")) {
     const bool contra = vb::Igual(campo, "CUENTACONTRA");
     QLabel* descripcion = contra ? lblCuentaContra : lblcuenta;
