@@ -19,6 +19,7 @@
 #include "support/MenuDeVentana.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/TotalesEnPantalla.h"
+#include "voucher/payment/widgets/FrmCotiz.h"
 
 namespace cajatest {
 
@@ -65,6 +66,24 @@ class CierresPrograma : public qxtest::DemoAMano {
     puesto.operador.Limpiar();
   }
 
+  // A cash invoice of 242 for the final consumer (two of article 1) paid with `dolares` typed in
+  // the rate window of the medium "US" (the day's rate proposed), then F2.
+  void VentaEnDolares(const char* dolares) {
+    puesto.operador.GuionModal(QStringLiteral("FrmCotiz"), [&](QObject* o) {
+      auto* v = static_cast<payment::FrmCotiz*>(o);
+      v->show();
+      QApplication::setActiveWindow(v);
+      v->TxtCantidad->setFocus();
+      QApplication::processEvents();
+      Escribe(QString::fromLatin1(dolares));
+      Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+      return v->result();
+    });
+    ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
+    ASSERT_NO_FATAL_FAILURE(Graba("US"));
+    puesto.operador.QuitarGuionModal(QStringLiteral("FrmCotiz"));
+  }
+
   // Ctrl+P: in "Movimientos de Caja" the operator records a withdrawal, or an income against
   // `contra`, of `importe` on the payment medium `medio` (its account typed over the proposed
   // cash; none: the proposal), each typed with Enter, then F2, and leaves with Esc. The message
@@ -90,6 +109,7 @@ class CierresPrograma : public qxtest::DemoAMano {
         teclea(f->Campo(QStringLiteral("CuentaContra")), contra);
       }
       if (medio) teclea(f->Campo(QStringLiteral("Cuenta")), medio);
+      rotuloMedio = f->lblcuenta->text();
       teclea(f->Campo(QStringLiteral("Importe")), importe);
       Pulsa(Qt::Key_F2);
       Pulsa(Qt::Key_Escape);
@@ -182,6 +202,7 @@ class CierresPrograma : public qxtest::DemoAMano {
 
   const QString kDia = QStringLiteral("15/06/2026");
   QString pdf, ticketX, ticketZ, fechaMovimiento;
+  QString rotuloMedio;  // what the movement window showed beside its payment medium
 };
 
 }  // namespace cajatest

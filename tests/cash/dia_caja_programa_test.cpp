@@ -22,7 +22,6 @@
 #include "platform/vb/Conversion.h"
 #include "support/ClicGrilla.h"
 #include "voucher/form/TotalesEnPantalla.h"
-#include "voucher/payment/widgets/FrmCotiz.h"
 
 namespace {
 
@@ -79,19 +78,7 @@ TEST_P(DiaCajaPrograma, TheXAndZClosesHoldWhatTheDrawerHolds) {
   ASSERT_NO_FATAL_FAILURE(Venta({{"TD", "100"}, {"EF", "200"}}));
   l.ventas += 242, l.cobrado += 242, l.tarjetas += 100, l.cajon += 200 - 58, ++l.facturas;
   // A quarter dollar at the day's rate (257,50) for a sale of 242: 15,50 of change in pesos.
-  puesto.operador.GuionModal(QStringLiteral("FrmCotiz"), [&](QObject* o) {
-    auto* v = static_cast<payment::FrmCotiz*>(o);
-    v->show();
-    QApplication::setActiveWindow(v);
-    v->TxtCantidad->setFocus();
-    QApplication::processEvents();
-    Escribe(QStringLiteral("0,25"));
-    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-    return v->result();
-  });
-  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
-  ASSERT_NO_FATAL_FAILURE(Graba("US"));
-  puesto.operador.QuitarGuionModal(QStringLiteral("FrmCotiz"));
+  ASSERT_NO_FATAL_FAILURE(VentaEnDolares("0,25"));
   l.ventas += 242, l.cobrado += 242, l.otros += 257.5, l.cajon -= 15.5, ++l.facturas;
   // A third-party cheque of 242 typed cell by cell in the payment grid (medium, bank, series,
   // number, due date, amount, the clearing left at its default).

@@ -380,8 +380,15 @@ void FrmSalidaCaja::CampoValida(QWidget* Texto) {
     // What comes into the drawer is no expense of it.
     if (contra && EsIngreso() && EsCuentaEgreso(util::TextoCampo(rs.Fields(QStringLiteral("Codigo")).Value())))
       return Falla(Texto, QStringLiteral("La cuenta de egresos de caja no puede ser la contrapartida de un ingreso."));
-    PoneTextoDe(Texto, vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Codigo")).Value())));
-    descripcion->setText(vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Descripcion")).Value())));
+    const QString cuenta = vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Codigo")).Value()));
+    PoneTextoDe(Texto, cuenta);
+    QString rotulo = vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Descripcion")).Value()));
+    // A medium in another currency takes the amount in that currency, at the day's rate.
+    if (!contra) {
+      const MonedaMedio moneda = MonedaDelMedio(cuenta, Campo(QStringLiteral("Fecha"))->text());
+      if (moneda.Extranjera()) rotulo += QStringLiteral(" - ") + moneda.nombre + QStringLiteral(" COTIZ. ") + vb::CStr(vb::Variant(moneda.cotizacion));
+    }
+    descripcion->setText(rotulo);
   } else if (vb::Igual(campo, "Importe")) {
     if (!vb::IsNumeric(vb::Variant(texto))) return Falla(Texto, QStringLiteral("Debe ingresar un valor numerico"));
     // A movement's amount is its size; its direction is the movement's type.
@@ -429,6 +436,16 @@ void FrmSalidaCaja::ActualizarDatos() {
   m.detalle = TxtObservaciones->toPlainText();
   m.unegocio = util::CodigoSQL(cboUNegocio->currentText().left(4), 4);
   m.recepcion = Recepcion;
+  const MonedaMedio moneda = MonedaDelMedio(m.cuenta, m.fecha);
+  if (moneda.Extranjera() && moneda.cotizacion <= vb::Currency()) {
+    ui::Operador::Actual().MsgBox(QStringLiteral("No hay cotizacion de ") + moneda.nombre + QStringLiteral(" para la fecha ") + m.fecha +
+                                      QStringLiteral(": el movimiento no puede registrarse."),
+                                  ui::vbCritical, kTitulo);
+    ErrorValidacion = true;
+    return;
+  }
+  m.moneda = moneda.moneda;
+  m.cotizacion = moneda.cotizacion;
   if (m.cuenta.isEmpty() || m.cuentaContra.isEmpty()) {
     ui::Operador::Actual().MsgBox(QStringLiteral("Faltan configurar las cuentas.\r\nImposible realizar el asiento."), ui::vbCritical,
                                   QStringLiteral("Atención"));
