@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
+#include <vector>
 
 #include "ProgramaCaja.h"
 #include "cash/widgets/FrmSalidaCaja.h"
@@ -42,10 +44,11 @@ class CierresPrograma : public qxtest::DemoAMano {
     impresor.SetImpresoraNombre(QStringLiteral("TICKET 80MM"));
   }
 
-  // A cash invoice of 242 for the final consumer (two of article 1), paid as `pagos` (medium and
-  // amount typed in the quick-entry boxes of the totals dialog), then F2.
-  void Venta(std::initializer_list<std::pair<const char*, const char*>> pagos) {
-    ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
+  // A cash invoice for the final consumer of `cantidad` of article 1 (121 each), paid as `pagos`
+  // (medium and amount typed in the quick-entry boxes of the totals dialog), then F2.
+  void Venta(const std::vector<std::pair<const char*, const char*>>& pagos, const char* cantidad = "2") {
+    ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", cantidad}}));
+    claveVenta = Clave13();
     puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
       auto* d = qxtest::TotalesEnPantalla(v);
       for (const auto& [medio, importe] : pagos) {
@@ -203,6 +206,7 @@ class CierresPrograma : public qxtest::DemoAMano {
   const QString kDia = QStringLiteral("15/06/2026");
   QString pdf, ticketX, ticketZ, fechaMovimiento;
   QString rotuloMedio;  // what the movement window showed beside its payment medium
+  QString claveVenta;   // the key of the last sale of Venta
 };
 
 }  // namespace cajatest

@@ -16,6 +16,7 @@ const char* const kCorreccion = " @ParametroAdicional=ModificacionFacturas;";
 struct Cajon {
   double efectivo = 0, cobrado = 0, ventas = 0;
   int facturas = 0;
+  double tarjetas = 0;
 };
 
 class CajaCorreccionPrograma : public cajatest::CierresPrograma {
@@ -42,7 +43,8 @@ class CajaCorreccionPrograma : public cajatest::CierresPrograma {
     const struct {
       const char* columna;
       double valor;
-    } filas[] = {{"TotalVenta", c.ventas}, {"TotalCob", c.cobrado}, {"TotalEfectivo", c.efectivo}, {"DifCaja", -c.efectivo}};
+    } filas[] = {{"TotalVenta", c.ventas},       {"TotalCob", c.cobrado},          {"TotalEfectivo", c.efectivo},
+                 {"TotalTarjetas", c.tarjetas}, {"DifCaja", -c.efectivo}};
     for (const auto& f : filas) {
       SCOPED_TRACE(f.columna);
       EXPECT_DOUBLE_EQ(Cierre(f.columna, kDia, cod.constData()), f.valor);
@@ -76,11 +78,13 @@ TEST_P(CajaCorreccionPrograma, WhatTheClerkDidNotChangeStaysInTheBoxThatTookIt) 
   const struct {
     const char* caso;
     const char* vendido;  // the quantity sold at box 1 (121 each)
+    std::vector<std::pair<const char*, const char*>> pagos;  // how it was paid there
     const char* corregido;  // the quantity typed over it at box 3341, or none
     Cajon caja1, caja3341;
   } casos[] = {
-      {"unchanged", "2", nullptr, {242, 242, 242, 1}, {0, 0, 0, 0}},
-      {"raised from 1 to 2", "1", "2", {121, 121, 242, 1}, {121, 121, 0, 0}},
+      {"unchanged", "2", {{"EF", "242"}}, nullptr, {242, 242, 242, 1}, {}},
+      {"paid by debit card and cash with change, unchanged", "2", {{"TD", "100"}, {"EF", "200"}}, nullptr, {142, 242, 242, 1, 100}, {}},
+      {"raised from 1 to 2", "1", {{"EF", "121"}}, "2", {121, 121, 242, 1}, {121, 121, 0, 0}},
   };
   bool primero = true;
   for (const auto& c : casos) {
@@ -92,9 +96,8 @@ TEST_P(CajaCorreccionPrograma, WhatTheClerkDidNotChangeStaysInTheBoxThatTookIt) 
     }
     primero = false;
     ASSERT_NO_FATAL_FAILURE(DelDia());
-    ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", c.vendido}}));
-    const QString fc = Clave13();
-    ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+    ASSERT_NO_FATAL_FAILURE(Venta(c.pagos, c.vendido));
+    const QString fc = claveVenta;
     ASSERT_NO_FATAL_FAILURE(Recarga(fc, "3341"));
     if (c.corregido) {
       ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, c.corregido));
