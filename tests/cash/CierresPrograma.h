@@ -44,6 +44,17 @@ class CierresPrograma : public qxtest::DemoAMano {
     impresor.SetImpresoraNombre(QStringLiteral("TICKET 80MM"));
   }
 
+  // In the totals dialog: the medium `medio` and the amount `importe` typed in the quick-entry
+  // boxes, each with Enter.
+  static void PagoRapido(voucher::FrmMvVentasTotales* d, const char* medio, const char* importe) {
+    d->TxtAux1->setFocus();
+    QApplication::processEvents();
+    d->TxtAux1->selectAll();
+    Escribe(QString::fromLatin1(medio));
+    d->TxtAux2->selectAll();
+    Escribe(QString::fromLatin1(importe));
+  }
+
   // A cash invoice for the final consumer of `cantidad` of article 1 (121 each), paid as `pagos`
   // (medium and amount typed in the quick-entry boxes of the totals dialog), then F2.
   void Venta(const std::vector<std::pair<const char*, const char*>>& pagos, const char* cantidad = "2") {
@@ -51,14 +62,7 @@ class CierresPrograma : public qxtest::DemoAMano {
     claveVenta = Clave13();
     puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
       auto* d = qxtest::TotalesEnPantalla(v);
-      for (const auto& [medio, importe] : pagos) {
-        d->TxtAux1->setFocus();
-        QApplication::processEvents();
-        d->TxtAux1->selectAll();
-        Escribe(QString::fromLatin1(medio));
-        d->TxtAux2->selectAll();
-        Escribe(QString::fromLatin1(importe));
-      }
+      for (const auto& [medio, importe] : pagos) PagoRapido(d, medio, importe);
       if (d->isVisible()) Pulsa(Qt::Key_F2);
       return 0;
     });

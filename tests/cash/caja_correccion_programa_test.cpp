@@ -7,6 +7,9 @@
 // and what its drawer took stay in box 1's day, what the correction takes in more is in box
 // 3341's. A sale whose box is closed for its day is refused at every box, naming that box and day.
 #include "CierresPrograma.h"
+#include "support/ClicGrilla.h"
+#include "voucher/payment/ModMediosDePago.h"
+#include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
 namespace {
 
@@ -62,6 +65,28 @@ class CajaCorreccionPrograma : public cajatest::CierresPrograma {
     }
   }
 
+  // F2 with the payment changed in the totals dialog: the rows it kept removed with Delete, the
+  // total paid with `medio` in the quick-entry boxes, F2.
+  void GrabaPagandoCon(const char* medio, const char* importe) {
+    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
+      auto* d = qxtest::TotalesEnPantalla(v);
+      for (int i = 0; i < 5 && d->MSFlexGrid2->Rows() > 1 && !d->MSFlexGrid2->TextMatrix(1, ModMediosDePago::Cpte).trimmed().isEmpty();
+           ++i) {
+        qxtest::ClicCelda(d->VistaMSFlexGrid2, 1, ModMediosDePago::Cpte);
+        Pulsa(Qt::Key_Delete);
+      }
+      PagoRapido(d, medio, importe);
+      if (d->isVisible()) Pulsa(Qt::Key_F2);
+      return 0;
+    });
+    QApplication::setActiveWindow(w.get());
+    TeclaVentana(Qt::Key_F2);
+    puesto.operador.QuitarGuionModal(QStringLiteral("FrmMvVentasTotales"));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+    puesto.operador.Limpiar();
+  }
+
   // The journal's cash of box `caja` on the day, debits less credits.
   double EfectivoEnDiario(const char* caja) const {
     return Numero(QStringLiteral("SELECT SUM(CASE WHEN A.[DEBE-HABER] = 'D' THEN A.IMPORTE ELSE -A.IMPORTE END) FROM MV_ASIENTOS A "
@@ -81,10 +106,13 @@ TEST_P(CajaCorreccionPrograma, WhatTheClerkDidNotChangeStaysInTheBoxThatTookIt) 
     std::vector<std::pair<const char*, const char*>> pagos;  // how it was paid there
     const char* corregido;  // the quantity typed over it at box 3341, or none
     Cajon caja1, caja3341;
+    const char* pagaCon = nullptr;  // the medium the correction pays the whole with instead, or none
   } casos[] = {
       {"unchanged", "2", {{"EF", "242"}}, nullptr, {242, 242, 242, 1}, {}},
       {"paid by debit card and cash with change, unchanged", "2", {{"TD", "100"}, {"EF", "200"}}, nullptr, {142, 242, 242, 1, 100}, {}},
       {"raised from 1 to 2", "1", {{"EF", "121"}}, "2", {121, 121, 242, 1}, {121, 121, 0, 0}},
+      // Box 3341 hands the customer's cash back and takes his card: box 1's drawer keeps the 242.
+      {"paid by debit card instead", "2", {{"EF", "242"}}, nullptr, {242, 242, 242, 1}, {-242, 0, 0, 0, 242}, "TD"},
   };
   bool primero = true;
   for (const auto& c : casos) {
@@ -102,7 +130,11 @@ TEST_P(CajaCorreccionPrograma, WhatTheClerkDidNotChangeStaysInTheBoxThatTookIt) 
     if (c.corregido) {
       ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, c.corregido));
     }
-    ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+    if (c.pagaCon) {
+      ASSERT_NO_FATAL_FAILURE(GrabaPagandoCon(c.pagaCon, "242"));
+    } else {
+      ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+    }
     const QString donde = QStringLiteral(" WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc);
     EXPECT_DOUBLE_EQ(Numero("SELECT IMPORTE FROM V_MV_CPTE" + donde), c.caja1.ventas);
     EXPECT_EQ(Texto("SELECT MIN(IDCAJA) FROM V_MV_CPTEINSUMOS" + donde), QStringLiteral("1"));
