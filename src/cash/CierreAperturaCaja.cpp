@@ -316,9 +316,7 @@ vb::Variant MonedaDelGrupo(const GrupoMedio& g) {
   const LineaDia& l = *g.primera;
   const QString moneda = vb::Trim(l.moneda);
   if (!l.conMoneda || moneda.isEmpty() || moneda == QLatin1String("1")) return vb::Variant();
-  QString nombre = vb::Trim(util::TextoCampo(Db().DatosTabla(QStringLiteral("TA_MONEDAS"), moneda, QStringLiteral("DESCRIPCION"),
-                                                             QStringLiteral("CODIGO"), vb::Variant(8), QString(), true, true)));
-  if (nombre.isEmpty()) nombre = QStringLiteral("MONEDA ") + moneda;
+  const QString nombre = NombreMoneda(moneda);
   if (!l.cotizacion || *l.cotizacion <= vb::Currency()) return vb::Variant(nombre);
   const vb::Currency enMoneda = g.saldo.suma / *l.cotizacion;
   return vb::Variant(nombre + QStringLiteral(" ") + vb::CStr(vb::Variant(enMoneda)) + QStringLiteral(" COTIZ. ") +
@@ -404,6 +402,18 @@ QString EstadoCaja(const QString& IdCaja, const QString& FechaOperativa) {
     }
   }
   return estado;
+}
+
+QString NombreMoneda(const QString& Moneda) {
+  const QString moneda = vb::Trim(Moneda);
+  const QString nombre = vb::Trim(util::TextoCampo(Db().DatosTabla(QStringLiteral("TA_MONEDAS"), moneda, QStringLiteral("DESCRIPCION"),
+                                                                   QStringLiteral("CODIGO"), vb::Variant(8), QString(), true, true)));
+  return nombre.isEmpty() ? QStringLiteral("MONEDA ") + moneda : nombre;
+}
+
+QString AvisoCajaCerrada(const QString& IdCaja, const QString& FechaOperativa) {
+  if (EstadoCaja(IdCaja, FechaOperativa) != kCerrado) return QString();
+  return QStringLiteral("La caja ") + vb::Trim(IdCaja) + QStringLiteral(" se encuentra cerrada para la fecha ") + FechaOperativa;
 }
 
 vb::Currency ObtieneCambioInicial(const QString& IdCaja, const QString& FechaOperativa) {

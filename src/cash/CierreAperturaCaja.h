@@ -31,6 +31,11 @@ long ObtieneIdCierre(const QString& IdCaja, const QString& FechaOperativa);
 // "Cerrado" when the box's row of the date is closed or the day itself is (V_MV_COMANDACAB),
 // else "Abierto". An empty box judges the first row of the date.
 QString EstadoCaja(const QString& IdCaja, const QString& FechaOperativa);
+// What refuses money booked at the box on the date when the box is "Cerrado" for it ("La caja 1
+// se encuentra cerrada para la fecha 15/06/2026"), as a voucher is refused; empty while it is open.
+QString AvisoCajaCerrada(const QString& IdCaja, const QString& FechaOperativa);
+// The description of currency `Moneda` (TA_MONEDAS), "MONEDA n" when it has none.
+QString NombreMoneda(const QString& Moneda);
 // The stored opening change (the first row of the date for an empty box); 0 when none.
 vb::Currency ObtieneCambioInicial(const QString& IdCaja, const QString& FechaOperativa);
 // The stored declared cash (its sum over the boxes of the date for an empty box); 0 when none.

@@ -5,6 +5,7 @@
 #include "cash/CierreAperturaCaja.h"
 #include "common/sql/Sentencias.h"
 #include "data/DB_Dll.h"
+#include "lookup/maestros/Cotizaciones.h"
 #include "lookup/maestros/Periodos.h"
 #include "platform/ado/NativeErrors.h"
 #include "platform/util/Valores.h"
@@ -28,6 +29,18 @@ void Campo(const char* nombre, QString valor, const char* marca, bool primero = 
 
 }  // namespace
 
+MonedaMedio MonedaDelMedio(const QString& cuenta, const QString& fecha) {
+  MonedaMedio r;
+  const QString moneda = vb::Trim(util::TextoCampo(Db().DatosTabla(QStringLiteral("MA_CUENTAS"), vb::Trim(cuenta), QStringLiteral("MONEDA"),
+                                                                    QStringLiteral("CODIGO"), vb::Variant(8), QString(), true, false)));
+  if (util::TextoANumero(moneda) < 2) return r;
+  r.moneda = util::CodigoSQL(moneda, 4);
+  r.nombre = CierreAperturaCaja::NombreMoneda(moneda);
+  QString codigo = moneda, momento = fecha;
+  r.cotizacion = ModGlobal::ObtieneCotizacion(codigo, momento);
+  return r;
+}
+
 QStringList SentenciasMovimiento(const MovimientoCaja& m) {
   auto& e = ModGlobal::Estado();
   QStringList sentencias{QString()};
@@ -36,7 +49,7 @@ QStringList SentenciasMovimiento(const MovimientoCaja& m) {
   const QString tipoReg = ast::ObtieneTipoRegCont(m.tc);
   const std::int32_t asiento = ast::ValidaTCRegistraciones(ast::MesOperativo(vb::Variant(fecha.month())),
                                                            ast::PeriodoContable(vb::Variant(periodo)), ast::TipoRegistro(tipoReg));
-  const QString importe = Db().SQLValue(vb::Variant(m.importe), QStringLiteral("@"));
+  const QString importe = Db().SQLValue(vb::Variant(m.importe * m.cotizacion), QStringLiteral("@"));
   const QString caja = CierreAperturaCaja::CodigoCaja(e.CajaActual);
   const QString ahora = vb::Clock::Actual().Now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
   QString lado = m.ingreso ? QStringLiteral("D") : QStringLiteral("H");
@@ -59,8 +72,8 @@ QStringList SentenciasMovimiento(const MovimientoCaja& m) {
     Campo("Letra", m.letra, "'");
     Campo("Tipo_Reg", tipoReg, "'");
     Campo("Detalle", m.detalle, "'");
-    Campo("Moneda", QStringLiteral("   1"), "'");
-    Campo("Cotizacion", QStringLiteral("1"), "@");
+    Campo("Moneda", m.moneda, "'");
+    Campo("Cotizacion", Db().SQLValue(vb::Variant(m.cotizacion), QStringLiteral("@")), "@");
     Campo("Cpte_Origen", m.recepcion, "'");
     Campo("IdCajas", caja, "'");
     Campo("UNegocio", m.unegocio, "'");

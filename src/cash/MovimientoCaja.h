@@ -20,7 +20,23 @@ struct MovimientoCaja {
   QString detalle;
   QString unegocio;      // 4-character form
   QString recepcion;     // the trip voucher it is applied to (13 characters), or empty
+  // The currency of the payment medium (4-character code, "   1" the local one) and its rate
+  // on the date: `importe` is in that currency, the journal lines hold it in pesos at the rate
+  // and are marked with the currency and the rate, as a voucher's entry in that currency is.
+  QString moneda = QStringLiteral("   1");
+  vb::Currency cotizacion{1};
 };
+
+// The currency of payment-medium account `cuenta` and its rate on `fecha` (dd/mm/yyyy). A medium
+// in the local currency gives "   1" at 1; a foreign one its code, its description in `nombre` and
+// the day's rate (0 when the rate cannot be read).
+struct MonedaMedio {
+  QString moneda = QStringLiteral("   1");
+  QString nombre;
+  vb::Currency cotizacion{1};
+  bool Extranjera() const { return moneda != QLatin1String("   1"); }
+};
+MonedaMedio MonedaDelMedio(const QString& cuenta, const QString& fecha);
 
 enum class ResultadoMovimiento { Grabado, NumeroRechazado, Fallido };
 

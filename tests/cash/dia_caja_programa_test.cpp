@@ -11,6 +11,7 @@
 #include <QFile>
 
 #include "Caja.h"
+#include "CierresPrograma.h"
 #include "ProgramaCaja.h"
 #include "cash/widgets/FrmSalidaCaja.h"
 #include "cash/widgets/frmCierreZVentas.h"
@@ -21,7 +22,6 @@
 #include "platform/vb/Conversion.h"
 #include "support/ClicGrilla.h"
 #include "voucher/form/TotalesEnPantalla.h"
-#include "voucher/payment/widgets/FrmCotiz.h"
 
 namespace {
 
@@ -34,113 +34,8 @@ struct Libreta {
   double devuelto = 0;  // the credit notes' total
 };
 
-class DiaCajaPrograma : public qxtest::DemoAMano {
+class DiaCajaPrograma : public cajatest::CierresPrograma {
  protected:
-  void SetUp() override {
-    DemoAMano::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    const QDir fuente(qxtest::CarpetaInformes());
-    for (const QString& n : fuente.entryList({QStringLiteral("*.qxr"), QStringLiteral("*.rpt"), QStringLiteral("*.RPT")}, QDir::Files))
-      QFile::copy(fuente.filePath(n), QDir(puesto.CarpetaPrograma()).filePath(n));
-    util::ImpresorReportes& impresor = util::ImpresorReportes::Actual();
-    impresor.FijaMotor(std::make_shared<printing::MotorInformesQt>());
-    pdf = QDir(puesto.CarpetaDatos()).filePath(QStringLiteral("cierre.pdf"));
-    impresor.FijaImpresoras({{QStringLiteral("TICKET 80MM"), QStringLiteral("USB001"), pdf}});
-    impresor.SetImpresoraNombre(QStringLiteral("TICKET 80MM"));
-  }
-
-  // A cash invoice of 242 for the final consumer (two of article 1), paid as `pagos` (medium and
-  // amount typed in the quick-entry boxes of the totals dialog), then F2.
-  void Venta(std::initializer_list<std::pair<const char*, const char*>> pagos) {
-    ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
-    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
-      auto* d = qxtest::TotalesEnPantalla(v);
-      for (const auto& [medio, importe] : pagos) {
-        d->TxtAux1->setFocus();
-        QApplication::processEvents();
-        d->TxtAux1->selectAll();
-        Escribe(QString::fromLatin1(medio));
-        d->TxtAux2->selectAll();
-        Escribe(QString::fromLatin1(importe));
-      }
-      if (d->isVisible()) Pulsa(Qt::Key_F2);
-      return 0;
-    });
-    Pulsa(Qt::Key_F2);
-    puesto.operador.QuitarGuionModal(QStringLiteral("FrmMvVentasTotales"));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
-    puesto.operador.Limpiar();
-  }
-
-  // Ctrl+P: in "Movimientos de Caja" the operator records a withdrawal, or an income against
-  // `contra`, of `importe` (typed, Enter, F2), then leaves with Esc.
-  void Movimiento(const char* importe, const char* contra = nullptr) {
-    puesto.operador.GuionModal(QStringLiteral("FrmSalidaCaja"), [&](QObject* v) {
-      auto* f = dynamic_cast<cash::FrmSalidaCaja*>(v);
-      if (!f) return 0;
-      f->show();
-      QApplication::setActiveWindow(f);
-      fechaMovimiento = f->Campo(QStringLiteral("Fecha"))->text();
-      if (contra) {
-        f->CmbTipo->setFocus();
-        QApplication::processEvents();
-        Pulsa(Qt::Key_Down);
-        QLineEdit* c = f->Campo(QStringLiteral("CuentaContra"));
-        c->setFocus();
-        QApplication::processEvents();
-        c->selectAll();
-        Escribe(QString::fromLatin1(contra));
-      }
-      QLineEdit* i = f->Campo(QStringLiteral("Importe"));
-      i->setFocus();
-      QApplication::processEvents();
-      i->selectAll();
-      Escribe(QString::fromLatin1(importe));
-      Pulsa(Qt::Key_F2);
-      Pulsa(Qt::Key_Escape);
-      return 0;
-    });
-    QApplication::setActiveWindow(w.get());
-    TeclaVentana(Qt::Key_P, Qt::ControlModifier);
-    puesto.operador.QuitarGuionModal(QStringLiteral("FrmSalidaCaja"));
-    EXPECT_TRUE(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MsgBox).empty()) << Mensajes();
-    puesto.operador.Limpiar();
-  }
-
-  // Ctrl+Z: in "CIERRE Z" the X close printed on the ticket printer (its text kept), then the Z.
-  void Cierres() {
-    ui::TerminacionDePrueba fin(false);
-    puesto.operador.GuionModal(QStringLiteral("frmCierreZVentas"), [&](QObject* v) {
-      auto* z = dynamic_cast<cash::frmCierreZVentas*>(v);
-      if (!z) return 0;
-      z->show();
-      QApplication::setActiveWindow(z);
-      z->cmdCierreX->setFocus();
-      Pulsa(Qt::Key_Space, QStringLiteral(" "));
-      LeeTicket(ticketX);
-      QFile::remove(pdf);
-      z->CmdImprimir->setFocus();
-      Pulsa(Qt::Key_Space, QStringLiteral(" "));
-      return 0;
-    });
-    QApplication::setActiveWindow(w.get());
-    TeclaVentana(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(fin.Veces(), 1) << Mensajes();
-    LeeTicket(ticketZ);
-  }
-  // The ticket printed last, read back with pdftotext, its blanks run together ("" when none).
-  void LeeTicket(QString& destino) const {
-    destino.clear();
-    if (!QFile::exists(pdf)) return;
-    QX_TEXTO_PDF(texto, pdf);
-    destino = texto.simplified();
-  }
-  // The close row of box 1 for `fecha`, column by column.
-  double Cierre(const char* columna, const QString& fecha) const {
-    return Numero(QStringLiteral("SELECT %1 FROM V_MV_CIERRECAJA WHERE IdCaja = '   1' AND FechaOperativa = '%2'")
-                      .arg(QLatin1String(columna), fecha));
-  }
   // The close row and the Z ticket against the ledger.
   void ComoLaLibreta(const Libreta& l, const QString& fecha) {
     const struct {
@@ -170,10 +65,6 @@ class DiaCajaPrograma : public qxtest::DemoAMano {
         << ticketZ.toStdString();
   }
 
-  // An amount as the print rows carry it ("434", "-15,5").
-  static QString Importe(double v) { return vb::CStr(vb::Variant(vb::Currency::FromDouble(v))); }
-
-  QString pdf, ticketX, ticketZ, fechaMovimiento;
 };
 
 TEST_P(DiaCajaPrograma, TheXAndZClosesHoldWhatTheDrawerHolds) {
@@ -187,19 +78,7 @@ TEST_P(DiaCajaPrograma, TheXAndZClosesHoldWhatTheDrawerHolds) {
   ASSERT_NO_FATAL_FAILURE(Venta({{"TD", "100"}, {"EF", "200"}}));
   l.ventas += 242, l.cobrado += 242, l.tarjetas += 100, l.cajon += 200 - 58, ++l.facturas;
   // A quarter dollar at the day's rate (257,50) for a sale of 242: 15,50 of change in pesos.
-  puesto.operador.GuionModal(QStringLiteral("FrmCotiz"), [&](QObject* o) {
-    auto* v = static_cast<payment::FrmCotiz*>(o);
-    v->show();
-    QApplication::setActiveWindow(v);
-    v->TxtCantidad->setFocus();
-    QApplication::processEvents();
-    Escribe(QStringLiteral("0,25"));
-    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-    return v->result();
-  });
-  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
-  ASSERT_NO_FATAL_FAILURE(Graba("US"));
-  puesto.operador.QuitarGuionModal(QStringLiteral("FrmCotiz"));
+  ASSERT_NO_FATAL_FAILURE(VentaEnDolares("0,25"));
   l.ventas += 242, l.cobrado += 242, l.otros += 257.5, l.cajon -= 15.5, ++l.facturas;
   // A third-party cheque of 242 typed cell by cell in the payment grid (medium, bank, series,
   // number, due date, amount, the clearing left at its default).

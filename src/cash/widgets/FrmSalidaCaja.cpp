@@ -35,6 +35,7 @@
 #include "platform/util/Valores.h"
 #include "platform/util/widgets/Controles.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/FechaServidor.h"
@@ -356,6 +357,10 @@ void FrmSalidaCaja::CampoValida(QWidget* Texto) {
     if (!vb::IsDate(vb::Variant(texto))) return Falla(Texto, QStringLiteral("Debe ingresar un formato de fecha válido."));
     if (!ast::EnFechaOperativa(vb::Variant(vb::CDate(vb::Variant(texto))).ToDateTime()))
       return Falla(Texto, QStringLiteral("La fecha ingresada no respeta los rangos informados en la configuración"));
+    // A movement of a box whose day is closed would change what its Z close counted.
+    const QString cerrada = CierreAperturaCaja::AvisoCajaCerrada(
+        ModGlobal::Estado().CajaActual, vb::Format(vb::Variant(vb::CDate(vb::Variant(texto))), QStringLiteral("dd/mm/yyyy")));
+    if (!cerrada.isEmpty()) return Falla(Texto, cerrada);
   } else if (vb::Igual(campo, "Cuenta") || vb::Igual(campo, "CUENTACONTRA")) {
     const bool contra = vb::Igual(campo, "CUENTACONTRA");
     QLabel* descripcion = contra ? lblCuentaContra : lblcuenta;
@@ -375,8 +380,15 @@ void FrmSalidaCaja::CampoValida(QWidget* Texto) {
     // What comes into the drawer is no expense of it.
     if (contra && EsIngreso() && EsCuentaEgreso(util::TextoCampo(rs.Fields(QStringLiteral("Codigo")).Value())))
       return Falla(Texto, QStringLiteral("La cuenta de egresos de caja no puede ser la contrapartida de un ingreso."));
-    PoneTextoDe(Texto, vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Codigo")).Value())));
-    descripcion->setText(vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Descripcion")).Value())));
+    const QString cuenta = vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Codigo")).Value()));
+    PoneTextoDe(Texto, cuenta);
+    QString rotulo = vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Descripcion")).Value()));
+    // A medium in another currency takes the amount in that currency, at the day's rate.
+    if (!contra) {
+      const MonedaMedio moneda = MonedaDelMedio(cuenta, Campo(QStringLiteral("Fecha"))->text());
+      if (moneda.Extranjera()) rotulo += QStringLiteral(" - ") + moneda.nombre + QStringLiteral(" COTIZ. ") + vb::CStr(vb::Variant(moneda.cotizacion));
+    }
+    descripcion->setText(rotulo);
   } else if (vb::Igual(campo, "Importe")) {
     if (!vb::IsNumeric(vb::Variant(texto))) return Falla(Texto, QStringLiteral("Debe ingresar un valor numerico"));
     // A movement's amount is its size; its direction is the movement's type.
@@ -424,6 +436,16 @@ void FrmSalidaCaja::ActualizarDatos() {
   m.detalle = TxtObservaciones->toPlainText();
   m.unegocio = util::CodigoSQL(cboUNegocio->currentText().left(4), 4);
   m.recepcion = Recepcion;
+  const MonedaMedio moneda = MonedaDelMedio(m.cuenta, m.fecha);
+  if (moneda.Extranjera() && moneda.cotizacion <= vb::Currency()) {
+    ui::Operador::Actual().MsgBox(QStringLiteral("No hay cotizacion de ") + moneda.nombre + QStringLiteral(" para la fecha ") + m.fecha +
+                                      QStringLiteral(": el movimiento no puede registrarse."),
+                                  ui::vbCritical, kTitulo);
+    ErrorValidacion = true;
+    return;
+  }
+  m.moneda = moneda.moneda;
+  m.cotizacion = moneda.cotizacion;
   if (m.cuenta.isEmpty() || m.cuentaContra.isEmpty()) {
     ui::Operador::Actual().MsgBox(QStringLiteral("Faltan configurar las cuentas.\r\nImposible realizar el asiento."), ui::vbCritical,
                                   QStringLiteral("Atención"));

@@ -77,6 +77,8 @@ struct EstadoAsiento {
   vb::Currency AstCotizacion{1};
   // Payment data of a cheque, bank or card line (cleared at each payment row and before the
   // lines of every other entry).
+  // The cash box of a payment line booked at a box other than the voucher's (empty: the voucher's).
+  QString AstCaja;
   QString AstIdBanco, AstNroComprobanteBancario;
   std::int32_t AstClearing = 0;
   bool AstChPropio = false;
@@ -119,6 +121,7 @@ struct EstadoAsiento {
 
   // Clears the payment data of a line.
   void LimpiaPago() {
+    AstCaja.clear();
     AstIdBanco.clear();
     AstNroComprobanteBancario.clear();
     AstClearing = 0;
@@ -131,6 +134,14 @@ struct EstadoAsiento {
     AstTJAutorizo.clear();
     AstTJObservaciones.clear();
   }
+};
+
+// What a stored voucher's own receipt took on one payment medium at one cash box: the line's
+// box (4-character code), account, currency and rate, and its amount signed as the journal reads
+// it (a debit positive, the change given back negative).
+struct TomadoEnCaja {
+  QString caja, cuenta, moneda;
+  vb::Currency cotizacion, importe;
 };
 
 struct EstadoGrabacion {
@@ -186,6 +197,12 @@ struct EstadoGrabacion {
 
   // The mark of this attempt, which only its header row carries (V_MV_CPTE.MARCA_GRABACION).
   QString Marca;
+  // A correction of a stored delivery note or invoice: the cash box its money was taken at
+  // (4-character code; empty for a new voucher or one stored without a box), which its sale and
+  // lines keep, and what its own receipt took at each box other than this workstation's, which
+  // those boxes keep (voucher/save/CajaAlmacenada.h).
+  QString CajaAlmacenada;
+  std::vector<TomadoEnCaja> TomadoEnOtrasCajas;
   // An earlier attempt whose COMMIT got no answer and whose outcome could not be found out: its
   // whole state, kept through the resets of the later saves until that outcome is known.
   std::shared_ptr<const EstadoGrabacion> EnDuda;

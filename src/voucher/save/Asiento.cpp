@@ -56,6 +56,12 @@ void MotorGrabacion::MonedaDelAsiento() {
   }
 }
 
+QString MotorGrabacion::CajaDelComprobante() const {
+  if (!Grabacion.CajaAlmacenada.isEmpty()) return Grabacion.CajaAlmacenada;
+  const QString caja = vb::Trim(ModGlobal::Estado().CajaActual);
+  return caja.isEmpty() ? QString() : util::CodigoSQL(caja, 4);
+}
+
 void MotorGrabacion::AgregaRenglonAsiento() {
   EstadoAsiento& a = Grabacion.Asiento;
   if (vb::Trim(a.AstCuenta).isEmpty() || a.AstImporte == vb::Currency()) return;
@@ -155,8 +161,8 @@ void MotorGrabacion::AgregaRenglonAsiento() {
   session::EstadoModGlobal& s = ModGlobal::Estado();
   const QString usuario = vb::Trim(s.UsuarioActual);
   col("USUARIO_LOGEADO", usuario.isEmpty() ? QStringLiteral("NULL") : Texto(vb::Left(usuario, 50)));
-  const QString caja = vb::Trim(s.CajaActual);
-  col("IdCajas", caja.isEmpty() ? QStringLiteral("NULL") : Texto(util::CodigoSQL(caja, 4)));
+  const QString caja = vb::Trim(a.AstCaja).isEmpty() ? CajaDelComprobante() : util::CodigoSQL(vb::Trim(a.AstCaja), 4);
+  col("IdCajas", caja.isEmpty() ? QStringLiteral("NULL") : Texto(caja));
   const QString unegocio = s.UnidadNegocioActual;
   col("Unegocio", Igual(vb::Trim(unegocio), QStringLiteral("Null")) ? unegocio : Texto(unegocio));
   col("FechaHora_Grabacion", Texto(vb::Format(vb::Variant(vb::Now()), QStringLiteral("dd/mm/yyyy hh:mm:ss"))));

@@ -337,12 +337,69 @@ bool MotorGrabacion::LineasMediosDePago() {
     const bool negativo = importe < vb::Currency();
     a.AstDebeHaber = negativo != a.EsNotaCredito ? QStringLiteral("H") : QStringLiteral("D");
     a.AstImporte = negativo ? -importe : importe;
-    a.ListadoAsiento += QStringLiteral("\rMP ") + cuenta + QStringLiteral("  ") + a.AstDebeHaber + QStringLiteral(" ") +
-                        a.AstImporte.ToInvariantText();
-    AgregaRenglonAsiento();
+    RenglonPagoPorCajas(a.AstDebeHaber == QLatin1String("D") ? a.AstImporte : -a.AstImporte);
   }
+  RestoTomadoEnOtrasCajas();
   if (tarjetas > 1) a.DescripcionTarjetas = QStringLiteral("TARJETAS");
   return true;
+}
+
+namespace {
+
+bool MismoMedio(const TomadoEnCaja& t, const EstadoAsiento& a) {
+  return vb::IgualSinBlancos(t.cuenta, a.AstCuenta) &&
+         util::CodigoSQL(vb::Trim(t.moneda), 4) == util::CodigoSQL(vb::Trim(a.AstMoneda), 4) && t.cotizacion == a.AstCotizacion;
+}
+
+}  // namespace
+
+void MotorGrabacion::RenglonPago(const vb::Currency& firmado, const QString& caja) {
+  EstadoAsiento& a = Grabacion.Asiento;
+  a.AstCaja = caja;
+  a.AstDebeHaber = firmado < vb::Currency() ? QStringLiteral("H") : QStringLiteral("D");
+  a.AstImporte = firmado < vb::Currency() ? -firmado : firmado;
+  a.ListadoAsiento += QStringLiteral("\rMP ") + a.AstCuenta + QStringLiteral("  ") + a.AstDebeHaber + QStringLiteral(" ") +
+                      a.AstImporte.ToInvariantText();
+  AgregaRenglonAsiento();
+  a.AstCaja.clear();
+}
+
+QString MotorGrabacion::CajaDelCobro() const {
+  // A corrected voucher's money moves at the drawer of the workstation that corrects it.
+  if (Grabacion.CajaAlmacenada.isEmpty()) return QString();
+  const QString caja = vb::Trim(ModGlobal::Estado().CajaActual);
+  return caja.isEmpty() ? QString() : util::CodigoSQL(caja, 4);
+}
+
+void MotorGrabacion::RenglonPagoPorCajas(vb::Currency firmado) {
+  // What another box took of this medium stays there, as far as the row's amount goes on the
+  // same side; the rest is what this workstation's drawer takes or gives.
+  const EstadoAsiento& a = Grabacion.Asiento;
+  for (TomadoEnCaja& t : Grabacion.TomadoEnOtrasCajas) {
+    if (firmado == vb::Currency()) break;
+    if (t.importe == vb::Currency() || (t.importe > vb::Currency()) != (firmado > vb::Currency()) || !MismoMedio(t, a)) continue;
+    const vb::Currency parte = (t.importe > vb::Currency() ? t.importe < firmado : t.importe > firmado) ? t.importe : firmado;
+    RenglonPago(parte, t.caja);
+    t.importe -= parte;
+    firmado -= parte;
+  }
+  if (firmado != vb::Currency()) RenglonPago(firmado, CajaDelCobro());
+}
+
+void MotorGrabacion::RestoTomadoEnOtrasCajas() {
+  // What another box took and the corrected payment no longer holds: that box keeps it, and this
+  // workstation's drawer gives it back (or takes it), in a pair of lines of the medium.
+  EstadoAsiento& a = Grabacion.Asiento;
+  for (TomadoEnCaja& t : Grabacion.TomadoEnOtrasCajas) {
+    if (t.importe == vb::Currency()) continue;
+    a.LimpiaPago();
+    a.AstCuenta = t.cuenta;
+    a.AstMoneda = util::CodigoSQL(vb::Trim(t.moneda), 4);
+    a.AstCotizacion = t.cotizacion;
+    RenglonPago(t.importe, t.caja);
+    RenglonPago(-t.importe, CajaDelCobro());
+    t.importe = vb::Currency();
+  }
 }
 
 void MotorGrabacion::AplicacionRecibo() {

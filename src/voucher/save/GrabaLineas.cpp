@@ -257,7 +257,9 @@ void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias,
       Columna(campos, "AlicIVARec", celda(A::AuxAlicIVARec), "@");
     }
     Columna(campos, "TotalFinal", Numero(ImporteLineaArticulo(fila, ProporcionalPercep)), "@");
-    Columna(campos, "IdCaja", util::CodigoSQL(sesion.CajaActual, 4), "'");
+    // (A corrected voucher's lines stay at the box that took it.)
+    Columna(campos, "IdCaja",
+            Grabacion.CajaAlmacenada.isEmpty() ? util::CodigoSQL(sesion.CajaActual, 4) : Grabacion.CajaAlmacenada, "'");
     Columna(campos, "Presentacion", celda(A::AuxPresentacion), "'");
     Columna(campos, "PrecioOld", celda(A::AuxPrecioOld), "@");
     if (maderera) {

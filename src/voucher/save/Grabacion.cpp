@@ -17,6 +17,7 @@
 #include "voucher/engine/ast.h"
 #include "voucher/form/GuardasNumeracion.h"
 #include "voucher/form/servicios/ServiciosPendientes.h"
+#include "voucher/save/CajaAlmacenada.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/RetiroAlmacenado.h"
 #include "voucher/save/GrabacionInterno.h"
@@ -82,6 +83,15 @@ void MotorGrabacion::SalidaErrorGrabacion(const QString& Mensaje) {
   Comprobante.ErrorValidacion = true;
 }
 
+void MotorGrabacion::CajaDelAlmacenado() {
+  const QString id = ClaveCampos().Texto();
+  Grabacion.CajaAlmacenada = caja::Lee(FNTC(), id).caja;
+  Grabacion.TomadoEnOtrasCajas.clear();
+  const QString aqui = ModGlobal::Estado().CajaActual;
+  for (const TomadoEnCaja& t : caja::TomadoPorCaja(FNTC(), id))
+    if (!caja::MismaCaja(t.caja, aqui)) Grabacion.TomadoEnOtrasCajas.push_back(t);
+}
+
 void MotorGrabacion::ActualizarDatos() {
   // An earlier attempt whose COMMIT got no answer and whose outcome is not known is settled
   // first: stored, the save ends there (as that attempt's commit would have ended it, when it is
@@ -125,6 +135,7 @@ void MotorGrabacion::ActualizarDatos() {
       Grabacion.Modificando = modificando;
       // A stored voucher corrected: what its stored version entered is replaced with it.
       gCmnCpte().ReemplazaComprobante(modificando ? FNTC() : QString(), ClaveCampos().Texto());
+      if (modificando && (Inicio.EsModificacionFacturas || Inicio.EsModificacionRemitos)) CajaDelAlmacenado();
       ReiniciaAsiento();
       Grabacion.Asiento.PoneNota(notaPendiente);
       QStringList adelantadas = LecturasDeLaGrabacion();

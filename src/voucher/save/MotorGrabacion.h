@@ -220,10 +220,16 @@ class MotorGrabacion {
   //     (Asiento*.cpp)
   // Zeroes the journal-line state at the start of a save.
   void ReiniciaAsiento();
+  // A correction: the cash box the stored version stands at and what its own receipt took at
+  // other boxes than this workstation's, read before the script takes them back.
+  void CajaDelAlmacenado();
   // The entry's currency and rate: the voucher's, once the save has worked out its rate (the
   // sales entry is restated in the local currency at that rate).
   void MonedaDelAsiento();
   void AgregaRenglonAsiento();
+  // The cash box (4-character code) the voucher's lines and journal stand at: a corrected
+  // voucher's stored box, else this workstation's; empty when the session has none.
+  QString CajaDelComprobante() const;
   bool AjusteRedondeoAsiento(const vb::Currency& TotalDebe, const vb::Currency& TotalHaber, QString& Cuenta,
                              vb::Currency& Importe, QString& DebeHaber);
   bool ExisteCuentaEnConceptos(const QString& Cuenta);
@@ -245,6 +251,16 @@ class MotorGrabacion {
   bool CuentasDeVenta(bool ModoAnticipo);
   // The payment rows' lines of the collection entry; false when a row ended the save.
   bool LineasMediosDePago();
+  // One payment line of `firmado` (a debit positive) at cash box `caja` (empty: the voucher's).
+  void RenglonPago(const vb::Currency& firmado, const QString& caja);
+  // A payment row's line: a correction keeps at each other box what it took of the medium, and
+  // books the rest at this workstation's box; RestoTomadoEnOtrasCajas then books what the
+  // corrected payment no longer holds of what other boxes took.
+  void RenglonPagoPorCajas(vb::Currency firmado);
+  void RestoTomadoEnOtrasCajas();
+  // The box of what a correction takes in or gives back (this workstation's); empty when the
+  // save is no correction of a voucher stored at a box.
+  QString CajaDelCobro() const;
   // The receipt's application row.
   void AplicacionRecibo();
   // One customer-balance sentence: N added to the row of account and seller, the row inserted

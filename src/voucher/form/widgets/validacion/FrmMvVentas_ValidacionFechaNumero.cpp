@@ -24,6 +24,7 @@
 #include "platform/vb/Strings.h"
 #include "session/Acciones.h"
 #include "session/ModGlobal.h"
+#include "voucher/save/CajaAlmacenada.h"
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/GuardasNumeracion.h"
@@ -134,11 +135,25 @@ FrmMvVentas::FinRama RamasValidacion::RamaFecha(LlamadaValidacion& v) {
 
 QString FrmMvVentas::CajaCerradaParaFecha(const QString& base, const QString& fecha) {
   const auto& sesion = ModGlobal::Estado();
-  if (!vb::IgualAAlguno(base, {"FC", "NC", "ND", "TK", "TKFC", "FP", "NCFP"}) ||
-      ServiciosValidacion::Actual().EstadoCaja(sesion.CajaActual, fecha) != QLatin1String("Cerrado")) {
-    return QString();
+  if (!vb::IgualAAlguno(base, {"FC", "NC", "ND", "TK", "TKFC", "FP", "NCFP"})) return QString();
+  const auto cerrada = [](const QString& caja, const QString& dia) {
+    if (ServiciosValidacion::Actual().EstadoCaja(caja, dia) != QLatin1String("Cerrado")) return QString();
+    return QStringLiteral("La caja ") + vb::Trim(caja) + QStringLiteral(" se encuentra cerrada para la fecha ") + dia;
+  };
+  // A stored voucher corrected keeps its money in the box and day that took it: a box closed for
+  // that day refuses the correction at every workstation.
+  if (Inicio.EsModificacionFacturas || Inicio.EsModificacionRemitos) {
+    const QString id =
+        ClaveComprobante(TextoCampo(QStringLiteral("SUCURSAL")), TextoCampo(QStringLiteral("NUMERO")), TextoCampo(QStringLiteral("LETRA")))
+            .Texto();
+    const caja::CajaDelAlmacenado almacenado = caja::Lee(base, id);
+    if (!almacenado.caja.isEmpty() && !almacenado.fecha.isEmpty() &&
+        !(caja::MismaCaja(almacenado.caja, sesion.CajaActual) && almacenado.fecha == fecha)) {
+      const QString texto = cerrada(almacenado.caja, almacenado.fecha);
+      if (!texto.isEmpty()) return texto;
+    }
   }
-  return QStringLiteral("La caja ") + vb::Trim(sesion.CajaActual) + QStringLiteral(" se encuentra cerrada para la fecha ") + fecha;
+  return cerrada(sesion.CajaActual, fecha);
 }
 
 void FrmMvVentas::AvisaCajaCerrada(const QString& Fecha) {
