@@ -67,13 +67,14 @@ CREATE VIEW Ve_SaldosCta AS
   GROUP BY Cuenta;
 
 -- The open balance of each voucher in its account, by type, point of sale, number and letter: a
--- debt's with its sign, a credit's against it (Saldo below zero), so that an account's vouchers
--- add up to its balance.
+-- debt's with its sign, a credit's against it (Saldo below zero). It is in the voucher's own
+-- currency, as what is applied to it is (a credit note against an invoice in dollars applies
+-- dollars); the account's balance in pesos is Ve_SaldosCta's.
 CREATE VIEW VE_CPTES_SALDOS_TODOS_UNEG AS
   SELECT CUENTA AS Cuenta, TC, SUBSTRING(IDCOMPROBANTE, 1, 4) AS SUCURSAL, SUBSTRING(IDCOMPROBANTE, 5, 8) AS NUMERO,
-         SUBSTRING(IDCOMPROBANTE, 13, 1) AS LETRA, SALDO AS Saldo
+         SUBSTRING(IDCOMPROBANTE, 13, 1) AS LETRA, SALDO_MONEDA AS Saldo
   FROM VE_CPTES_IMPAGOS
   UNION ALL
   SELECT CUENTA AS Cuenta, TC, SUBSTRING(IDCOMPROBANTE, 1, 4) AS SUCURSAL, SUBSTRING(IDCOMPROBANTE, 5, 8) AS NUMERO,
-         SUBSTRING(IDCOMPROBANTE, 13, 1) AS LETRA, -SALDO AS Saldo
+         SUBSTRING(IDCOMPROBANTE, 13, 1) AS LETRA, -SALDO_MONEDA AS Saldo
   FROM VE_CPTES_CREDITOS_PENDIENTES;
