@@ -17,15 +17,21 @@ namespace {
 class CajaParametros : public qxtest::DemoAMano {
  protected:
   // The program closed and started again by `usuario` with "@Caja=`caja`;" in its parameter
-  // string, as the guide's workstation starts it.
-  void Estacion(const char* usuario, const char* caja) {
+  // string, handed over as the guide's workstation hands it (`origen`: standard input, or the
+  // environment).
+  void Estacion(const char* usuario, const char* caja, session::OrigenParametros origen) {
     qxtest::CierraProgramaDemo(w);
     app::RegistraServicios();
     const QString nombre = QString::fromLatin1(usuario);
-    w = qxtest::IniciaProgramaCon(qxtest::ParametrosUsuario(
-        base->servidor(), base->base(), nombre,
-        nombre == QLatin1String("ADMINISTRADOR") ? qxtest::kClaveAdmin : qxtest::kClaveMostrador, QString::fromLatin1(caja)));
+    ModGlobal::ParametrosPrograma p;
+    p.texto = qxtest::ParametrosUsuario(base->servidor(), base->base(), nombre,
+                                        nombre == QLatin1String("ADMINISTRADOR") ? qxtest::kClaveAdmin : qxtest::kClaveMostrador,
+                                        QString::fromLatin1(caja));
+    p.origen = origen;
+    w = app::IniciaPrograma(p);
     ASSERT_TRUE(w) << Mensajes();
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
     qxtest::AvisosDeInicio(puesto, GetParam());
   }
   QString PanelCaja() const { return qxtest::Control<session::BarraEstado>(*w, QStringLiteral("sbStatusBar"))->Texto(QStringLiteral("CAJA")); }
@@ -50,19 +56,24 @@ class CajaParametros : public qxtest::DemoAMano {
   }
 };
 
-// Two workstations by turns: each user at box 3341, then the counter user at box 1 again.
+// Workstations by turns, the front counter's string on standard input and the office's in the
+// environment, as the guide starts them: each user at box 3341; then the guide's own pair, the
+// counter at box 1 and the office at box 2 (a box not defined yet, made one of no unit).
 TEST_P(CajaParametros, TheBoxOfTheParameterStringIsTheWorkstationsBox) {
+  using O = session::OrigenParametros;
   const struct {
     const char* usuario;
     const char* caja;
+    O origen;
     const char* panel;
     const char* guardada;
-  } casos[] = {{"MOSTRADOR", "3341", "3341 CAJA 3341", "3341"},
-               {"ADMINISTRADOR", "3341", "3341 CAJA 3341", "3341"},
-               {"MOSTRADOR", "1", "   1 CAJA 1", "1"}};
+  } casos[] = {{"MOSTRADOR", "3341", O::EntradaEstandar, "3341 CAJA 3341", "3341"},
+               {"ADMINISTRADOR", "3341", O::Entorno, "3341 CAJA 3341", "3341"},
+               {"MOSTRADOR", "1", O::EntradaEstandar, "   1 CAJA 1", "1"},
+               {"ADMINISTRADOR", "2", O::Entorno, "   2 CAJA 2", "2"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.usuario) + " @Caja=" + c.caja);
-    ASSERT_NO_FATAL_FAILURE(Estacion(c.usuario, c.caja));
+    ASSERT_NO_FATAL_FAILURE(Estacion(c.usuario, c.caja, c.origen));
     EXPECT_EQ(PanelCaja(), QString::fromLatin1(c.panel)) << "the status bar";
     EXPECT_EQ(VentaGuardadaEn(), QString::fromLatin1(c.guardada)) << "the sale's box";
     EXPECT_EQ(CajaDelCierreZ().trimmed(), QString::fromLatin1(c.guardada)) << "the Z closes the workstation's box";
