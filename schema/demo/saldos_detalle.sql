@@ -1,10 +1,10 @@
 -- Customer 3851 CORRALON LOS ALAMOS S.R.L., whose balance detail shows both lists:
 --  - debts: invoice FC 0038-00003851 A of 12100, due in 30 days, 4000 of it paid by receipt
---    CB 0038-00003851 X; invoice FC 0038-00003852 A of 500 in dollars, due in 30 days; debit note
+--    CB 0038-00003851 X; invoice FC 0038-00003852 A of US$ 500 at 1000, due in 30 days; debit note
 --    ND 0038-00003853 A of 1815.50, due on its date;
 --  - credits: credit note NC 0038-00003854 A of 2420 and the 1000 of receipt CB 0038-00003851 X
 --    (5000) not applied to any invoice.
--- Balance: 8100 + 500 + 1815.50 - 2420 - 1000 = 6995.50.
+-- Balance, in pesos (the dollar invoice at its rate): 8100 + 500000 + 1815.50 - 2420 - 1000 = 506495.50.
 -- And a supervisor approval asked for invoice FC 0038-00003855 A of 3851 and not answered yet.
 INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TIPOVISTA, NUMERO_DOCUMENTO, DOCUMENTO_TIPO, IDVENDEDOR, IVA, LIMITE_CREDITO,
   CALLE, NUMERO, LOCALIDAD, CPOSTAL, PROVINCIA, TELEFONO, IDLISTA, CLASE, IDCOND_CPRA_VTA)

@@ -109,6 +109,7 @@ void EstadoConfiguracion::Reset() {
   ClasesPrecioUsuario.clear();
   UnidadNegocioActual.clear();
   CajaActual.clear();
+  CajaDeLaLlamada.clear();
   CondicionIvaEmpresa.clear();
   CondicionIvaEmpresaNum = 0;
   RemotoServidor.clear();

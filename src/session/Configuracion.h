@@ -155,6 +155,10 @@ struct EstadoConfiguracion {
   // The run's cash box. The start-up sets it from "@Caja" ("1" by default); the status bar makes
   // an empty one "1"; the user change sets the user's box in code form ("  12").
   QString CajaActual;
+  // The cash box the caller's parameter string named ("@Caja", trimmed): the box this
+  // workstation works with, for a user who may use it. Empty when the string named none (or came
+  // from the workstation's INI file, which names no box of its own).
+  QString CajaDeLaLlamada;
   // The company's VAT condition in the unit last asked about (DatosEmpresaUnidadNegocio).
   QString CondicionIvaEmpresa;
   std::int16_t CondicionIvaEmpresaNum = 0;

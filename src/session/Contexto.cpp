@@ -29,7 +29,7 @@ QString TextoCajaActual() {
       data::DB_Dll& db = data::SesionDatos::Actual().DbDllPrincipal();
       QString sql = QStringLiteral("INSERT INTO @Admin_V_TA_Cajas (IDCAJAS, DESCRIPCION) VALUES (") +
                     db.SQLValue(vb::Variant(util::CodigoSQL(e.CajaActual.trimmed(), 4))) + QStringLiteral(", ") +
-                    db.SQLValue(vb::Variant(QStringLiteral("CAJA ") + e.CajaActual)) + QStringLiteral(")");
+                    db.SQLValue(vb::Variant(QStringLiteral("CAJA ") + e.CajaActual.trimmed())) + QStringLiteral(")");
       long filas = 0;
       db.EjecutaConsultaSQL(sql, filas);
     } catch (const std::exception&) {

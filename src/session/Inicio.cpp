@@ -153,7 +153,12 @@ void Inicio::Correr() {
   Destino destino;
   if (conectar) {
     ParametrosLeidos leidos;
-    Paso([&] { leidos = LeeParametrosLlamada(texto); });
+    Paso([&] {
+      leidos = LeeParametrosLlamada(texto);
+      // The string built from the INI file names box 1 for every workstation: the user's own
+      // box stands.
+      if (vb::Trim(parametros_.isEmpty() ? e_.LineaComando : parametros_).isEmpty()) e_.CajaDeLaLlamada.clear();
+    });
     destino = Destino{leidos.Servidor, leidos.BaseDatos, leidos.Usuario, leidos.Password};
     Paso([&] {
       const QString s = vb::Trim(destino.servidor);

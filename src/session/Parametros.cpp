@@ -65,8 +65,10 @@ ParametrosLeidos LeeParametrosLlamada(const QString& Parametros) {
   const ItemParametro caja = LeeItem(Parametros, QStringLiteral("@Caja"));
   if (!caja.presente) {
     e.CajaActual = QStringLiteral("1");
+    e.CajaDeLaLlamada.clear();
   } else if (caja.terminado) {
     e.CajaActual = caja.valor;
+    e.CajaDeLaLlamada = vb::Trim(caja.valor);
   }
   return r;
 }

@@ -104,7 +104,7 @@ TEST_P(SaldoDetalle, ListsTheDebtsAndCreditsWithTheirTotalsAndTheBalance) {
   Abre(QStringLiteral("3851"));
   EXPECT_EQ(Lineas(dlg->LvwPendientes),
             (QStringList{QStringLiteral("FC  |0038|00003851|A|   8100,00|02/06/2026|02/07/2026"),
-                         QStringLiteral("FC  |0038|00003852|A|    500,00|04/06/2026|04/07/2026"),
+                         QStringLiteral("FC  |0038|00003852|A| 500000,00|04/06/2026|04/07/2026"),
                          QStringLiteral("ND  |0038|00003853|A|   1815,50|08/06/2026|08/06/2026")}));
   EXPECT_EQ(Lineas(dlg->LvwCreditos).size(), 2);
   QStringList creditos = Lineas(dlg->LvwCreditos);
@@ -112,9 +112,9 @@ TEST_P(SaldoDetalle, ListsTheDebtsAndCreditsWithTheirTotalsAndTheBalance) {
       << creditos.join('\n').toStdString();
   EXPECT_TRUE(creditos.contains(QStringLiteral("NC  |0038|00003854|A|   2420,00|10/06/2026")))
       << creditos.join('\n').toStdString();
-  EXPECT_EQ(dlg->LblPendientes->text(), QStringLiteral("Total Comprobantes Pendientes: 10415,50"));
+  EXPECT_EQ(dlg->LblPendientes->text(), QStringLiteral("Total Comprobantes Pendientes: 509915,50"));
   EXPECT_EQ(dlg->lblCreditosPendientes->text(), QStringLiteral("Total Anticipos/Créditos Pendientes: 3420,00"));
-  EXPECT_EQ(dlg->LblSaldo->text(), QStringLiteral("SaldoActual: 6995,50"));
+  EXPECT_EQ(dlg->LblSaldo->text(), QStringLiteral("SaldoActual: 506495,50"));
 
   // The keys: type, point of sale, number, letter; the credits' with four
   // blanks and an ordinal.
@@ -128,11 +128,12 @@ TEST_P(SaldoDetalle, ListsTheDebtsAndCreditsWithTheirTotalsAndTheBalance) {
   ordinales.sort();
   EXPECT_EQ(ordinales, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 
-  // The dollar invoice: red, with its currency in the tool tip; its amount
-  // counted as it stands.
+  // The dollar invoice (US$ 500 at 1000): red, with its currency and its
+  // balance in it in the tool tip; shown and counted in pesos at its rate.
   QTreeWidgetItem* dolares = dlg->LvwPendientes->topLevelItem(1);
   EXPECT_EQ(dlg->LvwPendientes->Color(2, 1), QColor(255, 0, 0));
-  EXPECT_EQ(dolares->toolTip(0), QStringLiteral("Comprobante expresado en la siguiente moneda: DOLARES"));
+  EXPECT_EQ(dolares->toolTip(0),
+            QStringLiteral("Comprobante expresado en la siguiente moneda: DOLARES (saldo en esa moneda: 500,00)"));
   EXPECT_NE(dlg->LvwPendientes->Color(1, 1), QColor(255, 0, 0));
   EXPECT_TRUE(dlg->LvwPendientes->topLevelItem(0)->toolTip(0).isEmpty());
 }

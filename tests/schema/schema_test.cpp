@@ -365,6 +365,10 @@ TEST_P(SchemaOnEngine, ActualizaGivesAnOlderCompanyWhatTheSchemaAdded) {
                              "VALUES ('FC', '000100000002A', 0, '03/01/2027', '02/02/2027', '2101', 121, 0)"));
     c.Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, IMPORTE, ANULADA) "
                              "VALUES ('ND', '000100000003A', 0, '04/01/2027', '2101', 50, 0)"));
+    // An invoice kept in dollars (currency 2 at 1030), as the save writes its header.
+    c.Execute(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, FECHAESTFIN, CUENTA, IMPORTE, MONEDA, "
+                             "COTIZACION, ANULADA) VALUES ('FC', '000100000004A', 0, '05/01/2027', '04/02/2027', '2101', 14.11, "
+                             "'   2', 1030, 0)"));
     c.Close();
   }
   const auto actualiza = [this] {
@@ -395,7 +399,8 @@ TEST_P(SchemaOnEngine, ActualizaGivesAnOlderCompanyWhatTheSchemaAdded) {
   EXPECT_EQ(Scalar(c, "SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE IDCOMPROBANTEORIGEN = '000100000001R'").toInt(), 0);
   EXPECT_EQ(Scalar(c, "SELECT COUNT(*) FROM V_RemitosPendientes").toInt(), 0);
   // The unpaid vouchers made anew: each due on the date it stored, or on its own date.
-  for (const auto& [tc, id, vence] : {std::tuple{"FC", "000100000002A", "02/02/2027"}, std::tuple{"ND", "000100000003A", "04/01/2027"}}) {
+  for (const auto& [tc, id, vence] : {std::tuple{"FC", "000100000002A", "02/02/2027"}, std::tuple{"ND", "000100000003A", "04/01/2027"},
+                                      std::tuple{"FC", "000100000004A", "04/02/2027"}}) {
     EXPECT_EQ(Scalar(c, QStringLiteral("SELECT COUNT(*) FROM VE_CPTES_IMPAGOS WHERE TC = '%1' AND IDCOMPROBANTE = '%2' AND "
                                        "VENCIMIENTO = '%3'")
                             .arg(QLatin1String(tc), QLatin1String(id), QLatin1String(vence)))
@@ -403,7 +408,14 @@ TEST_P(SchemaOnEngine, ActualizaGivesAnOlderCompanyWhatTheSchemaAdded) {
               1)
         << tc;
   }
-  EXPECT_EQ(Scalar(c, "SELECT Saldo FROM Ve_SaldosCta WHERE Cuenta = '2101'").toDouble(), 171) << "the views over it made anew too";
+  EXPECT_EQ(Scalar(c, "SELECT SALDO FROM VE_CPTES_IMPAGOS WHERE IDCOMPROBANTE = '000100000004A'").toDouble(), 14533.3)
+      << "the dollar invoice's open amount in pesos at its rate";
+  EXPECT_EQ(Scalar(c, "SELECT COUNT(*) FROM VE_CPTES_IMPAGOS WHERE IDCOMPROBANTE = '000100000004A' AND SALDO_MONEDA = 14.11 "
+                     "AND COTIZACION = 1030").toInt(),
+            1)
+      << "and in its own currency, with its rate";
+  EXPECT_EQ(Scalar(c, "SELECT Saldo FROM Ve_SaldosCta WHERE Cuenta = '2101'").toDouble(), 171 + 14533.3)
+      << "the views over it made anew too";
   c.Close();
   const ToolRun otra = actualiza();
   ASSERT_EQ(otra.exitCode, 0) << Show(otra);

@@ -179,8 +179,10 @@ void FrmDetalleSaldoAnterior::CargaLvwPendientes(const QString& cuenta) {
          return true;
        },
        [&] {
+         // IMPORTE and PAGO in the local currency (a voucher of another currency at its rate),
+         // so that the rows add up to the balance; SALDO_MONEDA in the voucher's own currency.
          Db().AbrirRecordset(QStringLiteral("SELECT TC, SUCURSAL, NUMERO, LETRA, IMPORTE, PAGO, FECHA, "
-                                            "VENCIMIENTO, MONEDA "
+                                            "VENCIMIENTO, MONEDA, SALDO_MONEDA "
                                             "FROM VE_CPTES_IMPAGOS with(nolock) WHERE cuenta = ") +
                                  Db().SQLValue(vb::Variant(cuenta)),
                              rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
@@ -222,8 +224,10 @@ void FrmDetalleSaldoAnterior::CargaLvwPendientes(const QString& cuenta) {
                const QString descripcion =
                    util::TextoCampo(Db().DatosTabla(QStringLiteral("ta_monedas"), moneda, QStringLiteral("DESCRIPCION"),
                                                     QStringLiteral("Codigo"), vb::Variant(8), QString(), true));
+               const QString enSuMoneda = QStringLiteral(" (saldo en esa moneda: ") +
+                                          Importe(util::TextoAImporte(Campo(rs, "SALDO_MONEDA"))) + QStringLiteral(")");
                for (int c = 0; c < LvwPendientes->CantidadColumnas(); ++c)
-                 item->setToolTip(c, QStringLiteral("Comprobante expresado en la siguiente moneda: ") + descripcion);
+                 item->setToolTip(c, QStringLiteral("Comprobante expresado en la siguiente moneda: ") + descripcion + enSuMoneda);
              }
              TotalPendientes = TotalPendientes + util::TextoAImporte(LvwPendientes->SubItem(f, kSaldo));
            }

@@ -196,6 +196,9 @@ class clsTotales {
                                    bool TotalFinal = false, bool Compras = false, bool ExentoIva = false);
   Money ImporteSinIvaSegunLetra(Money Importe, QString& Letra, bool Exento = false, bool ClienteExento = false,
                                 double Alic = 0);
+  // Whether a price of the letter carries VAT (ImporteSinIvaSegunLetra takes it off); `Letra` is
+  // left as that routine leaves it.
+  bool PrecioConIvaSegunLetra(QString& Letra, bool Exento = false, bool ClienteExento = false) const;
   Money ImporteConIvaSegunLetra(Money Importe, const QString& Letra, bool Exento = false,
                                 bool ClienteExentoIVA = false, double Alic = 0) const;
 

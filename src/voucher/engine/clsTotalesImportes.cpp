@@ -50,12 +50,13 @@ clsTotales::Money clsTotales::ImporteSinIvaSegunLetra(Money Importe, QString& Le
   if (IgualSinBlancos(Letra, "C")) return Importe;
   VerAlicIVA();
   const double R = Alic == 0 ? gAlicIVA : Alic;
+  return PrecioConIvaSegunLetra(Letra, Exento, ClienteExento) ? ImporteSinAlicIva(Importe, R) : Importe;
+}
+
+bool clsTotales::PrecioConIvaSegunLetra(QString& Letra, bool Exento, bool ClienteExento) const {
+  if (IgualSinBlancos(Letra, "C")) return false;
   if (ajustes_.PreciosFinales && !Igual(Letra, "B") && !Igual(Letra, "C")) Letra = QStringLiteral("B");
-  if (Igual(Letra, "B")) {
-    if (Exento || ajustes_.PreciosFinalesNeto || (ClienteExento && !ajustes_.PreciosFinales)) return Importe;
-    return ImporteSinAlicIva(Importe, R);
-  }
-  return Importe;
+  return Igual(Letra, "B") && !(Exento || ajustes_.PreciosFinalesNeto || (ClienteExento && !ajustes_.PreciosFinales));
 }
 
 clsTotales::Money clsTotales::ImporteConIvaSegunLetra(Money Importe, const QString& Letra, bool, bool ClienteExentoIVA,

@@ -125,6 +125,10 @@ class CalculoLinea {
   // ("ArtImporte" the unit price); `PrecioEsp`: a scale label's amount, 0 when none;
   void AchicoCampoValida2(bool SinIncluirIVA, const QString& DtF, vb::Currency PrecioEsp,
                           const QString& CondicionIVACliente);
+  // A unit price before VAT, sold at the rate `Alic`, in the terms of the current row's price
+  // cell: with that VAT where the cell of the voucher's letter holds prices with VAT (as
+  // AchicoCampoValida2 reads a typed one), as it is otherwise; rounded as a typed price.
+  vb::Currency PrecioCeldaDesdeSinIva(vb::Currency SinIva, double Alic, const QString& CondicionIVACliente);
   // the list prices VerPrecioEsp gave, rounded in place, into 20, 81, 30 and 29.
   void AchicoCampoValida3(vb::Currency& ImporteSinIVA, vb::Currency& PrecioConIVA, bool ListaConIVA);
   // Prices a just-accepted article code (never while RecalculandoLineas is set): list and

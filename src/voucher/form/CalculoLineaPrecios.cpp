@@ -312,6 +312,15 @@ void CalculoLinea::AchicoCampoValida2(bool SinIncluirIVA, const QString& DtF, vb
   });
 }
 
+vb::Currency CalculoLinea::PrecioCeldaDesdeSinIva(vb::Currency SinIva, double Alic, const QString& CondicionIVACliente) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const QString e = Celda(g, A::AuxEsExento);
+  const bool sinIncluirIva = e == QLatin1String("1") || e == QLatin1String("-1");
+  QString letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, vb::Trim(CondicionIVACliente)));
+  const bool conIva = Totales().PrecioConIvaSegunLetra(letra, sinIncluirIva, Tildado(Exentos::Articulos));
+  return util::TextoAImporte(Redondeado(Texto(conIva ? clsTotales::ImporteConIva(SinIva, Alic) : SinIva)));
+}
+
 void CalculoLinea::AchicoCampoValida3(vb::Currency& ImporteSinIVA, vb::Currency& PrecioConIVA, bool ListaConIVA) {
   ui::FlexGrid& g = *MSFlexGrid2;
   ImporteSinIVA = util::TextoAImporte(Redondeado(Texto(ImporteSinIVA)));

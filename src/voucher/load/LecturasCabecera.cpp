@@ -254,10 +254,15 @@ bool LecturasCabecera::CreditoExcedido(const QString& Cuenta) {
   QString codigo = Cuenta;
   ado::Recordset rs;
   if (!ModGlobal::ExisteCliPro(QStringLiteral("vt_clientes"), codigo, &rs, true, 0)) return false;
-  // The voucher as last totalled and what the totals dialog collected of it.
+  // The voucher as last totalled and what the totals dialog collected of it, in the local
+  // currency as the balance is: a voucher kept in another currency at its rate.
   const clsTotales* totales = preguntas_.Totales();
-  const vb::Currency total = totales ? totales->mTotal : vb::Currency();
-  const vb::Currency cobrado = totales ? totales->mTotalCobrado : vb::Currency();
+  const bool otraMoneda = util::TextoANumero(Comprobante.MonedaCpte) > 1 && Comprobante.CotizacionCpte > vb::Currency();
+  const auto enPesos = [&](vb::Currency importe) {
+    return otraMoneda ? importe * Comprobante.CotizacionCpte : importe;
+  };
+  const vb::Currency total = enPesos(totales ? totales->mTotal : vb::Currency());
+  const vb::Currency cobrado = enPesos(totales ? totales->mTotalCobrado : vb::Currency());
   const bool pideClave = ModGlobal::Estado().PideClaveLimiteCredito;
   const auto texto = [](vb::Currency c) { return vb::CStr(vb::Variant(c)); };
   const auto muestra = [this](vb::Currency c) { preguntas_.MuestraSaldo(vb::CStr(ModGlobal::FmtMoneda(vb::CStr(vb::Variant(c))))); };

@@ -96,6 +96,18 @@ inline void EligeTipo(voucher::FrmMvVentas& w, const char* tc) {
   EligeEntrada(w, destino);
 }
 
+// The operator clicks the currency box and walks it with the arrows to its entry `indice` (0 the
+// local currency).
+inline void EligeMoneda(voucher::FrmMvVentas& w, int indice) {
+  QComboBox* combo = qxtest::Control<QComboBox>(w, QStringLiteral("CmbMoneda"));
+  ASSERT_TRUE(combo->isVisible());
+  combo->setFocus();
+  QApplication::processEvents();
+  while (combo->currentIndex() > indice) Pulsa(Qt::Key_Up);
+  while (combo->currentIndex() < indice) Pulsa(Qt::Key_Down);
+  ASSERT_EQ(combo->currentIndex(), indice);
+}
+
 // A modal list shown, made active, and its first row taken as the operator takes it: Space
 // selects it on the list, Enter accepts.
 inline void TomaPrimeraFila(QWidget* dialogo, QWidget* lista) {

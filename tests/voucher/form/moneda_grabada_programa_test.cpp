@@ -16,15 +16,7 @@ namespace {
 class MonedaGrabada : public qxtest::OrigenesAMano {
  protected:
   // The currency box clicked and walked with the arrows to its entry `indice` (0 the local one).
-  void EligeMoneda(int indice) {
-    auto* combo = qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"));
-    ASSERT_TRUE(combo->isVisible());
-    combo->setFocus();
-    QApplication::processEvents();
-    while (combo->currentIndex() > indice) Pulsa(Qt::Key_Up);
-    while (combo->currentIndex() < indice) Pulsa(Qt::Key_Down);
-    ASSERT_EQ(combo->currentIndex(), indice);
-  }
+  void EligeMoneda(int indice) { qxtest::EligeMoneda(*w, indice); }
   double Importe(const char* tc, const QString& id) const {
     return Numero(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = '%1' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tc), id));
   }

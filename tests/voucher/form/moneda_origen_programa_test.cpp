@@ -48,15 +48,7 @@ struct Hecho {
 class MonedaOrigen : public qxtest::FacturaDeOrigenes {
  public:
   // The currency box clicked and walked with the arrows to its entry `indice` (0 the local one).
-  void EligeMoneda(int indice) {
-    auto* combo = qxtest::Control<QComboBox>(*w, QStringLiteral("CmbMoneda"));
-    ASSERT_TRUE(combo->isVisible());
-    combo->setFocus();
-    QApplication::processEvents();
-    while (combo->currentIndex() > indice) Pulsa(Qt::Key_Up);
-    while (combo->currentIndex() < indice) Pulsa(Qt::Key_Down);
-    ASSERT_EQ(combo->currentIndex(), indice);
-  }
+  void EligeMoneda(int indice) { qxtest::EligeMoneda(*w, indice); }
   // An order for 2102 of article 6 x `cantidad`, typed, turned to the dollar (the prices
   // recalculated when the box asks) and saved with F2; its key.
   QString PedidoEnDolares(const char* cantidad) {

@@ -90,8 +90,9 @@ TEST_P(PrecioUltimasVentas, APriceTakenFromTheLastSalesPricesTheLineAsATypedOne)
 // merges its rows and prices them again for the voucher's quantity: a price the clerk typed or
 // took over the list's is not the list's, and stays. For a registered customer (2101, letter A),
 // a single-tax one (2105) and a final consumer (2107, letter B, the price shown with VAT): 150
-// typed over the list's 100, then the price stored taken by Ctrl+O on the next invoice; what the
-// line and the window show is what the totals dialog shows and what F2 stores. Rows at the list's
+// typed over the list's 100, then taken by Ctrl+O on the next invoice, where it is again the 150
+// the customer paid; what the line and the window show is what the totals dialog shows and what
+// F2 stores. Rows at the list's
 // price still merge and take the offer of the voucher's whole quantity.
 TEST_P(PrecioUltimasVentas, APriceSetOverAnOfferListIsKeptByTheSave) {
   struct Caso {
@@ -118,18 +119,17 @@ TEST_P(PrecioUltimasVentas, APriceSetOverAnOfferListIsKeptByTheSave) {
     EXPECT_EQ(guardada(tecleada).toStdString(), esperado) << "typed";
 
     ASSERT_NO_FATAL_FAILURE(Comprobante("FC", c.cuenta, {{"1", "1"}}));
-    ASSERT_NO_FATAL_FAILURE(TomaUltimoPrecio());
-    // The price the list of the last sales gives is the one stored before VAT: for a customer
-    // of letter B it is typed as it comes into a cell that shows prices with VAT.
-    const double precio = Celda(1, A::Importe);
-    EXPECT_DOUBLE_EQ(precio, letraB ? 123.97 : 150);
-    const QString mostrado = Total();
+    QStringList listado;
+    ASSERT_NO_FATAL_FAILURE(TomaUltimoPrecio(&listado));
+    // The list shows the price before VAT; the cell takes the price the customer paid, in its
+    // own terms: with VAT for a customer of letter B, whose cell holds prices with VAT.
+    EXPECT_EQ(listado.value(0).toStdString(), "FC - " + tecleada.toStdString() + (letraB ? " 123.967" : " 150"));
+    EXPECT_DOUBLE_EQ(Celda(1, A::Importe), 150);
+    EXPECT_EQ(Total().toStdString(), c.total);
     const QString tomada = Clave13();
     ASSERT_NO_FATAL_FAILURE(Graba("EF"));
-    EXPECT_EQ(totalDialogo, mostrado) << "the totals dialog";
-    EXPECT_EQ(guardada(tomada).toStdString(),
-              (letraB ? QStringLiteral("%1 / %1").arg(precio) : QStringLiteral("150 / 181.5")).toStdString())
-        << "taken by Ctrl+O";
+    EXPECT_EQ(totalDialogo.toStdString(), c.total) << "the totals dialog";
+    EXPECT_EQ(guardada(tomada).toStdString(), esperado) << "taken by Ctrl+O";
   }
 }
 

@@ -107,6 +107,7 @@ int FrmMuestraUltimosPrecios::ColumnaDe(const QString& clave) {
 void FrmMuestraUltimosPrecios::Form_Load() {
   pAceptar = false;
   pImporte = vb::Currency();
+  pAlicIva = 0;
   InicializaLst();
   CargarDatos();
   forms::AplicarEstiloFormulario(this);
@@ -143,6 +144,7 @@ void FrmMuestraUltimosPrecios::CargarDatos() {
           QStringLiteral(") AND a.CUENTA=") + db.SQLValue(vb::Variant(pCuenta)) + QStringLiteral(") ORDER BY a.FECHA DESC"),
       rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly);
   ListView1->LimpiaFilas();
+  alicuotas_.clear();
   if (rs.State() != ado::adStateOpen) return;  // the data layer has told the operator
   while (!rs.Eof()) {
     const int fila = ListView1->AgregaFila(TextoDe(rs, "FECHA"));
@@ -150,6 +152,7 @@ void FrmMuestraUltimosPrecios::CargarDatos() {
                            TextoDe(rs, "TC") + QStringLiteral(" - ") + TextoDe(rs, "IDCOMPROBANTE"));
     ListView1->FijaSubItem(fila, ColumnaDe(QStringLiteral("CANTIDAD")) - 1, TextoDe(rs, "CANTIDAD"));
     ListView1->FijaSubItem(fila, ColumnaDe(QStringLiteral("IMPORTE")) - 1, TextoDe(rs, "IMPORTE_S_IVA"));
+    alicuotas_.append(util::TextoANumero(TextoDe(rs, "AlicIVA")));
     rs.MoveNext();
   }
   db.CierraRecordset(rs);
@@ -159,6 +162,7 @@ void FrmMuestraUltimosPrecios::CmdAceptar_Click() {
   const int fila = ListView1->FilaSeleccionada();
   if (fila > 0) {
     pImporte = util::TextoAImporte(ListView1->SubItem(fila, ColumnaDe(QStringLiteral("IMPORTE")) - 1));
+    pAlicIva = fila <= alicuotas_.size() ? alicuotas_.at(fila - 1) : 0;
     pAceptar = true;
   } else {
     pAceptar = false;

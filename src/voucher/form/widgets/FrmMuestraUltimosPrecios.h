@@ -6,8 +6,11 @@
 // The caller sets pCuenta, pIdArticulo and pTc, runs Form_Load (the dialog's load: pAceptar False,
 // pImporte 0, the list's columns and rows, the common look), shows it modally through the
 // operator and reads pAceptar and pImporte after it closes. "Aceptar" (also Enter) takes the
-// selected entry's price; Esc and closing the window leave pAceptar False.
+// selected entry's price; Esc and closing the window leave pAceptar False. The list shows, and
+// pImporte returns, the price before VAT; pAlicIva is the VAT rate that sale was made at, so that
+// the caller can give the price the customer paid.
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 #include "platform/vb/Currency.h"
@@ -33,6 +36,7 @@ class FrmMuestraUltimosPrecios : public QDialog {
   QString pTc;
   // Out.
   vb::Currency pImporte;
+  double pAlicIva = 0;
   bool pAceptar = false;
 
   QLabel* lblDescArticulo = nullptr;
@@ -54,6 +58,9 @@ class FrmMuestraUltimosPrecios : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* evento) override;
+
+ private:
+  QList<double> alicuotas_;  // the VAT rate of each entry of the list, in its order
 };
 
 }  // namespace voucher

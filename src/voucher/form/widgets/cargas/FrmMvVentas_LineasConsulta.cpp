@@ -212,15 +212,19 @@ void FrmMvVentas::MnuUltimosPrecios_Click() {
   dialogo.Form_Load();
   ui::Operador::Actual().ShowModal(&dialogo, QStringLiteral("FrmMuestraUltimosPrecios"));
   if (!dialogo.pAceptar || !Inicio.PuedeModificarPrecio || dialogo.pImporte == vb::Currency()) return;
-  // The price taken is typed into the line's price cell as the operator types one, and confirmed
-  // with Enter: the line, its total and the voucher's are priced by it, and what changes the line
-  // later (its quantity typed again) keeps it. A price cell that cannot be edited keeps its price.
+  // The price taken is the price the customer paid, in the terms of the line's price cell (with
+  // VAT where the voucher's letter holds prices with VAT), typed into that cell as the operator
+  // types one, and confirmed with Enter: the line, its total and the voucher's are priced by it,
+  // and what changes the line later (its quantity typed again) keeps it. A price cell that cannot
+  // be edited keeps its price.
   ui::FlexGrid& g = *MSFlexGrid2;
   g.SetRow(fila);
   g.SetCol(C::Importe);
   MSFlexGrid2_DblClick();
   if (g.Col() != C::Importe || txtEdit2->isHidden() || !vb::Igual(util::DataFieldDe(txtEdit2), "ArtImporte")) return;
-  txtEdit2->setText(vb::CStr(vb::Variant(dialogo.pImporte)));
+  const vb::Currency precio =
+      Calculo().PrecioCeldaDesdeSinIva(dialogo.pImporte, dialogo.pAlicIva, TextoCampo(QStringLiteral("CONDICIONIVA")));
+  txtEdit2->setText(vb::CStr(vb::Variant(precio)));
   int enter = kEnter;
   TxtEdit2_KeyDown(enter, 0);
 }

@@ -37,6 +37,12 @@ class ArranqueVentana {
   // "Verificando borradores de carga...": an unsaved load of the workstation offered again.
   void RecuperaBorrador();
 
+  // The cash box the caller's parameter string named (_InicioUsuario.cpp), after the user's
+  // own: the box the workstation works with (sales, status bar, closes) when the user may use it
+  // (his own box, or a box of the business unit or of none, as the box chooser offers them). A
+  // box of another business unit is told and the program ends (false).
+  bool CajaDeLaLlamada();
+
   // ---- the configuration snapshot's phases (_Parametros.cpp)
   bool VerificaEstructuraDatos();  // "Verificando estructura de datos..."; false: the program ends
   void ParametrosVentas();         // "Cargando parametros de ventas...", up to the start modes

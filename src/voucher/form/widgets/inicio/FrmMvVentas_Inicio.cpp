@@ -314,7 +314,7 @@ void FrmMvVentas::Form_Load() {
       [&] {
         DatosUsuario();
         tramo(QStringLiteral("FrmMvVentas.Form_Load tramo DatosUsuario"));
-        return true;
+        return Arranque().CajaDeLaLlamada();
       },
       [&] {
         Arranque().MuestraEstadoCarga(QStringLiteral("Recuperando preferencias de usuario..."));

@@ -16,6 +16,8 @@
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
 #include "session/ModGlobal.h"
 #include "session/widgets/BarraEstado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -112,6 +114,42 @@ void FrmMvVentas::DatosUsuario() {
   data::IgnoraErrores([&] {  // a window without the field keeps going
     inicio::Campo(*this, QStringLiteral("PorcRecargo"))->setEnabled(m.PuedeAplicarRecargos);
   });
+}
+
+bool ArranqueVentana::CajaDeLaLlamada() {
+  session::EstadoModGlobal& s = ModGlobal::Estado();
+  const QString nombrada = vb::Trim(s.CajaDeLaLlamada);
+  if (nombrada.isEmpty()) return true;
+  const QString caja = util::CodigoSQL(nombrada, 4);
+  const QString propia = util::CodigoSQL(vb::Trim(s.CajaActual), 4);
+  // The user's own box, or a box of the business unit or of none, as the box chooser offers
+  // them (a box not defined yet is made one of none, as the status bar makes it); a box of
+  // another business unit is not this workstation's.
+  bool habilitada = caja.compare(propia, Qt::CaseInsensitive) == 0;
+  if (!habilitada) {
+    data::DB_Dll& db = Db();
+    ado::Recordset rs;
+    db.AbrirRecordset(QStringLiteral("SELECT IDCAJAS FROM @ADMIN_v_ta_cajas with(nolock) WHERE IDCAJAS = ") +
+                          db.SQLValue(vb::Variant(caja)) + QStringLiteral(" AND LTRIM(UNIDADNEGOCIO) <> '' AND LTRIM(UNIDADNEGOCIO) <> ") +
+                          db.SQLValue(vb::Variant(vb::Trim(s.UnidadNegocioActual))),
+                      rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+    // A read that failed refuses the box, as one of another unit.
+    habilitada = rs.State() == ado::adStateOpen && rs.Eof();
+    db.CierraRecordset(rs);
+  }
+  if (!habilitada) {
+    ui::Operador::Actual().MsgBox(QStringLiteral("La caja ") + nombrada +
+                                      QStringLiteral(" no pertenece a la unidad de negocio ") + vb::Trim(s.UnidadNegocioActual) +
+                                      QStringLiteral(": el usuario ") + s.UsuarioActual +
+                                      QStringLiteral(" no puede trabajar con ella. Indique en @Caja una caja de la unidad (la suya es la ") +
+                                      vb::Trim(propia) + QStringLiteral(")."),
+                                  ui::vbCritical, QStringLiteral("Atencion!"));
+    TerminaPrograma(kFinConfiguracion);
+    return false;
+  }
+  s.CajaActual = caja;
+  ModGlobal::ActualizaPanelCaja(*w.sbStatusBar);
+  return true;
 }
 
 }  // namespace voucher
