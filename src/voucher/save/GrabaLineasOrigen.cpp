@@ -400,12 +400,18 @@ std::shared_ptr<ui::FlexGrid> MotorGrabacion::StockPropioDeFacturaDeRemitos() {
           util::TextoANumero(maestros::Campo(rs, QStringLiteral("CANTIDAD")));
     }
     db.CierraRecordset(rs);
-    // What the standing invoices of the note took out of stock since (their exits are negative):
-    // an invoice that took of several notes took out for each its part of what it took of them.
+    // What the standing invoices of the note took out of stock since (their exits are negative),
+    // less what each took out beyond what its notes delivered (its lines above its shares of
+    // notes), which was never the notes' stock: an invoice that took of several notes took out
+    // for each its part of the rest.
     maestros::Abrir(db,
                     QStringLiteral("SELECT T.IDARTICULO, SUM(T.CANTIDADBASE) AS DELREMITO, (SELECT SUM(R.CANTIDADBASE) FROM "
                                    "VT_V_MV_INSUMOS_APLICADOS R WHERE R.TC = T.TC AND R.IDCOMPROBANTE = T.IDCOMPROBANTE AND "
                                    "R.IDARTICULO = T.IDARTICULO AND R.TCO_ORIGEN = 'RM') AS DEREMITOS, (SELECT "
+                                   "SUM(U.CANTIDAD * U.UDMULTIPLICA / U.UDDIVIDE) FROM ") +
+                        QLatin1String(Stock::kLineasEnUnidadBase) +
+                        QStringLiteral(" U WHERE U.TC = T.TC AND U.IDCOMPROBANTE = T.IDCOMPROBANTE AND U.IDARTICULO = "
+                                       "T.IDARTICULO) AS LINEAS, (SELECT "
                                    "SUM(ISNULL(S.CANTIDADUD, S.CANTIDAD)) FROM V_MV_STOCK S WHERE S.TC = T.TC AND "
                                    "S.IDCOMPROBANTE = T.IDCOMPROBANTE AND S.IDARTICULO = T.IDARTICULO) AS SALIDA FROM "
                                    "VT_V_MV_INSUMOS_APLICADOS T WHERE T.TCO_ORIGEN = 'RM' AND T.IDCOMPROBANTEORIGEN = ") +
@@ -417,9 +423,11 @@ std::shared_ptr<ui::FlexGrid> MotorGrabacion::StockPropioDeFacturaDeRemitos() {
     for (; maestros::HayFila(rs); rs.MoveNext()) {
       const double delRemito = util::TextoANumero(maestros::Campo(rs, QStringLiteral("DELREMITO")));
       const double deRemitos = util::TextoANumero(maestros::Campo(rs, QStringLiteral("DEREMITOS")));
-      const double salida = util::TextoANumero(maestros::Campo(rs, QStringLiteral("SALIDA")));
-      if (delRemito <= 0 || deRemitos <= 0 || salida == 0) continue;
-      deRemito[vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO")))] += salida * std::min(1.0, delRemito / deRemitos);
+      const double lineas = util::TextoANumero(maestros::Campo(rs, QStringLiteral("LINEAS")));
+      const double salida = -util::TextoANumero(maestros::Campo(rs, QStringLiteral("SALIDA")));
+      const double deNotas = salida - std::max(0.0, lineas - deRemitos);
+      if (delRemito <= 0 || deRemitos <= 0 || deNotas <= 0) continue;
+      deRemito[vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO")))] -= deNotas * std::min(1.0, delRemito / deRemitos);
     }
     db.CierraRecordset(rs);
   };
