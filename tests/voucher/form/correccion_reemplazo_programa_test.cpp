@@ -724,31 +724,40 @@ TEST_P(CorreccionReemplazo, ACorrectionBelowWhatAnotherReceiptCollectedIsRefused
 // A voucher corrected without a change ends as it was stored: the correction's reload brings back
 // what its first save wrote and the clerk did not touch (its delivery run and reservations), so
 // that F2 writes it again, row for row as the same voucher saved once.
-// An invoice saved with its companion delivery note ("FC-R", "UsaFacturaYRemito") and corrected
-// as an FC-R: the note its first save made follows it, under its own number, and the database
-// ends as the same invoice and note saved that way at once.
+// An invoice saved with its companion delivery note ("FC-R", "UsaFacturaYRemito") and corrected,
+// reloaded as an FC-R or as a plain FC: the note its first save made follows it, under its own
+// number, and the database ends as the same invoice and note saved that way at once.
 TEST_P(CorreccionReemplazo, AnInvoiceCorrectedTakesItsCompanionDeliveryNoteAlong) {
+  // The type the clerk reloads the invoice under ("Factura y Remito", or plain "Factura": the
+  // companion follows its invoice either way) and the quantity typed over the stored 2.
+  struct Caso {
+    const char* tipo;
+    const char* cantidad;
+  } casos[] = {{"FC-R", "3"}, {"FC", "3"}, {"FC", "1"}, {"FC-R", "1"}};
   bool primero = true;
-  OtroCaso(primero);
-  PoneClave("UsaFacturaYRemito", "SI");
-  ASSERT_NO_FATAL_FAILURE(Arranca());
-  FacturaYRemito("3");
-  ASSERT_FALSE(HasFatalFailure());
-  const QMap<QString, QStringList> deUnaVez = Contenido();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.tipo) + " corrected to " + c.cantidad);
+    OtroCaso(primero);
+    PoneClave("UsaFacturaYRemito", "SI");
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    FacturaYRemito(c.cantidad);
+    ASSERT_FALSE(HasFatalFailure());
+    const QMap<QString, QStringList> deUnaVez = Contenido();
 
-  OtroCaso(primero);
-  PoneClave("UsaFacturaYRemito", "SI");
-  ASSERT_NO_FATAL_FAILURE(Arranca());
-  const QString fc = FacturaYRemito("2");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC-R", "2102", fc));
-  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
-  PulsaGrabar();
-  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-  EXPECT_EQ(Mensajes(), "Se genera el Remito de la Factura " + fc.toStdString() + "\r\n-Confirma...");
-  EXPECT_EQ(Diferencias(deUnaVez, Contenido()).toStdString(), "");
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND OBSERVACIONES = 'Fac.%1'").arg(fc)), 1)
-      << "one delivery note, not a second one";
+    OtroCaso(primero);
+    PoneClave("UsaFacturaYRemito", "SI");
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QString fc = FacturaYRemito("2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", c.tipo, "2102", fc));
+    ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, c.cantidad));
+    PulsaGrabar();
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_EQ(Mensajes(), "Se genera el Remito de la Factura " + fc.toStdString() + "\r\n-Confirma...");
+    EXPECT_EQ(Diferencias(deUnaVez, Contenido()).toStdString(), "");
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND OBSERVACIONES = 'Fac.%1'").arg(fc)), 1)
+        << "one delivery note, not a second one";
+  }
 }
 
 TEST_P(CorreccionReemplazo, AnUnchangedCorrectionKeepsWhatTheVoucherStored) {
