@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -195,9 +196,13 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
   std::optional<vb::Currency> aplicadoAntes;
   const auto filaA = [&] {
     if (vb::Trim(AP_SucNroLetra).isEmpty()) return;
-    // Sources loaded together each keep the application they were given (their own total), as
-    // the voucher saved at once gives them whatever its quantities.
-    if (origenAlmacenado && retiro::DeVariosOrigenes(TC, SucNroLetra)) return;
+    // Sources loaded together keep the applications they were given; delivery notes an invoice
+    // took together are each applied anew what the invoice holds of it now, as the invoice saved
+    // at once applies them.
+    if (origenAlmacenado && retiro::DeVariosOrigenes(TC, SucNroLetra)) {
+      if (IgualSinBlancos(tipoEtiqueta, "RM")) AplicaRemitosDeNuevo(ListaDeSentencias, cuenta);
+      return;
+    }
     if (origenAlmacenado) {
       const QString tcOrigen = util::CodigoSQL(tipoEtiqueta, 4);
       aplicadoAntes = retiro::AplicacionAlmacenada(TC, SucNroLetra, tcOrigen, AP_SucNroLetra);
@@ -264,7 +269,7 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
     if (Inicio.EsDevolucionComodato) filaA();
   } else if (EsUno(AP_TC, {"RMS", "OTS", "PRS"})) {
     // The sources loaded together are applied and finished from their list.
-    Ventana.AplicaComprobantesOrigen(ListaDeSentencias, TC, SucNroLetra);
+    Ventana.AplicaComprobantesOrigen(ListaDeSentencias, TC, SucNroLetra, ImportesDeRemitos());
   } else if (Entrega.GrabandoComplementario) {
     // A companion corrected with its voucher: the application its first save wrote is replaced.
     if (Grabacion.Modificando) {
@@ -365,6 +370,54 @@ QList<origenlinea::Parte> MotorGrabacion::RemitosDeLinea(int fila) const {
   const QString remito = RemitoDeLinea(fila);
   if (remito.isEmpty()) return {};
   return {{QStringLiteral("RM"), remito, util::TextoANumero(g.TextMatrix(fila, ColArticulos::Cantidad))}};
+}
+
+QHash<QString, vb::Currency> MotorGrabacion::ImportesDeRemitos() {
+  QHash<QString, vb::Currency> importes;
+  if (!MSFlexGrid2) return importes;
+  const ui::FlexGrid& g = *MSFlexGrid2;
+  const vb::Currency percepcion = Totales().ImporteProporcionalPercep(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3);
+  for (int r = 1; r < g.Rows(); ++r) {
+    if (vb::Trim(g.TextMatrix(r, ColArticulos::Codigo)).isEmpty()) continue;
+    const double cantidad = util::TextoANumero(g.TextMatrix(r, ColArticulos::Cantidad));
+    if (cantidad <= 0) continue;
+    const double total = ImporteLineaArticulo(r, percepcion).ToDouble();
+    // Each note its part of the row's total, rounded on what the notes before it took, so that
+    // the parts add up to the row's.
+    double tomado = 0;
+    vb::Currency dado;
+    for (const origenlinea::Parte& p : RemitosDeLinea(r)) {
+      tomado += p.cantidad;
+      const vb::Currency hasta = vb::Currency::FromDouble(std::round(total * tomado / cantidad * 100.0) / 100.0);
+      importes[vb::Trim(p.clave)] += hasta - dado;
+      dado = hasta;
+    }
+  }
+  return importes;
+}
+
+void MotorGrabacion::AplicaRemitosDeNuevo(QStringList& ListaDeSentencias, const QString& cuenta) {
+  const QString tc = util::CodigoSQL(Grabacion.TC, 4);
+  const QString& id = Grabacion.SucNroLetra;
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT DISTINCT IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO_ORIGEN FROM MV_APLICACION WHERE TC = ") +
+                      Lit(tc) + QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(id) + QStringLiteral(" AND TCO_ORIGEN = 'RM'"),
+                  rs);
+  QList<std::pair<QString, QString>> remitos;
+  for (; maestros::HayFila(rs); rs.MoveNext()) {
+    remitos.append({vb::Trim(maestros::Campo(rs, QStringLiteral("IDCOMPROBANTE_ORIGEN"))),
+                    vb::Trim(maestros::Campo(rs, QStringLiteral("IDCOMPLEMENTO_ORIGEN")))});
+  }
+  db.CierraRecordset(rs);
+  const QHash<QString, vb::Currency> importes = ImportesDeRemitos();
+  for (const auto& [remito, complemento] : remitos) {
+    AgregaSentencia(ListaDeSentencias, QStringLiteral("DELETE MV_APLICACION WHERE TC = ") + Lit(tc) +
+                                           QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(id) +
+                                           QStringLiteral(" AND TCO_ORIGEN = 'RM' AND IDCOMPROBANTE_ORIGEN = ") + Lit(remito));
+    AgregaAplicacion(ListaDeSentencias, cuenta, tc, id, QStringLiteral("RM"), remito, importes.value(remito), complemento);
+  }
 }
 
 std::shared_ptr<ui::FlexGrid> MotorGrabacion::StockPropioDeFacturaDeRemitos() {

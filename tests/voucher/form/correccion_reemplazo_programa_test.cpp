@@ -452,6 +452,10 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
        nullptr, [](CorreccionReemplazo& t) { return t.Remitos({{{"1", "3"}}, {{"1", "2"}}}); },
        [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, "4"); },
        [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); }, cantidad("5"), {}, {}, lineaFundida},
+      {"an invoice of notes of 2 and 4 ticked together, corrected to 3", " @ParametroAdicional=ModificacionFacturas;", "FC",
+       "2102", nullptr, [](CorreccionReemplazo& t) { return t.Remitos({{{"1", "2"}}, {{"1", "4"}}}); },
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); },
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, "3"); }, cantidad("3"), {}, {}, lineaFundida},
       {"an invoice of two notes ticked together, unchanged", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102",
        nullptr, [](CorreccionReemplazo& t) { return t.Remitos({{{"52", "2"}}, {{"52", "3"}}}); },
        [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); },
@@ -757,6 +761,54 @@ TEST_P(CorreccionReemplazo, AnInvoiceCorrectedTakesItsCompanionDeliveryNoteAlong
     EXPECT_EQ(Diferencias(deUnaVez, Contenido()).toStdString(), "");
     EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND OBSERVACIONES = 'Fac.%1'").arg(fc)), 1)
         << "one delivery note, not a second one";
+  }
+}
+
+// Two delivery notes of article 1 ticked together into one invoice (FacRMConsOpcional): each
+// note is applied its own share of what the invoice holds, the merged line given out over the
+// notes in their order, whether the invoice took less at once or was corrected down to it. Notes
+// of 3 and 2 invoiced 4: 363 + 121 for an invoice of 484; notes of 2 and 4 invoiced 3: 242 + 121
+// for 363.
+TEST_P(CorreccionReemplazo, EachNoteOfAConsolidatedInvoiceIsAppliedItsShareOfIt) {
+  struct Caso {
+    const char* nombre;
+    const char* primera;    // the first note's quantity
+    const char* segunda;    // the second's
+    const char* tecleado;   // typed over the merged line at once (nullptr: as the notes give it)
+    const char* corregido;  // typed over it by a correction (nullptr: no correction)
+    double aplicadas[2];    // each note's application
+  } casos[] = {{"3 + 2 invoiced 4 at once", "3", "2", "4", nullptr, {363, 121}},
+               {"3 + 2 invoiced whole, corrected to 4", "3", "2", nullptr, "4", {363, 121}},
+               {"2 + 4 invoiced 3 at once", "2", "4", "3", nullptr, {242, 121}},
+               {"2 + 4 invoiced whole, corrected to 3", "2", "4", nullptr, "3", {242, 121}},
+               {"2 + 4 invoiced whole", "2", "4", nullptr, nullptr, {242, 484}}};
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QStringList rms = Remitos({{{"1", c.primera}}, {{"1", c.segunda}}}).split(QLatin1Char(','));
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    const QString fc = FacturaConsolidada(rms.join(QLatin1Char(',')), c.tecleado);
+    ASSERT_FALSE(HasFatalFailure());
+    if (c.corregido) {
+      ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC", "2102", fc));
+      ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, c.corregido));
+      PulsaGrabar();
+      ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    }
+    const QString aplicado =
+        QStringLiteral("SELECT SUM(IMPORTE) FROM MV_APLICACION WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' AND TCO_ORIGEN = 'RM'").arg(fc);
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(rms.at(i).toStdString());
+      EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' AND "
+                                      "IDCOMPROBANTE_ORIGEN = '%2'").arg(fc, rms.at(i))),
+                1);
+      EXPECT_DOUBLE_EQ(Numero(aplicado + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = '%1'").arg(rms.at(i))), c.aplicadas[i]);
+    }
+    EXPECT_DOUBLE_EQ(Numero(aplicado),
+                     Numero(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc)))
+        << "the notes are applied what the invoice holds";
   }
 }
 
