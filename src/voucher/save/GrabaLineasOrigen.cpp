@@ -319,6 +319,7 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
   if (Inicio.EsDevolucionComodato && !AP_TC.isEmpty() && AP_TC != QLatin1String("...") && !AP_SucNroLetra.isEmpty()) {
     cierra(AP_TC, AP_SucNroLetra);
   }
+  if (Grabacion.Modificando) LiberaMutualesQuitadas(ListaDeSentencias);
   const QString mutuales = Ventana.ScriptMutualesFacturadas(SucNroLetra);
   AgregaSentencia(ListaDeSentencias, mutuales);
   if (!mutuales.isEmpty()) Grabacion.MutualesFacturadas = true;
@@ -418,6 +419,38 @@ void MotorGrabacion::AplicaRemitosDeNuevo(QStringList& ListaDeSentencias, const 
                                            QStringLiteral(" AND TCO_ORIGEN = 'RM' AND IDCOMPROBANTE_ORIGEN = ") + Lit(remito));
     AgregaAplicacion(ListaDeSentencias, cuenta, tc, id, QStringLiteral("RM"), remito, importes.value(remito), complemento);
   }
+}
+
+void MotorGrabacion::LiberaMutualesQuitadas(QStringList& ListaDeSentencias) {
+  if (!MSFlexGrid3) return;
+  const ui::FlexGrid& g = *MSFlexGrid3;
+  const QString& id = Grabacion.SucNroLetra;
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT ID, IDMUTUAL, OBSERVACIONES FROM V_MV_MUTUALES WHERE FACTURA = ") + Lit(id) +
+                      QStringLiteral(" ORDER BY ID"),
+                  rs);
+  // A reloaded line of an item reads as its load wrote it: "(account) entity observations".
+  QList<bool> usadas(g.Rows(), false);
+  for (; maestros::HayFila(rs); rs.MoveNext()) {
+    const QString item = vb::Trim(maestros::Campo(rs, QStringLiteral("ID")));
+    const QString texto = vb::Trim(maestros::Campo(rs, QStringLiteral("IDMUTUAL")) + QLatin1Char(' ') +
+                                   maestros::Campo(rs, QStringLiteral("OBSERVACIONES")));
+    bool queda = false;
+    for (int f = 1; f < g.Rows() && !queda; ++f) {
+      if (usadas[f] || EsUno(g.TextMatrix(f, C::TipoOrigen), {"Mutual"})) continue;
+      const QString linea = QStringLiteral("(") + vb::Trim(g.TextMatrix(f, C::Cuenta)) + QStringLiteral(") ") + texto;
+      if (vb::Trim(g.TextMatrix(f, C::Detalle)).compare(vb::Trim(linea), Qt::CaseInsensitive) != 0) continue;
+      usadas[f] = true;
+      queda = true;
+    }
+    if (queda) continue;
+    AgregaSentencia(ListaDeSentencias, QStringLiteral("UPDATE V_MV_MUTUALES SET FACTURA = NULL WHERE ID = ") +
+                                           QString::number(static_cast<qint64>(util::TextoANumero(item))) +
+                                           QStringLiteral(" AND FACTURA = ") + Lit(id));
+  }
+  db.CierraRecordset(rs);
 }
 
 std::shared_ptr<ui::FlexGrid> MotorGrabacion::StockPropioDeFacturaDeRemitos() {

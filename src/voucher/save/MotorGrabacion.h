@@ -208,6 +208,9 @@ class MotorGrabacion {
   // A stored invoice of several delivery notes, corrected: each note it stands applied to is
   // applied what the invoice holds of it now (ImportesDeRemitos), in place of its stored row.
   void AplicaRemitosDeNuevo(QStringList& ListaDeSentencias, const QString& cuenta);
+  // A stored invoice corrected: the mutual-aid items stamped to it whose line the correction
+  // removed are free again; those whose line it kept stay stamped.
+  void LiberaMutualesQuitadas(QStringList& ListaDeSentencias);
   void VerSiDescargaStock(bool& DescargaStock, bool FacturacionRemitos, bool FacturacionPedidos,
                           bool FacturacionOTS);
   bool DatosCpte(const QString& TC, bool& GeneraAsientoVentas, bool& DescargaStock, bool& AfectaLibroDeIVA,

@@ -168,6 +168,12 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
   // An invoice of 3102 of its pending mutual-aid items, every one ticked in the list Ctrl+M
   // opens, saved; its key.
   QString DeMutuales() {
+    const QString clave = ConMutuales();
+    Graba();
+    return clave;
+  }
+  // The same invoice typed, its items' lines loaded, not saved; its key.
+  QString ConMutuales() {
     Comprobante("FC", "3102", {});
     puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [](QObject* v) {
       auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(v);
@@ -180,9 +186,7 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
     TeclaVentana(Qt::Key_M, Qt::ControlModifier);
     QApplication::setActiveWindow(w.get());
     EXPECT_EQ(Conceptos().size(), 2) << Mensajes();
-    const QString clave = Clave13();
-    Graba();
-    return clave;
+    return Clave13();
   }
   // The other-concepts rows, as "amount amount-before-VAT".
   QStringList Conceptos() const {
@@ -809,6 +813,60 @@ TEST_P(CorreccionReemplazo, EachNoteOfAConsolidatedInvoiceIsAppliedItsShareOfIt)
     EXPECT_DOUBLE_EQ(Numero(aplicado),
                      Numero(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc)))
         << "the notes are applied what the invoice holds";
+  }
+}
+
+// An invoice of 3102 of its two pending mutual-aid items (Ctrl+M, both ticked), one of them
+// taken off: its line deleted with the Delete key before F2, or after the invoice was saved with
+// both, in the invoice-correction start mode. Either way the item whose line went is pending again
+// (its stamp gone, offered to the next invoice) and the other stays stamped to the invoice: the
+// items and the invoice as the same invoice saved that way at once.
+TEST_P(CorreccionReemplazo, AMutualAidItemWhoseLineACorrectionRemovedIsFreed) {
+  // The line of the grid's other concepts `fila` removed with the Delete key.
+  const auto borraConcepto = [this](int fila) {
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid3"))->setFocus();
+    w->MSFlexGrid3->SetRow(fila);
+    w->MSFlexGrid3->SetCol(0);
+    QApplication::processEvents();
+    Pulsa(Qt::Key_Delete, QString(QChar(0x7F)));
+  };
+  const auto items = [this](const QString& fc) {
+    return Filas(QStringLiteral("SELECT IDMUTUAL, OBSERVACIONES, CASE WHEN FACTURA = '%1' THEN 'FC' ELSE ISNULL(FACTURA, '-') END "
+                                "FROM V_MV_MUTUALES WHERE CUENTA = '3102' ORDER BY ID")
+                     .arg(fc))
+        .join(QStringLiteral(" ; "))
+        .toStdString();
+  };
+  std::string deUnaVezItems;
+  QMap<QString, QStringList> deUnaVez;
+  bool primero = true;
+  for (const bool corregida : {false, true}) {
+    SCOPED_TRACE(corregida ? "corrected" : "at once");
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QString fc = ConMutuales();
+    ASSERT_FALSE(HasFatalFailure());
+    if (corregida) {
+      ASSERT_NO_FATAL_FAILURE(Graba());
+      ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC", "3102", fc));
+      ASSERT_EQ(Conceptos().size(), 2);
+    }
+    borraConcepto(2);
+    ASSERT_EQ(Conceptos(), QStringList({"100 82.6446"})) << "the second item's line gone";
+    ASSERT_NO_FATAL_FAILURE(Graba());
+    EXPECT_EQ(items(fc), "OSEP|Consultas de mayo|FC ; PAMI|Practicas de mayo|- ; OSEP|Consultas de abril|000900000102A");
+    // The journal is left out: what the correction's totals dialog collects of a cash sale whose
+    // total went down is the payment's own matter, apart from its items.
+    QMap<QString, QStringList> contenido = Contenido();
+    contenido.remove(QStringLiteral("MV_ASIENTOS"));
+    if (!corregida) {
+      deUnaVezItems = items(fc);
+      deUnaVez = contenido;
+      continue;
+    }
+    EXPECT_EQ(items(fc), deUnaVezItems);
+    EXPECT_EQ(Diferencias(deUnaVez, contenido).toStdString(), "");
   }
 }
 
