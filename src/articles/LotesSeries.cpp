@@ -1,5 +1,6 @@
 #include "articles/LotesSeries.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "articles/CantidadesGrilla.h"
@@ -125,33 +126,72 @@ void LotesSeries::VerificaAnteriores() {
   ado::Recordset rs;
   QString texto = sql;
   db.AbrirRecordset(texto, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+  struct EnStock {
+    QString lote, serie;
+    double cantidad = 0;
+  };
+  QList<EnStock> enStock;
   if (rs.State() != ado::adStateClosed) {
-    while (!rs.Eof()) {
-      const int f = AgregaFila();
-      hayFilasStock_ = true;
-      const QString lote = vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("NroLote"))));
-      const QString serie = vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("NroSerie"))));
-      if (EsSerie && !EsLote) {
-        g.SetTextMatrix(f, ColSerie, serie);
-      } else {
-        g.SetTextMatrix(f, ColLote, lote);
-        g.SetTextMatrix(f, ColSerie, serie);
-        g.SetTextMatrix(f, ColStock, TextoCantidad(util::TextoANumero(util::ValorCampo(rs.Fields(QStringLiteral("Cantidad"))))));
-      }
-      rs.MoveNext();
+    for (; !rs.Eof(); rs.MoveNext()) {
+      enStock.append({vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("NroLote")))),
+                      vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("NroSerie")))),
+                      util::TextoANumero(util::ValorCampo(rs.Fields(QStringLiteral("Cantidad"))))});
     }
   }
   db.CierraRecordset(rs);
+  // What the stored voucher being corrected took out is its own: with the deposit's stock, in
+  // the query's order.
+  const QStringList propios = voucher::listas::DescomponeSerieLote(LotesPropios);
+  const QStringList cantidadesPropias = voucher::listas::DescomponeSerieLote(CantidadesPropias);
+  bool agregados = false;
+  for (int i = 0; i < propios.size(); ++i) {
+    const qsizetype s = propios[i].indexOf(kSeparadorLote);
+    if (s < 0) continue;
+    const QString lote = vb::Trim(propios[i].left(s)), serie = vb::Trim(propios[i].mid(s + 1));
+    const double cantidad = i < cantidadesPropias.size() ? LeeCantidad(cantidadesPropias[i]) : 0;
+    if (cantidad <= 0) continue;
+    bool esta = false;
+    for (EnStock& e : enStock) {
+      if (!vb::Igual(e.lote, lote) || !vb::Igual(e.serie, serie)) continue;
+      e.cantidad += cantidad;
+      esta = true;
+      break;
+    }
+    if (esta) continue;
+    enStock.append({lote, serie, cantidad});
+    agregados = true;
+  }
+  if (agregados) {
+    std::stable_sort(enStock.begin(), enStock.end(), [](const EnStock& a, const EnStock& b) {
+      const int l = a.lote.compare(b.lote, Qt::CaseInsensitive);
+      return l != 0 ? l < 0 : a.serie.compare(b.serie, Qt::CaseInsensitive) < 0;
+    });
+  }
+  for (const EnStock& e : enStock) {
+    const int f = AgregaFila();
+    hayFilasStock_ = true;
+    if (EsSerie && !EsLote) {
+      g.SetTextMatrix(f, ColSerie, e.serie);
+    } else {
+      g.SetTextMatrix(f, ColLote, e.lote);
+      g.SetTextMatrix(f, ColSerie, e.serie);
+      g.SetTextMatrix(f, ColStock, TextoCantidad(e.cantidad));
+    }
+  }
   // 2. The line's earlier lots that have no stock any more.
   const QStringList anteriores = voucher::listas::DescomponeSerieLote(Lotes);
   const int filasStock = g.Rows();
   for (const QString& item : anteriores) {
     if (item.isEmpty() || item == QString(kSeparadorLote)) continue;
+    // An item is its lot and its series (a serial number's has no lot).
     bool esta = false;
-    for (int f = 1; f < filasStock && !esta; ++f) esta = vb::Igual(vb::Trim(g.TextMatrix(f, ColLote)) + kSeparadorLote, item);
+    for (int f = 1; f < filasStock && !esta; ++f)
+      esta = vb::Igual(vb::Trim(g.TextMatrix(f, ColLote)) + kSeparadorLote + vb::Trim(g.TextMatrix(f, ColSerie)), item);
     if (esta) continue;
+    const qsizetype s = item.indexOf(kSeparadorLote);
     const int f = AgregaFila();
-    g.SetTextMatrix(f, ColLote, QString(item).remove(kSeparadorLote));
+    g.SetTextMatrix(f, ColLote, s < 0 ? item : item.left(s));
+    if (s >= 0) g.SetTextMatrix(f, ColSerie, item.mid(s + 1));
     g.SetTextMatrix(f, ColStock, QStringLiteral("0"));
     g.SetTextMatrix(f, ColCantidad, QStringLiteral("0"));
   }

@@ -263,7 +263,12 @@ class ClsCmnCptes {
   void PideSerieLote_Salidas(ui::FlexGrid& Grilla, const QString& Articulo, const QString& Descripcion,
                              double& Cantidad, const QString& SeriesLoteAnt, const QString& CantidadANT,
                              QString& SeriesLoteNvo, QString& CantidadesNvo, bool Lote, bool Serie, bool Talle,
-                             QString& Deposito, bool MostrarForm);
+                             QString& Deposito, bool MostrarForm, const QString& LotesPropios = QString(),
+                             const QString& CantidadesPropias = QString());
+  // What stored voucher `tc` `id` took out of article `Articulo` in deposit `Deposito`, by lot and
+  // series, as the pick dialog's lists ("|" lot U+00FF series "|" and the quantities "|q|").
+  void SalidasDeComprobante(const QString& tc, const QString& id, const QString& Articulo, const QString& Deposito,
+                            QString& Lotes, QString& Cantidades);
   void CuentaLotesEnGrilla(const ui::FlexGrid& Grilla, const QString& Articulo, QString& LotesEnGrid,
                            QString& CantidadesEnGrid);
   void PidePosicionLote(const QString& Articulo, const QString& IdUnidad, double Cantidad, const QString& Deposito,

@@ -1,10 +1,16 @@
 // The requests of lots, series, variants and positions of an article line through the pick
 // dialogs of the stock traceability subsystem (ServiciosStock.h).
 #include "data/Pasos.h"
+#include "platform/ado/Recordset.h"
+#include "voucher/engine/ListasSerieLote.h"
+#include "platform/vb/Conversion.h"
+#include "platform/util/Valores.h"
+#include "data/DB_Dll.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/util/Biblioteca.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/MotorInterno.h"
@@ -74,7 +80,8 @@ void ClsCmnCptes::PideSerieLote(const QString& Articulo, double Cantidad, const 
 void ClsCmnCptes::PideSerieLote_Salidas(ui::FlexGrid& Grilla, const QString& Articulo, const QString& Descripcion,
                                         double& Cantidad, const QString& SeriesLoteAnt, const QString& CantidadANT,
                                         QString& SeriesLoteNvo, QString& CantidadesNvo, bool Lote, bool Serie,
-                                        bool Talle, QString& Deposito, bool MostrarForm) {
+                                        bool Talle, QString& Deposito, bool MostrarForm, const QString& LotesPropios,
+                                        const QString& CantidadesPropias) {
   std::unique_ptr<DialogoLotesSeries> d;
   const auto dlg = [&]() -> DialogoLotesSeries& { return Dialogo(d, "FrmCargaLotesySeries"); };
   Pasos("PideSerieLote_Salidas",
@@ -94,6 +101,8 @@ void ClsCmnCptes::PideSerieLote_Salidas(ui::FlexGrid& Grilla, const QString& Art
            f.Deposito = util::CodigoSQL(vb::Trim(Deposito), 4);
            f.Lotes = SeriesLoteAnt;
            f.Series = CantidadANT;
+           f.LotesPropios = LotesPropios;
+           f.CantidadesPropias = CantidadesPropias;
            return true;
          },
          [&] {
@@ -127,6 +136,37 @@ void ClsCmnCptes::PideSerieLote_Salidas(ui::FlexGrid& Grilla, const QString& Art
            Cantidad = f.Cantidad;
            return true;
          }});
+}
+
+void ClsCmnCptes::SalidasDeComprobante(const QString& tc, const QString& id, const QString& Articulo,
+                                       const QString& Deposito, QString& Lotes, QString& Cantidades) {
+  Lotes.clear();
+  Cantidades.clear();
+  data::CorrerPaso(
+      [&] {
+        data::DB_Dll& db = Db();
+        const auto lit = [&db](const QString& v) { return db.SQLValue(vb::Variant(v)); };
+        ado::Recordset rs;
+        db.AbrirRecordset(QStringLiteral("SELECT NROLOTE, NROSERIE, SUM(CANTIDAD) AS CANTIDAD FROM V_MV_STOCK with(nolock) WHERE TC = ") +
+                              lit(util::CodigoSQL(vb::Trim(tc), 4)) + QStringLiteral(" AND IDCOMPROBANTE = ") + lit(vb::Trim(id)) +
+                              QStringLiteral(" AND IDARTICULO = ") + lit(util::CodigoSQL(vb::Trim(Articulo), 25)) +
+                              QStringLiteral(" AND IDDEPOSITO = ") + lit(util::CodigoSQL(vb::Trim(Deposito), 4)) +
+                              QStringLiteral(" GROUP BY NROLOTE, NROSERIE HAVING SUM(CANTIDAD) < 0 ORDER BY NROLOTE, NROSERIE"),
+                          rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly);
+        for (; rs.State() != ado::adStateClosed && !rs.Eof(); rs.MoveNext()) {
+          Lotes += QLatin1Char('|') + vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("NROLOTE")))) + listas::kSeparadorLote +
+                   vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("NROSERIE"))));
+          Cantidades += QLatin1Char('|') +
+                        vb::CStr(vb::Variant(-util::TextoANumero(util::TextoCampo(util::ValorCampo(rs.Fields(QStringLiteral("CANTIDAD")))))));
+        }
+        db.CierraRecordset(rs);
+        if (!Lotes.isEmpty()) {
+          Lotes += QLatin1Char('|');
+          Cantidades += QLatin1Char('|');
+        }
+        return true;
+      },
+      ManejadorDb(QStringLiteral("SalidasDeComprobante")));
 }
 
 void ClsCmnCptes::CuentaLotesEnGrilla(const ui::FlexGrid& Grilla, const QString& Articulo, QString& LotesEnGrid,

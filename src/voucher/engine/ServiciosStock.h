@@ -86,6 +86,10 @@ class DialogoLotesSeries {
   QString LotesAnteriores;
   QString LotesExistentes;
   QString SeriesExistentes;
+  // What the stored voucher being corrected took out of each lot and series of the article (the
+  // Lotes and Series lists): its own stock, which the selection offers beside the deposit's.
+  QString LotesPropios;
+  QString CantidadesPropias;
   bool MostrarForm = true;
   QString Lotes;
   QString Series;

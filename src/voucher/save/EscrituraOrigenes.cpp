@@ -52,7 +52,7 @@ QString Legible(const QString& tc, const QString& id) {
 
 void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, std::vector<SentenciaExigida>& exigidas,
                               const ui::FlexGrid& conceptos, const QString& etiqueta, const QString& cuenta,
-                              const QString& TC, const QString& SucNroLetra) {
+                              const QString& TC, const QString& SucNroLetra, const QHash<QString, vb::Currency>& importes) {
   const QString tipo = TipoPlegado(etiqueta);
   const bool cierra = vb::Trim(TC).compare(QLatin1String("RM"), Qt::CaseInsensitive) == 0 &&
                       (tipo == QLatin1String("PR") || tipo == QLatin1String("OT"));
@@ -72,7 +72,10 @@ void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, std::vector<Senten
                           QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(origen),
                       rs);
       const bool hay = maestros::HayFila(rs);
-      const vb::Currency importe = hay ? util::TextoAImporte(maestros::Campo(rs, QStringLiteral("IMPORTE"))) : vb::Currency();
+      // An invoice of notes applies to each what it holds of it, however much of the note it took.
+      const vb::Currency importe = remitosFacturados ? importes.value(vb::Trim(origen))
+                                   : hay             ? util::TextoAImporte(maestros::Campo(rs, QStringLiteral("IMPORTE")))
+                                                     : vb::Currency();
       const QString complemento = hay ? maestros::Campo(rs, QStringLiteral("IDCOMPLEMENTO")) : QString();
       db.CierraRecordset(rs);
       AgregaAplicacion(ListaDeSentencias, vb::Trim(cuenta), util::CodigoSQL(TC, 4), SucNroLetra,

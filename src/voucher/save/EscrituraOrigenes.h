@@ -6,6 +6,7 @@
 // detail without credit note, a task or item not invoiced) and is required to change them
 // (SentenciasExigidas.h): a row another workstation took meanwhile fails the save, named. The
 // window's routines of the same names read their boxes and call these.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -22,10 +23,11 @@ QString Legible(const QString& tc, const QString& id);
 // FrmMvVentas.AplicaComprobantesOrigen: for every source listed in the grid's source rows (column
 // 4 "PRS", "OTS" or "RMS", column 0 the ids joined by ","), of the kind shown in `etiqueta`
 // (lblTC), one application row of voucher `TC` `SucNroLetra` of account `cuenta` for the source's
-// total, and, for a delivery note made from budgets or work orders, the closing of the source.
+// total (delivery notes an invoice took together: for what the invoice holds of each, `importes`),
+// and, for a delivery note made from budgets or work orders, the closing of the source.
 void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, std::vector<SentenciaExigida>& exigidas,
                               const ui::FlexGrid& conceptos, const QString& etiqueta, const QString& cuenta,
-                              const QString& TC, const QString& SucNroLetra);
+                              const QString& TC, const QString& SucNroLetra, const QHash<QString, vb::Currency>& importes);
 // FrmMvVentas.ScriptMutualesFacturadas: the mutual-aid items of the grid (column 4 "Mutual", column
 // 5 the item's ID) stamped with the invoice, one statement per item; empty when there is none.
 QString ScriptMutualesFacturadas(std::vector<SentenciaExigida>& exigidas, const ui::FlexGrid& conceptos,

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -195,9 +196,13 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
   std::optional<vb::Currency> aplicadoAntes;
   const auto filaA = [&] {
     if (vb::Trim(AP_SucNroLetra).isEmpty()) return;
-    // Sources loaded together each keep the application they were given (their own total), as
-    // the voucher saved at once gives them whatever its quantities.
-    if (origenAlmacenado && retiro::DeVariosOrigenes(TC, SucNroLetra)) return;
+    // Sources loaded together keep the applications they were given; delivery notes an invoice
+    // took together are each applied anew what the invoice holds of it now, as the invoice saved
+    // at once applies them.
+    if (origenAlmacenado && retiro::DeVariosOrigenes(TC, SucNroLetra)) {
+      if (IgualSinBlancos(tipoEtiqueta, "RM")) AplicaRemitosDeNuevo(ListaDeSentencias, cuenta);
+      return;
+    }
     if (origenAlmacenado) {
       const QString tcOrigen = util::CodigoSQL(tipoEtiqueta, 4);
       aplicadoAntes = retiro::AplicacionAlmacenada(TC, SucNroLetra, tcOrigen, AP_SucNroLetra);
@@ -264,7 +269,7 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
     if (Inicio.EsDevolucionComodato) filaA();
   } else if (EsUno(AP_TC, {"RMS", "OTS", "PRS"})) {
     // The sources loaded together are applied and finished from their list.
-    Ventana.AplicaComprobantesOrigen(ListaDeSentencias, TC, SucNroLetra);
+    Ventana.AplicaComprobantesOrigen(ListaDeSentencias, TC, SucNroLetra, ImportesDeRemitos());
   } else if (Entrega.GrabandoComplementario) {
     // A companion corrected with its voucher: the application its first save wrote is replaced.
     if (Grabacion.Modificando) {
@@ -314,6 +319,7 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
   if (Inicio.EsDevolucionComodato && !AP_TC.isEmpty() && AP_TC != QLatin1String("...") && !AP_SucNroLetra.isEmpty()) {
     cierra(AP_TC, AP_SucNroLetra);
   }
+  if (Grabacion.Modificando) LiberaMutualesQuitadas(ListaDeSentencias);
   const QString mutuales = Ventana.ScriptMutualesFacturadas(SucNroLetra);
   AgregaSentencia(ListaDeSentencias, mutuales);
   if (!mutuales.isEmpty()) Grabacion.MutualesFacturadas = true;
@@ -367,6 +373,86 @@ QList<origenlinea::Parte> MotorGrabacion::RemitosDeLinea(int fila) const {
   return {{QStringLiteral("RM"), remito, util::TextoANumero(g.TextMatrix(fila, ColArticulos::Cantidad))}};
 }
 
+QHash<QString, vb::Currency> MotorGrabacion::ImportesDeRemitos() {
+  QHash<QString, vb::Currency> importes;
+  if (!MSFlexGrid2) return importes;
+  const ui::FlexGrid& g = *MSFlexGrid2;
+  const vb::Currency percepcion = Totales().ImporteProporcionalPercep(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3);
+  for (int r = 1; r < g.Rows(); ++r) {
+    if (vb::Trim(g.TextMatrix(r, ColArticulos::Codigo)).isEmpty()) continue;
+    const double cantidad = util::TextoANumero(g.TextMatrix(r, ColArticulos::Cantidad));
+    if (cantidad <= 0) continue;
+    const double total = ImporteLineaArticulo(r, percepcion).ToDouble();
+    // Each note its part of the row's total, rounded on what the notes before it took, so that
+    // the parts add up to the row's.
+    double tomado = 0;
+    vb::Currency dado;
+    for (const origenlinea::Parte& p : RemitosDeLinea(r)) {
+      tomado += p.cantidad;
+      const vb::Currency hasta = vb::Currency::FromDouble(std::round(total * tomado / cantidad * 100.0) / 100.0);
+      importes[vb::Trim(p.clave)] += hasta - dado;
+      dado = hasta;
+    }
+  }
+  return importes;
+}
+
+void MotorGrabacion::AplicaRemitosDeNuevo(QStringList& ListaDeSentencias, const QString& cuenta) {
+  const QString tc = util::CodigoSQL(Grabacion.TC, 4);
+  const QString& id = Grabacion.SucNroLetra;
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT DISTINCT IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO_ORIGEN FROM MV_APLICACION WHERE TC = ") +
+                      Lit(tc) + QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(id) + QStringLiteral(" AND TCO_ORIGEN = 'RM'"),
+                  rs);
+  QList<std::pair<QString, QString>> remitos;
+  for (; maestros::HayFila(rs); rs.MoveNext()) {
+    remitos.append({vb::Trim(maestros::Campo(rs, QStringLiteral("IDCOMPROBANTE_ORIGEN"))),
+                    vb::Trim(maestros::Campo(rs, QStringLiteral("IDCOMPLEMENTO_ORIGEN")))});
+  }
+  db.CierraRecordset(rs);
+  const QHash<QString, vb::Currency> importes = ImportesDeRemitos();
+  for (const auto& [remito, complemento] : remitos) {
+    AgregaSentencia(ListaDeSentencias, QStringLiteral("DELETE MV_APLICACION WHERE TC = ") + Lit(tc) +
+                                           QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(id) +
+                                           QStringLiteral(" AND TCO_ORIGEN = 'RM' AND IDCOMPROBANTE_ORIGEN = ") + Lit(remito));
+    AgregaAplicacion(ListaDeSentencias, cuenta, tc, id, QStringLiteral("RM"), remito, importes.value(remito), complemento);
+  }
+}
+
+void MotorGrabacion::LiberaMutualesQuitadas(QStringList& ListaDeSentencias) {
+  if (!MSFlexGrid3) return;
+  const ui::FlexGrid& g = *MSFlexGrid3;
+  const QString& id = Grabacion.SucNroLetra;
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT ID, IDMUTUAL, OBSERVACIONES FROM V_MV_MUTUALES WHERE FACTURA = ") + Lit(id) +
+                      QStringLiteral(" ORDER BY ID"),
+                  rs);
+  // A reloaded line of an item reads as its load wrote it: "(account) entity observations".
+  QList<bool> usadas(g.Rows(), false);
+  for (; maestros::HayFila(rs); rs.MoveNext()) {
+    const QString item = vb::Trim(maestros::Campo(rs, QStringLiteral("ID")));
+    const QString texto = vb::Trim(maestros::Campo(rs, QStringLiteral("IDMUTUAL")) + QLatin1Char(' ') +
+                                   maestros::Campo(rs, QStringLiteral("OBSERVACIONES")));
+    bool queda = false;
+    for (int f = 1; f < g.Rows() && !queda; ++f) {
+      if (usadas[f] || EsUno(g.TextMatrix(f, C::TipoOrigen), {"Mutual"})) continue;
+      const QString linea = QStringLiteral("(") + vb::Trim(g.TextMatrix(f, C::Cuenta)) + QStringLiteral(") ") + texto;
+      if (vb::Trim(g.TextMatrix(f, C::Detalle)).compare(vb::Trim(linea), Qt::CaseInsensitive) != 0) continue;
+      usadas[f] = true;
+      queda = true;
+    }
+    if (queda) continue;
+    AgregaSentencia(ListaDeSentencias, QStringLiteral("UPDATE V_MV_MUTUALES SET FACTURA = NULL WHERE ID = ") +
+                                           QString::number(static_cast<qint64>(util::TextoANumero(item))) +
+                                           QStringLiteral(" AND FACTURA = ") + Lit(id));
+  }
+  db.CierraRecordset(rs);
+}
+
 std::shared_ptr<ui::FlexGrid> MotorGrabacion::StockPropioDeFacturaDeRemitos() {
   if (!MSFlexGrid2) return {};
   const ui::FlexGrid& g = *MSFlexGrid2;
@@ -400,12 +486,18 @@ std::shared_ptr<ui::FlexGrid> MotorGrabacion::StockPropioDeFacturaDeRemitos() {
           util::TextoANumero(maestros::Campo(rs, QStringLiteral("CANTIDAD")));
     }
     db.CierraRecordset(rs);
-    // What the standing invoices of the note took out of stock since (their exits are negative):
-    // an invoice that took of several notes took out for each its part of what it took of them.
+    // What the standing invoices of the note took out of stock since (their exits are negative),
+    // less what each took out beyond what its notes delivered (its lines above its shares of
+    // notes), which was never the notes' stock: an invoice that took of several notes took out
+    // for each its part of the rest.
     maestros::Abrir(db,
                     QStringLiteral("SELECT T.IDARTICULO, SUM(T.CANTIDADBASE) AS DELREMITO, (SELECT SUM(R.CANTIDADBASE) FROM "
                                    "VT_V_MV_INSUMOS_APLICADOS R WHERE R.TC = T.TC AND R.IDCOMPROBANTE = T.IDCOMPROBANTE AND "
                                    "R.IDARTICULO = T.IDARTICULO AND R.TCO_ORIGEN = 'RM') AS DEREMITOS, (SELECT "
+                                   "SUM(U.CANTIDAD * U.UDMULTIPLICA / U.UDDIVIDE) FROM ") +
+                        QLatin1String(Stock::kLineasEnUnidadBase) +
+                        QStringLiteral(" U WHERE U.TC = T.TC AND U.IDCOMPROBANTE = T.IDCOMPROBANTE AND U.IDARTICULO = "
+                                       "T.IDARTICULO) AS LINEAS, (SELECT "
                                    "SUM(ISNULL(S.CANTIDADUD, S.CANTIDAD)) FROM V_MV_STOCK S WHERE S.TC = T.TC AND "
                                    "S.IDCOMPROBANTE = T.IDCOMPROBANTE AND S.IDARTICULO = T.IDARTICULO) AS SALIDA FROM "
                                    "VT_V_MV_INSUMOS_APLICADOS T WHERE T.TCO_ORIGEN = 'RM' AND T.IDCOMPROBANTEORIGEN = ") +
@@ -417,9 +509,11 @@ std::shared_ptr<ui::FlexGrid> MotorGrabacion::StockPropioDeFacturaDeRemitos() {
     for (; maestros::HayFila(rs); rs.MoveNext()) {
       const double delRemito = util::TextoANumero(maestros::Campo(rs, QStringLiteral("DELREMITO")));
       const double deRemitos = util::TextoANumero(maestros::Campo(rs, QStringLiteral("DEREMITOS")));
-      const double salida = util::TextoANumero(maestros::Campo(rs, QStringLiteral("SALIDA")));
-      if (delRemito <= 0 || deRemitos <= 0 || salida == 0) continue;
-      deRemito[vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO")))] += salida * std::min(1.0, delRemito / deRemitos);
+      const double lineas = util::TextoANumero(maestros::Campo(rs, QStringLiteral("LINEAS")));
+      const double salida = -util::TextoANumero(maestros::Campo(rs, QStringLiteral("SALIDA")));
+      const double deNotas = salida - std::max(0.0, lineas - deRemitos);
+      if (delRemito <= 0 || deRemitos <= 0 || deNotas <= 0) continue;
+      deRemito[vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO")))] -= deNotas * std::min(1.0, delRemito / deRemitos);
     }
     db.CierraRecordset(rs);
   };

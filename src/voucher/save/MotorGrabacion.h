@@ -201,6 +201,16 @@ class MotorGrabacion {
   // The delivery notes article row `fila` was taken from, each with what the row takes of it (in
   // the row's unit): its shares given the row's quantity, or the one note of the whole row.
   QList<origenlinea::Parte> RemitosDeLinea(int fila) const;
+  // What the voucher's article rows hold of each delivery note they were taken from, keyed by the
+  // note: each row's amount as the save stores it (ImporteLineaArticulo) given out over its notes
+  // as its quantity is (RemitosDeLinea), to the cent.
+  QHash<QString, vb::Currency> ImportesDeRemitos();
+  // A stored invoice of several delivery notes, corrected: each note it stands applied to is
+  // applied what the invoice holds of it now (ImportesDeRemitos), in place of its stored row.
+  void AplicaRemitosDeNuevo(QStringList& ListaDeSentencias, const QString& cuenta);
+  // A stored invoice corrected: the mutual-aid items stamped to it whose line the correction
+  // removed are free again; those whose line it kept stay stamped.
+  void LiberaMutualesQuitadas(QStringList& ListaDeSentencias);
   void VerSiDescargaStock(bool& DescargaStock, bool FacturacionRemitos, bool FacturacionPedidos,
                           bool FacturacionOTS);
   bool DatosCpte(const QString& TC, bool& GeneraAsientoVentas, bool& DescargaStock, bool& AfectaLibroDeIVA,

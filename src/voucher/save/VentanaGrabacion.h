@@ -6,10 +6,12 @@
 // and the electronic authorisation (inside it), and the window's own steps right after the commit
 // (the remote sending check, the printing). The window implements it; a save without a window
 // uses SinVentanaGrabacion.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
+#include "platform/vb/Currency.h"
 #include "voucher/form/GuardasNumeracion.h"
 
 namespace voucher {
@@ -59,9 +61,10 @@ class VentanaGrabacion {
   // together (appended to the list), the stamps of the mutual-aid items, received bonus books,
   // additional tasks and work orders (returned as text), and the journal entry of the invoiced
   // mutual-aid items (appended, with its type and number in the entry state). The sentences that
-  // must find their rows still pending are recorded in the save's state (Exigidas).
-  virtual void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, const QString& TC,
-                                        const QString& SucNroLetra) = 0;
+  // must find their rows still pending are recorded in the save's state (Exigidas). `importes`:
+  // what the voucher's lines hold of each delivery note they were taken from, keyed by the note.
+  virtual void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+                                        const QHash<QString, vb::Currency>& importes) = 0;
   virtual QString ScriptMutualesFacturadas(const QString& SucNroLetra) = 0;
   virtual void GeneraAsientoMutuales(QStringList& ListaDeSentencias) = 0;
   virtual QString ScriptBonosNC(const QString& SucNroLetra) = 0;
@@ -100,7 +103,7 @@ class SinVentanaGrabacion : public VentanaGrabacion {
   void ImpresionTrasGrabacion() override {}
   bool PideDatosExportacion() override { return false; }
   // No grid of other concepts: nothing written back.
-  void AplicaComprobantesOrigen(QStringList&, const QString&, const QString&) override {}
+  void AplicaComprobantesOrigen(QStringList&, const QString&, const QString&, const QHash<QString, vb::Currency>&) override {}
   QString ScriptMutualesFacturadas(const QString&) override { return QString(); }
   void GeneraAsientoMutuales(QStringList&) override {}
   QString ScriptBonosNC(const QString&) override { return QString(); }

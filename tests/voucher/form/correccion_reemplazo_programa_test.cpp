@@ -100,6 +100,12 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
   // An invoice of 3102 of its pending mutual-aid items, every one ticked in the list Ctrl+M
   // opens, saved; its key.
   QString DeMutuales() {
+    const QString clave = ConMutuales();
+    Graba();
+    return clave;
+  }
+  // The same invoice typed, its items' lines loaded, not saved; its key.
+  QString ConMutuales() {
     Comprobante("FC", "3102", {});
     puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [](QObject* v) {
       auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(v);
@@ -112,9 +118,7 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
     TeclaVentana(Qt::Key_M, Qt::ControlModifier);
     QApplication::setActiveWindow(w.get());
     EXPECT_EQ(Conceptos().size(), 2) << Mensajes();
-    const QString clave = Clave13();
-    Graba();
-    return clave;
+    return Clave13();
   }
   // The other-concepts rows, as "amount amount-before-VAT".
   QStringList Conceptos() const {
@@ -375,6 +379,10 @@ TEST_P(CorreccionReemplazo, ACorrectedVoucherLeavesTheDatabaseAsIfSavedThatWayAt
        nullptr, [](CorreccionReemplazo& t) { return t.Remitos({{{"1", "3"}}, {{"1", "2"}}}); },
        [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, "4"); },
        [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); }, cantidad("5"), {}, {}, lineaFundida},
+      {"an invoice of notes of 2 and 4 ticked together, corrected to 3", " @ParametroAdicional=ModificacionFacturas;", "FC",
+       "2102", nullptr, [](CorreccionReemplazo& t) { return t.Remitos({{{"1", "2"}}, {{"1", "4"}}}); },
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); },
+       [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, "3"); }, cantidad("3"), {}, {}, lineaFundida},
       {"an invoice of two notes ticked together, unchanged", " @ParametroAdicional=ModificacionFacturas;", "FC", "2102",
        nullptr, [](CorreccionReemplazo& t) { return t.Remitos({{{"52", "2"}}, {{"52", "3"}}}); },
        [](CorreccionReemplazo& t, const QString& rms) { return t.FacturaConsolidada(rms, nullptr); },
@@ -647,31 +655,142 @@ TEST_P(CorreccionReemplazo, ACorrectionBelowWhatAnotherReceiptCollectedIsRefused
 // A voucher corrected without a change ends as it was stored: the correction's reload brings back
 // what its first save wrote and the clerk did not touch (its delivery run and reservations), so
 // that F2 writes it again, row for row as the same voucher saved once.
-// An invoice saved with its companion delivery note ("FC-R", "UsaFacturaYRemito") and corrected
-// as an FC-R: the note its first save made follows it, under its own number, and the database
-// ends as the same invoice and note saved that way at once.
+// An invoice saved with its companion delivery note ("FC-R", "UsaFacturaYRemito") and corrected,
+// reloaded as an FC-R or as a plain FC: the note its first save made follows it, under its own
+// number, and the database ends as the same invoice and note saved that way at once.
 TEST_P(CorreccionReemplazo, AnInvoiceCorrectedTakesItsCompanionDeliveryNoteAlong) {
+  // The type the clerk reloads the invoice under ("Factura y Remito", or plain "Factura": the
+  // companion follows its invoice either way) and the quantity typed over the stored 2.
+  struct Caso {
+    const char* tipo;
+    const char* cantidad;
+  } casos[] = {{"FC-R", "3"}, {"FC", "3"}, {"FC", "1"}, {"FC-R", "1"}};
   bool primero = true;
-  OtroCaso(primero);
-  PoneClave("UsaFacturaYRemito", "SI");
-  ASSERT_NO_FATAL_FAILURE(Arranca());
-  FacturaYRemito("3");
-  ASSERT_FALSE(HasFatalFailure());
-  const QMap<QString, QStringList> deUnaVez = Contenido();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.tipo) + " corrected to " + c.cantidad);
+    OtroCaso(primero);
+    PoneClave("UsaFacturaYRemito", "SI");
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    FacturaYRemito(c.cantidad);
+    ASSERT_FALSE(HasFatalFailure());
+    const QMap<QString, QStringList> deUnaVez = Contenido();
 
-  OtroCaso(primero);
-  PoneClave("UsaFacturaYRemito", "SI");
-  ASSERT_NO_FATAL_FAILURE(Arranca());
-  const QString fc = FacturaYRemito("2");
-  ASSERT_FALSE(HasFatalFailure());
-  ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC-R", "2102", fc));
-  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
-  PulsaGrabar();
-  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-  EXPECT_EQ(Mensajes(), "Se genera el Remito de la Factura " + fc.toStdString() + "\r\n-Confirma...");
-  EXPECT_EQ(Diferencias(deUnaVez, Contenido()).toStdString(), "");
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND OBSERVACIONES = 'Fac.%1'").arg(fc)), 1)
-      << "one delivery note, not a second one";
+    OtroCaso(primero);
+    PoneClave("UsaFacturaYRemito", "SI");
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QString fc = FacturaYRemito("2");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", c.tipo, "2102", fc));
+    ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, c.cantidad));
+    PulsaGrabar();
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_EQ(Mensajes(), "Se genera el Remito de la Factura " + fc.toStdString() + "\r\n-Confirma...");
+    EXPECT_EQ(Diferencias(deUnaVez, Contenido()).toStdString(), "");
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND OBSERVACIONES = 'Fac.%1'").arg(fc)), 1)
+        << "one delivery note, not a second one";
+  }
+}
+
+// Two delivery notes of article 1 ticked together into one invoice (FacRMConsOpcional): each
+// note is applied its own share of what the invoice holds, the merged line given out over the
+// notes in their order, whether the invoice took less at once or was corrected down to it. Notes
+// of 3 and 2 invoiced 4: 363 + 121 for an invoice of 484; notes of 2 and 4 invoiced 3: 242 + 121
+// for 363.
+TEST_P(CorreccionReemplazo, EachNoteOfAConsolidatedInvoiceIsAppliedItsShareOfIt) {
+  struct Caso {
+    const char* nombre;
+    const char* primera;    // the first note's quantity
+    const char* segunda;    // the second's
+    const char* tecleado;   // typed over the merged line at once (nullptr: as the notes give it)
+    const char* corregido;  // typed over it by a correction (nullptr: no correction)
+    double aplicadas[2];    // each note's application
+  } casos[] = {{"3 + 2 invoiced 4 at once", "3", "2", "4", nullptr, {363, 121}},
+               {"3 + 2 invoiced whole, corrected to 4", "3", "2", nullptr, "4", {363, 121}},
+               {"2 + 4 invoiced 3 at once", "2", "4", "3", nullptr, {242, 121}},
+               {"2 + 4 invoiced whole, corrected to 3", "2", "4", nullptr, "3", {242, 121}},
+               {"2 + 4 invoiced whole", "2", "4", nullptr, nullptr, {242, 484}}};
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QStringList rms = Remitos({{{"1", c.primera}}, {{"1", c.segunda}}}).split(QLatin1Char(','));
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    const QString fc = FacturaConsolidada(rms.join(QLatin1Char(',')), c.tecleado);
+    ASSERT_FALSE(HasFatalFailure());
+    if (c.corregido) {
+      ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC", "2102", fc));
+      ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, c.corregido));
+      PulsaGrabar();
+      ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    }
+    const QString aplicado =
+        QStringLiteral("SELECT SUM(IMPORTE) FROM MV_APLICACION WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' AND TCO_ORIGEN = 'RM'").arg(fc);
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(rms.at(i).toStdString());
+      EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' AND "
+                                      "IDCOMPROBANTE_ORIGEN = '%2'").arg(fc, rms.at(i))),
+                1);
+      EXPECT_DOUBLE_EQ(Numero(aplicado + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = '%1'").arg(rms.at(i))), c.aplicadas[i]);
+    }
+    EXPECT_DOUBLE_EQ(Numero(aplicado),
+                     Numero(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc)))
+        << "the notes are applied what the invoice holds";
+  }
+}
+
+// An invoice of 3102 of its two pending mutual-aid items (Ctrl+M, both ticked), one of them
+// taken off: its line deleted with the Delete key before F2, or after the invoice was saved with
+// both, in the invoice-correction start mode. Either way the item whose line went is pending again
+// (its stamp gone, offered to the next invoice) and the other stays stamped to the invoice: the
+// items and the invoice as the same invoice saved that way at once.
+TEST_P(CorreccionReemplazo, AMutualAidItemWhoseLineACorrectionRemovedIsFreed) {
+  // The line of the grid's other concepts `fila` removed with the Delete key.
+  const auto borraConcepto = [this](int fila) {
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid3"))->setFocus();
+    w->MSFlexGrid3->SetRow(fila);
+    w->MSFlexGrid3->SetCol(0);
+    QApplication::processEvents();
+    Pulsa(Qt::Key_Delete, QString(QChar(0x7F)));
+  };
+  const auto items = [this](const QString& fc) {
+    return Filas(QStringLiteral("SELECT IDMUTUAL, OBSERVACIONES, CASE WHEN FACTURA = '%1' THEN 'FC' ELSE ISNULL(FACTURA, '-') END "
+                                "FROM V_MV_MUTUALES WHERE CUENTA = '3102' ORDER BY ID")
+                     .arg(fc))
+        .join(QStringLiteral(" ; "))
+        .toStdString();
+  };
+  std::string deUnaVezItems;
+  QMap<QString, QStringList> deUnaVez;
+  bool primero = true;
+  for (const bool corregida : {false, true}) {
+    SCOPED_TRACE(corregida ? "corrected" : "at once");
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+    const QString fc = ConMutuales();
+    ASSERT_FALSE(HasFatalFailure());
+    if (corregida) {
+      ASSERT_NO_FATAL_FAILURE(Graba());
+      ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC", "3102", fc));
+      ASSERT_EQ(Conceptos().size(), 2);
+    }
+    borraConcepto(2);
+    ASSERT_EQ(Conceptos(), QStringList({"100 82.6446"})) << "the second item's line gone";
+    ASSERT_NO_FATAL_FAILURE(Graba());
+    EXPECT_EQ(items(fc), "OSEP|Consultas de mayo|FC ; PAMI|Practicas de mayo|- ; OSEP|Consultas de abril|000900000102A");
+    // The journal is left out: what the correction's totals dialog collects of a cash sale whose
+    // total went down is the payment's own matter, apart from its items.
+    QMap<QString, QStringList> contenido = Contenido();
+    contenido.remove(QStringLiteral("MV_ASIENTOS"));
+    if (!corregida) {
+      deUnaVezItems = items(fc);
+      deUnaVez = contenido;
+      continue;
+    }
+    EXPECT_EQ(items(fc), deUnaVezItems);
+    EXPECT_EQ(Diferencias(deUnaVez, contenido).toStdString(), "");
+  }
 }
 
 TEST_P(CorreccionReemplazo, AnUnchangedCorrectionKeepsWhatTheVoucherStored) {

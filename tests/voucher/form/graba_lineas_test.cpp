@@ -818,7 +818,8 @@ TEST_P(GrabaLineas, SourcesLoadedTogetherAndTheCompanionVoucher) {
   const QString de = QStringLiteral(" FROM MV_APLICACION WHERE IDCOMPROBANTE = '%1'").arg(kNueva);
   EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*)") + de), 2);
   const QString deSegundo = de + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = '%1'").arg(segundo);
-  EXPECT_EQ(Numero(QStringLiteral("SELECT IMPORTE") + deSegundo), 150.5);
+  // Each note is applied what the invoice holds of it: nothing, as it holds no line of them.
+  EXPECT_EQ(Numero(QStringLiteral("SELECT IMPORTE") + deSegundo), 0);
   EXPECT_EQ(vb::Trim(Texto(QStringLiteral("SELECT TCO_ORIGEN") + deSegundo)), QStringLiteral("RM"));
   EXPECT_EQ(Texto(QStringLiteral("SELECT NUMERO_ORIGEN") + deSegundo), QStringLiteral("00000002"));
   EXPECT_EQ(Numero(QStringLiteral("SELECT IDCOMPLEMENTO_ORIGEN") + deSegundo), 0);

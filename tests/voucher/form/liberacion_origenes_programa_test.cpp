@@ -595,6 +595,58 @@ TEST_P(LiberacionOrigenes, WhatAnInvoiceTakesBeyondItsNoteLeavesStockInItsOwnRow
   EXPECT_DOUBLE_EQ(Numero(kStock1), 120);
 }
 
+// A note of article 1 x 5 (120 to 115) invoiced by F8 with 7 on its line, typed at once or
+// typed 5 and corrected to 7 in the invoice-correction start mode: the invoice takes out the two
+// above the note (113). A credit note of the whole invoice frees the note and brings the seven
+// back (120); F8 offers the note's 5 again, and the next invoice of them takes the five out, as
+// after a note freed from an invoice that took no more than it: what stands out of the shop is
+// what left it (115), every time.
+TEST_P(LiberacionOrigenes, AnExcessCancelledWithItsInvoiceLeavesTheNoteItsWholeStock) {
+  struct Caso {
+    const char* nombre;
+    const char* tecleado;   // over the note's 5 on the first invoice (none: the 5 kept)
+    const char* corregido;  // typed over it by a correction of the invoice (none: no correction)
+    double tomado;          // what the first invoice took out itself
+  } casos[] = {{"typed 7 at once", "7", nullptr, 2},
+               {"typed 5, corrected to 7", nullptr, "7", 2},
+               {"the note invoiced whole", nullptr, nullptr, 0}};
+  bool primero = true;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ASSERT_NO_FATAL_FAILURE(DesdeElStockInicial(primero));
+    const Facturado f = DeUnRemito(c.tecleado);
+    const Origen& o = f.origenes.first();
+    if (c.corregido) {
+      ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=ModificacionFacturas;"));
+      ASSERT_NO_FATAL_FAILURE(TecleaGuardado("FC", f.fc));
+      ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5") << Mensajes();
+      ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, c.corregido));
+      puesto.operador.Limpiar();
+      PulsaGrabar();
+      ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    }
+    EXPECT_DOUBLE_EQ(Numero(kStock1), 115 - c.tomado);
+
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    ASSERT_NO_FATAL_FAILURE(NotaDeCredito(f.cuenta, f.fc));
+    ASSERT_FALSE(GrabaNota(f.medio, ui::vbYes).isEmpty()) << "the release was asked";
+    EXPECT_DOUBLE_EQ(Numero(kStock1), 120);
+    EXPECT_EQ(Ofrecido(f, o).join(" ; ").toStdString(), "1 5");
+
+    ASSERT_NO_FATAL_FAILURE(Reinicia());
+    Factura(f.cuenta);
+    ASSERT_TRUE(EligeCon(Qt::Key_F8, o.clave)) << Mensajes();
+    ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 5");
+    const QString ultima = Clave13();
+    ASSERT_NO_FATAL_FAILURE(Graba());
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT SUM(CANTIDADUD) FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(ultima)),
+                     -5);
+    EXPECT_DOUBLE_EQ(Numero(kStock1), 115) << "what left the shop";
+    EXPECT_DOUBLE_EQ(AplicadoDe(o.tc, o.clave, o.articulo), 5);
+    EXPECT_NE(FinalizadoDe(o.tc, o.clave), 0);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, LiberacionOrigenes, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace

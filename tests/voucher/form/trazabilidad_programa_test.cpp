@@ -80,6 +80,7 @@ class Trazabilidad : public qxtest::FacturaDeOrigenes {
   }
   int mostradas = 0;
   QStringList titulos;
+  QStringList filasSerie;  // the serial window's rows, as a case's keys read them
 };
 
 TEST_P(Trazabilidad, AnInvoiceTakesTheTwoSerialsPickedAndACreditNoteBringsTwoTypedOnesIn) {
@@ -286,6 +287,75 @@ TEST_P(Trazabilidad, LotsAssignedByThemselvesTakeTheLotsInOrderAndTellAShortage)
   EXPECT_EQ(mostradas, 0);
   EXPECT_EQ(Lineas(), QStringList({"31 20"}));
   EXPECT_TRUE(w->MSFlexGrid2->TextMatrix(1, A::AuxNroLote).trimmed().isEmpty());
+}
+
+// An invoice for 2101 of one 3322 with SN-3322-001 picked, corrected in the invoice-correction
+// start mode to two: the serial window lists the serial the invoice sold, already taken for the
+// line, beside the two in stock; the clerk puts 1 on SN-3322-002 and F2. Stored, the invoice
+// keeps SN-3322-001 and sells SN-3322-002 as well, as the invoice of those two saved at once: its
+// line and stock rows are the same, and only SN-3322-003 stays in stock for the next sale.
+TEST_P(Trazabilidad, ACorrectionThatRaisesTheQuantityKeepsTheSerialsItsInvoiceSold) {
+  const auto eligeSerie = [this](const char* serie) {
+    GuionSeries([this, serie](articles::FrmCargaLotesySeries& d) {
+      filasSerie.clear();
+      for (int f = 1; f < d.MSFlexGrid1.Rows(); ++f) {
+        filasSerie << d.MSFlexGrid1.TextMatrix(f, 1).trimmed() + QLatin1Char('/') + d.MSFlexGrid1.TextMatrix(f, 2).trimmed() +
+                     QLatin1Char('/') + d.MSFlexGrid1.TextMatrix(f, 3).trimmed();
+        if (d.MSFlexGrid1.TextMatrix(f, 1).trimmed() != QLatin1String(serie)) continue;
+        qxtest::ClicCelda(d.VistaMSFlexGrid1, f, 3);
+        Teclea(QStringLiteral("1"));
+      }
+    });
+  };
+  const auto almacenado = [this](const QString& fc) {
+    const QString donde = QStringLiteral(" WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc);
+    return (Filas(QStringLiteral("SELECT IDARTICULO, CANTIDAD, NRO_LOTE, NRO_SERIE FROM V_MV_CPTEINSUMOS") + donde) +
+            Filas(QStringLiteral("SELECT IDARTICULO, IDDEPOSITO, NROLOTE, NROSERIE, CANTIDAD FROM V_MV_STOCK") + donde +
+                  QStringLiteral(" ORDER BY NROSERIE")))
+        .join(QStringLiteral(" ; "))
+        .toStdString();
+  };
+  // The invoice of the two serials saved at once, on a company of its own.
+  GuionSeries([&](articles::FrmCargaLotesySeries& d) {
+    for (int f : {1, 2}) {
+      qxtest::ClicCelda(d.VistaMSFlexGrid1, f, 3);
+      Teclea(QStringLiteral("1"));
+    }
+  });
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2101", {{"3322", "2"}}));
+  const QString deUnaVez = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  const std::string esperado = almacenado(deUnaVez);
+  ASSERT_EQ(Movidas("FC", deUnaVez), "SN-3322-001|-1 ; SN-3322-002|-1");
+
+  bool primero = false;
+  OtroCaso(primero);
+  base->Ejecutar(QStringLiteral("UPDATE MV_ALERTA SET ACTIVO = 0 WHERE CUENTA = '2101'"));
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  eligeSerie("SN-3322-001");
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2101", {{"3322", "1"}}));
+  const QString fc = Clave13();
+  ASSERT_EQ(fc, deUnaVez);
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  ASSERT_EQ(Movidas("FC", fc), "SN-3322-001|-1");
+
+  ASSERT_NO_FATAL_FAILURE(Reinicia(" @ParametroAdicional=ModificacionFacturas;"));
+  ASSERT_NO_FATAL_FAILURE(TecleaGuardado("FC", fc, "2101"));
+  ASSERT_EQ(Lineas(), QStringList({"3322 1"})) << Mensajes();
+  mostradas = 0;
+  eligeSerie("SN-3322-002");
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "2"));
+  EXPECT_EQ(mostradas, 1);
+  EXPECT_EQ(filasSerie.join(QStringLiteral(" ; ")).toStdString(), "SN-3322-001//1 ; SN-3322-002//0 ; SN-3322-003//0 ; //0")
+      << "the serial sold is listed, taken";
+  EXPECT_EQ(Lineas(), QStringList({"3322 2"})) << Mensajes();
+  puesto.operador.Limpiar();
+  PulsaGrabar("EF");  // the stored payment kept, the rest paid in cash
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(Mensajes(), "") << dialogo.join(" / ").toStdString();
+  EXPECT_EQ(Movidas("FC", fc), "SN-3322-001|-1 ; SN-3322-002|-1");
+  EXPECT_EQ(almacenado(fc), esperado);
+  EXPECT_EQ(EnStock(), QStringList({"SN-3322-003=1"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Trazabilidad, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -202,6 +202,36 @@ TEST_P(UnidadesBase, NotesInBundlesInvoicedTogetherKeepTenUnitsABundle) {
   }
 }
 
+// Two delivery notes of article 3301 in kilos, 24 KG and 12 KG, ticked together into one invoice
+// (one merged line of 36 KG) with 24 KG typed over it: the first note gives the invoice its 24 KG
+// and the second nothing, so the first is applied the invoice's whole amount (what the first note
+// itself came to) and the second nothing.
+TEST_P(UnidadesBase, NotesInKilosInvoicedTogetherAreEachAppliedTheirShare) {
+  ASSERT_NO_FATAL_FAILURE(Arranca({{"FacRMConsOpcional", "SI"}}));
+  QStringList remitos;
+  for (const char* kilos : {"24", "12"}) {
+    ASSERT_NO_FATAL_FAILURE(Comprobante("RM", "2102", {{"3301", "1"}}));
+    ASSERT_NO_FATAL_FAILURE(Gira("KG", kilos));
+    remitos << Clave13();
+    ASSERT_NO_FATAL_FAILURE(Graba());
+  }
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  ASSERT_NO_FATAL_FAILURE(TildaConF8(remitos));
+  ASSERT_EQ(LineasUD().join(" ; ").toStdString(), "3301 KG 36") << Mensajes();
+  ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "24"));
+  const QString fc = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  const QString importe = QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = '%1' AND IDCOMPROBANTE = '%2'");
+  const QString aplicado =
+      QStringLiteral("SELECT SUM(IMPORTE) FROM MV_APLICACION WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' AND TCO_ORIGEN = 'RM'").arg(fc);
+  const double factura = Numero(importe.arg("FC", fc));
+  ASSERT_GT(factura, 0);
+  EXPECT_DOUBLE_EQ(factura, Numero(importe.arg("RM", remitos[0]))) << "24 KG, as the first note";
+  EXPECT_DOUBLE_EQ(Numero(aplicado + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = '%1'").arg(remitos[0])), factura);
+  EXPECT_DOUBLE_EQ(Numero(aplicado + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = '%1'").arg(remitos[1])), 0);
+  EXPECT_DOUBLE_EQ(Numero(aplicado), factura);
+}
+
 // An order of 2 boxes of article 3301 typed in kilos (50 KG over the box's unit): the order waits
 // for 2 boxes, as the pending view and the article panel count them.
 TEST_P(UnidadesBase, AnOrderInKilosOfABoxWaitsForItsBoxes) {

@@ -100,9 +100,10 @@ class GrabacionDeVentana::Lado : public VentanaGrabacion {
       return true;
     });
   }
-  void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra) override {
+  void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+                                const QHash<QString, vb::Currency>& importes) override {
     Ventana([&] {
-      r_.AplicaComprobantesOrigen(ListaDeSentencias, TC, SucNroLetra);
+      r_.AplicaComprobantesOrigen(ListaDeSentencias, TC, SucNroLetra, importes);
       return true;
     });
   }

@@ -18,6 +18,7 @@
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/GuardasNumeracion.h"
@@ -146,8 +147,15 @@ PasoGrabar FasesGrabar::TrasGrabacion(CorridaGrabar& corrida) {
     return PasoGrabar::Cierre;
   }
   // The combined types make their companion next (the type shown now decides: the companion's
-  // own type makes none).
+  // own type makes none). A corrected invoice saved with its companion delivery note takes that
+  // note along whatever type the clerk reloaded it under, while the combined type is in use.
   w.Comando.GeneraComplementario = PliegaTipo(w.CmbTC->currentText(), w.Inicio.EsModificacionFacturas).EsFacturaYRemito;
+  if (!w.Comando.GeneraComplementario && w.Inicio.EsModificacionFacturas && !ModGlobal::Estado().Maderera &&
+      !w.Comprobante.ErrorValidacion && vb::Trim(w.FNTC()) == QLatin1String("FC") && CfgSi(QStringLiteral("UsaFacturaYRemito"))) {
+    QString id = vb::Trim(w.Grabacion.IdComprobanteGrabado);
+    if (id.isEmpty()) id = corrida.IdComprobante;
+    w.Comando.GeneraComplementario = !RemitoComplementarioGuardado(id).isEmpty();
+  }
   return PasoGrabar::Posterior;
 }
 

@@ -35,10 +35,10 @@ namespace voucher {
 // ---- the write-backs to the sources
 
 void RespuestasGrabacion::AplicaComprobantesOrigen(QStringList& ListaDeSentencias, const QString& TC,
-                                                   const QString& SucNroLetra) {
+                                                   const QString& SucNroLetra, const QHash<QString, vb::Currency>& importes) {
   origenes::AplicaComprobantesOrigen(ListaDeSentencias, w.Grabacion.Exigidas, *w.MSFlexGrid3,
                                      w.lblTC ? w.lblTC->text() : QString(), w.TextoCampo(QStringLiteral("CUENTA")), TC,
-                                     SucNroLetra);
+                                     SucNroLetra, importes);
 }
 
 QString RespuestasGrabacion::ScriptMutualesFacturadas(const QString& SucNroLetra) {

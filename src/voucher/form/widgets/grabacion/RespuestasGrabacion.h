@@ -45,7 +45,8 @@ class RespuestasGrabacion {
   // --- what the save writes back to the sources and rows the voucher was made from, read from
   // the other-concepts grid, lblTC and the header: the sentences go into the save's list or
   // script, and those that must find their rows still pending into Grabacion.Exigidas
-  void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra);
+  void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+                                const QHash<QString, vb::Currency>& importes);
   QString ScriptMutualesFacturadas(const QString& SucNroLetra);
   void GeneraAsientoMutuales(QStringList& ListaDeSentencias);
   QString ScriptBonosNC(const QString& SucNroLetra);

@@ -619,6 +619,28 @@ void RamasValidacion::CampoValida2(QLineEdit* Texto, const QString& CondicionIva
       if (!valor.isEmpty()) w_.LecturasDeCabecera().validaDescVendedor(vendedor);
     }
   } else if (Igual(campo, "LETRA")) {
+    // A stored electronic voucher the authority registered, reloaded to be corrected, goes on only
+    // when the operator confirms it, as soon as the letter brings it (the save's own re-validation
+    // does not ask again).
+    if (w_.Inicio.EsModificacionFacturas && w_.Comprobante.ValidandoCampo && !w_.Comprobante.RecalculandoLineas &&
+        !w_.Comprobante.CargaSilenciosa) {
+      const QString id = w_.TextoCampo(QStringLiteral("SUCURSAL")) + w_.TextoCampo(QStringLiteral("NUMERO")) +
+                         w_.TextoCampo(QStringLiteral("LETRA"));
+      ado::Recordset fe;
+      maestros::Abrir(db, QStringLiteral("SELECT TC FROM V_MV_CPTE_ELECTRONICOS with(nolock) WHERE TC = ") + db.SQLValue(base) +
+                              QStringLiteral(" AND IDCOMPROBANTE = ") + db.SQLValue(id),
+                      fe);
+      const bool electronico = maestros::HayFila(fe);
+      db.CierraRecordset(fe);
+      const QString aviso = QStringLiteral("Los comprobantes electronicos no se pueden modificar!");
+      if (electronico) {
+        QApplication::restoreOverrideCursor();
+        if (ui::Operador::Actual().MsgBox(aviso + QStringLiteral("\r\nLAS FACTURAS ELECTRONICAS NO DEBERIAN MODIFICARSE, SI "
+                                                                 "CONTINUA QUEDARA REGISTRADO EL CAMBIO\r\n-CONTINUA?"),
+                                          ui::vbYesNo + ui::vbCritical, QStringLiteral("ATENCION")) != ui::vbYes)
+          fallo(aviso);
+      }
+    }
     // The letter the operator confirmed is copied even when refused; one the program validates
     // (a load, the start, the save) is not the operator's.
     if (w_.Comprobante.ValidandoCampo && !w_.Comprobante.RecalculandoLineas)

@@ -175,7 +175,15 @@ FrmMvVentas::FinRama RamasValidacion::PasosCantidad(LlamadaValidacion& v) {
       }
       if ((pideLote || pideSerie || pideTalle) && afectaStock) {
         double cantidad = util::TextoANumero(v.ValorCampo);
+        // A stored voucher reloaded for a correction: the lots and series its line took stay taken
+        // when its quantity changes, and what it took out counts as its own stock.
+        const bool corrigiendo = !w_.Cabecera.VersionAlmacenada.isEmpty();
+        QString lotesAnteriores, cantidadesAnteriores;
         if (util::TextoAImporte(v.ValorCampo) != util::TextoAImporte(g.TextMatrix(fila, C::Cantidad))) {
+          if (corrigiendo) {
+            lotesAnteriores = g.TextMatrix(fila, C::AuxNroLote);
+            cantidadesAnteriores = g.TextMatrix(fila, C::AuxNroSerie);
+          }
           g.SetTextMatrix(fila, C::AuxNroLote, QString());
         }
         if (!recalculando || vb::Trim(g.TextMatrix(fila, C::AuxNroLote)).isEmpty()) {
@@ -203,10 +211,20 @@ FrmMvVentas::FinRama RamasValidacion::PasosCantidad(LlamadaValidacion& v) {
             // gives out the line's quantity in it, and what it adjusts comes back in the line's unit.
             const double enBase = Stock::CantidadBaseFila(g, fila, cantidad);
             double pedida = enBase;
+            QString lotesPropios, cantidadesPropias;
+            if (corrigiendo) {
+              motor.SalidasDeComprobante(base, w_.TextoCampo(QStringLiteral("SUCURSAL")) + w_.TextoCampo(QStringLiteral("NUMERO")) +
+                                                   w_.TextoCampo(QStringLiteral("LETRA")),
+                                         g.TextMatrix(fila, C::Codigo),
+                                         deposito.isEmpty() ? Cfg(QStringLiteral("DepositoDefault")) : deposito, lotesPropios,
+                                         cantidadesPropias);
+            }
+            const bool anteriores = !lotesAnteriores.isEmpty();
             motor.PideSerieLote_Salidas(g, g.TextMatrix(fila, C::Codigo), g.TextMatrix(fila, C::Descripcion), pedida,
-                                        g.TextMatrix(fila, C::AuxNroLote), g.TextMatrix(fila, C::AuxNroSerie), lista,
+                                        anteriores ? lotesAnteriores : g.TextMatrix(fila, C::AuxNroLote),
+                                        anteriores ? cantidadesAnteriores : g.TextMatrix(fila, C::AuxNroSerie), lista,
                                         cantidades, pideLote || perecedero || pideTalle, pideSerie, pideTalle, deposito,
-                                        w_.ChkLote->isChecked());
+                                        w_.ChkLote->isChecked(), lotesPropios, cantidadesPropias);
             if (pedida != enBase) {
               cantidad = Stock::CantidadDesdeUnidadBase(pedida, g.TextMatrix(fila, C::UD), g.TextMatrix(fila, C::AuxIdUnidadBase),
                                                         util::TextoANumero(g.TextMatrix(fila, C::AuxCoeficiente)),
