@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "platform/ui/widgets/SSTab.h"
 #include "voucher/form/ContenidoGrabado.h"
 #include "voucher/form/FacturaDeOrigenes.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
@@ -158,6 +160,29 @@ class CorreccionAsientos : public qxtest::FacturaDeOrigenes {
     puesto.operador.Limpiar();
   }
 
+  // An invoice for 2102 with no article and the concept rows `conceptos` (detail and amount
+  // before VAT) typed in the "Otros Conceptos" grid, each detail and amount with Enter; saved with
+  // F2; its key.
+  QString FacturaDeConceptos(std::initializer_list<std::pair<const char*, const char*>> conceptos) {
+    Comprobante("FC", "2102", {});
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(2);  // a click on the tab
+    QApplication::processEvents();
+    auto* vista = qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid3"));
+    vista->setFocus();
+    QApplication::processEvents();
+    vista->Grid().MoverA(1, ColConceptos::Detalle);
+    QApplication::processEvents();
+    for (const auto& [detalle, importe] : conceptos) {
+      Escribe(QString::fromLatin1(detalle));
+      Escribe(QString::fromLatin1(importe));
+      EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    }
+    EXPECT_EQ(ConceptosTecleados().size(), static_cast<qsizetype>(conceptos.size())) << Mensajes();
+    const QString fc = Clave13();
+    Graba();
+    return fc;
+  }
+
   // The other-concepts rows typed on screen, as "detail amount".
   QStringList ConceptosTecleados() const {
     QStringList l;
@@ -174,6 +199,8 @@ TEST_P(CorreccionAsientos, ACorrectedInvoiceBooksItsJournalAndCostCentresAsIfSav
     return [cuenta, cantidad, medio](CorreccionAsientos& t) { return t.Factura(cuenta, {{"1", cantidad}}, medio); };
   };
   const auto cantidad = [](const char* q) { return [q](CorreccionAsientos& t) { t.CambiaCantidad(1, q); }; };
+  const auto conceptos = [](CorreccionAsientos& t) { return t.FacturaDeConceptos({{"FLETE", "100"}, {"4.1.01 VARIOS", "50"}}); };
+  const auto tarjeta = [](CorreccionAsientos& t) { return t.Factura("2102", {{"1", "1"}}, "MC"); };
   const CorreccionAsientos::Caso casos[] = {
       {"a split sale paid in cash, unchanged", "3402", {}, factura("3402", "1", "EF"), factura("3402", "1", "EF"), {}, "EF"},
       // Corrected up, the clerk pays the rest: at once, the same two payments.
@@ -185,6 +212,12 @@ TEST_P(CorreccionAsientos, ACorrectedInvoiceBooksItsJournalAndCostCentresAsIfSav
          return fc;
        },
        cantidad("2"), "EF"},
+      // A typed concept whose text opens with an account code was booked, like the other, on the
+      // motive's account for other concepts; so it stays.
+      {"typed concepts, one opening with an account code, unchanged", "2102", {}, conceptos, conceptos, {}},
+      // A card plan's surcharge (the demo's MC in 3 instalments: 5 %) is booked on the surcharge
+      // account, also when corrected.
+      {"a card sale in instalments with a surcharge, unchanged", "2102", {}, tarjeta, tarjeta, {}},
   };
   bool primero = true;
   for (const auto& c : casos) {
