@@ -214,11 +214,13 @@ PagosPropuestos PagosDelAlmacenado(const QString& tc, const QString& id) {
     if (p.cuotas == QLatin1String("0")) p.cuotas.clear();
     p.autorizacion = campo("TJ_AUTORIZO");
     // A card plan's surcharge mark ("@" and its amount, before what a terminal charge noted) is
-    // not brought back: the surcharge is a line of the voucher now, reloaded with it, and the
-    // dialog would add it a second time. What the terminal noted stays: a row it charged is not
+    // kept apart (marcaRecargo): the surcharge is a line of the voucher now, reloaded with it, and
+    // the mark goes back on the row only when that line leaves the voucher, so that the dialog
+    // does not add it a second time. What the terminal noted stays: a row it charged is not
     // charged again.
     p.observaciones = campo("TJ_OBSERVACIONES");
     if (p.observaciones.startsWith(QLatin1Char('@'))) {
+      p.marcaRecargo = p.observaciones;
       const qsizetype resto = p.observaciones.indexOf(QLatin1String(" | "));
       p.observaciones = resto < 0 ? QStringLiteral("1") : p.observaciones.mid(resto + 3).trimmed();
     }

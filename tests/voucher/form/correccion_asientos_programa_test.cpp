@@ -16,7 +16,9 @@
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "voucher/form/ContenidoGrabado.h"
+#include "support/ClicGrilla.h"
 #include "voucher/form/FacturaDeOrigenes.h"
+#include "voucher/payment/ModMediosDePago.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
 namespace {
@@ -183,6 +185,41 @@ class CorreccionAsientos : public qxtest::FacturaDeOrigenes {
     return fc;
   }
 
+  // F2 with the totals dialog worked by the keys: on a new sale the card VI typed in the quick
+  // entry with Enter (its plans asked: 3 instalments and F2) when `conTarjeta`; then the first
+  // payment row clicked and removed with Delete, cash typed in the quick entry with Enter taking
+  // the amount it proposes, and F2.
+  void GrabaQuitandoLaTarjeta(bool conTarjeta) {
+    puesto.operador.GuionModal(QStringLiteral("FrmCuotas"), [this](QObject* v) {
+      return Modal(v, QStringLiteral("cuotas"), [] {
+        Escribe(QStringLiteral("3"));
+        Pulsa(Qt::Key_F2);
+      });
+    });
+    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this, conTarjeta](QObject* v) {
+      return Modal(v, QStringLiteral("totales"), [v, conTarjeta] {
+        auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+        const auto rapida = [d](const char* medio) {
+          d->TxtAux1->setFocus();
+          QApplication::processEvents();
+          d->TxtAux1->selectAll();
+          Teclea(QString::fromLatin1(medio));
+          for (int i = 0; i < 2 && d->isVisible(); ++i) Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+        };
+        if (conTarjeta) rapida("VI");
+        EXPECT_EQ(d->MSFlexGrid2->TextMatrix(1, ModMediosDePago::Cpte).trimmed(), QStringLiteral("VI"));
+        qxtest::ClicCelda(d->VistaMSFlexGrid2, 1, ModMediosDePago::Cpte);
+        Pulsa(Qt::Key_Delete);
+        rapida("EF");
+        if (d->isVisible()) Pulsa(Qt::Key_F2);
+      });
+    });
+    Pulsa(Qt::Key_F2);
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+    puesto.operador.Limpiar();
+  }
+
   // The other-concepts rows typed on screen, as "detail amount".
   QStringList ConceptosTecleados() const {
     QStringList l;
@@ -218,6 +255,17 @@ TEST_P(CorreccionAsientos, ACorrectedInvoiceBooksItsJournalAndCostCentresAsIfSav
       // A card plan's surcharge (the demo's MC in 3 instalments: 5 %) is booked on the surcharge
       // account, also when corrected.
       {"a card sale in instalments with a surcharge, unchanged", "2102", {}, tarjeta, tarjeta, {}},
+      // The same card row deleted and the sale paid in cash: the surcharge goes with the card, as
+      // when a new sale's card row is deleted.
+      {"a card sale in instalments with a surcharge, paid in cash instead", "1.3.0000", {},
+       [](CorreccionAsientos& t) { return t.Factura("1.3.0000", {{"1", "2"}}, "VI"); },
+       [](CorreccionAsientos& t) {
+         t.Comprobante("FC", "1.3.0000", {{"1", "2"}});
+         const QString fc = t.Clave13();
+         t.GrabaQuitandoLaTarjeta(true);
+         return fc;
+       },
+       {}, nullptr, [](CorreccionAsientos& t) { t.GrabaQuitandoLaTarjeta(false); }},
   };
   bool primero = true;
   for (const auto& c : casos) {
