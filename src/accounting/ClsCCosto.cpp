@@ -1,6 +1,8 @@
 #include "platform/ado/Errors.h"
 #include "accounting/ClsCCosto.h"
 
+#include <QRegularExpression>
+
 #include "accounting/LectorInsert.h"
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
@@ -64,6 +66,51 @@ std::optional<QSet<QString>> ClsCCosto::CuentasConCCostos(const QStringList& cue
   return con;
 }
 
+namespace {
+
+// The restatement of a voucher's entry in its foreign currency, as the save appends it after the
+// entry's lines: "update mv_asientos set importe = importe * R, Moneda = '   2', ... WHERE
+// (MES_OPERATIVO = m AND [NUMERO ASIENTO] = n AND TIPO_REG = 'r' AND PERIODO = p AND (TC = 't'
+// AND SUCURSAL = 's' AND NUMERO = 'n' AND LETRA = 'l'))".
+struct Reexpresion {
+  double cotizacion = 1;
+  QString moneda, asiento, tipoReg, periodo, tc, sucursal, numero, letra;
+};
+
+std::optional<Reexpresion> LeeReexpresion(const QString& sentencia) {
+  static const QRegularExpression forma(
+      QStringLiteral("^\\s*update\\s+mv_asientos\\s+set\\s+importe\\s*=\\s*importe\\s*\\*\\s*([0-9.]+)\\s*,\\s*Moneda\\s*=\\s*'([^']*)'"
+                     ".*\\bWHERE\\s*\\(\\s*MES_OPERATIVO\\s*=\\s*\\d+\\s+AND\\s+\\[NUMERO ASIENTO\\]\\s*=\\s*(\\d+)\\s+AND\\s+"
+                     "TIPO_REG\\s*=\\s*'((?:[^']|'')*)'\\s+AND\\s+PERIODO\\s*=\\s*(\\d+)\\s+AND\\s*\\(\\s*TC\\s*=\\s*'((?:[^']|'')*)'"
+                     "\\s+AND\\s+SUCURSAL\\s*=\\s*'((?:[^']|'')*)'\\s+AND\\s+NUMERO\\s*=\\s*'((?:[^']|'')*)'\\s+AND\\s+"
+                     "LETRA\\s*=\\s*'((?:[^']|'')*)'"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  const QRegularExpressionMatch m = forma.match(sentencia);
+  if (!m.hasMatch()) return std::nullopt;
+  bool ok = false;
+  Reexpresion r;
+  r.cotizacion = m.captured(1).toDouble(&ok);
+  if (!ok) return std::nullopt;
+  const auto texto = [&m](int i) { return m.captured(i).replace(QStringLiteral("''"), QStringLiteral("'")).trimmed(); };
+  r.moneda = m.captured(2).replace(QStringLiteral("''"), QStringLiteral("'"));
+  r.asiento = m.captured(3);
+  r.tipoReg = texto(4);
+  r.periodo = m.captured(5);
+  r.tc = texto(6);
+  r.sucursal = texto(7);
+  r.numero = texto(8);
+  r.letra = texto(9);
+  return r;
+}
+
+bool DelAsiento(const RenglonCCosto& l, const Reexpresion& r) {
+  const auto igual = [](const QString& a, const QString& b) { return a.trimmed().compare(b, Qt::CaseInsensitive) == 0; };
+  return igual(l.NumeroAsiento, r.asiento) && igual(l.TipoReg, r.tipoReg) && igual(l.Periodo, r.periodo) && igual(l.TC, r.tc) &&
+         igual(l.Sucursal, r.sucursal) && igual(l.Numero, r.numero) && igual(l.Letra, r.letra);
+}
+
+}  // namespace
+
 bool ClsCCosto::HayCuentasCC(const QStringList& ListaDeSentencias) {
   renglones_.assign(1, RenglonCCosto{});
   // The journal's rows among the statements, read once for the accounts' lookup and the lines.
@@ -96,6 +143,18 @@ bool ClsCCosto::HayCuentasCC(const QStringList& ListaDeSentencias) {
     r.Letra = ins.Valor(QStringLiteral("Letra")).trimmed();
     r.Secuencia = ins.Valor(QStringLiteral("Secuencia")).trimmed();
     renglones_.push_back(std::move(r));
+  }
+  // A line the list restates afterwards in its voucher's foreign currency is split as it ends:
+  // the split adds up to the line's own amount, in the line's money.
+  for (const QString& sentencia : ListaDeSentencias) {
+    const std::optional<Reexpresion> re = LeeReexpresion(sentencia);
+    if (!re) continue;
+    for (std::size_t i = 1; i < renglones_.size(); ++i) {
+      RenglonCCosto& r = renglones_[i];
+      if (!DelAsiento(r, *re)) continue;
+      r.Importe = r.Importe * re->cotizacion;
+      r.Moneda = re->moneda;
+    }
   }
   return renglones_.size() > 1;
 }

@@ -77,6 +77,9 @@ struct CargaComprobante {
   // Reloading it: the sources and articles ("type|key|article") whose row was given what the
   // source still owes besides the stored share.
   QStringList pendienteDado;
+  // Reloading a stored voucher for correction: the accounts its stored entry books (empty when it
+  // has no entry), read with the first concept whose text opens with an account code.
+  std::optional<QStringList> cuentasDelAsiento;
   bool articuloEncontrado = false;
   // The article master's values that outlive the closing of its recordset (Descripabrev,
   // procedencia, TasaIVA).

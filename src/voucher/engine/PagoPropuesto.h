@@ -20,6 +20,9 @@ struct PagoPropuesto {
   QString socio, cupon, cuotas, autorizacion, observaciones;
   // The currency of the row and its rate (empty: the local currency).
   QString moneda, cotizacion;
+  // A card row whose plan charged a surcharge: the row's observations as stored, with the plan's
+  // surcharge mark ("@" and the amount the row's amount includes); empty otherwise.
+  QString marcaRecargo;
 };
 
 using PagosPropuestos = std::vector<PagoPropuesto>;

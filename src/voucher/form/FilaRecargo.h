@@ -5,6 +5,7 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Currency.h"
+#include "voucher/engine/PagoPropuesto.h"
 
 namespace voucher {
 
@@ -17,5 +18,13 @@ QString CuentaRecargo();
 // amount of 0 or less.
 void AgregaFilaRecargo(ui::FlexGrid& grilla, const vb::Currency& importe, const QString& cuenta, bool sinIva,
                        double alicuota);
+
+// The payment a stored voucher's correction proposes, `pagos`, with the surcharge of its card
+// plans given back to the card rows that charged it, as a new sale's dialog has it: the
+// surcharge lines the reload brought into `conceptos` (the grid's "Recargo" rows on the surcharge
+// account) leave the voucher, and the dialog's acceptance adds the surcharge again for the card
+// rows that stay; a row the clerk deletes takes its surcharge along. When the reloaded lines do
+// not hold what the rows charged, the grid and `pagos` are left as they are.
+PagosPropuestos PagosConSuRecargo(const PagosPropuestos& pagos, ui::FlexGrid& conceptos);
 
 }  // namespace voucher

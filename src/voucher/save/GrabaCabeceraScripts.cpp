@@ -36,10 +36,13 @@ void MotorGrabacion::SqlEliminaCpte(QString& SqlTemp) {
   // Delivery notes and invoices also lose their reservations, stock movements and journal lines.
   QString texto;
   if (Inicio.EsModificacionRemitos || Inicio.EsModificacionFacturas) {
+    const QString asiento = QStringLiteral("TC = ") + tc + QStringLiteral(" AND SUCURSAL = ") +
+                            T(ClaveComprobante::DeTexto(id).Sucursal()) + QStringLiteral(" AND NUMERO = ") +
+                            T(ClaveComprobante::DeTexto(id).Numero()) + QStringLiteral(" AND LETRA = ") +
+                            T(ClaveComprobante::DeTexto(id).Letra());
+    // (The entry's cost-centre split first, found through the lines it splits.)
     texto = QStringLiteral("DELETE V_MV_RESERVAS") + porId + kCrLf + QStringLiteral("DELETE V_MV_STOCK") + porId + kCrLf +
-            QStringLiteral("DELETE MV_ASIENTOS WHERE TC = ") + tc + QStringLiteral(" AND SUCURSAL = ") +
-            T(ClaveComprobante::DeTexto(id).Sucursal()) + QStringLiteral(" AND NUMERO = ") + T(ClaveComprobante::DeTexto(id).Numero()) +
-            QStringLiteral(" AND LETRA = ") + T(ClaveComprobante::DeTexto(id).Letra());
+            retiro::RepartoDelAsiento(asiento) + kCrLf + QStringLiteral("DELETE MV_ASIENTOS WHERE ") + asiento;
   }
   for (const char* tabla : {"V_MV_CPTE_OBSERV", "V_MV_CPTETAREAS", "V_MV_CPTEINSUMOS_ORIGENES", "V_MV_CPTEINSUMOS", "V_MV_CPTE"}) {
     texto += kCrLf + QStringLiteral("DELETE ") + QString::fromLatin1(tabla) + porId;

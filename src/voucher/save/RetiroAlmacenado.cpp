@@ -28,6 +28,13 @@ QString PartesAsiento(const QString& tc, const QString& id) {
 
 }  // namespace
 
+QString RepartoDelAsiento(const QString& condicion) {
+  return QStringLiteral("DELETE MV_ASIENTOSCCOSTO WHERE EXISTS (SELECT 1 FROM MV_ASIENTOS A WHERE ") + condicion +
+         QStringLiteral(" AND A.PERIODO = MV_ASIENTOSCCOSTO.PERIODO AND A.MES_OPERATIVO = MV_ASIENTOSCCOSTO.MES_OPERATIVO AND "
+                        "A.TIPO_REG = MV_ASIENTOSCCOSTO.TIPO_REG AND A.[NUMERO ASIENTO] = MV_ASIENTOSCCOSTO.[NUMERO ASIENTO] AND "
+                        "A.CUENTA = MV_ASIENTOSCCOSTO.CUENTA)");
+}
+
 QString RecibosAplicados(const QString& tc, const QString& id) {
   const QString t = L(Tc4(tc)), k = L(vb::Trim(id));
   return QStringLiteral("(TCO_ORIGEN = ") + t + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + k +
@@ -204,7 +211,8 @@ QStringList RetiroDelAlmacenado(const QString& tc, const QString& id, bool devue
   }
   db.CierraRecordset(rs);
   // The cost of the goods it sold, under the cost entry's own type and number.
-  s << QStringLiteral("DELETE MV_ASIENTOS WHERE TC = 'CMV' AND TC_ORIGEN = ") + t + QStringLiteral(" AND CPTE_ORIGEN = ") + k;
+  const QString costo = QStringLiteral("TC = 'CMV' AND TC_ORIGEN = ") + t + QStringLiteral(" AND CPTE_ORIGEN = ") + k;
+  s << RepartoDelAsiento(costo) << QStringLiteral("DELETE MV_ASIENTOS WHERE ") + costo;
   // The consumption of its kits' inputs.
   s << QStringLiteral("DELETE V_MV_STOCK WHERE TC = 'PE' AND TC_ORIGEN = ") + t +
            QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + k;
@@ -214,7 +222,7 @@ QStringList RetiroDelAlmacenado(const QString& tc, const QString& id, bool devue
   for (const QString& r : RecibosPropios(tc, id)) {
     const QString rtc = r.section(QLatin1Char('|'), 0, 0), rid = r.section(QLatin1Char('|'), 1);
     const QString rt = L(Tc4(rtc)), rk = L(rid);
-    s << QStringLiteral("DELETE MV_ASIENTOS WHERE ") + PartesAsiento(rtc, rid);
+    s << RepartoDelAsiento(PartesAsiento(rtc, rid)) << QStringLiteral("DELETE MV_ASIENTOS WHERE ") + PartesAsiento(rtc, rid);
     s << QStringLiteral("DELETE MV_APLICACION WHERE (TC = ") + rt + QStringLiteral(" AND IDCOMPROBANTE = ") + rk +
              QStringLiteral(") OR (TCO_ORIGEN = ") + rt + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + rk + QStringLiteral(")");
     s << QStringLiteral("DELETE V_MV_CPTE WHERE TC = ") + rt + QStringLiteral(" AND IDCOMPROBANTE = ") + rk;
@@ -281,11 +289,13 @@ PagosPropuestos PagosDelAlmacenado(const QString& tc, const QString& id) {
     if (p.cuotas == QLatin1String("0")) p.cuotas.clear();
     p.autorizacion = campo("TJ_AUTORIZO");
     // A card plan's surcharge mark ("@" and its amount, before what a terminal charge noted) is
-    // not brought back: the surcharge is a line of the voucher now, reloaded with it, and the
-    // dialog would add it a second time. What the terminal noted stays: a row it charged is not
+    // kept apart (marcaRecargo): the surcharge is a line of the voucher now, reloaded with it, and
+    // the mark goes back on the row only when that line leaves the voucher, so that the dialog
+    // does not add it a second time. What the terminal noted stays: a row it charged is not
     // charged again.
     p.observaciones = campo("TJ_OBSERVACIONES");
     if (p.observaciones.startsWith(QLatin1Char('@'))) {
+      p.marcaRecargo = p.observaciones;
       const qsizetype resto = p.observaciones.indexOf(QLatin1String(" | "));
       p.observaciones = resto < 0 ? QStringLiteral("1") : p.observaciones.mid(resto + 3).trimmed();
     }

@@ -106,9 +106,16 @@ TEST_P(GrabaReemplazo, FacturaModificadaSeReemplazaConLasSieteBajasPrimero) {
   // Nothing ran while the sentences were collected: the order is still open.
   EXPECT_FALSE(PedidoFinalizado());
   const QStringList lineas = script.split(QStringLiteral("\r\n"));
+  // The cost-centre split of an entry's lines goes first, found through the lines it splits.
+#define REPARTO(lineas)                                                                                              \
+  "DELETE MV_ASIENTOSCCOSTO WHERE EXISTS (SELECT 1 FROM MV_ASIENTOS A WHERE " lineas                                 \
+  " AND A.PERIODO = MV_ASIENTOSCCOSTO.PERIODO AND A.MES_OPERATIVO = MV_ASIENTOSCCOSTO.MES_OPERATIVO AND "            \
+  "A.TIPO_REG = MV_ASIENTOSCCOSTO.TIPO_REG AND A.[NUMERO ASIENTO] = MV_ASIENTOSCCOSTO.[NUMERO ASIENTO] AND "          \
+  "A.CUENTA = MV_ASIENTOSCCOSTO.CUENTA)"
   const char* const bajas[] = {
       "DELETE V_MV_RESERVAS WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'",
       "DELETE V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'",
+      REPARTO("TC = 'FC' AND SUCURSAL = '0001' AND NUMERO = '00000099' AND LETRA = 'A'"),
       "DELETE MV_ASIENTOS WHERE TC = 'FC' AND SUCURSAL = '0001' AND NUMERO = '00000099' AND LETRA = 'A'",
       "DELETE V_MV_CPTE_OBSERV WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'",
       "DELETE V_MV_CPTETAREAS WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'",
@@ -116,12 +123,15 @@ TEST_P(GrabaReemplazo, FacturaModificadaSeReemplazaConLasSieteBajasPrimero) {
       "DELETE V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'",
       "DELETE V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'",
       // What the stored invoice left beside its own rows: its cost entry and its kits' consumption.
+      REPARTO("TC = 'CMV' AND TC_ORIGEN = 'FC' AND CPTE_ORIGEN = '000100000099A'"),
       "DELETE MV_ASIENTOS WHERE TC = 'CMV' AND TC_ORIGEN = 'FC' AND CPTE_ORIGEN = '000100000099A'",
       "DELETE V_MV_STOCK WHERE TC = 'PE' AND TC_ORIGEN = 'FC' AND IDCOMPROBANTE_ORIGEN = '000100000099A'",
   };
-  ASSERT_GT(lineas.size(), 11);
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(lineas[i].toStdString(), bajas[i]);
-  EXPECT_THAT(lineas[10].toStdString(), HasSubstr("INSERT INTO V_MV_CPTE "));
+#undef REPARTO
+  const int n = static_cast<int>(std::size(bajas));
+  ASSERT_GT(lineas.size(), n + 1);
+  for (int i = 0; i < n; ++i) EXPECT_EQ(lineas[i].toStdString(), bajas[i]);
+  EXPECT_THAT(lineas[n].toStdString(), HasSubstr("INSERT INTO V_MV_CPTE "));
   EXPECT_THAT(script.toStdString(), HasSubstr("UPDATE V_MV_CPTE SET FINALIZADA = 1, FECHAFINALIZACION = '"));
 
   ASSERT_TRUE(CorreScript(script));

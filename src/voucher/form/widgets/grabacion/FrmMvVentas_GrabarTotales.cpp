@@ -19,6 +19,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ast.h"
 #include "data/Pasos.h"
+#include "voucher/form/FilaRecargo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/grabacion/FasesGrabar.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
@@ -70,8 +71,9 @@ PasoGrabar FasesGrabar::GrabarTotales(CorridaGrabar& c) {
     t.mDescuento2 = w.Comprobante.DescuentosCabecera[2];
     t.mDescuento3 = w.Comprobante.DescuentosCabecera[3];
     t.mFechaCpte = w.TextoCampo(QStringLiteral("Fecha"));
-    // A stored voucher corrected: its dialog opens with the payment its receipt recorded.
-    t.mPagosPropuestos = w.Cabecera.PagosAlmacenados;
+    // A stored voucher corrected: its dialog opens with the payment its receipt recorded, its card
+    // plans' surcharge on the card rows that charged it.
+    t.mPagosPropuestos = PagosConSuRecargo(w.Cabecera.PagosAlmacenados, *w.MSFlexGrid3);
     t.MPorcRecargo = util::TextoAImporte(w.TextoCampo(QStringLiteral("PorcRecargo"))).ToDouble();
     if (w.Comprobante.AlicIvaOrigen > 0 && w.Inicio.EsDebitosProveedores) t.gAlicIVA = w.Comprobante.AlicIvaOrigen;
     if (w.CmbTC->currentText().contains(QStringLiteral("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) {
