@@ -634,6 +634,20 @@ const char* const kCoeficientesInvertidos =
     "AND ABS(V_MV_CPTEINSUMOS.CANTIDADUD - 1.0 / E.COEFICIENTE) <= 0.00005 "
     "AND ABS(V_MV_CPTEINSUMOS.CANTIDADUD - E.COEFICIENTE) > 0.00005)";
 
+// The work-order tasks stamped with the number of an invoice (NROFACTURA) that standing credit
+// notes cancel whole and whose application to the work order is gone (the credit note's release
+// of the work order, which earlier releases made without freeing the tasks): left to invoice
+// again, as the release frees them now. A task of an invoice still applied to its order (the
+// release answered No), or credited only in part, keeps its invoice; a second run changes nothing.
+const char* const kTareasDeFacturasAcreditadas =
+    "UPDATE V_MV_CPTETAREAS SET NROFACTURA = NULL WHERE TC = 'OT' AND ISNULL(NROFACTURA, '') <> '' "
+    "AND EXISTS (SELECT 1 FROM V_MV_CPTE F WHERE F.IDCOMPROBANTE = V_MV_CPTETAREAS.NROFACTURA AND F.IDCOMPLEMENTO = 0 "
+    "AND F.TC IN ('FC', 'FP', 'TK', 'TKFC') AND ABS(ISNULL(F.IMPORTE, 0)) > 0 "
+    "AND NOT EXISTS (SELECT 1 FROM MV_APLICACION A WHERE A.TC = F.TC AND A.IDCOMPROBANTE = F.IDCOMPROBANTE "
+    "AND A.TCO_ORIGEN = V_MV_CPTETAREAS.TC AND A.IDCOMPROBANTE_ORIGEN = V_MV_CPTETAREAS.IDCOMPROBANTE) "
+    "AND ABS(ISNULL(F.IMPORTE, 0)) - ISNULL((SELECT SUM(ABS(N.IMPORTE)) FROM V_MV_CPTE N WHERE N.TC IN ('NC', 'NCFP') "
+    "AND N.TCORIGEN = F.TC AND N.COMPROBANTEORIGEN = F.IDCOMPROBANTE AND N.IDCOMPLEMENTO = 0 AND N.ANULADA = 0), 0) < 0.005)";
+
 // The column definitions of a CREATE TABLE statement (comments already dropped), each as
 // written, with its name: the parts of the body between top-level commas that are not a table
 // constraint. A bracketed name ([NUMERO ASIENTO]) is given without its brackets.
@@ -701,12 +715,13 @@ QSet<QString> EngineColumns(ado::Connection& conn, const QString& table) {
 // changed), so that none is lost. On PostgreSQL what it creates belongs to the owner of the
 // company's tables, and the remade views keep their grants (PgOwnership). In the same transaction
 // the article lines stored with their unit's coefficient inverted get the coefficient
-// (kCoeficientesInvertidos); the run tells how many it changed.
+// (kCoeficientesInvertidos), and the tasks of invoices that standing credit notes cancelled whole
+// are freed (kTareasDeFacturasAcreditadas); the run tells how many of each it changed.
 int Update(const Options& o) {
   const QString schema = FindSchemaDir(o.schemaDir);
   ado::Connection conn;
   OpenCompany(conn, o.connection);
-  int tablas = 0, columnas = 0, indices = 0, vistas = 0, invertidas = 0;
+  int tablas = 0, columnas = 0, indices = 0, vistas = 0, invertidas = 0, tareas = 0;
   std::optional<PgOwnership> pg;
   try {
     const QSet<QString> tables = EngineNames(conn, "TABLE"), indexes = EngineNames(conn, "INDEX"), views = EngineNames(conn, "VIEW");
@@ -783,6 +798,11 @@ int Update(const Options& o) {
     } catch (const vb::VbError& e) {
       throw ToolError{"coeficientes de unidad de las lineas: " + Describe(conn, e)};
     }
+    try {
+      conn.Execute(QString::fromLatin1(kTareasDeFacturasAcreditadas), &tareas);
+    } catch (const vb::VbError& e) {
+      throw ToolError{"tareas de facturas anuladas por notas de credito: " + Describe(conn, e)};
+    }
     if (pg) {
       for (const QString& g : pg->grants) engine(g);
       if (pg->actAsOwner) engine(QStringLiteral("RESET ROLE"));
@@ -796,6 +816,7 @@ int Update(const Options& o) {
   out() << "Esquema al dia: " << tablas << " tablas y " << indices << " indices agregados, " << vistas << " vistas creadas\n";
   out() << "Columnas agregadas a tablas existentes: " << columnas << "\n";
   out() << "Lineas de articulos con el coeficiente de su unidad guardado invertido, corregidas: " << invertidas << "\n";
+  out() << "Tareas de ordenes de trabajo liberadas de facturas anuladas por notas de credito: " << tareas << "\n";
   if (pg) {
     out() << "Lo creado es de " << pg->owner << " (propietario de las tablas de la empresa); " << pg->grants.size()
           << " permisos de las vistas repuestos\n";

@@ -1,13 +1,17 @@
 #include "dialogs/AutosaveCarga.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <optional>
 
 #include "lookup/maestros/Lecturas.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClaveComprobante.h"
+#include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/OrigenesLinea.h"
 #include "voucher/form/DatosComprobante.h"
 #include "voucher/form/TipoComprobante.h"
@@ -124,13 +128,61 @@ OrigenRehecho RehaceOrigen(const QStringList& textos, const ui::FlexGrid& articu
   return o;
 }
 
+// Whether the article rows of a copy show that they came back from the stored voucher `clave`
+// reloaded to be corrected: the reload marks each row it brings with the key of the voucher it
+// read (a row typed or loaded from another voucher carries none, or that voucher's).
+bool FilasDelAlmacenado(const ui::FlexGrid& articulos, const QString& clave) {
+  for (int fila = 1; fila < articulos.Rows(); ++fila)
+    if (vb::Trim(articulos.TextMatrix(fila, ColArticulos::IdCpteCargado)) == clave) return true;
+  return false;
+}
+
+// A copy that does not keep the version of the stored voucher it corrects (written before the
+// copies kept it) shows what it reloaded only by its time: the stored voucher saved again after
+// the copy's last write (`momentoCopia`) is not the version the copy holds, and recovered over it
+// the copy would replace that later save. Empty when it was not saved since (or cannot be told);
+// otherwise the refusal, for the operator.
+QString GrabadoDespues(const QString& tipo, const QString& clave, const QDateTime& momentoCopia, const QString& nombre) {
+  if (!momentoCopia.isValid()) return QString();
+  QDateTime grabado;
+  try {
+    data::DB_Dll& db = maestros::Principal();
+    ado::Recordset rs;
+    maestros::Abrir(db,
+                    QStringLiteral("SELECT FechaHora_Grabacion FROM V_MV_CPTE WITH(NOLOCK) WHERE TC = ") +
+                        maestros::Texto(db, util::CodigoSQL(vb::Trim(tipo), 4)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                        maestros::Texto(db, clave) + QStringLiteral(" AND IDCOMPLEMENTO = 0"),
+                    rs);
+    if (maestros::HayFila(rs)) {
+      const vb::Variant v = rs.Fields(QStringLiteral("FechaHora_Grabacion")).Value();
+      if (!v.IsNull() && !v.IsEmpty()) grabado = vb::FromDateValue(vb::CDate(v));
+    }
+    db.CierraRecordset(rs);
+  } catch (const std::exception&) {
+    return QStringLiteral("su copia es de una version anterior del programa, que no guardaba que version del comprobante ") +
+           nombre + QStringLiteral(" corregia, y no se pudo leer cuando se grabo ese comprobante por ultima vez.");
+  }
+  // Both to the second, as the stored time is kept.
+  const QDateTime copia = momentoCopia.addMSecs(-momentoCopia.time().msec());
+  if (!grabado.isValid() || grabado <= copia) return QString();
+  const QString formato = QStringLiteral("dd/MM/yyyy HH:mm:ss");
+  return QStringLiteral("su copia es de una version anterior del programa, que no guardaba que version del comprobante ") +
+         nombre + QStringLiteral(" corregia, y ese comprobante se grabo de nuevo el ") + grabado.toString(formato) +
+         QStringLiteral(", despues de la copia (") + copia.toString(formato) +
+         QStringLiteral("); recuperada, reemplazaria lo grabado entonces. Para corregirlo, carguelo como esta ahora.");
+}
+
 // The stored voucher a copy of before the correction line names by its type and key, when it is
-// one the correction modes correct: the copy is its correction. Then `leido` takes the correction
-// (the mode, the voucher, the source its stored header names and the version stored now) and the
-// live copy `archivo` says so from then on (a chosen archive, empty, stays as it is). A stored voucher of another account is not that
-// voucher's correction either: refused (the answer, for the operator). Empty: the copy is a
-// voucher of its own, or that correction.
-QString CorreccionAnterior(const voucher::VentanaComprobante& ventana, const QStringList& textos, const QString& archivo,
+// one the correction modes correct and the copy's article rows show they came back from it (a new
+// voucher typed under a number that another sale took since shows no such rows: it is a voucher
+// of its own). Then `leido` takes the correction (the mode, the voucher, the source its stored
+// header names and the version stored now) and the live copy `archivo` says so from then on (a
+// chosen archive, empty, stays as it is). A stored voucher of another account is not that
+// voucher's correction either, nor one saved again after the copy was last written
+// (`momentoCopia`): refused (the answer, for the operator). Empty: the copy is a voucher of its
+// own, or that correction.
+QString CorreccionAnterior(const voucher::VentanaComprobante& ventana, const QStringList& textos,
+                           const ui::FlexGrid& articulos, const QString& archivo, const QDateTime& momentoCopia,
                            ModAutoSaveCarga::Anexo& leido) {
   const QString tipoTexto = textos.last().trimmed().isEmpty() ? ventana.TextoTipoComprobante() : textos.last();
   const QString base = vb::Trim(voucher::PliegaTipo(tipoTexto).base).toUpper();
@@ -145,6 +197,7 @@ QString CorreccionAnterior(const voucher::VentanaComprobante& ventana, const QSt
   const QString clave = voucher::ClaveComprobante(voucher::ClaveComprobante::ConCeros(sucursal, 4),
                                                   voucher::ClaveComprobante::ConCeros(numero, 8), letra)
                             .Texto();
+  if (!FilasDelAlmacenado(articulos, clave)) return QString();
   QString cuenta, origen;
   bool hay = false;
   try {
@@ -177,6 +230,8 @@ QString CorreccionAnterior(const voucher::VentanaComprobante& ventana, const QSt
                           "grabado, y su numero es el del comprobante ") +
            nombre + QStringLiteral(", ya grabado para otra cuenta; grabada como comprobante nuevo podria repetir una venta.");
   }
+  const QString despues = GrabadoDespues(base, clave, momentoCopia, nombre);
+  if (!despues.isEmpty()) return despues;
   leido.ModoCorreccion = modo;
   leido.TipoCorreccion = base;
   leido.ClaveCorreccion = clave;
@@ -221,6 +276,12 @@ ModAutoSaveCarga::Anexo AutosaveCarga::AnexoDe(voucher::VentanaComprobante& vent
   const ui::FlexGrid& tareas = *ventana.MSFlexGrid1;
   for (int fila = 1; fila < tareas.Rows(); ++fila)
     if (!vb::Trim(tareas.TextMatrix(fila, 0)).isEmpty()) ++anexo.Tareas;
+  // The delivery run: a ticked voucher is reserved and stored on the run by its save.
+  anexo.Reparto = ventana.RepartoTildado();
+  anexo.TextoReparto = ventana.TextoReparto();
+  anexo.IdReparto = ventana.Cabecera.IdReparto;
+  anexo.HayReparto = ventana.RepartoOfrecido() || anexo.Reparto || !vb::Trim(anexo.TextoReparto).isEmpty() ||
+                     anexo.IdReparto != 0;
   // A window that corrects a stored voucher (a correction mode, the voucher's whole key in the
   // header) names it: its copy is that voucher's correction, never a voucher of its own.
   const QString modo = ModoCorreccion(ventana.Inicio);
@@ -280,12 +341,21 @@ voucher::CopiaRestaurada AutosaveCarga::RestauraAutosave(voucher::VentanaComprob
   leido.OtrosConceptos = &conceptos;
   if (!ModAutoSaveCarga::RestauraAutosave(archivo, textos, articulos, &leido)) return r;
   // A copy of before the copies said whether they correct a stored voucher, whose key names one
-  // stored: saved as a voucher of its own it would store that sale a second time beside it.
+  // stored and whose lines came back from it: saved as a voucher of its own it would store that
+  // sale a second time beside it. One whose lines came from no stored voucher is a voucher of its
+  // own, whatever sale took its number since.
+  const QDateTime momentoCopia = QFileInfo(archivo).lastModified();
   bool anterior = false;
   if (!leido.HayCorreccion && !leido.EsNuevo) {
-    const QString rechazo = CorreccionAnterior(ventana, textos, ruta.isEmpty() ? archivo : QString(), leido);
+    const QString rechazo =
+        CorreccionAnterior(ventana, textos, articulos, ruta.isEmpty() ? archivo : QString(), momentoCopia, leido);
     if (!rechazo.isEmpty()) return rechaza(rechazo, QStringLiteral("YAGRABADO_"));
     anterior = leido.HayCorreccion;
+  } else if (leido.HayCorreccion && leido.VersionCorreccion.isEmpty()) {
+    // A correction line without the version it was reloaded as (written before the copies kept
+    // it): what it replaces is told by the copy's time.
+    const QString rechazo = GrabadoDespues(leido.TipoCorreccion, leido.ClaveCorreccion, momentoCopia, NombreCorregido(leido));
+    if (!rechazo.isEmpty()) return rechaza(rechazo, QStringLiteral("REGRABADO_"));
   }
   // The correction of a stored voucher laid over a new voucher would store a second one beside it:
   // outside the start mode that corrects it, it is refused and kept (the live one moved out of
@@ -348,6 +418,14 @@ voucher::CopiaRestaurada AutosaveCarga::RestauraAutosave(voucher::VentanaComprob
       ventana.Cabecera.LugarEntrega = rehecho->lugarEntrega;
       r.lugarEntrega = true;
     }
+  }
+  // The delivery run as the voucher had it.
+  if (anexo.HayReparto) {
+    ventana.PoneReparto(anexo.Reparto, anexo.TextoReparto);
+    ventana.Cabecera.IdReparto = static_cast<std::int16_t>(anexo.IdReparto);
+    r.hayReparto = true;
+    r.reparto = anexo.Reparto;
+    r.textoReparto = anexo.TextoReparto;
   }
   // The currency, its lines already standing in it: the source's rate first, then the list.
   if (anexo.HayMoneda) {

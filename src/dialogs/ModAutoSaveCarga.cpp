@@ -177,6 +177,11 @@ QList<QByteArray> LineasArchivo(const QStringList& cabecera, const ui::FlexGrid&
                                                origen ? anexo->CotizacionOrigen.ToInvariantText() : QString()}));
     }
     if (anexo->Tareas > 0) lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("TAREAS"), {QString::number(anexo->Tareas)}));
+    if (anexo->HayReparto) {
+      const QString tildado = anexo->Reparto ? QStringLiteral("1") : QStringLiteral("0");
+      lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("REPARTO"),
+                                              {tildado, anexo->TextoReparto, QString::number(anexo->IdReparto)}));
+    }
     if (!anexo->ModoCorreccion.isEmpty()) {
       lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("CORRECCION"),
                                               {anexo->ModoCorreccion, anexo->TipoCorreccion, anexo->ClaveCorreccion,
@@ -298,6 +303,12 @@ void LeeAnexo(const QStringList& lineas, qsizetype l, Anexo& anexo) {
       // A damaged count still says the voucher had tasks.
       int n = 0;
       anexo.Tareas = Numero(campos, 1, n) && n > 0 ? n : 1;
+    } else if (tipo == QLatin1String("REPARTO")) {
+      int numero = 0;
+      anexo.Reparto = campos.value(1).trimmed() == QLatin1String("1");
+      anexo.TextoReparto = campos.value(2);
+      anexo.IdReparto = Numero(campos, 3, numero) ? numero : 0;
+      anexo.HayReparto = true;
     } else if (tipo == QLatin1String("CORRECCION") && !campos.value(1).trimmed().isEmpty() &&
                !campos.value(3).trimmed().isEmpty()) {
       anexo.ModoCorreccion = campos.value(1).trimmed();

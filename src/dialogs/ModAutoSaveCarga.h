@@ -19,6 +19,10 @@
 //   TAREAS|<the task lines of the voucher>      (only when it has any: the copy keeps no task
 //                                                grid, and a voucher that had tasks cannot come
 //                                                back whole from it)
+//   REPARTO|<1: ticked for the delivery run, 0: not>|<the delivery box's text>|<the delivery
+//          number the header took>            (when the window offers the delivery box or holds
+//                                                a run: the save reserves the goods of a ticked
+//                                                voucher from its lines and stores it on the run)
 //   CORRECCION|<the correction start mode>|<the stored voucher's type>|<its key, 13 characters>|
 //          <the source its stored header names, "type|key">|<the stored version it was reloaded
 //          as (voucher/save/VersionAlmacenada.h)>     (written last, and only by a window
@@ -107,6 +111,13 @@ struct Anexo {
   bool EsNuevo = false;
   // The task lines the voucher had (none kept in the copy); read back, what the file counts.
   int Tareas = 0;
+  // The delivery run as the window had it: the box ticked, the text beside it and the delivery
+  // number the header took, written when `HayReparto` (the window offers the box or holds a
+  // run). Read back, `HayReparto` tells whether the file kept them.
+  bool Reparto = false;
+  QString TextoReparto;
+  int IdReparto = 0;
+  bool HayReparto = false;
 };
 
 // Writes the live file from `cabecera`, `grilla` and, when given, `anexo`, unless the grid has no

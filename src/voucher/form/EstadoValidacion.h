@@ -25,6 +25,12 @@ struct EstadoValidacionComprobante {
   std::optional<QSet<QString>> ConVariantesTalle;
   // The plain reads the last check made (ado::LearntReads), read ahead by the next one.
   QStringList LecturasAnteriores;
+  // While the whole-voucher check walks the header (`AvisoFacturaAlFinal`): what the invoice a
+  // credit note applies to has not been credited yet, left by the check of the applied invoice,
+  // which the check compares with the note's total once that total is final (the header's later
+  // boxes, the customer's VAT condition among them, still change it). Empty: no such invoice.
+  bool AvisoFacturaAlFinal = false;
+  std::optional<vb::Currency> AcreditableFactura;
   // An article cell the line pass checks without writing the cell editor: the text the editor
   // would hold (cut to its length) with the column's field and lookup table. Set for one
   // check of txtEdit2 at a time; null: the check reads the editor. Once anything writes the

@@ -114,6 +114,18 @@ class VentanaComprobante {
   // lines that stand in it already.
   virtual QString MonedaLista() const { return QString(); }
   virtual void EligeMonedaLista(const QString& moneda) { (void)moneda; }
+  // The delivery box ("&Reparto / Acopio", ChkReparto) offered to the clerk and ticked, and the
+  // text of the delivery box
+  // beside it (txtReparto); and both put back as a copy of the voucher kept them: the box
+  // offered as the voucher's type and source offer it, then ticked or not when it is offered and
+  // open to the clerk. A window without them reads unticked and takes nothing.
+  virtual bool RepartoOfrecido() const { return false; }
+  virtual bool RepartoTildado() const { return false; }
+  virtual QString TextoReparto() const { return QString(); }
+  virtual void PoneReparto(bool tildado, const QString& texto) {
+    (void)tildado;
+    (void)texto;
+  }
   // The voucher's total label (LblTotal).
   virtual void PoneLblTotal(const QString& texto) { (void)texto; }
   // The print bar's button `boton` (1 to its count) pressed down; nothing when the bar lacks it.

@@ -67,6 +67,10 @@ class ChequeosComprobante {
   // credit note what the invoice still has uncredited (its total less the standing credit notes
   // applied to it, the stored version of this note aside), for another note its total.
   vb::Currency ImporteAcreditable(ado::Recordset& rs, const QString& tc, const QString& clave);
+  // The warning of a credit note whose total is above what its invoice has uncredited
+  // (`acreditable` below `total`); nothing otherwise. Within the whole-voucher check it is told at
+  // the check's end, with the note's total as the note stores it (EstadoValidacionComprobante).
+  void AvisoFacturaInferior(const vb::Currency& acreditable, const vb::Currency& total);
   // After a credit note's copy of its invoice: one lot per article line (series, customs and
   // origin lots emptied), and no surcharge among the other concepts.
   void NotaCreditoDeFactura();

@@ -56,15 +56,26 @@ ChequeosComprobante::FacturaLeida ChequeosComprobante::ValidacionesFactura(QStri
     db.CierraRecordset(rs);
     return factura;
   }
-  if (comprobante.RecalculandoLineas && ImporteAcreditable(rs, factura.tc, clave) < TotalComprobante) {
-    preguntas_.Pregunta(QStringLiteral("El valor de la Factura es inferior a la Nota de Credito!") + QStringLiteral("\r\n\r\n") +
-                            QStringLiteral("Es solo un aviso, al darle OK puede continuar"),
-                        ui::vbInformation, QStringLiteral("AVISO AL OPERADOR"));
+  if (comprobante.RecalculandoLineas) {
+    const vb::Currency acreditable = ImporteAcreditable(rs, factura.tc, clave);
+    // Within the whole-voucher check the note's total is compared once it is final.
+    if (cpte_.Validacion.AvisoFacturaAlFinal) {
+      cpte_.Validacion.AcreditableFactura = acreditable;
+    } else {
+      AvisoFacturaInferior(acreditable, TotalComprobante);
+    }
   }
   comprobante.DescuentosCabecera[0] = util::TextoANumero(maestros::Campo(rs, QStringLiteral("PORCDESCUENTO1")));
   factura.copia = mensaje.isEmpty() && !comprobante.RecalculandoLineas;
   if (!factura.copia) db.CierraRecordset(rs);
   return factura;
+}
+
+void ChequeosComprobante::AvisoFacturaInferior(const vb::Currency& acreditable, const vb::Currency& total) {
+  if (!(acreditable < total)) return;
+  preguntas_.Pregunta(QStringLiteral("El valor de la Factura es inferior a la Nota de Credito!") + QStringLiteral("\r\n\r\n") +
+                          QStringLiteral("Es solo un aviso, al darle OK puede continuar"),
+                      ui::vbInformation, QStringLiteral("AVISO AL OPERADOR"));
 }
 
 void ChequeosComprobante::NotaCreditoDeFactura() {

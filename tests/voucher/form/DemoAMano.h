@@ -195,6 +195,48 @@ class DemoAMano : public ProgramaDemo {
     puesto.operador.Limpiar();
   }
   std::vector<ui::OperadorGuionado::Caja> avisosReinicio;  // the message boxes the last Reinicia met
+  // Of those, the ones that told a refused copy kept against a crash, and whether the copy was
+  // offered.
+  QList<ui::OperadorGuionado::Caja> Rechazos() const {
+    QList<ui::OperadorGuionado::Caja> r;
+    for (const auto& caja : avisosReinicio)
+      if (caja.prompt.startsWith(QLatin1String("La carga pendiente sin grabar no se recupero:"))) r << caja;
+    return r;
+  }
+  bool Ofrecida() const {
+    for (const auto& caja : avisosReinicio)
+      if (caja.prompt.contains(QLatin1String("Desea recuperarla"))) return true;
+    return false;
+  }
+  // F2 on the voucher of type `tc` for 2102 on screen (a sale on account, accepted as it comes;
+  // the book's number may be told as reassigned: the demo holds some of its numbers): one voucher
+  // more for 2102, and its key as stored.
+  QString GrabaYClave(const char* tc) {
+    const long antes = DelCliente(tc);
+    QString clave = Clave13();
+    PulsaGrabar();
+    EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_EQ(DelCliente(tc), antes + 1) << Mensajes();
+    const QString asignado = QStringLiteral("El numero asignado es: ");
+    for (const QString& m : puesto.operador.Mensajes())
+      if (m.startsWith(asignado)) clave = m.mid(asignado.size()).remove(QLatin1Char(' '));
+    EXPECT_EQ(Texto(QStringLiteral("SELECT CUENTA FROM V_MV_CPTE WHERE TC = '%1' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tc), clave)),
+              QStringLiteral("2102"))
+        << clave.toStdString() << " " << Mensajes();
+    puesto.operador.Limpiar();
+    return clave;
+  }
+  // The vouchers of type `tc` stored for 2102.
+  long DelCliente(const char* tc) const {
+    return Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = '%1' AND CUENTA = '2102'").arg(QLatin1String(tc)));
+  }
+  // The voucher `id` of type `tc`: its header rows and the quantity of its lines.
+  QString Guardado(const char* tc, const QString& id) const {
+    const QString donde = QStringLiteral(" WHERE TC = '%1' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tc), id);
+    return QStringLiteral("%1 x %2")
+        .arg(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE") + donde))
+        .arg(Numero(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_CPTEINSUMOS") + donde));
+  }
   // The operator clicks an applied-voucher box and types `texto` with Enter.
   void CampoAplicado(const char* campo, const QString& texto) {
     QLineEdit* caja = w->CampoEncabezado(QString::fromLatin1(campo));

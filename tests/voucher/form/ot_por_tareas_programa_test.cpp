@@ -11,6 +11,7 @@
 
 #include "platform/ui/widgets/ListView.h"
 #include "support/ControlesVentana.h"
+#include "voucher/form/ActualizaEsquema.h"
 #include "voucher/form/FacturaDeOrigenes.h"
 #include "voucher/form/widgets/FrmTareasOT.h"
 
@@ -53,8 +54,8 @@ class OrdenPorTareas : public qxtest::FacturaDeOrigenes {
   // Task 2 of the order invoiced by F7 (paid in cash), then a credit note of that whole invoice,
   // typed in its applied fields (the window copies the invoice's task), saved with the release
   // answered Yes (the other notices taken as they come); the invoice's key, the note's in `nc`.
-  // What the save told goes to `dicho`.
-  QString FacturadaYAcreditada(QString& nc, QStringList& dicho) {
+  // What the save told goes to `dicho`; the release is answered `libera`.
+  QString FacturadaYAcreditada(QString& nc, QStringList& dicho, int libera = ui::vbYes) {
     QStringList ofrecidas;
     Factura("1003");
     GuionPicker(1, ofrecidas);
@@ -69,16 +70,16 @@ class OrdenPorTareas : public qxtest::FacturaDeOrigenes {
     EXPECT_EQ(Tareas(), QStringList{QStringLiteral("2")}) << "the invoice's task copied " << Mensajes();
     nc = Clave13();
     puesto.operador.Limpiar();
-    GrabaLiberando("EF");
+    GrabaLiberando("EF", libera);
     EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
     dicho = puesto.operador.Mensajes();
     puesto.operador.Limpiar();
     return fc;
   }
-  // F2 with the release answered Yes, the other notices taken as they come.
-  void GrabaLiberando(const char* medio) {
-    puesto.operador.SetResponderMsgBox([](const ui::OperadorGuionado::Caja& c) {
-      if (c.prompt.contains(QLatin1String("Esta Nota de Credito es por anulacion total del comprobante"))) return int(ui::vbYes);
+  // F2 with the release answered `libera` (Yes), the other notices taken as they come.
+  void GrabaLiberando(const char* medio, int libera = ui::vbYes) {
+    puesto.operador.SetResponderMsgBox([libera](const ui::OperadorGuionado::Caja& c) {
+      if (c.prompt.contains(QLatin1String("Esta Nota de Credito es por anulacion total del comprobante"))) return libera;
       return ui::EstiloMensaje::Desde(c.estilo).RespuestaPredeterminada();
     });
     PulsaGrabar(medio);
@@ -173,6 +174,66 @@ TEST_P(OrdenPorTareas, ACancellingCreditNoteCorrectedUnchangedKeepsTheTaskFree) 
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
   EXPECT_FALSE(puesto.operador.Mensajes().join(QLatin1Char(' ')).contains(QStringLiteral("anulacion total"))) << Mensajes();
   EXPECT_EQ(Estampadas(), libre);
+}
+
+// A credit note of the whole task invoice (the invoice's total credited) is no credit above the
+// invoice: it is saved without the warning a note above its invoice gets.
+TEST_P(OrdenPorTareas, ACreditNoteOfTheWholeTaskInvoiceIsNotToldItIsAboveTheInvoice) {
+  ASSERT_NO_FATAL_FAILURE(Arranca({{"OTFacturaTareasParciales", "SI"}}));
+  QString nc;
+  QStringList dicho;
+  const QString fc = FacturadaYAcreditada(nc, dicho);
+  ASSERT_FALSE(HasFatalFailure());
+  const QString donde = QStringLiteral(" WHERE TC = '%1' AND IDCOMPROBANTE = '%2'");
+  const double factura = Numero(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE") + donde.arg(QStringLiteral("FC"), fc));
+  EXPECT_GT(factura, 0);
+  EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE") + donde.arg(QStringLiteral("NC"), nc)), factura);
+  EXPECT_FALSE(dicho.join(QLatin1Char(' ')).contains(QStringLiteral("inferior a la Nota de Credito"))) << dicho.join(" | ").toStdString();
+}
+
+// A task invoice credited whole by the release before this one, which released the invoice's work
+// order without freeing the task: the task still carries the cancelled invoice's number, and F7
+// never offers it. The update of the company ("qx_schema actualiza") frees it, and F7 offers it
+// again beside the one still waiting. The same credit note with the release answered No keeps the
+// invoice on the order, and the update keeps its task taken.
+TEST_P(OrdenPorTareas, TheUpdateFreesTheTaskOfAnInvoiceACreditNoteOfTheReleaseBeforeCancelled) {
+  for (const int libera : {int(ui::vbYes), int(ui::vbNo)}) {
+    SCOPED_TRACE(libera == ui::vbYes ? "released" : "not released");
+    bool primero = libera == ui::vbYes;
+    OtroCaso(primero);
+    ASSERT_NO_FATAL_FAILURE(Arranca({{"OTFacturaTareasParciales", "SI"}}));
+    QString nc;
+    QStringList dicho;
+    const QString fc = FacturadaYAcreditada(nc, dicho, libera);
+    ASSERT_FALSE(HasFatalFailure());
+    const QStringList tomada = {QStringLiteral("1 000500000052A"), QStringLiteral("3 -"), QStringLiteral("2 ") + fc};
+    if (libera == ui::vbYes) {
+      // As the release before left it: the order released, the task still stamped.
+      base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTETAREAS SET NROFACTURA = '%1' WHERE TC = 'OT' AND IDCOMPROBANTE = '%2' "
+                                    "AND IDTAREA = 2")
+                         .arg(fc, kOrden));
+    }
+    ASSERT_EQ(Estampadas(), tomada);
+    ASSERT_NO_FATAL_FAILURE(Reinicia(nullptr, false, [&](const QString&) { dicho = QStringList{qxtest::ActualizaEsquema(*base)}; }));
+    EXPECT_TRUE(dicho.join(QString()).contains(
+        QStringLiteral("Tareas de ordenes de trabajo liberadas de facturas anuladas por notas de credito: %1\n")
+            .arg(libera == ui::vbYes ? 1 : 0)))
+        << dicho.join(QString()).toStdString();
+    if (libera == ui::vbNo) {
+      EXPECT_EQ(Estampadas(), tomada) << "the invoice still applied to the order keeps its task";
+      continue;
+    }
+    EXPECT_EQ(Estampadas(), (QStringList{QStringLiteral("1 000500000052A"), QStringLiteral("3 -"), QStringLiteral("2 -")}));
+    ASSERT_NO_FATAL_FAILURE(Factura("1003"));
+    QStringList ofrecidas;
+    GuionPicker(1, ofrecidas);
+    ASSERT_TRUE(EligeCon(Qt::Key_F7, kOrden)) << Mensajes();
+    EXPECT_EQ(ofrecidas, (QStringList{QStringLiteral("3"), QStringLiteral("2")}));
+    // A second run changes nothing.
+    ASSERT_NO_FATAL_FAILURE(Reinicia(nullptr, false, [&](const QString&) { dicho = QStringList{qxtest::ActualizaEsquema(*base)}; }));
+    EXPECT_TRUE(dicho.join(QString()).contains(
+        QStringLiteral("Tareas de ordenes de trabajo liberadas de facturas anuladas por notas de credito: 0\n")));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, OrdenPorTareas, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -53,41 +53,13 @@ class RecuperacionCorreccion : public qxtest::DemoAMano {
   QStringList Copias(const char* patron) const {
     return QDir(ModAutoSaveCarga::CarpetaTemporal()).entryList({QString::fromLatin1(patron)}, QDir::Files, QDir::Name);
   }
-  // The message boxes of the last start that told a refused copy.
-  QList<ui::OperadorGuionado::Caja> Rechazos() const {
-    QList<ui::OperadorGuionado::Caja> r;
-    for (const auto& caja : avisosReinicio)
-      if (caja.prompt.startsWith(QLatin1String("La carga pendiente sin grabar no se recupero:"))) r << caja;
-    return r;
-  }
-  bool Ofrecida() const {
-    for (const auto& caja : avisosReinicio)
-      if (caja.prompt.contains(QLatin1String("Desea recuperarla"))) return true;
-    return false;
-  }
-  // The vouchers of type `tc` stored for 2102.
-  long DelCliente(const char* tc) const {
-    return Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = '%1' AND CUENTA = '2102'").arg(QLatin1String(tc)));
-  }
   // A voucher of type `tc` for 2102 typed and saved with F2 (the book's number may be told as
   // reassigned: the demo holds some of its numbers); its key as stored.
   QString Guarda(const char* tc, std::initializer_list<std::pair<const char*, const char*>> lineas) {
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
-    const long antes = DelCliente(tc);
     Comprobante(tc, "2102", lineas);
-    QString clave = Clave13();
-    PulsaGrabar();
-    EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    EXPECT_EQ(DelCliente(tc), antes + 1) << Mensajes();
-    const QString asignado = QStringLiteral("El numero asignado es: ");
-    for (const QString& m : puesto.operador.Mensajes())
-      if (m.startsWith(asignado)) clave = m.mid(asignado.size()).remove(QLatin1Char(' '));
-    EXPECT_EQ(Texto(QStringLiteral("SELECT CUENTA FROM V_MV_CPTE WHERE TC = '%1' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tc), clave)),
-              QStringLiteral("2102"))
-        << clave.toStdString() << " " << Mensajes();
-    puesto.operador.Limpiar();
-    return clave;
+    return GrabaYClave(tc);
   }
   // Each case of kCasos on a demo company of its own: the program started the everyday way and
   // the case's two vouchers saved, article 1 x 2 (the one to correct), then 1 x 5; then `caso`.
@@ -105,13 +77,6 @@ class RecuperacionCorreccion : public qxtest::DemoAMano {
       caso(c, g);
       if (HasFailure()) return;
     }
-  }
-  // The voucher `id` of type `tc`: its header rows and the quantity of its lines.
-  QString Guardado(const char* tc, const QString& id) const {
-    const QString donde = QStringLiteral(" WHERE TC = '%1' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tc), id);
-    return QStringLiteral("%1 x %2")
-        .arg(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE") + donde))
-        .arg(Numero(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_CPTEINSUMOS") + donde));
   }
 };
 
@@ -203,11 +168,12 @@ TEST_P(RecuperacionCorreccion, ACopyOfACorrectionCorrectsItsVoucherInItsModeAndI
 
 // The first start after an upgrade: the copy of the correction was written by the release before
 // the copy named what it corrects (no correction line, nothing saying it is a voucher of its
-// own). Recovered in the everyday start it is not stored as a new voucher beside the one its key
-// names: refused, told which voucher it corrects and in which mode it is recovered, and kept for
-// that mode, nothing stored; there it corrects that voucher (one voucher, quantity 3, its stock
-// moved by 3 once) and tells no number.
-TEST_P(RecuperacionCorreccion, ACopyOfTheReleaseBeforeThatNamesAStoredVoucherIsRecoveredOnlyAsItsCorrection) {
+// own), and its lines show they came back from the stored voucher its key names (a reloaded line
+// carries that voucher's key). Recovered in the everyday start it is not stored as a new voucher
+// beside that one: refused, told which voucher it corrects and in which mode it is recovered, and
+// kept for that mode, nothing stored; there it corrects that voucher (one voucher, quantity 3, its
+// stock moved by 3 once) and tells no number.
+TEST_P(RecuperacionCorreccion, ACopyOfTheReleaseBeforeWhoseLinesCameFromAStoredVoucherIsRecoveredOnlyAsItsCorrection) {
   CadaCaso([&](const Caso& c, const Guardados& g) {
     const QString &corregido = g.corregido, &otro = g.otro, &nombre = g.nombre;
     const QString modo = QString::fromLatin1(c.modo).section(QLatin1Char('='), 1).chopped(1);
@@ -218,11 +184,16 @@ TEST_P(RecuperacionCorreccion, ACopyOfTheReleaseBeforeThatNamesAStoredVoucherIsR
     ASSERT_NO_FATAL_FAILURE(TecleaGuardado(c.tc, corregido));
     ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
     // Lost; the copy as that release wrote it: the same lines without the correction line.
-    ASSERT_NO_FATAL_FAILURE(Reinicia(nullptr, true, [](const QString& ruta) {
+    ASSERT_NO_FATAL_FAILURE(Reinicia(nullptr, true, [&corregido](const QString& ruta) {
       QByteArray copia = Lee(ruta);
       const qsizetype i = copia.indexOf("\r\nCORRECCION|");
       ASSERT_GT(i, 0) << copia.toStdString();
       copia.truncate(i + 2);
+      // Its line reloaded from the voucher, marked with the voucher's key.
+      const qsizetype fila = copia.indexOf("\r\nROW|");
+      ASSERT_GT(fila, 0);
+      ASSERT_TRUE(copia.mid(fila, copia.indexOf("\r\n", fila + 2) - fila).contains("|" + corregido.toLatin1() + "|"))
+          << copia.toStdString();
       QFile f(ruta);
       ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
       f.write(copia);

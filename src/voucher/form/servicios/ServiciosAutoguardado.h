@@ -39,6 +39,11 @@ struct CopiaRestaurada {
   // The copy is the correction of a stored voucher, laid over the window in the start mode that
   // corrects it: the header's type and key are that voucher's, and the recovery keeps them.
   bool correccion = false;
+  // The copy kept the delivery run (the delivery box ticked or not, its text): the recovery puts
+  // it back over what the account's acceptance brought.
+  bool hayReparto = false;
+  bool reparto = false;
+  QString textoReparto;
 };
 
 class ServiciosAutoguardado {

@@ -835,6 +835,10 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void EligeTipoComprobante(const QString& texto) override;
   QString EtiquetaOrigen() const override;
   void PoneEtiquetaOrigen(const QString& texto) override;
+  bool RepartoOfrecido() const override;
+  bool RepartoTildado() const override;
+  QString TextoReparto() const override;
+  void PoneReparto(bool tildado, const QString& texto) override;
   QString MonedaLista() const override;  // FrmMvVentas_Moneda.cpp
   void EligeMonedaLista(const QString& moneda) override;
   void PoneLblTotal(const QString& texto) override;

@@ -15,6 +15,7 @@
 #include "controls/widgets/ControlesNombrados.h"
 #include "controls/widgets/EventosControl.h"
 #include "platform/ui/widgets/EtiquetaRecortada.h"
+#include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/encabezado/EncabezadoVentana.h"
 #include "voucher/form/widgets/lineas/ControlesLaterales.h"
@@ -320,6 +321,10 @@ void EncabezadoVentana::ConectaEncabezado() {
   QObject::connect(w.CmdLista, &QPushButton::clicked, &w, [v = &w] { v->Laterales().CmdLista_Click(); });
   QObject::connect(w.CmdSaldo, &QPushButton::clicked, &w, [v = &w] { v->Laterales().CmdSaldo_Click(); });
   QObject::connect(w.ChkReparto, &QCheckBox::toggled, &w, [v = &w] { v->Laterales().ChkReparto_Click(); });
+  // The clerk's tick (or untick) reaches the copy kept against a crash at once, as a confirmed
+  // field does: the save reserves a ticked voucher's goods for the delivery run.
+  QObject::connect(w.ChkReparto, &QCheckBox::clicked, &w,
+                   [v = &w] { ServiciosAutoguardado::Actual().GuardaAutosave(*v, *v->MSFlexGrid2, false); });
 }
 
 // ---- header events: the voucher header's subsystem fills them.

@@ -71,6 +71,21 @@ QString FrmMvVentas::FNTC() {
 // The delivery box: offered for a type that takes stock out (from the voucher it applies and the
 // source type shown beside it), and for the credit notes of "IncluirEnRepartoNC"; hidden and
 // unticked otherwise.
+bool FrmMvVentas::RepartoOfrecido() const { return ChkReparto && ChkReparto->isVisibleTo(this); }
+
+bool FrmMvVentas::RepartoTildado() const { return ChkReparto && ChkReparto->isChecked(); }
+
+QString FrmMvVentas::TextoReparto() const { return txtReparto ? txtReparto->text() : QString(); }
+
+void FrmMvVentas::PoneReparto(bool tildado, const QString& texto) {
+  // A note already on a delivery run, and the delivery start modes, keep the box as they fixed it.
+  if (!Entrega.RemitoEnReparto && !Inicio.EsRemitosReparto && !Inicio.EsRemitoTR) {
+    OfreceReparto();
+    if (ChkReparto->isVisibleTo(this) && ChkReparto->isEnabled()) ChkReparto->setChecked(tildado);
+  }
+  if (txtReparto && txtReparto->isEnabled()) txtReparto->setText(texto);
+}
+
 void FrmMvVentas::OfreceReparto() {
   const QString tipo = FNTC();
   const bool egreso = cabecera::EsEgresoStock(tipo, tipo, !ClaveAplicadaDelEncabezado(*this).Vacia(), lblTC->text());

@@ -610,6 +610,8 @@ void ArranqueVentana::RecuperaBorrador() {
       if (!copia.correccion && (Igual(campo, "SUCURSAL") || Igual(campo, "NUMERO") || Igual(campo, "LETRA"))) continue;
       w.PoneCampo(campo, textos[i]);
     }
+    // The delivery run the copy kept, over the account's delivery flag.
+    if (copia.hayReparto) w.PoneReparto(copia.reparto, copia.textoReparto);
     // The names shown beside the codes put back: the price class's.
     const QString clase = vb::Trim(w.TextoCampo(QStringLiteral("CLASEPR")));
     if (!clase.isEmpty()) data::IgnoraErrores([&] { w.MuestraNombreClase(clase); });

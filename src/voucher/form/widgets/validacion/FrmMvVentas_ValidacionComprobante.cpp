@@ -129,7 +129,20 @@ bool ValidacionComprobante::DatosValidos() {
     w.Comprobante.ErrorValidacion = false;
     w.Comprobante.BloqueadoPorMarkup = false;
     w.Validacion.ImprimeOrigenLote = Igual(vb::Trim(ModGlobal::Cfg(QStringLiteral("IMPRIMEORIGENLOTE"))), "SI");
-    // 7. Every header box through the field validator, in index order.
+    // 7. Every header box through the field validator, in index order. The applied invoice's
+    // amount is compared with a credit note's total at the end (12), when the total is the one
+    // the note stores.
+    struct AvisoAlFinal {
+      EstadoValidacionComprobante& v;
+      explicit AvisoAlFinal(EstadoValidacionComprobante& e) : v(e) {
+        v.AvisoFacturaAlFinal = true;
+        v.AcreditableFactura.reset();
+      }
+      ~AvisoAlFinal() {
+        v.AvisoFacturaAlFinal = false;
+        v.AcreditableFactura.reset();
+      }
+    } avisoAlFinal{w.Validacion};
     for (int k = 0; k < w.kCamposEncabezado; ++k) {
       QLineEdit* caja = w.TXTFIELDS[static_cast<std::size_t>(k)];
       if (!caja) continue;
@@ -176,7 +189,9 @@ bool ValidacionComprobante::DatosValidos() {
       op.MsgBox(QStringLiteral("El total del comprobante no puede ser inferior a 0"), ui::vbInformation,
                 QStringLiteral("Aviso al Operador!"));
     }
-    // 12. End.
+    // 12. End: the credit note above what its invoice has uncredited is told (a warning only).
+    if (!w.Comprobante.ErrorValidacion && w.Validacion.AcreditableFactura)
+      w.ChequeosDeComprobante().AvisoFacturaInferior(*w.Validacion.AcreditableFactura, w.Totales().mTotal);
     w.Comprobante.RecalculandoLineas = false;
     resultado = !w.Comprobante.ErrorValidacion;
     if (w.lblDetalle) w.lblDetalle->clear();
