@@ -334,6 +334,9 @@ class ClsCmnCptes {
   static bool CargaDeOrigen(const CargaComprobante& c);
   // Whether the applied quantities of a source line come from the standing vouchers' lines alone.
   static bool TomaAplicadoDeLasLineas(CargaComprobante& c);
+  // A delivery note of the delivery run (its header's IDREPARTO -1) loaded into another voucher
+  // that takes from it: it owes both its run and its invoices.
+  static bool RemitoDeRepartoFacturado(CargaComprobante& c);
   void LeeTomadoPorLinea(CargaComprobante& c);
   static bool TieneResto(CargaComprobante& c);
   static int LineasConResto(CargaComprobante& c);
