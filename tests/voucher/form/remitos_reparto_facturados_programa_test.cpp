@@ -1,12 +1,16 @@
-// Delivery notes of the delivery run invoiced in the program as a user starts it on the demo
-// company, on either engine, with the delivery module in use: the clerk types a delivery note for
-// 2102, ticks it for the run with Alt+R ("&Reparto / Acopio") and saves it with F2 and the
-// delivery-data window; then invoices it from F8. A run note longer than the invoice's printed
-// form is invoiced over several invoices as any note is, and an invoice of several notes ticked
-// together takes no goods out itself, so it offers no delivery box.
+// Delivery notes invoiced in the program as a user starts it on the demo company, on either
+// engine: the clerk types a delivery note for 2102 (ticked for the delivery run with Alt+R,
+// "&Reparto / Acopio", and saved with F2 and the delivery-data window, where the delivery module
+// is in use); then invoices it from F8, alone or ticked together with another. A run note longer
+// than the invoice's printed form is invoiced over several invoices as any note is, and so are
+// notes ticked together; an invoice of several notes ticked together takes no goods out itself,
+// so it offers no delivery box.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+
+#include "platform/ui/MsgBox.h"
+#include "voucher/form/EligeEnConsulta.h"
 
 #include "support/ControlesVentana.h"
 #include "voucher/form/RepartoAMano.h"
@@ -85,6 +89,45 @@ TEST_P(RemitosDeReparto, AnInvoiceOfNotesTickedTogetherOffersNoDeliveryBox) {
   ASSERT_EQ(Lineas().join(" ; ").toStdString(), "1 2 ; 2 4") << Mensajes();
   EXPECT_EQ(qxtest::Control<QLabel>(*w, QStringLiteral("lblTC"))->text(), QStringLiteral("RMS"));
   ASSERT_NO_FATAL_FAILURE(FacturaSinReparto());
+}
+
+// Two notes of two lines each ticked together into an invoice whose form holds three lines (the
+// list of the notes the invoice takes is one of them): it loads the first note's two lines with
+// the notice of how many invoices the notes need, and its F2 stores them, with no line blanked;
+// the next invoice to the customer holds the second note's lines only (the lines invoiced whole
+// are passed over) and its F2 finishes both notes. Each article invoiced once.
+TEST_P(RemitosDeReparto, NotesTickedTogetherIntoAShortFormAreInvoicedOverSeveralInvoices) {
+  ASSERT_NO_FATAL_FAILURE(Arranca({{"FacRMConsOpcional", "SI"}}));
+  base->Ejecutar(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CantLineas = 3 WHERE TC = 'FC' AND LETRA = 'A'"));
+  const QString primero = Remito({{"1", "1"}, {"2", "2"}});
+  const QString segundo = Remito({{"3", "3"}, {"4", "4"}});
+  ASSERT_FALSE(HasFailure());
+
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Desea realizar una consulta de remitos consolidados?"));
+  qxtest::TildaEnLista(puesto, {primero, segundo}, listados);
+  Pulsa8();
+  EXPECT_EQ(Lineas().join(" ; ").toStdString(), "1 1 ; 2 2");
+  EXPECT_EQ(Mensajes(), "Desea realizar una consulta de remitos consolidados?\r\nEsta opcion le permitira aplicar varios remitos sobre un mismo "
+                        "comprobante (ej. FC) realizando un consolidado de los articulos contenidos en cada remito\r\nConfirma?\r\nSI = "
+                        "Consulta de Remitos Consolidados\r\nNO = Consulta de Remitos Individual | Recuerde que para facturar este "
+                        "pedido completo necesita 2 Hojas (El sistema tiene configurado 3 por hoja)");
+  const QString primera = Clave13();
+  puesto.operador.Limpiar();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(Facturadas(primera).join(" ; ").toStdString(), (primero + "|1|1 ; " + primero + "|2|2").toStdString());
+
+  QApplication::setActiveWindow(w.get());
+  QApplication::processEvents();
+  EXPECT_EQ(Campo("CUENTA").trimmed(), QStringLiteral("2102"));
+  EXPECT_EQ(Lineas().join(" ; ").toStdString(), "3 3 ; 4 4") << "the rest of the notes, and only it";
+  const QString segunda = Clave13();
+  ASSERT_NE(segunda, primera);
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(Facturadas(segunda).join(" ; ").toStdString(), (segundo + "|3|3 ; " + segundo + "|4|4").toStdString());
+  EXPECT_NE(FinalizadoDe("RM", primero), 0);
+  EXPECT_NE(FinalizadoDe("RM", segundo), 0);
+  EXPECT_EQ(Lineas().join(" ; ").toStdString(), "") << "nothing more to continue";
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, RemitosDeReparto, qxtest::kMotores, qxtest::NombreMotorParam);
