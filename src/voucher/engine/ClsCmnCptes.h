@@ -107,6 +107,9 @@ class ClsCmnCptes {
   QString NPP_Cliente;
   QString NPP_IDCpte;
   QString NPP_TC;
+  // Tells the operator how many invoices `lineas` lines need at `porHoja` lines an invoice (the
+  // printed form's `configuradas`).
+  static void AvisaHojas(int lineas, int porHoja, int configuradas);
   // An electronic point of sale is chosen: the voucher has no line limit.
   bool esElectronica = false;
   // An electronic credit invoice; not read by this program.

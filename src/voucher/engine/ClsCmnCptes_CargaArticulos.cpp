@@ -65,11 +65,7 @@ void ClsCmnCptes::CargaArticulos(CargaComprobante& c) {
       NPP_Cliente = util::TextoCampo(c.cabecera.Fields(QStringLiteral("Cuenta")));
       NPP_IDCpte = util::TextoCampo(c.cabecera.Fields(QStringLiteral("idcomprobante")));
       NPP_TC = remitoPartido ? QStringLiteral("RM") : QStringLiteral("NP");
-      const int hojas = n / l + (n % l > 0 ? 1 : 0);
-      ui::Operador::Actual().MsgBox(QStringLiteral("Recuerde que para facturar este pedido completo necesita ") +
-                                        QString::number(hojas) + QStringLiteral(" Hojas (El sistema tiene configurado ") +
-                                        QString::number(l) + QStringLiteral(" por hoja)"),
-                                    ui::vbInformation, QStringLiteral("Aviso al operador"));
+      AvisaHojas(n, l, l);
     } else {
       NPP_Cliente.clear();
       NPP_IDCpte.clear();
@@ -279,6 +275,14 @@ void ClsCmnCptes::CantidadesAplicadas(CargaComprobante& c) {
     c.aplicada = std::min(std::max(c.tomadoPorLinea->value(T(rs, QStringLiteral("ID"))), 0.0), cantidad);
     c.pendiente = cantidad - c.aplicada;
   });
+}
+
+void ClsCmnCptes::AvisaHojas(int lineas, int porHoja, int configuradas) {
+  const int hojas = lineas / porHoja + (lineas % porHoja > 0 ? 1 : 0);
+  ui::Operador::Actual().MsgBox(QStringLiteral("Recuerde que para facturar este pedido completo necesita ") +
+                                    QString::number(hojas) + QStringLiteral(" Hojas (El sistema tiene configurado ") +
+                                    QString::number(configuradas) + QStringLiteral(" por hoja)"),
+                                ui::vbInformation, QStringLiteral("Aviso al operador"));
 }
 
 // What the standing vouchers made from the source took of each of its lines, read once a load.

@@ -5,8 +5,6 @@
 // take the first source's header and work the loaded lines and the voucher's total out again.
 // The window's part after it: the voucher may be saved.
 #include "controls/widgets/UtilTql.h"
-#include "platform/ui/MsgBox.h"
-#include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -73,11 +71,7 @@ void ComandoCargaPendientes::PartePorHojas(const QString& TcOrigen) {
     cmn.NPP_Cliente = vb::Trim(w.TextoCampo(QStringLiteral("CUENTA")));
     cmn.NPP_IDCpte = OrigenesJuntos(*w.MSFlexGrid3, TcOrigen + QStringLiteral("S")).join(QLatin1Char(','));
     cmn.NPP_TC = TcOrigen + QStringLiteral("S");
-    const int hojas = n / porHoja + (n % porHoja > 0 ? 1 : 0);
-    ui::Operador::Actual().MsgBox(QStringLiteral("Recuerde que para facturar este pedido completo necesita ") +
-                                      QString::number(hojas) + QStringLiteral(" Hojas (El sistema tiene configurado ") +
-                                      QString::number(lineas) + QStringLiteral(" por hoja)"),
-                                  ui::vbInformation, QStringLiteral("Aviso al operador"));
+    ClsCmnCptes::AvisaHojas(n, porHoja, lineas);
   }
   w.PreguntasDeCarga()->TotalizaComprobante();
 }
