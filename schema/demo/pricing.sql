@@ -14,8 +14,12 @@ INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PREC
   VALUES ('                        2', '   2', 'V', 120, 221, 210, '1', 0, 0, 1, 10.5);
 INSERT INTO V_Ta_Percepcion (IdPercepcion, Descripcion, Percepcion, MinimoNoImponible, CIVA_Excluir3) VALUES ('   1', 'PERCEPCION IVA', 3, 0, '0');
 INSERT INTO V_Ta_Percepcion (IdPercepcion, Descripcion, Percepcion, MinimoNoImponible, CIVA_Excluir3) VALUES ('   2', 'PERCEPCION IIBB', 3, 500, '0');
-INSERT INTO V_TA_TAREAS (IDTAREA, DESCRIPCION, Exento, MODIFICAVALOR, PRECIO) VALUES ('   1', 'SERVICIO TECNICO (HORA)', 0, 1, 15000);
-INSERT INTO V_TA_TAREAS (IDTAREA, DESCRIPCION, Exento, MODIFICAVALOR, PRECIO) VALUES ('   2', 'CAPACITACION (HORA, EXENTA)', 1, 0, 8000);
+-- Two tasks priced by the hour alike in the price classes 1 to 3 (the value a voucher line takes
+-- is the one of the header's class), the second exempt of VAT.
+INSERT INTO V_TA_TAREAS (IDTAREA, DESCRIPCION, Exento, MODIFICAVALOR, PRECIO, ValorHora, ValorHora2, ValorHora3, TasaIVA)
+  VALUES ('   1', 'SERVICIO TECNICO (HORA)', 0, 1, 15000, 15000, 15000, 15000, 21);
+INSERT INTO V_TA_TAREAS (IDTAREA, DESCRIPCION, Exento, MODIFICAVALOR, PRECIO, ValorHora, ValorHora2, ValorHora3, TasaIVA)
+  VALUES ('   2', 'CAPACITACION (HORA, EXENTA)', 1, 0, 8000, 8000, 8000, 8000, 0);
 
 -- Articles 3 to 10 in both sales lists too (list 1 without VAT, list 2 with VAT included), so
 -- that ten articles can be sold from either list.

@@ -583,6 +583,16 @@ bool FrmConsArticulos::eventFilter(QObject* objeto, QEvent* evento) {
     txtEdit2_KeyDown(enter ? ui::vbKeyReturn : ui::vbKeyEscape);
     return true;
   }
+  // Esc gives up what is open: the quantity box when it is asked, else the lookup itself, as its
+  // Cancel button does (nothing is taken).
+  if (k->key() == Qt::Key_Escape && k->modifiers() == Qt::NoModifier) {
+    if (FrmCantidad->isVisible()) {
+      CmdCerrarCantidad_Click();
+    } else {
+      CmdCancelar_Click();
+    }
+    return true;
+  }
   if (objeto == ListView1 && enter) {
     // The quantity is asked for the article chosen in the list; with none there is nothing to ask.
     if (ListView1->FilaSeleccionada() > 0) MuestraCantidad(false);

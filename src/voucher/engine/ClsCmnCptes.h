@@ -107,6 +107,9 @@ class ClsCmnCptes {
   QString NPP_Cliente;
   QString NPP_IDCpte;
   QString NPP_TC;
+  // Tells the operator how many invoices `lineas` lines need at `porHoja` lines an invoice (the
+  // printed form's `configuradas`).
+  static void AvisaHojas(int lineas, int porHoja, int configuradas);
   // An electronic point of sale is chosen: the voucher has no line limit.
   bool esElectronica = false;
   // An electronic credit invoice; not read by this program.
@@ -339,6 +342,9 @@ class ClsCmnCptes {
   static bool CargaDeOrigen(const CargaComprobante& c);
   // Whether the applied quantities of a source line come from the standing vouchers' lines alone.
   static bool TomaAplicadoDeLasLineas(CargaComprobante& c);
+  // A delivery note of the delivery run (its header's IDREPARTO -1) loaded into another voucher
+  // that takes from it: it owes both its run and its invoices.
+  static bool RemitoDeRepartoFacturado(CargaComprobante& c);
   void LeeTomadoPorLinea(CargaComprobante& c);
   static bool TieneResto(CargaComprobante& c);
   static int LineasConResto(CargaComprobante& c);

@@ -51,7 +51,8 @@ void ClsCmnCptes::CargaArticulos(CargaComprobante& c) {
     const int l = c.LineasPorHoja;
     remitoPartido = Igual(c.TC, QStringLiteral("RM")) &&
                     (Igual(c.CpteDestino, QStringLiteral("FC")) || Igual(c.CpteDestino, QStringLiteral("FP"))) &&
-                    rs.RecordCount() > l && l != 9999 && l != 0 && TomaAplicadoDeLasLineas(c);
+                    rs.RecordCount() > l && l != 9999 && l != 0 &&
+                    (TomaAplicadoDeLasLineas(c) || RemitoDeRepartoFacturado(c));
     if (remitoPartido) LeeTomadoPorLinea(c);
   });
   // Split order: an order (or such a note) whose lines do not fit on one invoice.
@@ -64,11 +65,7 @@ void ClsCmnCptes::CargaArticulos(CargaComprobante& c) {
       NPP_Cliente = util::TextoCampo(c.cabecera.Fields(QStringLiteral("Cuenta")));
       NPP_IDCpte = util::TextoCampo(c.cabecera.Fields(QStringLiteral("idcomprobante")));
       NPP_TC = remitoPartido ? QStringLiteral("RM") : QStringLiteral("NP");
-      const int hojas = n / l + (n % l > 0 ? 1 : 0);
-      ui::Operador::Actual().MsgBox(QStringLiteral("Recuerde que para facturar este pedido completo necesita ") +
-                                        QString::number(hojas) + QStringLiteral(" Hojas (El sistema tiene configurado ") +
-                                        QString::number(l) + QStringLiteral(" por hoja)"),
-                                    ui::vbInformation, QStringLiteral("Aviso al operador"));
+      AvisaHojas(n, l, l);
     } else {
       NPP_Cliente.clear();
       NPP_IDCpte.clear();
@@ -255,6 +252,21 @@ void ClsCmnCptes::CantidadesAplicadas(CargaComprobante& c) {
   // invoice, prepared) are not read for it: a corrected voucher saved again, an annulled one or a
   // line merged from several sources leaves them wrong, and a line invoiced whole leaves its
   // quantity to invoice at 0, which they read as nothing taken.
+  // A delivery note of the delivery run owes its run what the run did not move (above), and its
+  // invoices what the standing invoices made from it did not take: the larger of the two counts
+  // as applied, so that a line an earlier invoice took is not invoiced again.
+  if (RemitoDeRepartoFacturado(c)) {
+    c.Op([&] {
+      LeeTomadoPorLinea(c);
+      const double cantidad = Cantidad(rs, QStringLiteral("Cantidad"));
+      if (cantidad <= 0) return;
+      const double tomadoLinea = std::min(std::max(c.tomadoPorLinea->value(T(rs, QStringLiteral("ID"))), 0.0), cantidad);
+      if (tomadoLinea <= c.aplicada) return;
+      c.aplicada = tomadoLinea;
+      c.pendiente = cantidad - c.aplicada;
+    });
+    return;
+  }
   if (!TomaAplicadoDeLasLineas(c)) return;
   c.Op([&] {
     LeeTomadoPorLinea(c);
@@ -263,6 +275,14 @@ void ClsCmnCptes::CantidadesAplicadas(CargaComprobante& c) {
     c.aplicada = std::min(std::max(c.tomadoPorLinea->value(T(rs, QStringLiteral("ID"))), 0.0), cantidad);
     c.pendiente = cantidad - c.aplicada;
   });
+}
+
+void ClsCmnCptes::AvisaHojas(int lineas, int porHoja, int configuradas) {
+  const int hojas = lineas / porHoja + (lineas % porHoja > 0 ? 1 : 0);
+  ui::Operador::Actual().MsgBox(QStringLiteral("Recuerde que para facturar este pedido completo necesita ") +
+                                    QString::number(hojas) + QStringLiteral(" Hojas (El sistema tiene configurado ") +
+                                    QString::number(configuradas) + QStringLiteral(" por hoja)"),
+                                ui::vbInformation, QStringLiteral("Aviso al operador"));
 }
 
 // What the standing vouchers made from the source took of each of its lines, read once a load.
@@ -308,6 +328,11 @@ int ClsCmnCptes::LineasConResto(CargaComprobante& c) {
 bool ClsCmnCptes::CargaDeOrigen(const CargaComprobante& c) {
   if (c.Compras || c.EsCompra || c.esModificacion) return false;
   return origenlinea::CuentaComoTomado(c.TC, c.CpteDestino);
+}
+
+bool ClsCmnCptes::RemitoDeRepartoFacturado(CargaComprobante& c) {
+  return Igual(vb::Trim(c.TC), QStringLiteral("RM")) && !c.Es(kEjecutableKordel) && CargaDeOrigen(c) &&
+         carga::Numero(V(c.cabecera, QStringLiteral("IdReparto"))) == -1;
 }
 
 bool ClsCmnCptes::TomaAplicadoDeLasLineas(CargaComprobante& c) {

@@ -231,7 +231,8 @@ bool EsEgresoStock(const QString& tc, const QString& tipoBase, bool aplicado, co
                                            QStringLiteral("FC")};
   const bool factura = aplicado && kFacturacion.contains(vb::Trim(tipoBase), Qt::CaseInsensitive);
   const QString origen = vb::Trim(tipoOrigen).toUpper();
-  if (factura && origen == QLatin1String("RM")) {
+  // Delivery notes, one or several ticked together ("RMS"): the notes moved the goods or not.
+  if (factura && (origen == QLatin1String("RM") || origen == QLatin1String("RMS"))) {
     return vb::Trim(ModGlobal::Cfg(QStringLiteral("DescargaStockRemitos"))).compare(QLatin1String("SI"), Qt::CaseInsensitive) != 0;
   }
   if (factura && origen == QLatin1String("OT")) return false;

@@ -148,6 +148,10 @@ void MotorCarga::CargaPendientesElegidos(const QStringList& valores, const QStri
     preguntas_.PoneCampo(QStringLiteral("AP_LETRA"), primero.Letra());
     clave = preguntas_.TextoCampo(QStringLiteral("AP_SUCURSAL")) + preguntas_.TextoCampo(QStringLiteral("AP_NUMERO")) +
             preguntas_.TextoCampo(QStringLiteral("AP_LETRA"));
+    // With the sources known, whether the voucher takes the goods out itself, and so whether the
+    // delivery box is offered (delivery notes that took them out leave it hidden), as the load
+    // of one source decides it.
+    preguntas_.OfreceReparto();
     // 7. The list of the sources, 40 keys a row at most.
     origenlinea::AnotaOrigenesJuntos(cpte_.OtrosConceptos, valores, marca);
     // 8. Work orders and delivery notes may stay editable.

@@ -94,6 +94,17 @@ class FacturaDeOrigenes : public DemoAMano {
       if (linea.section(QLatin1Char(' '), 1).toDouble() > 0) l << linea;
     return l;
   }
+  // A new invoice for 2102 from note `rm` of articles 1 ×1, 2 ×2 and 3 ×3 on a form of two lines,
+  // chosen with F8: it loads the first two lines with the notice of the invoices the whole note
+  // needs; the invoice's key in `fc`.
+  void PrimeraHojaDe(const QString& rm, QString& fc) {
+    ASSERT_NO_FATAL_FAILURE(Factura());
+    ASSERT_TRUE(EligeConF8(rm)) << Mensajes();
+    EXPECT_EQ(Lineas().join(" ; ").toStdString(), "1 1 ; 2 2");
+    EXPECT_EQ(Mensajes(), "Recuerde que para facturar este pedido completo necesita 2 Hojas (El sistema tiene configurado 2 por hoja)");
+    fc = Clave13();
+    puesto.operador.Limpiar();
+  }
   // A new invoice for the demo's 3061, its account typed.
   void Cliente3061() {
     QApplication::setActiveWindow(w.get());

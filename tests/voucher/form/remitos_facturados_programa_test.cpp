@@ -451,12 +451,8 @@ TEST_P(RemitosFacturados, ANoteLongerThanTheInvoicesFormIsInvoicedOverSeveralInv
   base->Ejecutar(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CantLineas = 2 WHERE TC = 'FC' AND LETRA = 'A'"));
   const QString rm = Remito({{"1", "1"}, {"2", "2"}, {"3", "3"}});
 
-  ASSERT_NO_FATAL_FAILURE(Factura());
-  ASSERT_TRUE(EligeConF8(rm)) << Mensajes();
-  EXPECT_EQ(Lineas().join(" ; ").toStdString(), "1 1 ; 2 2");
-  EXPECT_EQ(Mensajes(), "Recuerde que para facturar este pedido completo necesita 2 Hojas (El sistema tiene configurado 2 por hoja)");
-  const QString primera = Clave13();
-  puesto.operador.Limpiar();
+  QString primera;
+  ASSERT_NO_FATAL_FAILURE(PrimeraHojaDe(rm, primera));
   ASSERT_NO_FATAL_FAILURE(Graba());
   EXPECT_EQ(Guardadas(primera).join(" ; "), "RM|" + rm + "|1|1 ; RM|" + rm + "|2|2");
   EXPECT_EQ(Finalizado(rm), 0) << "the note still owes its third line";

@@ -9,44 +9,19 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QElapsedTimer>
-#include <QEventLoop>
 
 #include "dialogs/widgets/FrmDatosReparto.h"
 #include "support/ControlesVentana.h"
-#include "voucher/form/FacturaDeOrigenes.h"
+#include "voucher/form/RepartoAMano.h"
 
 namespace {
 
-class RepartoPorTipo : public qxtest::FacturaDeOrigenes {
+class RepartoPorTipo : public qxtest::RepartoAMano {
  protected:
   void SetUp() override {
     ProgramaDemo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_NO_FATAL_FAILURE(Arranca({{"UsaModuloRepartos", "SI"}, {"IncluirEnRepartoNC", "SI"}}));
-  }
-  QCheckBox* Caja() const { return qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto")); }
-  // Alt+R, the box's key: a button's key presses it as a click shown, so the box ticks when the
-  // press is let go (a hidden box takes no key).
-  void AltR() {
-    const bool antes = Caja()->isChecked();
-    TeclaVentana(Qt::Key_R, Qt::AltModifier);
-    QElapsedTimer espera;
-    espera.start();
-    while (Caja()->isChecked() == antes && espera.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  // F2 with the delivery-data window, when the save asks for it, accepted with F2; how many times
-  // it was asked.
-  int GrabaConDatosReparto() {
-    int datosReparto = 0;
-    puesto.operador.GuionModal(QStringLiteral("FrmDatosReparto"), [this, &datosReparto](QObject* v) {
-      return Modal(v, QStringLiteral("reparto"), [&datosReparto] {
-        ++datosReparto;
-        Pulsa(Qt::Key_F2);
-      });
-    });
-    Graba();
-    return datosReparto;
   }
 };
 
@@ -176,15 +151,7 @@ TEST_P(RepartoPorTipo, EachVoucherStartsUntickedAndAnInvoiceOfANoteOffersNoBox) 
   ASSERT_NO_FATAL_FAILURE(Factura("2102"));
   ASSERT_TRUE(EligeConF8(rm)) << Mensajes();
   ASSERT_EQ(Lineas(), QStringList{QStringLiteral("1 2")});
-  EXPECT_FALSE(Caja()->isVisibleTo(w.get())) << "the note delivered the goods";
-  AltR();
-  EXPECT_FALSE(Caja()->isChecked());
-  const QString fc = Clave13();
-  ASSERT_NO_FATAL_FAILURE(EXPECT_EQ(GrabaConDatosReparto(), 0) << "no delivery data are asked");
-  const QString donde = QStringLiteral(" WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc);
-  ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE" + donde), 1);
-  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_RESERVAS" + donde), 0);
-  EXPECT_DOUBLE_EQ(Numero("SELECT ISNULL(IDREPARTO, 0) FROM V_MV_CPTE" + donde), 0);
+  ASSERT_NO_FATAL_FAILURE(FacturaSinReparto());
   EXPECT_FALSE(Caja()->isChecked());
 }
 

@@ -93,6 +93,12 @@ class ComandoCargaPendientes {
   void CargaPendientesElegidos(const QStringList& valores, const QString& TcOrigen);
 
  private:
+  // Delivery notes ticked together into an invoice whose printed form holds fewer lines than
+  // they bring: the lines they owe nothing of are passed over, one form's lines are kept with
+  // the notice of how many invoices the notes need, and the notes are remembered for the next
+  // invoice (ClsCmnCptes.NPP_*, type "RMS"), which the save loads with their rest.
+  void PartePorHojas(const QString& TcOrigen);
+
   FrmMvVentas& w;
 };
 

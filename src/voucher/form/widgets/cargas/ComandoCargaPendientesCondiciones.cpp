@@ -153,6 +153,14 @@ ComandoCargaPendientes::SalidaCondiciones ComandoCargaPendientes::CondicionesRem
     carga.ContinuacionPedido = true;
     return SalidaCondiciones::Aceptacion;
   }
+  // The rest of delivery notes ticked together and invoiced over several vouchers: the same
+  // notes, loaded together again.
+  if (!w.gCmnCpte().NPP_IDCpte.isEmpty() && w.gCmnCpte().NPP_TC == QLatin1String("RMS")) {
+    CargaPendientesElegidos(w.gCmnCpte().NPP_IDCpte.split(QLatin1Char(','), Qt::SkipEmptyParts), QStringLiteral("RM"));
+    RevisaPreciosOrigen(QStringLiteral("RM"));
+    w.HabilitaGrabar(true);
+    return SalidaCondiciones::Fin;
+  }
   carga.TC = QStringLiteral("RM/PENDIENTES");
   if (EsCuentaCliente(carga.Cuenta)) UneY(carga.Filtro, QStringLiteral(" CUENTA = ") + Literal(carga.Cuenta));
   // The distribution centre's delivery notes are not invoiced.

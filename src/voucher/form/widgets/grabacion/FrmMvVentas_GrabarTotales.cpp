@@ -268,8 +268,9 @@ void FasesGrabar::CierreGrabar() {
   // invoice, to the note's customer, is loaded with the rest of the note once the window is open
   // again, as the clerk's own press of the delivery-note key would load it.
   const bool sigueRemito = !w.Comprobante.ErrorValidacion && vb::IgualAAlgunoSinEspacios(w.FNTC(), {"FP", "FC"}) &&
-                           vb::IgualAAlgunoSinEspacios(etiquetaOrigen_, {"RM"}) &&
-                           w.gCmnCpte().NPP_TC == QLatin1String("RM") && !w.gCmnCpte().NPP_Cliente.isEmpty() &&
+                           vb::IgualAAlgunoSinEspacios(etiquetaOrigen_, {"RM", "RMS"}) &&
+                           vb::IgualAAlgunoSinEspacios(w.gCmnCpte().NPP_TC, {"RM", "RMS"}) &&
+                           !w.gCmnCpte().NPP_Cliente.isEmpty() &&
                            !w.gCmnCpte().NPP_IDCpte.isEmpty();
   etiquetaOrigen_.clear();
   if (w.Comprobante.ErrorValidacion && ModGlobal::Estado().pAUTOCptes) {

@@ -312,14 +312,21 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
     const int col = Grilla->Col();
     const int fila = Grilla->Row();
     if (Grilla == MSFlexGrid1) {
+      // A task confirmed with no value is told as an article line priced 0 is.
+      const auto avisaSinPrecio = [&] {
+        const QString tarea = vb::Trim(Grilla->TextMatrix(fila, ColTareas::Codigo));
+        if (!tarea.isEmpty() && LeeCero(Grilla, fila, ColTareas::Importe)) lineas::AvisaFaltaPrecio(tarea, Inicio.CodPidePrecio);
+      };
       if (col == ColTareas::Codigo) {
         const QString tarea = vb::Trim(Grilla->TextMatrix(fila, ColTareas::Codigo));
         if (!tarea.isEmpty() && ModGlobal::PuedeModificarImporte(tarea)) {
           Grilla->SetCol(ColTareas::Cantidad);
           return true;
         }
+        avisaSinPrecio();
         return SiguienteFila(Grilla, Editor, tecla);
       }
+      if (col == ColTareas::Cantidad) avisaSinPrecio();
       if (col == ColTareas::Importe || col == ColTareas::Total) return SiguienteFila(Grilla, Editor, tecla);
       Grilla->SetCol(col + 1);
       return true;
