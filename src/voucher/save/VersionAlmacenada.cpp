@@ -172,8 +172,19 @@ QStringList Motivos(const QString& tc, const QString& id, const QString& version
       for (const QString& a : resto) {
         if (!quitadas.contains(aplicante(a))) quitadas << aplicante(a);
       }
+      // A voucher on both sides kept its application with another amount.
+      QStringList cambiadas;
+      for (const QString& v : nuevas) {
+        if (quitadas.contains(v)) cambiadas << v;
+      }
+      for (const QString& v : cambiadas) {
+        nuevas.removeAll(v);
+        quitadas.removeAll(v);
+      }
       if (!nuevas.isEmpty())
         motivos << QStringLiteral("se le aplico ") + nuevas.join(QStringLiteral(", "));
+      if (!cambiadas.isEmpty())
+        motivos << QStringLiteral("cambio el importe aplicado de ") + cambiadas.join(QStringLiteral(", "));
       if (!quitadas.isEmpty())
         motivos << QStringLiteral("cambio o se quito la aplicacion de ") + quitadas.join(QStringLiteral(", "));
     }

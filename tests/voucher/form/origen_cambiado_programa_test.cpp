@@ -128,28 +128,75 @@ class OrigenCambiado : public qxtest::FacturaDeOrigenes {
 };
 
 // FC 1 x 5 (605) credited whole on this workstation while another corrects the invoice to 4:
-// before this F2, with this totals dialog open, or at the same time, several rounds. The
-// correction is stored (484, 4 units); the credit note is refused, told the invoice was saved
-// again, and none is stored: nothing gives back or applies more than the invoice holds.
+// before this F2, with this totals dialog open, or at the same time, several rounds. The invoice
+// is typed, or made of a delivery note of 5 by F8 (the credit note then cancels it whole and the
+// release question is answered Yes). The correction is stored (484, 4 units); the credit note is
+// refused, told the invoice was saved again, and none is stored: nothing gives back or applies
+// more than the invoice holds, and the note keeps the 4 the corrected invoice took.
 TEST_P(OrigenCambiado, ACreditNoteOfAnInvoiceCorrectedMeanwhileIsNotStored) {
+  struct Caso {
+    const char* nombre;
+    bool deRemito;
+    Momento cuando;
+  } casos[] = {
+      {"a typed invoice, before this F2", false, Momento::AntesDeF2},
+      {"a typed invoice, with this totals dialog open", false, Momento::ConLosTotales},
+      {"a typed invoice, at the same time (round 1)", false, Momento::ALaVez},
+      {"a typed invoice, at the same time (round 2)", false, Momento::ALaVez},
+      {"a typed invoice, at the same time (round 3)", false, Momento::ALaVez},
+      {"an invoice of a note, released, before this F2", true, Momento::AntesDeF2},
+      {"an invoice of a note, released, with this totals dialog open", true, Momento::ConLosTotales},
+      {"an invoice of a note, released, at the same time (round 1)", true, Momento::ALaVez},
+      {"an invoice of a note, released, at the same time (round 2)", true, Momento::ALaVez},
+  };
   bool primero = true;
-  for (const Momento cuando : {Momento::AntesDeF2, Momento::ConLosTotales, Momento::ALaVez, Momento::ALaVez, Momento::ALaVez}) {
-    SCOPED_TRACE(Nombre(cuando));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
     OtroCaso(primero);
     ASSERT_NO_FATAL_FAILURE(Arranca());
     const double stock = Stock("1");
-    const QString fc = Guarda("FC", {{"1", "5"}});
+    QString rm, fc;
+    if (c.deRemito) {
+      rm = Remito({{"1", "5"}});
+      ASSERT_NO_FATAL_FAILURE(Reinicia());
+      ASSERT_NO_FATAL_FAILURE(Factura("2102"));
+      ASSERT_TRUE(EligeConF8(rm)) << Mensajes();
+      fc = Clave13();
+      ASSERT_NO_FATAL_FAILURE(Graba());
+    } else {
+      fc = Guarda("FC", {{"1", "5"}});
+    }
     ASSERT_EQ(Estado("FC", fc).toStdString(), "cabeceras 1 anulada 0 importe 605 cantidad 5");
     ASSERT_NO_FATAL_FAILURE(Reinicia());
     ASSERT_NO_FATAL_FAILURE(NotaDeCredito(fc));
     ASSERT_EQ(Lineas(), QStringList{QStringLiteral("1 5")}) << Mensajes();
     const QString antes = DelTipo("NC");
     puesto.operador.Limpiar();
-    const QString dicho = Compite(cuando, kFacturas, "FC", fc, "4");
+    // The release question answered Yes; any other notice (the warning of a note above its
+    // invoice, when the invoice was corrected before this F2) taken as it comes.
+    bool liberacion = false;
+    puesto.operador.SetResponderMsgBox([&liberacion](const ui::OperadorGuionado::Caja& caja) {
+      if (caja.prompt.contains(QLatin1String("Esta Nota de Credito es por anulacion total del comprobante"))) {
+        liberacion = true;
+        return int(ui::vbYes);
+      }
+      return ui::EstiloMensaje::Desde(caja.estilo).RespuestaPredeterminada();
+    });
+    const QString dicho = Compite(c.cuando, kFacturas, "FC", fc, "4");
+    puesto.operador.SetResponderMsgBox(nullptr);
+    EXPECT_EQ(liberacion, c.deRemito) << "the release is asked of a note cancelling an invoice of a note";
     EXPECT_EQ(dicho, QStringLiteral("grabado ") + fc) << "the other workstation";
-    Rechazado("NC", antes, Aviso("FC", fc, "fue grabado de nuevo (corregido en otra terminal)."));
+    // (The corrected invoice of a note applies another amount to it, which is told too.)
+    Rechazado("NC", antes,
+              Aviso("FC", fc, "fue grabado de nuevo (corregido en otra terminal)") +
+                  (c.deRemito ? QStringLiteral("; cambio el importe aplicado de RM %1-%2.").arg(rm.left(4), rm.mid(4))
+                              : QStringLiteral(".")));
     EXPECT_EQ(Estado("FC", fc).toStdString(), "cabeceras 1 anulada 0 importe 484 cantidad 4");
-    EXPECT_DOUBLE_EQ(Stock("1"), stock - 4);
+    // Out of stock: what the invoice sold, or the 5 the note delivered.
+    EXPECT_DOUBLE_EQ(Stock("1"), stock - (c.deRemito ? 5 : 4));
+    if (c.deRemito) {
+      EXPECT_EQ(AplicadoDe("RM", rm, "1"), 4) << "the note keeps what the corrected invoice took";
+    }
   }
 }
 
