@@ -133,6 +133,10 @@ class ClsCmnCptes {
   // chosen.
   std::function<std::unique_ptr<VentanaConsultaComprobantes>()> CreaConsultaComprobantes;
 
+  // Told of each stored voucher AsignarDatosComprobante loads (its type and 13-character key),
+  // before it reads any of its rows; unset, nobody is told.
+  std::function<void(const QString& tc, const QString& id)> AlCargarAlmacenado;
+
   // ---- Cell editors and column visibility ----------------------------------------------------
   // DataField, MaxLength and Tag of the editor for a grid column, chosen by the editor's name
   // ("TxtEdit"; "TxtEdit2", "TXTAUX1" to "TXTAUX3"; "TxtEdit3"; trimmed, case ignored).

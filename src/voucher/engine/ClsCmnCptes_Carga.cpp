@@ -138,6 +138,7 @@ void ClsCmnCptes::AsignarDatosComprobante(const QString& TC, const QString& SucN
                                           const QString& CpteDestino, QString& LetraDestino, bool esModificacion,
                                           const FiltroLineas& WhrInsumos,
                                           const std::optional<vb::Currency>& CotizacionConversion) {
+  if (AlCargarAlmacenado) AlCargarAlmacenado(TC, SucNroLetra);
   CargaComprobante c(IdRepartoRM, LetraDestino);
   c.TC = TC;
   c.SucNroLetra = SucNroLetra;

@@ -7,6 +7,7 @@
 //    lives as long as the window.
 // Every member starts neutral (false, 0, empty); the load step and the initialisation give them
 // their values. Names are the window's own; the other names they go by are in docs/aliases.md.
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -320,6 +321,9 @@ struct EstadoCabecera {
   // The version of the stored voucher reloaded for a correction (voucher/save/VersionAlmacenada.h),
   // which its save replaces only when it is still the stored one.
   QString VersionAlmacenada;
+  // The version of each stored voucher a load read into this one ("TC|key", its type trimmed in
+  // capitals), read before its rows: the save takes from a source only as it was loaded.
+  QMap<QString, QString> VersionesCargadas;
   // The payment its own receipt recorded, which its totals dialog opens with.
   PagosPropuestos PagosAlmacenados;
   void Reset() { *this = EstadoCabecera(); }

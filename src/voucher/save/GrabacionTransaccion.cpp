@@ -19,6 +19,7 @@
 #include "platform/vb/Clock.h"
 #include "session/Acciones.h"
 #include "session/Errores.h"
+#include "voucher/engine/OrigenesLinea.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/GuardasNumeracion.h"
 #include "voucher/form/servicios/ServiciosAsientos.h"
@@ -139,8 +140,25 @@ QString MotorGrabacion::ArmaScriptTransaccion() {
       script = version.join(kCRLF) + kCRLF + script;
     }
   }
-  if (Inicio.EsModificacionPedidos || Inicio.EsModificacionPresupuestos) SqlEliminaCpte(script);
-  if (Inicio.EsModificacionRecepcion) SqlEliminaCpte(script);
+  if (Inicio.EsModificacionPedidos || Inicio.EsModificacionPresupuestos || Inicio.EsModificacionRecepcion) {
+    if (Inicio.EsModificacionPedidos || Inicio.EsModificacionPresupuestos) SqlEliminaCpte(script);
+    if (Inicio.EsModificacionRecepcion) SqlEliminaCpte(script);
+    // The order, budget or reception replaces the version it reloaded, as a corrected invoice does.
+    script = version::Sentencias(FNTC(), ClaveCampos().Texto(), Cabecera.VersionAlmacenada, Grabacion.Exigidas)
+                 .join(kCRLF) +
+             kCRLF + script;
+  }
+  // Each stored voucher this one takes from is the version its load read: held first (in the order
+  // of their keys), found standing and not saved again since; a source whose rest the save does not
+  // count again by its lines (an invoice credited) also with its applications as they were.
+  const std::vector<origenes::OrigenCargado> cargados = origenes::OrigenesCargados(*this, FNTC());
+  QStringList deOrigenes;
+  for (auto o = cargados.crbegin(); o != cargados.crend(); ++o) {
+    deOrigenes = version::SentenciasOrigen(o->tc, o->clave, o->version,
+                                           !origenlinea::CuentaComoTomado(o->tc, FNTC()), Grabacion.Exigidas) +
+                 deOrigenes;
+  }
+  if (!deOrigenes.isEmpty()) script = deOrigenes.join(kCRLF) + kCRLF + script;
   // The rows of a table go in one statement each run (the lines, their stock rows, the entry's
   // lines), so that the transaction, during which other workstations wait for the book's turn,
   // is short.
@@ -357,6 +375,15 @@ bool TransaccionDeGrabacion::Envia(data::TransaccionScript& t) {
     if (version::EsCambio(tomada)) {
       t.Deshace();
       tomada = version::Cambio(tipo_, g_.SucNroLetra, m_.Cabecera.VersionAlmacenada);
+    }
+    // A source changed since it was loaded: told what changed, read as the others left it.
+    QString tcOrigen, claveOrigen;
+    bool conAplicaciones = false;
+    if (version::EsCambioOrigen(tomada, tcOrigen, claveOrigen, conAplicaciones)) {
+      t.Deshace();
+      tomada = version::CambioOrigen(tcOrigen, claveOrigen,
+                                     m_.Cabecera.VersionesCargadas.value(tcOrigen + QLatin1Char('|') + claveOrigen),
+                                     conAplicaciones);
     }
     if (tomada.isEmpty()) tomada = origenes::TomaDeMasEnOrigenes(m_, tipo_);
     // A correction leaves the credit notes applied to the voucher within what it holds.

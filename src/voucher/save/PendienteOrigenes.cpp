@@ -186,4 +186,29 @@ QString TomaDeMasEnOrigenes(MotorGrabacion& m, const QString& tipo) {
   return QString();
 }
 
+std::vector<OrigenCargado> OrigenesCargados(MotorGrabacion& m, const QString& tipo) {
+  std::map<Fuente, QString> nombradas;
+  const auto nombra = [&](const QString& tc, const QString& clave) {
+    const Fuente f{tc.trimmed().toUpper(), clave.trimmed()};
+    if (f.first.isEmpty() || f.second.isEmpty()) return;
+    const auto v = m.Cabecera.VersionesCargadas.constFind(f.first + QLatin1Char('|') + f.second);
+    if (v != m.Cabecera.VersionesCargadas.constEnd()) nombradas.emplace(f, *v);
+  };
+  const EstadoGrabacion& s = m.Grabacion;
+  nombra(s.AP_TC, s.AP_SucNroLetra);
+  if (m.MSFlexGrid2) {
+    const ui::FlexGrid& g = *m.MSFlexGrid2;
+    for (int fila = 1; fila < g.Rows(); ++fila) {
+      if (g.TextMatrix(fila, A::Codigo).isEmpty()) continue;
+      for (const origenlinea::Parte& p : origenlinea::DeFila(g, fila)) nombra(p.tc, p.clave);
+      const grabalineas::OrigenLinea o = grabalineas::OrigenDeLinea(g, fila, m.MSFlexGrid3, s.AP_TC, s.AP_SucNroLetra);
+      nombra(o.tipo, o.clave);
+    }
+  }
+  nombradas.erase({tipo.trimmed().toUpper(), m.ClaveCampos().Texto().trimmed()});
+  std::vector<OrigenCargado> origenes;
+  for (const auto& [f, version] : nombradas) origenes.push_back({f.first, f.second, version});
+  return origenes;
+}
+
 }  // namespace voucher::origenes

@@ -9,6 +9,7 @@
 // naming the source and the article.
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace voucher {
 
@@ -29,6 +30,17 @@ void BloqueaOrigenes(MotorGrabacion& m, const QString& tipo, QStringList& ListaD
 // Inside the open transaction, after the script: the message of the first source article that the
 // voucher's lines take more of than the source still had; empty when every one had it.
 QString TomaDeMasEnOrigenes(MotorGrabacion& m, const QString& tipo);
+
+// A stored voucher this voucher is made from, and the version of it that its load read.
+struct OrigenCargado {
+  QString tc;       // trimmed, in capitals
+  QString clave;    // 13 characters
+  QString version;  // voucher/save/VersionAlmacenada.h
+};
+// The sources the voucher's lines name and the voucher its header applies to, of those its loads
+// read (Cabecera.VersionesCargadas), in the order of their types and keys; the voucher itself (a
+// correction reloads it) is none of them.
+std::vector<OrigenCargado> OrigenesCargados(MotorGrabacion& m, const QString& tipo);
 
 }  // namespace origenes
 }  // namespace voucher

@@ -100,8 +100,13 @@ Partes LeePartes(const QString& tc, const QString& id) {
 
 QString Lee(const QString& tc, const QString& id) { return Texto(LeePartes(tc, id)); }
 
-QStringList Sentencias(const QString& tc, const QString& id, const QString& version,
-                       std::vector<SentenciaExigida>& exigidas) {
+namespace {
+
+// The message a source's statements are recorded with: the source's type and key follow it.
+const QString kCambioOrigen = QStringLiteral("El comprobante de origen cambio desde que se cargo: ");
+
+QStringList SentenciasCon(const QString& tc, const QString& id, const QString& version, bool conAplicaciones,
+                          const QString& mensaje, std::vector<SentenciaExigida>& exigidas) {
   const Partes p = DeTexto(version);
   const QString fila = QStringLiteral("UPDATE V_MV_CPTE SET ANULADA = ANULADA WHERE TC = ") + L(Tc4(tc)) +
                        QStringLiteral(" AND IDCOMPROBANTE = ") + L(vb::Trim(id)) + QStringLiteral(" AND IDCOMPLEMENTO = 0");
@@ -111,7 +116,7 @@ QStringList Sentencias(const QString& tc, const QString& id, const QString& vers
                 (p.hay ? QStringLiteral(" AND ISNULL(MARCA_GRABACION, '') = ") + L(p.marca) : QString())};
   // Its applications, read by a statement of their own once the row is held (it sees what the
   // save held before it committed).
-  if (p.hay) {
+  if (p.hay && conAplicaciones) {
     vb::Currency suma;
     for (const QString& a : p.aplicaciones) suma = suma + Importe(a);
     const QString donde = QStringLiteral(" FROM MV_APLICACION WHERE ") + CondicionAplicaciones(tc, id) + QLatin1Char(')');
@@ -120,14 +125,14 @@ QStringList Sentencias(const QString& tc, const QString& id, const QString& vers
              suma.ToInvariantText() + QLatin1Char(')') + donde + QStringLiteral(" < 0.005");
   }
   std::vector<SentenciaExigida> primeras;
-  for (const QString& sentencia : s) Exige(primeras, sentencia, 1, kCambio);
+  for (const QString& sentencia : s) Exige(primeras, sentencia, 1, mensaje);
   exigidas.insert(exigidas.begin(), primeras.begin(), primeras.end());
   return s;
 }
 
-bool EsCambio(const QString& mensaje) { return mensaje == kCambio; }
-
-QString Cambio(const QString& tc, const QString& id, const QString& version) {
+// What changed of stored voucher `tc` `id` since version `version`, read now, each as the
+// operator is told it (its applications only when `conAplicaciones`).
+QStringList Motivos(const QString& tc, const QString& id, const QString& version, bool conAplicaciones) {
   const Partes antes = DeTexto(version);
   const Partes ahora = LeePartes(tc, id);
   QStringList motivos;
@@ -149,7 +154,7 @@ QString Cambio(const QString& tc, const QString& id, const QString& version) {
     if (anulado) motivos << QStringLiteral("fue anulado");
     if (antes.hay && ahora.marca != antes.marca)
       motivos << QStringLiteral("fue grabado de nuevo (corregido en otra terminal)");
-    if (antes.hay) {
+    if (antes.hay && conAplicaciones) {
       // The applications by the vouchers that wrote them.
       const auto aplicante = [&](const QString& a) {
         const QString lado = a.section(QLatin1Char('>'), 0, 0);
@@ -167,17 +172,68 @@ QString Cambio(const QString& tc, const QString& id, const QString& version) {
       for (const QString& a : resto) {
         if (!quitadas.contains(aplicante(a))) quitadas << aplicante(a);
       }
+      // A voucher on both sides kept its application with another amount.
+      QStringList cambiadas;
+      for (const QString& v : nuevas) {
+        if (quitadas.contains(v)) cambiadas << v;
+      }
+      for (const QString& v : cambiadas) {
+        nuevas.removeAll(v);
+        quitadas.removeAll(v);
+      }
       if (!nuevas.isEmpty())
         motivos << QStringLiteral("se le aplico ") + nuevas.join(QStringLiteral(", "));
+      if (!cambiadas.isEmpty())
+        motivos << QStringLiteral("cambio el importe aplicado de ") + cambiadas.join(QStringLiteral(", "));
       if (!quitadas.isEmpty())
         motivos << QStringLiteral("cambio o se quito la aplicacion de ") + quitadas.join(QStringLiteral(", "));
     }
   }
   if (motivos.isEmpty()) motivos << QStringLiteral("fue modificado en otra terminal");
+  return motivos;
+}
+
+}  // namespace
+
+QStringList Sentencias(const QString& tc, const QString& id, const QString& version,
+                       std::vector<SentenciaExigida>& exigidas) {
+  return SentenciasCon(tc, id, version, true, kCambio, exigidas);
+}
+
+bool EsCambio(const QString& mensaje) { return mensaje == kCambio; }
+
+QString Cambio(const QString& tc, const QString& id, const QString& version) {
   return QStringLiteral("El comprobante ") + Legible(tc, id) +
-         QStringLiteral(" cambio desde que se cargo para corregirlo: ") + motivos.join(QStringLiteral("; ")) +
+         QStringLiteral(" cambio desde que se cargo para corregirlo: ") +
+         Motivos(tc, id, version, true).join(QStringLiteral("; ")) +
          QStringLiteral(".\r\nNo se grabo nada de la correccion. Vuelva a cargar el comprobante para corregirlo como esta "
                         "ahora.");
+}
+
+QStringList SentenciasOrigen(const QString& tc, const QString& id, const QString& version, bool conAplicaciones,
+                             std::vector<SentenciaExigida>& exigidas) {
+  return SentenciasCon(tc, id, version, conAplicaciones,
+                       kCambioOrigen + Tc4(tc).trimmed() + QLatin1Char('|') + vb::Trim(id) + QLatin1Char('|') +
+                           (conAplicaciones ? QLatin1Char('1') : QLatin1Char('0')),
+                       exigidas);
+}
+
+bool EsCambioOrigen(const QString& mensaje, QString& tc, QString& id, bool& conAplicaciones) {
+  if (!mensaje.startsWith(kCambioOrigen)) return false;
+  const QStringList partes = mensaje.mid(kCambioOrigen.size()).split(QLatin1Char('|'));
+  if (partes.size() != 3) return false;
+  tc = partes[0];
+  id = partes[1];
+  conAplicaciones = partes[2] == QLatin1String("1");
+  return true;
+}
+
+QString CambioOrigen(const QString& tc, const QString& id, const QString& version, bool conAplicaciones) {
+  return QStringLiteral("El comprobante ") + Legible(tc, id) +
+         QStringLiteral(", del que se cargo este comprobante, cambio desde que se cargo: ") +
+         Motivos(tc, id, version, conAplicaciones).join(QStringLiteral("; ")) +
+         QStringLiteral(".\r\nNo se grabo nada del comprobante. Vuelva a cargarlo de ") + Legible(tc, id) +
+         QStringLiteral(" como esta ahora.");
 }
 
 }  // namespace voucher::version

@@ -37,4 +37,20 @@ bool EsCambio(const QString& mensaje);
 // told it (the refusal's whole text).
 QString Cambio(const QString& tc, const QString& id, const QString& version);
 
+// A voucher made from stored vouchers (a credit note of an invoice, an invoice of delivery notes,
+// an order or a budget, and the release of what the invoice took) takes from the version of each
+// that its load read: the statements that hold source `tc` `id` at the head of the save's script
+// and find it standing and not saved again since `version`, and, when `conAplicaciones`, its
+// applications as they were (a source whose rest the save counts again by its lines needs them
+// not). Recorded in `exigidas` as the statements above are.
+QStringList SentenciasOrigen(const QString& tc, const QString& id, const QString& version, bool conAplicaciones,
+                             std::vector<SentenciaExigida>& exigidas);
+
+// Whether `mensaje` (a required statement's) is that of the statements of a source; then the
+// source's type and key, and whether its applications were checked.
+bool EsCambioOrigen(const QString& mensaje, QString& tc, QString& id, bool& conAplicaciones);
+
+// What changed of source `tc` `id` since version `version`, read now, as the operator is told it.
+QString CambioOrigen(const QString& tc, const QString& id, const QString& version, bool conAplicaciones);
+
 }  // namespace voucher::version

@@ -115,6 +115,30 @@ struct OtroPuesto {
   }
 };
 
+// The other workstation of the correction cases (CorreccionCambiada.DISABLED_OtroPuesto) on
+// database `base` of engine `motor`: in start mode `modo` ("" the everyday start) it corrects `tc`
+// `id` to `cantidad`, or (with no mode) invoices note `id` whole by F8, makes a credit note (`tc`
+// "NC") of `cantidad` applied to invoice `id`, or (with no key) saves a new voucher `tc` of
+// `cantidad` of article 1; its commit held `retencion` ms.
+inline std::unique_ptr<OtroPuesto> OtroPuestoCambia(const qxtest::BaseTemporal& base, qxtest::Motor motor,
+                                                    const char* modo, const char* tc, const QString& id,
+                                                    const char* cantidad, int retencion) {
+  auto pr = std::make_unique<OtroPuesto>();
+  EXPECT_TRUE(pr->carpeta.isValid());
+  QProcessEnvironment env = qxtest::EntornoTrabajador();
+  env.insert(QStringLiteral("QX_CC_SALIDA"), pr->Archivo("otro.txt"));
+  env.insert(QStringLiteral("QX_CC_RETENIDO"), pr->Archivo("retenido"));
+  env.insert(QStringLiteral("QX_CC_RETENCION"), QString::number(retencion));
+  env.insert(QStringLiteral("QX_CC_SERVIDOR"), base.servidor());
+  env.insert(QStringLiteral("QX_CC_BASE"), base.base());
+  env.insert(QStringLiteral("QX_CC_MODO"), QString::fromLatin1(modo));
+  env.insert(QStringLiteral("QX_CC_TIPO"), QString::fromLatin1(tc));
+  env.insert(QStringLiteral("QX_CC_CLAVE"), id);
+  env.insert(QStringLiteral("QX_CC_CANTIDAD"), QString::fromLatin1(cantidad ? cantidad : ""));
+  pr->Arranca(env, QStringLiteral("CorreccionCambiada.DISABLED_OtroPuesto"), motor);
+  return pr;
+}
+
 }  // namespace qxtest::estaciones
 
 class Estaciones : public ::testing::Test {

@@ -80,8 +80,9 @@ class ColisionesGrabar : public VentanaDemo {
   // At a lumber yard (the combined delivery note's mode) the line walks from the code to the unit
   // (the article's own, 1, typed) and the quantity; the price is the list's 100.
   const bool maderera = ModGlobal::Estado().Maderera;
-  for (const char* t : maderera ? std::initializer_list<const char*>{"1", "1", "2"}
-                                : std::initializer_list<const char*>{"1", "2", "100"}) {
+  static constexpr const char* kMaderera[] = {"1", "1", "2"};
+  static constexpr const char* kMostrador[] = {"1", "2", "100"};
+  for (const char* t : maderera ? kMaderera : kMostrador) {
     Escribe(QString::fromLatin1(t));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   }

@@ -82,26 +82,10 @@ class CorreccionCambiada : public qxtest::FacturaDeOrigenes {
         .arg(QLatin1String(tc), id.left(4), id.mid(4), QLatin1String(cambio));
   }
 
-  // The other workstation's process: in `modo` ("" the everyday start) it corrects `tc` `id` to
-  // `cantidad`, or (with no mode) invoices note `id` whole by F8, makes a credit note (`tc` "NC")
-  // of `cantidad` applied to invoice `id`, or (with no key) saves a new voucher `tc` of
-  // `cantidad` of article 1; its commit held `retencion` ms.
+  // The other workstation's process (qxtest::estaciones::OtroPuestoCambia).
   using Proceso = qxtest::estaciones::OtroPuesto;
   std::unique_ptr<Proceso> Lanza(const char* modo, const char* tc, const QString& id, const char* cantidad, int retencion) {
-    auto pr = std::make_unique<Proceso>();
-    EXPECT_TRUE(pr->carpeta.isValid());
-    QProcessEnvironment env = qxtest::EntornoTrabajador();
-    env.insert(QStringLiteral("QX_CC_SALIDA"), pr->Archivo("otro.txt"));
-    env.insert(QStringLiteral("QX_CC_RETENIDO"), pr->Archivo("retenido"));
-    env.insert(QStringLiteral("QX_CC_RETENCION"), QString::number(retencion));
-    env.insert(QStringLiteral("QX_CC_SERVIDOR"), base->servidor());
-    env.insert(QStringLiteral("QX_CC_BASE"), base->base());
-    env.insert(QStringLiteral("QX_CC_MODO"), QString::fromLatin1(modo));
-    env.insert(QStringLiteral("QX_CC_TIPO"), QString::fromLatin1(tc));
-    env.insert(QStringLiteral("QX_CC_CLAVE"), id);
-    env.insert(QStringLiteral("QX_CC_CANTIDAD"), QString::fromLatin1(cantidad ? cantidad : ""));
-    pr->Arranca(env, QStringLiteral("CorreccionCambiada.DISABLED_OtroPuesto"), GetParam());
-    return pr;
+    return qxtest::estaciones::OtroPuestoCambia(*base, GetParam(), modo, tc, id, cantidad, retencion);
   }
   // F2 on this correction while the other workstation does its change at `cuando`; what it was
   // told.

@@ -214,8 +214,12 @@ bool FasesGrabar::PreparaComplementario(const QString& IdComprobante) {
   w.Comprobante.RecalculandoLineas = false;
   w.CampoValida(w.Campo(QStringLiteral("CUENTA")));
 
-  // The companion points at the voucher just saved.
+  // The companion points at the voucher just saved, and takes from it as this save left it.
   PoneClaveAplicadaEnEncabezado(w, ClaveComprobante::DeTexto(IdComprobante));
+  for (auto v = w.Cabecera.VersionesCargadas.begin(); v != w.Cabecera.VersionesCargadas.end(); ++v) {
+    if (v.key().section(QLatin1Char('|'), 1) == vb::Trim(IdComprobante))
+      v.value() = version::Lee(v.key().section(QLatin1Char('|'), 0, 0), vb::Trim(IdComprobante));
+  }
   // A corrected invoice's companion is the delivery note its first save made: corrected with it,
   // under the note's own key, so that it follows the invoice instead of leaving a second note.
   if (!maderera && w.Inicio.EsModificacionFacturas) {

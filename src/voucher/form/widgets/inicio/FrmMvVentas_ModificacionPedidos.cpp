@@ -153,6 +153,8 @@ void FrmMvVentas::ModificacionPedidos(const QString& TC, const QString& Sucursal
       return;
     }
     Inicio.UltimoPedidoCargado = clave;
+    // The version its save replaces, read before its rows.
+    Cabecera.VersionAlmacenada = version::Lee(TC, sucNroLetra);
     c.PedidoModificable = false;
     c.CargadoDesdeOrigen = false;
     c.EncabezadoBloqueado = false;

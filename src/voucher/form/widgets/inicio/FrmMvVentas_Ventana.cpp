@@ -28,6 +28,7 @@
 #include "voucher/form/widgets/grabacion/RespuestasGrabacion.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoVentana.h"
 #include "voucher/form/widgets/comandos/MenusVentana.h"
+#include "voucher/save/VersionAlmacenada.h"
 #include "voucher/form/widgets/lineas/PanelMarca.h"
 #include "voucher/form/widgets/lineas/ControlesLaterales.h"
 #include "voucher/form/widgets/lineas/PanelInfoArticulo.h"
@@ -87,7 +88,14 @@ FrmMvVentas::~FrmMvVentas() {
 }
 
 ClsCmnCptes& FrmMvVentas::gCmnCpte() {
-  if (!cmnCpte_) cmnCpte_ = std::make_unique<ClsCmnCptes>();
+  if (!cmnCpte_) {
+    cmnCpte_ = std::make_unique<ClsCmnCptes>();
+    // The version of each stored voucher loaded into this one, read before its rows, for the
+    // save to take from it only as it was loaded.
+    cmnCpte_->AlCargarAlmacenado = [this](const QString& tc, const QString& id) {
+      Cabecera.VersionesCargadas.insert(tc.trimmed().toUpper() + QLatin1Char('|') + id.trimmed(), version::Lee(tc, id));
+    };
+  }
   return *cmnCpte_;
 }
 
