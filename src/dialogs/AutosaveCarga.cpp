@@ -159,6 +159,7 @@ QString GrabadoDespues(const QString& tipo, const QString& clave, const QDateTim
     }
     db.CierraRecordset(rs);
   } catch (const std::exception&) {
+    // Not knowing when the voucher was last saved, the copy is refused rather than stored over it.
     return QStringLiteral("su copia es de una version anterior del programa, que no guardaba que version del comprobante ") +
            nombre + QStringLiteral(" corregia, y no se pudo leer cuando se grabo ese comprobante por ultima vez.");
   }

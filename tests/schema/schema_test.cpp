@@ -103,6 +103,8 @@ QString Text(const vb::Variant& v) {
           return QString::number(static_cast<long long>(x));
         } else if constexpr (std::is_floating_point_v<T>) {
           return QString::number(x);
+        } else if constexpr (std::is_same_v<T, vb::Currency>) {
+          return QString::number(x.ToDouble());
         } else {
           return QStringLiteral("?");
         }
