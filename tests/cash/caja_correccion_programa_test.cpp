@@ -94,11 +94,12 @@ class CajaCorreccionPrograma : public cajatest::CierresPrograma {
                                  "AND A.IDCAJAS = '%2'")
                       .arg(kDia, QString::fromLatin1(caja).rightJustified(4)));
   }
-
 };
 
 // Corrected at box 3341, unchanged or raised from 1 to 2 (the 121 more paid in cash there): the
-// sale, its lines and what box 1 took stay at box 1; box 3341 counts only what its drawer took.
+// sale, its lines, its stock rows and what box 1 took stay at box 1; box 3341 counts only what its
+// drawer took or gave back. The sale's own receipt is the one the same sale saved at once has, its
+// lines each at the box whose drawer took or gave them.
 TEST_P(CajaCorreccionPrograma, WhatTheClerkDidNotChangeStaysInTheBoxThatTookIt) {
   const struct {
     const char* caso;
@@ -107,12 +108,20 @@ TEST_P(CajaCorreccionPrograma, WhatTheClerkDidNotChangeStaysInTheBoxThatTookIt) 
     const char* corregido;  // the quantity typed over it at box 3341, or none
     Cajon caja1, caja3341;
     const char* pagaCon = nullptr;  // the medium the correction pays the whole with instead, or none
+    std::string recibo;  // the receipt's entry, as "account side amount box"
   } casos[] = {
-      {"unchanged", "2", {{"EF", "242"}}, nullptr, {242, 242, 242, 1}, {}},
-      {"paid by debit card and cash with change, unchanged", "2", {{"TD", "100"}, {"EF", "200"}}, nullptr, {142, 242, 242, 1, 100}, {}},
-      {"raised from 1 to 2", "1", {{"EF", "121"}}, "2", {121, 121, 242, 1}, {121, 121, 0, 0}},
+      {"unchanged", "2", {{"EF", "242"}}, nullptr, {242, 242, 242, 1}, {}, nullptr,
+       "1.3.0000 H 242 1 / 1.1.01 D 242 1"},
+      {"paid by debit card and cash with change, unchanged", "2", {{"TD", "100"}, {"EF", "200"}}, nullptr, {142, 242, 242, 1, 100}, {}, nullptr,
+       "1.3.0000 H 242 1 / 1.1.06 D 100 1 / 1.1.01 D 200 1 / 1.1.01 H 58 1"},
+      {"raised from 1 to 2", "1", {{"EF", "121"}}, "2", {121, 121, 242, 1}, {121, 121, 0, 0}, nullptr,
+       "1.3.0000 H 242 1 / 1.1.01 D 121 1 / 1.1.01 D 121 3341"},
+      // Lowered from 2 to 1: box 3341's drawer gives the 121 of change back, box 1's keeps the 242.
+      {"lowered from 2 to 1", "2", {{"EF", "242"}}, "1", {242, 242, 121, 1}, {-121, -121, 0, 0}, nullptr,
+       "1.3.0000 H 121 1 / 1.1.01 D 242 1 / 1.1.01 H 121 3341"},
       // Box 3341 hands the customer's cash back and takes his card: box 1's drawer keeps the 242.
-      {"paid by debit card instead", "2", {{"EF", "242"}}, nullptr, {242, 242, 242, 1}, {-242, 0, 0, 0, 242}, "TD"},
+      {"paid by debit card instead", "2", {{"EF", "242"}}, nullptr, {242, 242, 242, 1}, {-242, 0, 0, 0, 242}, "TD",
+       "1.3.0000 H 242 1 / 1.1.06 D 242 3341 / 1.1.01 D 242 1 / 1.1.01 H 242 3341"},
   };
   bool primero = true;
   for (const auto& c : casos) {
@@ -139,8 +148,17 @@ TEST_P(CajaCorreccionPrograma, WhatTheClerkDidNotChangeStaysInTheBoxThatTookIt) 
     EXPECT_DOUBLE_EQ(Numero("SELECT IMPORTE FROM V_MV_CPTE" + donde), c.caja1.ventas);
     EXPECT_EQ(Texto("SELECT MIN(IDCAJA) FROM V_MV_CPTEINSUMOS" + donde), QStringLiteral("1"));
     EXPECT_EQ(Texto("SELECT MAX(IDCAJA) FROM V_MV_CPTEINSUMOS" + donde), QStringLiteral("1"));
+    // Its stock rows too: the goods left at box 1.
+    const QString stock = QStringLiteral(" FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc);
+    EXPECT_EQ(Texto("SELECT MIN(IDCAJA)" + stock), QStringLiteral("1"));
+    EXPECT_EQ(Texto("SELECT MAX(IDCAJA)" + stock), QStringLiteral("1"));
     EXPECT_DOUBLE_EQ(EfectivoEnDiario("1"), c.caja1.efectivo);
     EXPECT_DOUBLE_EQ(EfectivoEnDiario("3341"), c.caja3341.efectivo);
+    // One receipt of the sale's total, its entry by box.
+    const QString aplicado = QStringLiteral(" FROM MV_APLICACION WHERE TC = 'CBCT' AND TCO_ORIGEN = 'FC' AND IDCOMPROBANTE_ORIGEN = '%1'").arg(fc);
+    EXPECT_EQ(Cuenta("SELECT COUNT(*)" + aplicado), 1);
+    EXPECT_DOUBLE_EQ(Numero("SELECT SUM(IMPORTE)" + aplicado), c.caja1.ventas);
+    EXPECT_EQ(Asiento(QStringLiteral("CBCT"), Texto("SELECT IDCOMPROBANTE" + aplicado), true).join(" / ").toStdString(), c.recibo);
 
     // Box 3341's closes, at the correcting workstation; then box 1's, at box 1.
     ASSERT_NO_FATAL_FAILURE(CierraComo(c.caja3341, "3341"));

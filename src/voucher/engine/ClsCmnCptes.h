@@ -83,6 +83,8 @@ struct ArgumentosStock {
   float SecuenciaFija = 0;
   QString ArtMoneda;
   vb::Currency ArtCotizacion;
+  // The box the rows are stored at (a corrected voucher's stored box); empty: the workstation's.
+  QString IdCaja;
   // Where the run records the numbers it takes as it writes their rows (its consumption voucher
   // "PE", its cost entry), for the numbering guard of the save that collects it; none when null.
   guardas::RegistroNumeros* NumerosTomados = nullptr;

@@ -34,6 +34,18 @@ QString LoteLit(const QString& v) { return Blanco(v) ? kNull : Lit(v.left(25)); 
 
 }  // namespace
 
+namespace stock {
+
+QString CajaDeFilas(const ArgumentosStock& a) {
+  if (!Blanco(a.IdCaja)) return Lit(Cod(SinApostrofos(a.IdCaja), 4));
+  session::EstadoModGlobal& e = ModGlobal::Estado();
+  if (Blanco(e.CajaActual)) return QString();
+  e.CajaActual = SinApostrofos(e.CajaActual);
+  return Lit(Cod(e.CajaActual, 4));
+}
+
+}  // namespace stock
+
 void ClsCmnCptes::EscribeFilaStock(stock::Corrida& c, int pasada, std::int16_t signo, int fila, const QString& lote,
                                    const QString& serie, double cantidad, std::int32_t items, QString& motivoGrid,
                                    QString& tcOrigenGrid, QString& cpteOrigenGrid) {
@@ -54,10 +66,7 @@ void ClsCmnCptes::EscribeFilaStock(stock::Corrida& c, int pasada, std::int16_t s
   if (!c.compras) col("IdComplemento", Db().SQLValue(vb::Variant(c.IdComplemento), QStringLiteral("@")));
   col("Secuencia", QString::number(static_cast<long long>(c.secuencia)));
   col("Fecha", Lit(c.fecha));
-  if (!Blanco(e.CajaActual)) {
-    e.CajaActual = SinApostrofos(e.CajaActual);
-    col("IdCaja", Lit(Cod(e.CajaActual, 4)));
-  }
+  if (const QString caja = CajaDeFilas(a); !caja.isEmpty()) col("IdCaja", caja);
   // The origin deposit of the row: the grid's, else the voucher's.
   const auto depositoOrigen = [&] {
     QString d = vb::Trim(celda(6));

@@ -196,10 +196,7 @@ void ConsumeInsumos(Corrida& c, std::int16_t signo) {
     }
     col("equiv_udbase", NumLit(coeficiente));
     col("Cantidad", NumLit(propia ? cantidad * -signo : cantidad * signo));
-    if (!Blanco(e.CajaActual)) {
-      e.CajaActual = SinApostrofos(e.CajaActual);
-      col("IdCaja", Lit(Cod(e.CajaActual, 4)));
-    }
+    if (const QString caja = CajaDeFilas(a); !caja.isEmpty()) col("IdCaja", caja);
     {
       QString cuenta = vb::Trim(a.Cuenta);
       if (Igual(cuenta, QStringLiteral("PorDefault"))) {

@@ -30,6 +30,9 @@ QString NumLit(const vb::Currency& v);           // a number literal
 QString NumLit(double v);
 // A code already made a literal stays; any other value becomes one.
 QString ComoLiteral(const QString& v);
+// The literal of the box a run's rows are stored at: the one its arguments name, else the
+// workstation's; empty when neither names one.
+QString CajaDeFilas(const ArgumentosStock& a);
 
 // What one read of V_MA_ARTICULOS gives of an article, for the whole run.
 struct DatosArticulo {

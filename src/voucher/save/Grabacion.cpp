@@ -485,6 +485,8 @@ bool MotorGrabacion::RecolectaDetalle() {
       a.ArtMoneda = Comprobante.MonedaCpte;
       a.ArtCotizacion = g.Cotiza;
       a.NumerosTomados = &g.NumerosTomados;
+      // (A corrected voucher's stock rows stay at the box that took it, as its lines.)
+      a.IdCaja = Grabacion.CajaAlmacenada;
       gCmnCpte().ActualizaStock(g.ArticulosStock ? *g.ArticulosStock : *MSFlexGrid2, g.TC, g.SucNroLetra,
                                 QStringLiteral("0"), TextoCampo(QStringLiteral("Fecha")), a);
       if (a.HayError) {

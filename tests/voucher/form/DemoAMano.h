@@ -32,6 +32,8 @@
 #include "support/Base.h"
 #include "support/Puesto.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "lookup/widgets/Lib_FrmCons3.h"
+#include "platform/ui/widgets/ListView.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmCuentayOrden.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -418,6 +420,48 @@ class DemoAMano : public ProgramaDemo {
     EXPECT_DOUBLE_EQ(Numero("SELECT SUM(IMPORTE)" + asiento + " AND [DEBE-HABER] = 'D'"),
                      Numero("SELECT SUM(IMPORTE)" + asiento + " AND [DEBE-HABER] = 'H'"))
         << "the entry balances";
+  }
+  // Ctrl+M on an invoice to 3102: every pending mutual-aid item ticked in the list it opens and
+  // accepted, each one a line of the other concepts.
+  void TildaMutuales() {
+    puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [](QObject* v) {
+      auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(v);
+      EXPECT_NE(d, nullptr) << "the items are listed in the lookup library's list";
+      if (!d) return 0;
+      for (int f = 1; f <= d->ListView1->CantidadFilas(); ++f) d->ListView1->Marcar(f, true);
+      d->CmdAceptar_Click();
+      return 1;
+    });
+    TeclaVentana(Qt::Key_M, Qt::ControlModifier);
+    QApplication::setActiveWindow(w.get());
+  }
+  // The line `fila` of the grid of other concepts removed with the Delete key.
+  void BorraConcepto(int fila) {
+    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid3"))->setFocus();
+    w->MSFlexGrid3->SetRow(fila);
+    w->MSFlexGrid3->SetCol(0);
+    QApplication::processEvents();
+    Pulsa(Qt::Key_Delete, QString(QChar(0x7F)));
+  }
+  // The journal entry of voucher `tc` `id` (13-character key), as "account side amount" in its
+  // order, each line with its box after it when `conCaja`.
+  QStringList Asiento(const QString& tc, const QString& id, bool conCaja = false) const {
+    QStringList l;
+    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+    ado::Recordset rs;
+    db.AbrirRecordset(QStringLiteral("SELECT CUENTA, [DEBE-HABER] AS LADO, IMPORTE, IDCAJAS FROM MV_ASIENTOS WHERE TC = '%1' AND "
+                                     "SUCURSAL = '%2' AND NUMERO = '%3' AND LETRA = '%4' ORDER BY SECUENCIA")
+                          .arg(tc, id.mid(0, 4), id.mid(4, 8), id.mid(12, 1)),
+                      rs);
+    for (; rs.State() != ado::adStateClosed && !rs.Eof(); rs.MoveNext()) {
+      QStringList campos;
+      for (int i = 0; i < (conCaja ? 4 : 3); ++i) campos << vb::Trim(util::TextoCampo(rs.Fields(i).Value()));
+      campos[2] = QString::number(util::TextoAImporte(campos[2]).ToDouble());
+      l << campos.join(QLatin1Char(' '));
+    }
+    db.CierraRecordset(rs);
+    return l;
   }
   vb::Currency Saldo(const char* cuenta) const {
     return vb::Currency::FromDouble(Numero(QStringLiteral("SELECT Saldo FROM Ve_SaldosCta WHERE Cuenta = '%1'").arg(QLatin1String(cuenta))));

@@ -107,16 +107,7 @@ class CorreccionReemplazo : public qxtest::FacturaDeOrigenes {
   // The same invoice typed, its items' lines loaded, not saved; its key.
   QString ConMutuales() {
     Comprobante("FC", "3102", {});
-    puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [](QObject* v) {
-      auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(v);
-      EXPECT_NE(d, nullptr) << "the items are listed in the lookup library's list";
-      if (!d) return 0;
-      for (int f = 1; f <= d->ListView1->CantidadFilas(); ++f) d->ListView1->Marcar(f, true);
-      d->CmdAceptar_Click();
-      return 1;
-    });
-    TeclaVentana(Qt::Key_M, Qt::ControlModifier);
-    QApplication::setActiveWindow(w.get());
+    TildaMutuales();
     EXPECT_EQ(Conceptos().size(), 2) << Mensajes();
     return Clave13();
   }
@@ -745,15 +736,6 @@ TEST_P(CorreccionReemplazo, EachNoteOfAConsolidatedInvoiceIsAppliedItsShareOfIt)
 // (its stamp gone, offered to the next invoice) and the other stays stamped to the invoice: the
 // items and the invoice as the same invoice saved that way at once.
 TEST_P(CorreccionReemplazo, AMutualAidItemWhoseLineACorrectionRemovedIsFreed) {
-  // The line of the grid's other concepts `fila` removed with the Delete key.
-  const auto borraConcepto = [this](int fila) {
-    qxtest::Control<ui::SSTab>(*w, QStringLiteral("SSTab1"))->setCurrentIndex(2);
-    qxtest::Control<ui::FlexGridView>(*w, QStringLiteral("MSFlexGrid3"))->setFocus();
-    w->MSFlexGrid3->SetRow(fila);
-    w->MSFlexGrid3->SetCol(0);
-    QApplication::processEvents();
-    Pulsa(Qt::Key_Delete, QString(QChar(0x7F)));
-  };
   const auto items = [this](const QString& fc) {
     return Filas(QStringLiteral("SELECT IDMUTUAL, OBSERVACIONES, CASE WHEN FACTURA = '%1' THEN 'FC' ELSE ISNULL(FACTURA, '-') END "
                                 "FROM V_MV_MUTUALES WHERE CUENTA = '3102' ORDER BY ID")
@@ -775,7 +757,7 @@ TEST_P(CorreccionReemplazo, AMutualAidItemWhoseLineACorrectionRemovedIsFreed) {
       ASSERT_NO_FATAL_FAILURE(Recarga(" @ParametroAdicional=ModificacionFacturas;", "FC", "3102", fc));
       ASSERT_EQ(Conceptos().size(), 2);
     }
-    borraConcepto(2);
+    BorraConcepto(2);
     ASSERT_EQ(Conceptos(), QStringList({"100 82.6446"})) << "the second item's line gone";
     ASSERT_NO_FATAL_FAILURE(Graba());
     EXPECT_EQ(items(fc), "OSEP|Consultas de mayo|FC ; PAMI|Practicas de mayo|- ; OSEP|Consultas de abril|000900000102A");

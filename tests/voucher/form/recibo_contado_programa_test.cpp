@@ -37,6 +37,8 @@ class ReciboContado : public qxtest::DemoAMano {
   using DemoAMano::Comprobante;
   using DemoAMano::Graba;
   using DemoAMano::TecleaCelda;
+  using DemoAMano::TildaMutuales;
+  using DemoAMano::BorraConcepto;
 
   // What the totals dialog showed when it opened and what its keys met.
   struct Visto {
@@ -135,22 +137,9 @@ class ReciboContado : public qxtest::DemoAMano {
   }
   // The journal entry of the receipt of invoice `fc`, as "account side amount" in its order.
   QStringList AsientoRecibo(const QString& fc) const {
-    const QString id = Texto(QStringLiteral("SELECT IDCOMPROBANTE FROM MV_APLICACION WHERE TC = 'CBCT' AND TCO_ORIGEN = 'FC' AND "
-                                            "IDCOMPROBANTE_ORIGEN = '%1'")
-                                 .arg(fc));
-    QStringList l;
-    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-    ado::Recordset rs;
-    db.AbrirRecordset(QStringLiteral("SELECT CUENTA, [DEBE-HABER] AS LADO, IMPORTE FROM MV_ASIENTOS WHERE TC = 'CBCT' AND "
-                                     "SUCURSAL = '%1' AND NUMERO = '%2' AND LETRA = '%3' ORDER BY SECUENCIA")
-                          .arg(id.mid(0, 4), id.mid(4, 8), id.mid(12, 1)),
-                      rs);
-    for (; rs.State() != ado::adStateClosed && !rs.Eof(); rs.MoveNext()) {
-      l << vb::Trim(util::TextoCampo(rs.Fields(0).Value())) + QLatin1Char(' ') + vb::Trim(util::TextoCampo(rs.Fields(1).Value())) +
-               QLatin1Char(' ') + QString::number(util::TextoAImporte(util::TextoCampo(rs.Fields(2).Value())).ToDouble());
-    }
-    db.CierraRecordset(rs);
-    return l;
+    return Asiento(QStringLiteral("CBCT"), Texto(QStringLiteral("SELECT IDCOMPROBANTE FROM MV_APLICACION WHERE TC = 'CBCT' AND "
+                                                                "TCO_ORIGEN = 'FC' AND IDCOMPROBANTE_ORIGEN = '%1'")
+                                                     .arg(fc)));
   }
   long Almacenadas(const QString& fc) const {
     return Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(fc));
@@ -225,8 +214,8 @@ TEST_P(ReciboContado, ASaleStoredWithoutTheSaveMarkIsCorrectedAsIfSavedAtOnce) {
 
 // The change the dialog proposes is stored, whatever its size: a sale of 121 paid with a note of
 // 242 by the quick entry, one of 500 paid with 1 000; a cash sale of 242 (or one paid by debit
-// card) corrected to 1 opens with its payment and the change of 121, and F2 stores it, as the
-// same sale paid that way at once. The receipt collects the sale, its entry takes the note in
+// card) corrected to 1 opens with its payment and the change of 121, one of 363 corrected to 1
+// with its payment and the change of 242, and F2 stores it, as the same sale paid that way at once. The receipt collects the sale, its entry takes the note in
 // and gives the change out, the customer owes nothing.
 TEST_P(ReciboContado, TheChangeTheDialogProposesIsStoredAsLargeAsTheSale) {
   struct Caso {
@@ -246,6 +235,9 @@ TEST_P(ReciboContado, TheChangeTheDialogProposesIsStoredAsLargeAsTheSale) {
        {"1.3.0000 H 121", "1.1.01 D 242", "1.1.01 H 121"}, "Su vuelto: 121,00"},
       {"a card sale of 242 corrected to 121", "TD", "242", nullptr, "2", {"TD 242", "EF -121"},
        {"1.3.0000 H 121", "1.1.06 D 242", "1.1.01 H 121"}, "Su vuelto: 121,00"},
+      // The receipt takes in the 363 paid and gives 242 back, as the sale of 121 paid with 363.
+      {"a cash sale of 363 corrected to 121", "EF", "363", nullptr, "3", {"EF 363", "EF -242"},
+       {"1.3.0000 H 121", "1.1.01 D 363", "1.1.01 H 242"}, "Su vuelto: 242,00"},
   };
   bool primero = true;
   for (const Caso& c : casos) {
@@ -274,7 +266,7 @@ TEST_P(ReciboContado, TheChangeTheDialogProposesIsStoredAsLargeAsTheSale) {
 
     OtroCaso(primero);
     ASSERT_NO_FATAL_FAILURE(Arranca());
-    ASSERT_EQ(Contado(c.primero, {{c.medio, "242"}}), clave);
+    ASSERT_EQ(Contado(c.primero, {{c.medio, c.importe}}), clave);
     ASSERT_NO_FATAL_FAILURE(Recarga(clave));
     ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "1"));
     Dialogo(nullptr);
@@ -286,6 +278,52 @@ TEST_P(ReciboContado, TheChangeTheDialogProposesIsStoredAsLargeAsTheSale) {
     EXPECT_EQ(Saldo("1.3.0000"), saldo);
     EXPECT_EQ(qxtest::DiferenciasGrabado(deUnaVez, qxtest::ContenidoGrabado()).toStdString(), "");
   }
+}
+
+// An invoice of 3102's two pending mutual-aid items (Ctrl+M: 100 and 242, a cash sale of 342),
+// paid in cash and corrected down to 100 with the second item's line deleted: its dialog opens
+// with the 342 paid and the change of 242, F2 stores it, and the database is row for row the one
+// of the same sale of 100 paid with 342 at once: its receipt collects 100 (342 taken in, 242 given
+// back), its journal, the items and the customer's balance.
+TEST_P(ReciboContado, AMutualAidSaleCorrectedDownStoresTheReceiptOfWhatItHolds) {
+  bool primero = true;
+  OtroCaso(primero);
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  const vb::Currency saldo = Saldo("3102");
+  Comprobante("FC", "3102", {});
+  TildaMutuales();
+  BorraConcepto(2);
+  const QString clave = Clave13();
+  ASSERT_NO_FATAL_FAILURE(Paga({{"EF", "342"}}));
+  EXPECT_EQ(visto.vuelto.toStdString(), "Su vuelto: 242,00");
+  EXPECT_DOUBLE_EQ(Total(clave), 100);
+  const QStringList asiento{"3102 H 100", "1.1.01 D 342", "1.1.01 H 242"};
+  EXPECT_EQ(AsientoRecibo(clave).join(" / ").toStdString(), asiento.join(" / ").toStdString());
+  const QMap<QString, QStringList> deUnaVez = qxtest::ContenidoGrabado();
+
+  OtroCaso(primero);
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  Comprobante("FC", "3102", {});
+  TildaMutuales();
+  ASSERT_EQ(Clave13(), clave);
+  ASSERT_NO_FATAL_FAILURE(Paga({{"EF", "342"}}));
+  ASSERT_DOUBLE_EQ(Total(clave), 342);
+  // Reloaded: its lines are the items' concepts (it has no article lines).
+  ASSERT_NO_FATAL_FAILURE(Reinicia(kModificacion));
+  ASSERT_NO_FATAL_FAILURE(TecleaGuardado("FC", clave, "3102"));
+  ASSERT_FALSE(w->MSFlexGrid3->TextMatrix(2, ColConceptos::Detalle).trimmed().isEmpty()) << "both items reloaded " << Mensajes();
+  puesto.operador.Limpiar();
+  BorraConcepto(2);
+  Dialogo(nullptr);
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+  EXPECT_EQ(visto.pagos.join(" / ").toStdString(), "EF 342 / EF -242");
+  EXPECT_EQ(visto.vuelto.toStdString(), "Su vuelto: 242,00");
+  EXPECT_DOUBLE_EQ(Total(clave), 100);
+  EXPECT_EQ(Recibos(clave), "1 100");
+  EXPECT_EQ(AsientoRecibo(clave).join(" / ").toStdString(), asiento.join(" / ").toStdString());
+  EXPECT_EQ(Saldo("3102"), saldo) << "the customer owes nothing";
+  EXPECT_EQ(qxtest::DiferenciasGrabado(deUnaVez, qxtest::ContenidoGrabado()).toStdString(), "");
 }
 
 // The same payment entered twice (a sale of 121, the quick entry's cash of 121 typed a second
