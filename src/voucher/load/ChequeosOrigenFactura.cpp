@@ -57,6 +57,22 @@ ChequeosComprobante::FacturaLeida ChequeosComprobante::ValidacionesFactura(QStri
     return factura;
   }
   if (comprobante.RecalculandoLineas) {
+    // What a note applies to the invoice is kept in the invoice's own currency (its balance goes
+    // down by it), so a note of another currency would cancel a dollar invoice with pesos: it is
+    // refused, naming the invoice's currency.
+    const auto codigo = [](const QString& m) { return util::TextoANumero(m) > 1 ? util::TextoANumero(m) : 1.0; };
+    const QString monedaFactura = vb::Trim(maestros::Campo(rs, QStringLiteral("MONEDA")));
+    if (codigo(monedaFactura) != codigo(comprobante.MonedaCpte)) {
+      const QString descripcion = vb::Trim(util::TextoCampo(
+          db.DatosTabla(QStringLiteral("ta_monedas"), monedaFactura, QStringLiteral("DESCRIPCION"), QStringLiteral("Codigo"),
+                        vb::Variant(8), QString(), true)));
+      mensaje = QStringLiteral("El comprobante aplicado esta expresado en ") +
+                (descripcion.isEmpty() ? monedaFactura : descripcion) +
+                QStringLiteral(", la nota debe emitirse en esa misma moneda.");
+      comprobante.ErrorValidacion = true;
+      db.CierraRecordset(rs);
+      return factura;
+    }
     const vb::Currency acreditable = ImporteAcreditable(rs, factura.tc, clave);
     // Within the whole-voucher check the note's total is compared once it is final.
     if (cpte_.Validacion.AvisoFacturaAlFinal) {

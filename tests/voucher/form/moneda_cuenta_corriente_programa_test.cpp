@@ -8,12 +8,11 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "dialogs/widgets/FrmDetalleSaldoAnterior.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/widgets/ListView.h"
 #include "platform/util/Valores.h"
 #include "support/ControlesVentana.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/DetalleDeudaLeido.h"
 #include "voucher/form/DemoAMano.h"
 
 namespace {
@@ -52,27 +51,10 @@ class MonedaCuentaCorriente : public qxtest::DemoAMano {
   }
   // Ctrl+L on a new voucher of 2102: its open vouchers as "type key balance" and "SaldoActual".
   QString DetalleDeuda(QStringList& filas) {
-    QString saldo;
-    puesto.operador.GuionModal(QStringLiteral("FrmDetalleSaldoAnterior"), [&](QObject* v) {
-      auto* d = static_cast<dialogs::FrmDetalleSaldoAnterior*>(v);
-      QWidget* antes = QApplication::activeWindow();
-      d->show();
-      QApplication::setActiveWindow(d);
-      QApplication::processEvents();
-      for (int f = 1; f <= d->LvwPendientes->CantidadFilas(); ++f)
-        filas << d->LvwPendientes->Celda(f, 1).trimmed() + QLatin1Char(' ') + d->LvwPendientes->Celda(f, 2) +
-                     d->LvwPendientes->Celda(f, 3) + d->LvwPendientes->Celda(f, 4) + QLatin1Char(' ') +
-                     d->LvwPendientes->Celda(f, 5).trimmed();
-      saldo = d->LblSaldo->text();
-      Pulsa(Qt::Key_Escape);
-      if (antes) QApplication::setActiveWindow(antes);
-      QApplication::processEvents();
-      return d->result();
-    });
-    EXPECT_NO_FATAL_FAILURE(TipoYCuenta("FC", "2102"));
-    Tecla(QApplication::focusWidget(), Qt::Key_L, QString(), Qt::ControlModifier);
-    puesto.operador.QuitarGuionModal(QStringLiteral("FrmDetalleSaldoAnterior"));
-    return saldo;
+    return qxtest::LeeDetalleDeuda(puesto.operador, [this] {
+      EXPECT_NO_FATAL_FAILURE(TipoYCuenta("FC", "2102"));
+      Tecla(QApplication::focusWidget(), Qt::Key_L, QString(), Qt::ControlModifier);
+    }, filas);
   }
   static QString Importe(double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')); }
   int limite = 20000;
