@@ -1,7 +1,8 @@
-// What the renumbering leaves row for row, in the program as a user starts it on the demo company
-// and both engines. The renumbering window moves a sale of 3402 (whose sales account 4.1.3402 is
-// split 60 / 40 over the centres 3402 and 3403) with its entry's cost-centre split, none of it left
-// under the old entry.
+// What a correction and the renumbering leave row for row, in the program as a user starts it on
+// the demo company and both engines. A corrected invoice in dollars leaves the database as the
+// same invoice saved that way at once (its stock rows included). The renumbering window moves a
+// sale of 3402 (whose sales account 4.1.3402 is split 60 / 40 over the centres 3402 and 3403) with
+// its entry's cost-centre split, none of it left under the old entry.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,8 +15,9 @@ namespace {
 
 class CorreccionFilas : public qxtest::CorreccionAsientos {
  public:
-  // The split of the journal as its entries hold it: each split row with the entry's voucher
-  // ("FC 0010-00003441A 4.1.3402 3402 60"), "none" where no line of the journal stands for it.
+  // The split of the journal as its entries hold it, as "type account centre amount" ("FC
+  // 4.1.3402 3402 60"): the type of the voucher whose entry line it splits, "none" where no line
+  // of the journal stands for it.
   QStringList RepartoPorComprobante() const {
     QStringList filas = Filas(QStringLiteral(
         "SELECT COALESCE((SELECT MAX(A.TC) FROM MV_ASIENTOS A WHERE A.PERIODO = C.PERIODO AND A.MES_OPERATIVO = "
@@ -26,6 +28,17 @@ class CorreccionFilas : public qxtest::CorreccionAsientos {
     return filas;
   }
 };
+
+TEST_P(CorreccionFilas, ACorrectedInvoiceStoresItsRowsAsIfSavedThatWayAtOnce) {
+  const auto enDolares = [](CorreccionAsientos& t) { return t.FacturaEnDolares("3402", {{"1", "2"}}, "EF"); };
+  const CorreccionAsientos::Caso casos[] = {
+      // The stock rows keep the line's amount per unit in the invoice's money (0,1 dollars, not
+      // the 100 pesos the line was typed at before the currency was changed).
+      {"an invoice in dollars, unchanged", "3402", {{"UsaMultilesMonedas", "SI"}}, enDolares, enDolares, {}, "EF",
+       [](CorreccionAsientos& t) { t.GrabaEnDolares("EF"); }},
+  };
+  CadaCaso(casos);
+}
 
 // A sale of 3402 paid in cash, then moved with the renumbering window from its point of sale to
 // point of sale 10 (each field typed and left with Enter, then "Renumerar" pressed): its entry's
