@@ -1,8 +1,9 @@
 // What a correction and the renumbering leave row for row, in the program as a user starts it on
-// the demo company and both engines. A corrected invoice in dollars leaves the database as the
-// same invoice saved that way at once (its stock rows included). The renumbering window moves a
-// sale of 3402 (whose sales account 4.1.3402 is split 60 / 40 over the centres 3402 and 3403) with
-// its entry's cost-centre split, none of it left under the old entry.
+// the demo company and both engines. A corrected invoice in dollars and one whose sale condition
+// was typed over the customer's leave the database as the same invoice saved that way at once
+// (its stock rows and its due date included). The renumbering window moves a sale of 3402 (whose
+// sales account 4.1.3402 is split 60 / 40 over the centres 3402 and 3403) with its entry's
+// cost-centre split, none of it left under the old entry.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,11 +32,20 @@ class CorreccionFilas : public qxtest::CorreccionAsientos {
 
 TEST_P(CorreccionFilas, ACorrectedInvoiceStoresItsRowsAsIfSavedThatWayAtOnce) {
   const auto enDolares = [](CorreccionAsientos& t) { return t.FacturaEnDolares("3402", {{"1", "2"}}, "EF"); };
+  // 3402 buys on its own condition; the clerk types condition 2 (30 days) over it.
+  const auto aTreintaDias = [](CorreccionAsientos& t) {
+    t.Comprobante("FC", "3402", {{"1", "1"}}, "2");
+    const QString fc = t.Clave13();
+    t.Graba();
+    return fc;
+  };
   const CorreccionAsientos::Caso casos[] = {
       // The stock rows keep the line's amount per unit in the invoice's money (0,1 dollars, not
       // the 100 pesos the line was typed at before the currency was changed).
       {"an invoice in dollars, unchanged", "3402", {{"UsaMultilesMonedas", "SI"}}, enDolares, enDolares, {}, "EF",
        [](CorreccionAsientos& t) { t.GrabaEnDolares("EF"); }},
+      // What the clerk did not change stays: the condition typed and the due date it gives.
+      {"a sale condition typed over the customer's, unchanged", "3402", {}, aTreintaDias, aTreintaDias, {}},
   };
   CadaCaso(casos);
 }
