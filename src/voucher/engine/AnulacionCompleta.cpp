@@ -12,6 +12,7 @@
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClaveComprobante.h"
+#include "voucher/engine/ast.h"
 
 namespace voucher::anulacion {
 
@@ -87,6 +88,7 @@ bool AnulacionCompleta(const QString& TC, const QString& Sucursal, const QString
       const QString recibo = QStringLiteral(" AND SUCURSAL = ") + L(maestros::Campo(rs, QStringLiteral("Sucursal"))) +
                              QStringLiteral(" AND NUMERO = ") + L(maestros::Campo(rs, QStringLiteral("Numero"))) +
                              QStringLiteral(" AND LETRA = ") + L(maestros::Campo(rs, QStringLiteral("Letra")));
+      script << ast::RepartoDelAsiento(QStringLiteral("TC = 'CBCT'") + recibo);
       script << QStringLiteral("DELETE MV_ASIENTOS WHERE TC = 'CBCT'") + recibo;
       script << QStringLiteral("DELETE MV_APLICACION WHERE TC = 'CBCT'") + recibo;
     }
@@ -131,6 +133,7 @@ bool AnulacionCompleta(const QString& TC, const QString& Sucursal, const QString
   script << QStringLiteral("DELETE V_MV_CPTE") + claveTc + complemento0;
   script << QStringLiteral("DELETE MV_APLICACION WHERE TCO_ORIGEN = ") + L(TC) + partesOrigen;
   script << QStringLiteral("DELETE MV_APLICACION WHERE TC = ") + L(TC) + partes;
+  script << ast::RepartoDelAsiento(QStringLiteral("TC = ") + L(TC) + partes);  // (before the lines it splits)
   script << QStringLiteral("DELETE MV_ASIENTOS WHERE TC = ") + L(TC) + partes;
   script << QStringLiteral("DELETE V_MV_CTROL_CPTE WHERE TC = ") + L(TC) + partes;
   script << QStringLiteral("DELETE V_MV_RESERVAS") + claveTc;

@@ -190,6 +190,14 @@ struct TipoRegistro {
 // The next entry number of the month, period and register type (0 after an aborted error).
 std::int32_t ValidaTCRegistraciones(const MesOperativo& mes, const PeriodoContable& periodo, const TipoRegistro& tipoReg);
 
+// The condition (on MV_ASIENTOSCCOSTO) of the cost-centre split rows of the journal lines
+// `condicion` picks (a condition on MV_ASIENTOS's own columns). The split rows do not name the
+// voucher: they carry the entry's register, period, month and number and the line's account, so
+// they are found through the lines they split, while those lines still stand.
+QString DondeRepartoDelAsiento(const QString& condicion);
+// The sentence that deletes that split; it goes before the deletion of the lines.
+QString RepartoDelAsiento(const QString& condicion);
+
 // Whether the voucher already has journal lines (on the account, when given); on yes,
 // `nroAsientoTexto` receives "MM - NNNNNN".
 bool NumeroAsientoComprobante(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra,

@@ -203,4 +203,15 @@ bool NumeroAsientoComprobante(const QString& tc, const QString& sucursal, const 
   return hay;
 }
 
+QString DondeRepartoDelAsiento(const QString& condicion) {
+  return QStringLiteral("EXISTS (SELECT 1 FROM MV_ASIENTOS A WHERE ") + condicion +
+         QStringLiteral(" AND A.PERIODO = MV_ASIENTOSCCOSTO.PERIODO AND A.MES_OPERATIVO = MV_ASIENTOSCCOSTO.MES_OPERATIVO AND "
+                        "A.TIPO_REG = MV_ASIENTOSCCOSTO.TIPO_REG AND A.[NUMERO ASIENTO] = MV_ASIENTOSCCOSTO.[NUMERO ASIENTO] AND "
+                        "A.CUENTA = MV_ASIENTOSCCOSTO.CUENTA)");
+}
+
+QString RepartoDelAsiento(const QString& condicion) {
+  return QStringLiteral("DELETE MV_ASIENTOSCCOSTO WHERE ") + DondeRepartoDelAsiento(condicion);
+}
+
 }  // namespace ast

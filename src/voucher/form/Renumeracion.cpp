@@ -530,8 +530,13 @@ bool MotorRenumera::Mueve(Movimiento& m) {
     script += kCR + QStringLiteral("DELETE ") + observ + deOrigen + QStringLiteral("\r\n");
     script += kCR + QStringLiteral("DELETE ") + cabecera + deOrigen + F + QStringLiteral("\r\n");
   }
-  script += kCR + QStringLiteral("DELETE MV_ASIENTOS WHERE SUCURSAL = ") + Lit(m.Suc) + QStringLiteral(" AND NUMERO = ") +
-            Lit(m.Nro) + QStringLiteral(" AND LETRA = ") + Lit(m.Letra) + QStringLiteral(" AND TC = ") + Lit(m.TC) + F;
+  // The old entry's cost-centre split goes with its lines to the new entry number (the copied lines
+  // keep the entry's period, month and register), before the old lines go.
+  const QString asientoFuente = QStringLiteral("SUCURSAL = ") + Lit(m.Suc) + QStringLiteral(" AND NUMERO = ") + Lit(m.Nro) +
+                                QStringLiteral(" AND LETRA = ") + Lit(m.Letra) + QStringLiteral(" AND TC = ") + Lit(m.TC) + F;
+  script += kCR + QStringLiteral("UPDATE MV_ASIENTOSCCOSTO SET [NUMERO ASIENTO] = ") + QString::number(asiento) +
+            QStringLiteral(" WHERE ") + ast::DondeRepartoDelAsiento(asientoFuente) + QStringLiteral("\r\n");
+  script += kCR + QStringLiteral("DELETE MV_ASIENTOS WHERE ") + asientoFuente;
   // 14. The transaction's head.
   m.script = QStringLiteral(" BEGIN TRANSACTION ") + kCR + kCR + script;
   if (m.soloDevolver) return false;

@@ -15,6 +15,7 @@
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/ast.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/RetiroAlmacenado.h"
 
@@ -42,7 +43,7 @@ void MotorGrabacion::SqlEliminaCpte(QString& SqlTemp) {
                             T(ClaveComprobante::DeTexto(id).Letra());
     // (The entry's cost-centre split first, found through the lines it splits.)
     texto = QStringLiteral("DELETE V_MV_RESERVAS") + porId + kCrLf + QStringLiteral("DELETE V_MV_STOCK") + porId + kCrLf +
-            retiro::RepartoDelAsiento(asiento) + kCrLf + QStringLiteral("DELETE MV_ASIENTOS WHERE ") + asiento;
+            ast::RepartoDelAsiento(asiento) + kCrLf + QStringLiteral("DELETE MV_ASIENTOS WHERE ") + asiento;
   }
   for (const char* tabla : {"V_MV_CPTE_OBSERV", "V_MV_CPTETAREAS", "V_MV_CPTEINSUMOS_ORIGENES", "V_MV_CPTEINSUMOS", "V_MV_CPTE"}) {
     texto += kCrLf + QStringLiteral("DELETE ") + QString::fromLatin1(tabla) + porId;

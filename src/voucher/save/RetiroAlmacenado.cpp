@@ -8,6 +8,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "voucher/engine/ClaveComprobante.h"
+#include "voucher/engine/ast.h"
 #include "voucher/engine/Stock.h"
 #include "voucher/save/EscrituraOrigenes.h"
 #include "voucher/save/GrabaLineasInterno.h"
@@ -27,13 +28,6 @@ QString PartesAsiento(const QString& tc, const QString& id) {
 }
 
 }  // namespace
-
-QString RepartoDelAsiento(const QString& condicion) {
-  return QStringLiteral("DELETE MV_ASIENTOSCCOSTO WHERE EXISTS (SELECT 1 FROM MV_ASIENTOS A WHERE ") + condicion +
-         QStringLiteral(" AND A.PERIODO = MV_ASIENTOSCCOSTO.PERIODO AND A.MES_OPERATIVO = MV_ASIENTOSCCOSTO.MES_OPERATIVO AND "
-                        "A.TIPO_REG = MV_ASIENTOSCCOSTO.TIPO_REG AND A.[NUMERO ASIENTO] = MV_ASIENTOSCCOSTO.[NUMERO ASIENTO] AND "
-                        "A.CUENTA = MV_ASIENTOSCCOSTO.CUENTA)");
-}
 
 QString RecibosAplicados(const QString& tc, const QString& id) {
   const QString t = L(Tc4(tc)), k = L(vb::Trim(id));
@@ -212,7 +206,7 @@ QStringList RetiroDelAlmacenado(const QString& tc, const QString& id, bool devue
   db.CierraRecordset(rs);
   // The cost of the goods it sold, under the cost entry's own type and number.
   const QString costo = QStringLiteral("TC = 'CMV' AND TC_ORIGEN = ") + t + QStringLiteral(" AND CPTE_ORIGEN = ") + k;
-  s << RepartoDelAsiento(costo) << QStringLiteral("DELETE MV_ASIENTOS WHERE ") + costo;
+  s << ast::RepartoDelAsiento(costo) << QStringLiteral("DELETE MV_ASIENTOS WHERE ") + costo;
   // The consumption of its kits' inputs.
   s << QStringLiteral("DELETE V_MV_STOCK WHERE TC = 'PE' AND TC_ORIGEN = ") + t +
            QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + k;
@@ -222,7 +216,7 @@ QStringList RetiroDelAlmacenado(const QString& tc, const QString& id, bool devue
   for (const QString& r : RecibosPropios(tc, id)) {
     const QString rtc = r.section(QLatin1Char('|'), 0, 0), rid = r.section(QLatin1Char('|'), 1);
     const QString rt = L(Tc4(rtc)), rk = L(rid);
-    s << RepartoDelAsiento(PartesAsiento(rtc, rid)) << QStringLiteral("DELETE MV_ASIENTOS WHERE ") + PartesAsiento(rtc, rid);
+    s << ast::RepartoDelAsiento(PartesAsiento(rtc, rid)) << QStringLiteral("DELETE MV_ASIENTOS WHERE ") + PartesAsiento(rtc, rid);
     s << QStringLiteral("DELETE MV_APLICACION WHERE (TC = ") + rt + QStringLiteral(" AND IDCOMPROBANTE = ") + rk +
              QStringLiteral(") OR (TCO_ORIGEN = ") + rt + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + rk + QStringLiteral(")");
     s << QStringLiteral("DELETE V_MV_CPTE WHERE TC = ") + rt + QStringLiteral(" AND IDCOMPROBANTE = ") + rk;

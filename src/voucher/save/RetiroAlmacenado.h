@@ -18,12 +18,6 @@
 
 namespace voucher::retiro {
 
-// The sentence that deletes the cost-centre split of the journal lines `condicion` picks (a
-// condition on MV_ASIENTOS's own columns). The split rows do not name the voucher: they carry the
-// entry's register, period, month and number and the line's account, so they are found through
-// the lines they split, and the sentence goes before the deletion of those lines.
-QString RepartoDelAsiento(const QString& condicion);
-
 // The sentences that take those rows of stored voucher `tc` `id` (13-character key) back.
 // Reads the stored receipts applied to it. `devuelveAFacturar`: the save counts down what the
 // delivery note a voucher is made from has left to invoice (its lines' CANTIDADAFACTURAR), so

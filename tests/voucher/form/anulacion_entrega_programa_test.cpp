@@ -163,8 +163,12 @@ class AnulacionCompleta : public qxtest::DemoAMano {
                    factura.left(4) + "', '" + factura.mid(4, 8) + "', '" + factura.mid(12) + "', 'NP', '" + pedido.left(4) +
                    "', '" + pedido.mid(4, 8) + "', '" + pedido.mid(12) + "', 100, '" + factura + "', '" + pedido + "')");
     base->Ejecutar("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = 'NP' AND IDCOMPROBANTE = '" + pedido + "'");
+    Anulada();
+  }
+  // The invoice annulled; from here the workstation prints through its fiscal controller, which
+  // gives that number again.
+  void Anulada() {
     base->Ejecutar("UPDATE V_MV_CPTE SET ANULADA = 1 WHERE TC = 'FC' AND IDCOMPROBANTE = '" + factura + "'");
-    // From here the workstation prints through its fiscal controller, which gives that number again.
     fiscal.sucursal = factura.left(4);
     fiscal.numero = factura.mid(4, 8);
     antesInicio = voucher::ServiciosInicio::Instalar(&inicio);
@@ -173,8 +177,8 @@ class AnulacionCompleta : public qxtest::DemoAMano {
   // A new invoice to 3072: the type and the account (the controller gives the stored invoice's
   // key), then F2; the save's check of the key meets the annulled invoice and asks, answered
   // `respuesta`.
-  void NuevaFactura(int respuesta) {
-    ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", "3072"));
+  void NuevaFactura(int respuesta, const char* cuenta = "3072") {
+    ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", cuenta));
     ASSERT_EQ(Campo("SUCURSAL") + Campo("NUMERO"), factura.left(12)) << Mensajes();
     puesto.operador.Limpiar();
     puesto.operador.ResponderMsgBox(respuesta, QStringLiteral("se encuentra anulado"));
@@ -217,6 +221,27 @@ TEST_P(AnulacionCompleta, TheAnnulledInvoiceGoesWithItsReceiptAndReopensItsOwnOr
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTEACCIONES WHERE IDCOMPROBANTE = '" + factura + "' AND Tipo_accion = 'B'"), 1);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM AUX_ERR WHERE PROCESO = 'Inicia Anulacion Automatica'"), 1);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM AUX_ERR WHERE PROCESO = 'Eliminacion Automatica'"), 1);
+}
+
+// A cash sale of 3402, whose sales line is split 60 / 40 over the centres 3402 and 3403, annulled
+// and deleted: its entry goes with its cost-centre split, none of it left without its line.
+TEST_P(AnulacionCompleta, TheAnnulledInvoicesEntryGoesWithItsCostCentreSplit) {
+  const QString reparto = QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOSCCOSTO");
+  const QString huerfano = reparto + QStringLiteral(
+                                         " C WHERE NOT EXISTS (SELECT 1 FROM MV_ASIENTOS A WHERE A.PERIODO = C.PERIODO AND "
+                                         "A.MES_OPERATIVO = C.MES_OPERATIVO AND A.TIPO_REG = C.TIPO_REG AND A.[NUMERO ASIENTO] = "
+                                         "C.[NUMERO ASIENTO] AND A.CUENTA = C.CUENTA)");
+  const long antes = Cuenta(reparto);
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "3402", {{"1", "1"}}));
+  factura = Id();
+  ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+  ASSERT_EQ(Cuenta(reparto), antes + 2) << "the sale split over two centres";
+  ASSERT_NO_FATAL_FAILURE(Anulada());
+  ASSERT_NO_FATAL_FAILURE(NuevaFactura(ui::vbYes, "3402"));
+  EXPECT_TRUE(puesto.operador.Mensajes().join(" ").contains(QStringLiteral("se encuentra anulado"))) << Mensajes();
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE" + Donde("FC", factura)), 0);
+  EXPECT_EQ(Cuenta(reparto), antes);
+  EXPECT_EQ(Cuenta(huerfano), 0);
 }
 
 TEST_P(AnulacionCompleta, AnInvoiceTheAuthorityAuthorisedIsRefusedAndNothingIsDeleted) {

@@ -108,6 +108,11 @@ void FrmMvVentas::RecargaComprobante(const QString& TC, const QString& IdComprob
     // Its observations as stored (what the load of its source wrote there, or the operator),
     // which its journal entry's detail also takes.
     PoneCampo(QStringLiteral("CONCEPTO"), vb::Trim(maestros::Campo(RsCabecera, QStringLiteral("OBSERVACIONES"))));
+    // Its due date as stored: the sale condition copied into its box above is not validated
+    // again, so the box would keep the one the customer's own condition gave; saved again, the
+    // voucher keeps the due date of the condition it was saved with.
+    const QString vence = vb::Trim(maestros::Campo(RsCabecera, QStringLiteral("FECHAESTFIN")));
+    if (vb::IsDate(vb::Variant(vence))) PoneCampo(QStringLiteral("Vencimiento"), vence);
     // The voucher it was made from or applies to, as stored: shown, and kept when it is saved
     // again (the save takes the header's source from these boxes and the source label).
     const QString origen = vb::Trim(maestros::Campo(RsCabecera, QStringLiteral("ComprobanteOrigen")));

@@ -294,6 +294,10 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
       letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, C));
       Totales().TotalizaLineaArticulos(g, R, letra, vb::Trim(txtEdit2->text()), false, false, articulosExentos, true,
                                        FNTC(), Comprobante.RobaIvaProforma);
+      // Outside the lumber yard a line's amount per unit is its unit price as its typing left it:
+      // re-priced (another list, another currency), it follows the new price, as the same line
+      // typed at that price would hold it.
+      if (!ModGlobal::Estado().Maderera) g.SetTextMatrix(R, A::ImporteUD, g.TextMatrix(R, A::Importe));
       Comprobante.TotalAlFinal = false;
     }
     Comprobante.RecalculandoLineas = true;
