@@ -27,7 +27,7 @@
 #include "platform/ui/MsgBox.h"
 #include "session/FechaServidor.h"
 #include "support/ControlesVentana.h"
-#include "voucher/form/FacturaDeOrigenes.h"
+#include "voucher/form/RepartoAMano.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ QByteArray ComoVersionAnterior(QByteArray copia, Version v) {
   return r;
 }
 
-class CopiasVersionAnterior : public qxtest::FacturaDeOrigenes {
+class CopiasVersionAnterior : public qxtest::RepartoAMano {
  protected:
   // The copy at `ruta` turned into the form of release `v` and put aside at `aparte`, its time
   // `momento`: the moment of its last write (by the clock the database keeps the saves' times
@@ -86,21 +86,6 @@ class CopiasVersionAnterior : public qxtest::FacturaDeOrigenes {
   }
   QString Aparte() const { return ModAutoSaveCarga::CarpetaTemporal() + QStringLiteral("copia_de_la_version_anterior.txt"); }
 
-  QCheckBox* CajaReparto() const { return qxtest::Control<QCheckBox>(*w, QStringLiteral("ChkReparto")); }
-  void AltR() {
-    const bool antes = CajaReparto()->isChecked();
-    TeclaVentana(Qt::Key_R, Qt::AltModifier);
-    QElapsedTimer espera;
-    espera.start();
-    while (CajaReparto()->isChecked() == antes && espera.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  // F2 with the delivery-data window, when the save asks for it, accepted with F2.
-  void GrabaConDatosReparto() {
-    puesto.operador.GuionModal(QStringLiteral("FrmDatosReparto"), [this](QObject* v) {
-      return Modal(v, QStringLiteral("reparto"), [] { Pulsa(Qt::Key_F2); });
-    });
-    Graba();
-  }
   // The delivery run of invoice `id`: its IDREPARTO and its reservations "article quantity".
   QString Reparto(const QString& id) const {
     const QString donde = QStringLiteral(" WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(id);
@@ -244,27 +229,27 @@ TEST_P(CopiasVersionAnterior, ARecoveredSaleOnTheDeliveryRunKeepsTheRunAndItsRes
     QString id;
     if (correccion) {
       ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}, {"6", "1"}}));
-      if (!CajaReparto()->isChecked()) AltR();
-      ASSERT_TRUE(CajaReparto()->isChecked());
+      if (!Caja()->isChecked()) AltR();
+      ASSERT_TRUE(Caja()->isChecked());
       id = Clave13();
       ASSERT_NO_FATAL_FAILURE(GrabaConDatosReparto());
       ASSERT_EQ(Reparto(id), QStringLiteral("-1: 1 2 ; 6 1"));
       ASSERT_NO_FATAL_FAILURE(Reinicia(kFacturas));
       ASSERT_NO_FATAL_FAILURE(TecleaGuardado("FC", id));
-      ASSERT_TRUE(CajaReparto()->isChecked()) << "the reload shows the stored run";
+      ASSERT_TRUE(Caja()->isChecked()) << "the reload shows the stored run";
       ASSERT_NO_FATAL_FAILURE(CambiaCantidad(1, "3"));
     } else {
       ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}, {"6", "1"}}));
-      if (!CajaReparto()->isChecked()) AltR();
-      ASSERT_TRUE(CajaReparto()->isChecked());
+      if (!Caja()->isChecked()) AltR();
+      ASSERT_TRUE(Caja()->isChecked());
     }
     ASSERT_NO_FATAL_FAILURE(Reinicia(correccion ? kFacturas : nullptr, true));
     EXPECT_TRUE(Ofrecida());
     EXPECT_TRUE(Rechazos().isEmpty()) << Rechazos().value(0).prompt.toStdString();
     ASSERT_EQ(Lineas(), (QStringList{correccion ? QStringLiteral("1 3") : QStringLiteral("1 2"), QStringLiteral("6 1")}))
         << Mensajes();
-    EXPECT_TRUE(CajaReparto()->isVisibleTo(w.get()));
-    EXPECT_TRUE(CajaReparto()->isChecked()) << "the copy keeps the tick";
+    EXPECT_TRUE(Caja()->isVisibleTo(w.get()));
+    EXPECT_TRUE(Caja()->isChecked()) << "the copy keeps the tick";
     if (!correccion) id = Clave13();
     ASSERT_NO_FATAL_FAILURE(GrabaConDatosReparto());
     EXPECT_EQ(Reparto(id), correccion ? QStringLiteral("-1: 1 3 ; 6 1") : QStringLiteral("-1: 1 2 ; 6 1"));
